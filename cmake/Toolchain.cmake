@@ -1,0 +1,23 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only")
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS -fno-omit-frame-pointer \
+-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+
+add_compile_options(
+    -Wall -Wextra -Wpedantic -Wfloat-conversion -Wimplicit-fallthrough -Wnon-virtual-dtor -Werror
+    -Wno-missing-field-initializers
+    # A fused multiply-add rounds differently, and one seed must give one game on every machine.
+    -ffp-contract=off)
+add_link_options(-fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Both settings are needed for files that use a precompiled header to be cached.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
