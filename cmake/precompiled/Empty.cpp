@@ -1,0 +1,1 @@
+// Keeps a floor that has no source files yet a real library.

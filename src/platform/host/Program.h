@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/host/Window.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gatewake {
+
+/// The options that the game and its tools share.
+struct ProgramOptions {
+    /// Where saves and preferences go; the user's usual folder when empty.
+    std::filesystem::path dataFolder;
+    std::optional<std::uint64_t> seed;
+    int width = 1280;
+    int height = 720;
+    /// Answers "mobile" on a desktop: touch controls and tilt.
+    bool isTouch = false;
+    /// What is left after the shared options, in order.
+    std::vector<std::string> rest;
+
+    /// Throws a `HostError` on an unknown option or a bad value. Options that a tool takes itself and does not
+    /// want in `rest` are named in `ownFlags` (such as "--ships"): each is followed by one value.
+    static ProgramOptions Parse(std::span<char* const> arguments, std::span<const std::string_view> ownFlags = {});
+};
+
+/// How a program shows the game.
+enum class Presentation {
+    /// Nothing is drawn and no device is opened; the game runs all the same.
+    Headless,
+    /// Drawn into an image that is never shown, for screenshots; needs no display server.
+    Offscreen,
+    /// A real window, with sound.
+    Windowed,
+};
+
+/// The game's run from start-up to exit: host, content, preferences, renderer and sound set up once, then frames.
+/// The game, `gatewake-drive` and `gatewake-sim` all run it, so that they play the same game.
+class Program {
+public:
+    /// Mounts the content and opens the window and devices. Throws a `HostError` with one clear line when the
+    /// content is missing or there is no GL context.
+    Program(const ProgramOptions& options, Presentation presentation);
+    ~Program();
+
+    /// Loads the scene that the game begins with.
+    void Start(std::string_view firstScene = "Scenes/Main");
+
+    /// One frame of that many real seconds, and draws it unless told not to.
+    void RunFrame(double realSeconds, bool draw = true);
+    /// Frames paced by the real clock until the player quits.
+    void RunUntilQuit();
+
+    /// Draws the present frame and writes it as a PNG. False without a renderer.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    bool CanDraw() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace gatewake
