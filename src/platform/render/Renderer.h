@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace gatewake {
+
+/// How much drawing the machine can afford. Bloom and the finer effects come from `Medium` up.
+enum class Quality { Low, Medium, High };
+
+/// Draws the cameras of the scene tree, and then the flat batches, into the current OpenGL ES 3 context.
+/// Without it the game runs the same and nothing is drawn.
+class Renderer {
+public:
+    /// Needs a current context. Throws a `std::runtime_error` with one clear line when it cannot draw there.
+    static void Open();
+    static void Close();
+    static bool IsOpen();
+
+    /// Draws the frame into the default framebuffer, of that size in pixels.
+    static void Render(int width, int height);
+    /// The frame last drawn, as RGBA rows from the top down.
+    static std::vector<std::uint8_t> ReadPixels(int width, int height);
+
+    static Quality GetQuality();
+    static void SetQuality(Quality quality);
+    /// "Low", "Medium" or "High"; false for another name.
+    static bool SetQuality(std::string_view name);
+};
+
+} // namespace gatewake
