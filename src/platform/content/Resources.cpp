@@ -359,7 +359,10 @@ bool Resources::Mount(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return false;
-    const std::filesystem::path shownFolder = folder.lexically_normal().parent_path().filename();
+    std::filesystem::path normal = folder.lexically_normal();
+    if (normal.filename().empty())
+        normal = normal.parent_path();
+    const std::filesystem::path shownFolder = normal.filename();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (!entry.is_regular_file() || !isContentFile(entry.path()))
             continue;
