@@ -46,7 +46,8 @@ void collectNames(const GameObject& object, std::vector<std::string>& names) {
 
 std::vector<std::string> operationsOf(Component& component) {
     std::vector<std::string> names;
-    for (const Fields::NamedOperation& operation : Fields::Of(component).GetOperations())
+    const Fields fields = Fields::Of(component);
+    for (const Fields::NamedOperation& operation : fields.GetOperations())
         names.emplace_back(operation.name);
     return names;
 }
