@@ -389,7 +389,9 @@ Ref<GameObject> Resources::Load(std::string_view path) {
     if (const auto loaded = state.loaded.find(std::string(path)); loaded != state.loaded.end()) {
         if (!loaded->second.error.empty())
             throw ContentError(loaded->second.error);
-        return loaded->second.root;
+        // A template that code has destroyed is made again.
+        if (loaded->second.root)
+            return loaded->second.root;
     }
     const std::optional<Location> location = locate(path);
     if (!location || isSpecialFile(path))

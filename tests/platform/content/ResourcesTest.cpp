@@ -4,6 +4,7 @@
 #include "platform/content/Resources.h"
 #include "platform/content/TextAsset.h"
 #include "platform/content/Yaml.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 
 #include <chrono>
@@ -30,6 +31,9 @@ TEST(Resources, LoadsByPathOnlyAmongTheMountedFiles) {
     for (const std::string_view outside : {"parts/alpha", "Parts/Alpha.yaml", "/Parts/Alpha", "../Library/Parts/Alpha",
                                            "Parts/../Other", "/etc/passwd", ""})
         EXPECT_FALSE(Resources::Load(outside)) << outside;
+    // A template that code has destroyed is made again.
+    DestroyImmediate(Resources::Load("Parts/Beta"));
+    EXPECT_TRUE(Resources::Load("Parts/Beta"));
     // A later mount hides a file of the same path.
     Resources::MountText("Parts/Alpha.yaml", "ContentProbe: {Count: 9}");
     EXPECT_EQ(Resources::Load<ContentProbe>("Parts/Alpha")->Count, 9);
