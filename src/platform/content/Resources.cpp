@@ -33,6 +33,7 @@ struct SourceFile {
     std::optional<DataNode> tree;
 };
 
+/// A resource that has been built, or the error that building it gave.
 struct LoadedResource {
     Ref<GameObject> root;
     /// Set when loading failed, so that each later load gives the same error.
@@ -45,6 +46,7 @@ struct Location {
     std::string entry;
 };
 
+/// Everything that is mounted and loaded; emptied between tests.
 struct Library {
     /// Walked in order of path, which is the order of `LoadAll`.
     std::map<std::string, SourceFile, std::less<>> files;

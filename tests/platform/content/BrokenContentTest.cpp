@@ -7,6 +7,7 @@ namespace gatewake {
 
 namespace {
 
+/// A file that must fail to load, and how.
 struct BrokenCase {
     std::string_view kind;
     std::string yaml;
