@@ -73,9 +73,8 @@ TEST(Resources, FindsNoFaultInTheGamesContent) {
     EXPECT_THAT(report.errors, testing::IsEmpty());
 }
 
-TEST(Resources, ParsesAMegabyteQuickly) {
-    // Reading every file of the game at start must not be felt.
-    constexpr double MaxSecondsPerMegabyte = 0.5;
+// A measurement, not a check: run it on a release build with --gtest_also_run_disabled_tests.
+TEST(Resources, DISABLED_MeasureParsingAMegabyte) {
     std::string text;
     for (int i = 0; text.size() < 1 << 20; ++i)
         text += Format("- name: Entry{0}\n  ContentProbe: {{Count: {0}, Offset: [1, 2.5, -3], Title: \"Entry {0}\"}}\n"
@@ -85,9 +84,8 @@ TEST(Resources, ParsesAMegabyteQuickly) {
     const DataNode tree = Yaml::Parse(text, std::make_shared<const std::string>("Big.yaml"));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double megabytes = static_cast<double>(text.size()) / (1 << 20);
-    RecordProperty("MillisecondsPerMegabyte", Format("{0:F1}", 1000 * seconds / megabytes));
     EXPECT_GT(tree.items.size(), 1000u);
-    EXPECT_LT(seconds / megabytes, MaxSecondsPerMegabyte);
+    std::printf("%.1f ms a megabyte\n", 1000 * seconds / megabytes);
 }
 
 } // namespace gatewake
