@@ -41,7 +41,7 @@ float MaxFrequency() {
 }
 
 int ToSamples(double seconds) {
-    return CeilToInt(seconds * Synth::SampleRate);
+    return RoundToInt(seconds * Synth::SampleRate);
 }
 
 /// A generator of its own, so that a sound never depends on what else has drawn random numbers.
