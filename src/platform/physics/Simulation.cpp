@@ -31,6 +31,8 @@ constexpr double ProxyMargin = 20;
 constexpr double TouchDistance = 0.01;
 /// A trigger that moves more than this fraction of its radius in a step is swept from where it was.
 constexpr double SweepFraction = 0.5;
+/// The size of the stand-in shape of a body without solid colliders.
+constexpr double SpeckRadius = 0.01;
 /// CCD starts when a body moves more than this fraction of its radius in a step.
 constexpr double ContinuousFraction = 0.5;
 
@@ -101,6 +103,7 @@ struct BodySlot {
     std::unique_ptr<btRigidBody> bullet;
     std::unique_ptr<btCompoundShape> shape;
     std::vector<BodyPart> parts;
+    std::unique_ptr<btSphereShape> speck;
     std::uint32_t structureVersion = 0;
     bool hasParts = false;
     bool isInWorld = false;
@@ -253,6 +256,11 @@ bool RefreshShape(BodySlot& slot) {
         slot.shape->addChildShape(ToBullet(part.local.center, part.local.rotation), part.shape.get());
         slot.parts.push_back(std::move(part));
     }
+    // Bullet needs a shape with bounds; a body with no solid part gets a speck that meets nothing.
+    if (slot.parts.empty()) {
+        slot.speck = std::make_unique<btSphereShape>(SpeckRadius);
+        slot.shape->addChildShape(btTransform::getIdentity(), slot.speck.get());
+    }
     return true;
 }
 
@@ -261,7 +269,7 @@ void RefreshMass(BodySlot& slot) {
     slot.mass = body.Mass;
     slot.isKinematic = body.IsKinematic;
     slot.localInertia = btVector3(1, 1, 1) * (slot.mass > 0 ? slot.mass : 1);
-    if (slot.shape->getNumChildShapes() > 0)
+    if (!slot.parts.empty())
         slot.shape->calculateLocalInertia(std::max(slot.mass, 1e-6f), slot.localInertia);
     btRigidBody& bullet = *slot.bullet;
     bullet.setCollisionShape(slot.shape.get());
@@ -278,7 +286,7 @@ void RefreshMass(BodySlot& slot) {
     btVector3 center;
     btScalar radius = 0;
     slot.shape->getBoundingSphere(center, radius);
-    bullet.setCcdMotionThreshold(radius * ContinuousFraction);
+    bullet.setCcdMotionThreshold(slot.parts.empty() ? 0 : radius * ContinuousFraction);
     bullet.setCcdSweptSphereRadius(radius * 0.5);
 }
 
@@ -320,7 +328,8 @@ void Prepare(BodySlot& slot) {
         PlaceBullet(slot, body.GetTransform().GetPose());
     MotionOf(body).isPoseStale = false;
     if (!slot.isInWorld) {
-        GetWorld().dynamics.addRigidBody(slot.bullet.get());
+        const int meets = slot.parts.empty() ? 0 : btBroadphaseProxy::AllFilter;
+        GetWorld().dynamics.addRigidBody(slot.bullet.get(), btBroadphaseProxy::DefaultFilter, meets);
         slot.isInWorld = true;
     }
 }
@@ -433,7 +442,7 @@ void NeedProxy(Collider& collider, const WorldShape& solid) {
 /// Hands Bullet the body-less solids that the bodies may reach in this step, and takes back those they cannot.
 void RefreshProxies(double step) {
     for (const BodySlot& slot : state.bodies) {
-        if (!slot.isInWorld)
+        if (!slot.isInWorld || slot.parts.empty())
             continue;
         btVector3 low, high;
         slot.bullet->getAabb(low, high);
