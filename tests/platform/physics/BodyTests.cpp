@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -94,11 +94,12 @@ TEST(Rigidbodies, ImpulsesPushAndTurnInTheirOwnFrames) {
     body->Mass = 2;
     body->GetTransform().SetRotation(Quat::Euler(0, 90, 0));
     body->AddLocalImpulse({0, 0, 10});
-    body->AddTorqueImpulse({0, 1, 0});
+    body->AddTorqueImpulse({0, 90, 0});
     RunSeconds(1);
     EXPECT_THAT(body->GetVelocity(), IsNear(Vec3(5, 0, 0), 1e-9));
-    EXPECT_GT(body->GetAngularVelocity().y, 0);
-    EXPECT_GT(Angle(body->GetTransform().GetRotation(), Quat::Euler(0, 90, 0)), 1);
+    const Vec3 spin = body->GetAngularVelocity();
+    EXPECT_GT(spin.y, 10);
+    EXPECT_NEAR(Angle(body->GetTransform().GetRotation(), Quat::Euler(0, 90, 0)), spin.y, 0.05 * spin.y);
 
     // Code may turn and place the body; it carries on from there with its velocity.
     body->SetAngularVelocity({});

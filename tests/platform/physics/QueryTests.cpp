@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -55,9 +55,9 @@ TEST(PhysicsQueries, SeeWhatIsMadeOrMovedInTheSameFrameWhilePaused) {
     EXPECT_THAT(NamesNear(farSector + Vec3(0, 0, 6000), 150), testing::ElementsAre("Pod"));
 
     pod->SetRadius(400);
-    EXPECT_THAT(NamesNear(farSector + Vec3(0, 0, 6500), 150), testing::ElementsAre("Pod"));
+    EXPECT_THAT(NamesNear(farSector + Vec3(0, 0, 6400), 150), testing::ElementsAre("Pod"));
     pod->SetEnabled(false);
-    EXPECT_THAT(NamesNear(farSector + Vec3(0, 0, 6000), 150), testing::IsEmpty());
+    EXPECT_THAT(NamesNear(farSector + Vec3(0, 0, 5900), 150), testing::IsEmpty());
     EXPECT_EQ(Time::StepCount(), steps);
 }
 

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsListener.h"
