@@ -27,8 +27,8 @@ const StaticReset reset{[] { ColliderGrid::Clear(); }};
 constexpr std::int32_t CellBias = 1 << 20;
 constexpr int CellBits = 21;
 
-std::int32_t CellOf(double coordinate) {
-    return static_cast<std::int32_t>(Clamp(std::floor(coordinate / ColliderGrid::CellSize), -CellBias, CellBias - 1));
+std::int32_t CellOf(double coordinate, double size) {
+    return static_cast<std::int32_t>(Clamp(std::floor(coordinate / size), -CellBias, CellBias - 1));
 }
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
@@ -49,8 +49,10 @@ struct CellRange {
 };
 
 CellRange CellsOf(const Bounds& bounds) {
-    return {{CellOf(bounds.min.x), CellOf(bounds.min.y), CellOf(bounds.min.z)},
-            {CellOf(bounds.max.x), CellOf(bounds.max.y), CellOf(bounds.max.z)}};
+    constexpr double Across = ColliderGrid::CellSize;
+    constexpr double Up = ColliderGrid::CellHeight;
+    return {{CellOf(bounds.min.x, Across), CellOf(bounds.min.y, Up), CellOf(bounds.min.z, Across)},
+            {CellOf(bounds.max.x, Across), CellOf(bounds.max.y, Up), CellOf(bounds.max.z, Across)}};
 }
 
 template <class Visit>
@@ -163,6 +165,7 @@ void ColliderGrid::measure(Entry& entry) {
     entry.shape = entry.collider->GetWorldShape();
     entry.bounds = entry.shape.GetBounds();
     entry.isTrigger = entry.collider->IsTrigger();
+    entry.layer = entry.collider->GetLayer();
     extent = hasExtent ? extent.Including(entry.bounds) : entry.bounds;
     hasExtent = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/WorldShape.h"
+#include "platform/scene/Layer.h"
 
 #include <cstdint>
 #include <span>
@@ -15,8 +16,12 @@ class Collider;
 /// noted when it happens and filed before the next search, so that a search never sees a stale place.
 class ColliderGrid {
 public:
-    /// World units. Queries reach 1,500 and most colliders are far smaller, so a search looks at a few dozen cells.
-    static constexpr double CellSize = 1000;
+    /// World units across a cell. Queries reach 1,500 and most colliders are far smaller, so that a search of that
+    /// radius looks at three or four cells across.
+    static constexpr double CellSize = 1500;
+    /// World units from a cell's floor to its ceiling. Ships keep to a plane, so cells are tall and a search looks at
+    /// one or two layers of them.
+    static constexpr double CellHeight = 6000;
     /// A collider that would touch more cells is kept on a list that every search reads.
     static constexpr int MaxCellsPerCollider = 64;
 
@@ -24,6 +29,7 @@ public:
         Collider* collider = nullptr;
         WorldShape shape;
         Bounds bounds;
+        Layer layer = Layer::Default;
         bool isTrigger = false;
         bool isMoved = false;
         /// The last search that met it, so that one that spans cells is reported once.

@@ -47,7 +47,7 @@ int Physics::OverlapSphere(const Vec3& center, double radius, LayerMask mask, st
         const ColliderGrid::Entry& entry = ColliderGrid::Get(slot);
         if (entry.isTrigger && triggers == Triggers::Ignore)
             continue;
-        if (mask.Contains(entry.collider->GetLayer()) && entry.shape.OverlapsSphere(center, radius))
+        if (mask.Contains(entry.layer) && entry.shape.OverlapsSphere(center, radius))
             hits[count++] = entry.collider;
     }
     return count;
@@ -66,7 +66,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, double maxDistance, L
         const Bounds stretch = Bounds::Around(start, {}).Including(Bounds::Around(end, {}));
         for (const int slot : ColliderGrid::FindNear(stretch)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(slot);
-            if (entry.isTrigger || !mask.Contains(entry.collider->GetLayer()))
+            if (entry.isTrigger || !mask.Contains(entry.layer))
                 continue;
             const std::optional<ShapeHit> hit = entry.shape.Raycast(ray.origin, ray.direction, length);
             if (hit && (!best || hit->distance < best->distance))

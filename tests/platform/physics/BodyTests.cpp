@@ -110,6 +110,20 @@ TEST(Rigidbodies, ImpulsesPushAndTurnInTheirOwnFrames) {
     EXPECT_LT(Angle(body->GetTransform().GetRotation(), Quat::Identity), 1e-9);
 }
 
+TEST(Rigidbodies, AreDrawnBetweenTheirLastTwoSteps) {
+    const Ref<Rigidbody> body = MakeBody("Ship", {0, 0, 0});
+    body->SetVelocity({0, 0, 50});
+    RunFrames(31);
+    ASSERT_GT(Time::StepFraction(), 0.1);
+    const double stepLength = 50 * Time::FixedStep;
+    const double place = body->GetTransform().GetPosition().z;
+    EXPECT_NEAR(body->GetTransform().GetDrawPose().position.z, place - stepLength * (1 - Time::StepFraction()), 1e-6);
+
+    // A teleport is shown at once.
+    body->GetTransform().SetPosition({0, 0, 5000});
+    EXPECT_EQ(body->GetTransform().GetDrawPose().position.z, 5000);
+}
+
 TEST(Rigidbodies, KinematicBodiesGoWhereTheyAreMoved) {
     const Ref<Rigidbody> pod = MakeBody("Pod", {0, 0, 0});
     pod->IsKinematic = true;
