@@ -317,9 +317,11 @@ void Prepare(BodySlot& slot) {
         slot.bullet->setUserIndex2(static_cast<int>(Owner::Body));
         MotionOf(body).isPoseStale = true;
     }
-    const bool isReshaped = RefreshShape(slot);
-    if (isReshaped || slot.mass != body.Mass || slot.isKinematic != body.IsKinematic) {
+    // A tractor changes its body's mass in every step: that alone need not take the body out of the world.
+    if (RefreshShape(slot) || slot.isKinematic != body.IsKinematic) {
         TakeOutOfWorld(slot);
+        RefreshMass(slot);
+    } else if (slot.mass != body.Mass) {
         RefreshMass(slot);
     }
     if (slot.locks != body.Locks || !slot.isInWorld)
@@ -687,8 +689,8 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
         const bool isSwept = Distance(from.center, now.center) > SweepFraction * InnerRadius(now);
         const Bounds region = isSwept ? from.GetBounds().Including(now.GetBounds()) : now.GetBounds();
 
-        std::vector<int> near(ColliderGrid::FindNear(region).begin(), ColliderGrid::FindNear(region).end());
-        for (const int other : near) {
+        // Nothing below searches the grid again, so the list of what is near stays valid.
+        for (const int other : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
             if (other == slot || !AreApart(self, *entry.collider))
                 continue;
