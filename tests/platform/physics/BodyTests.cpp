@@ -218,5 +218,26 @@ TEST(Rigidbodies, ASpringPullsUntilItBreaks) {
     EXPECT_FALSE(line);
 }
 
+TEST(Rigidbodies, ContentSetsUpBodiesCollidersAndSprings) {
+    const Ref<GameObject> ship = SpawnYaml(R"(
+Rigidbody: {Mass: 30, Drag: 0.5, AngularDrag: 2, Locks: [PositionY, Rotation]}
+CapsuleCollider: {Radius: 3, Height: 20, Direction: Z, Center: [0, 0, 2]}
+SpringJoint: {ConnectedAnchor: [0, 0, 100], Spring: 4, MaxDistance: 50, BreakForce: 1000}
+children:
+  - {name: Scoop, SphereCollider: {Radius: 10, IsTrigger: true}}
+  - {name: Hull, BoxCollider: {Size: [4, 2, 8]}}
+)");
+    ASSERT_TRUE(ship);
+    const Ref<Rigidbody> body = Rigidbody::FindOn(*ship);
+    EXPECT_EQ(body->Mass, 30);
+    EXPECT_EQ(body->Locks, BodyLocks::PositionY | BodyLocks::Rotation);
+    const Ref<CapsuleCollider> capsule = ship->GetComponent<CapsuleCollider>();
+    EXPECT_EQ(capsule->GetDirection(), Axis::Z);
+    EXPECT_EQ(capsule->GetCenter(), Vec3(0, 0, 2));
+    EXPECT_TRUE(ship->Find("Scoop")->GetComponent<SphereCollider>()->IsTrigger());
+    EXPECT_EQ(ship->Find("Hull")->GetComponent<BoxCollider>()->GetAttachedRigidbody(), body);
+    EXPECT_EQ(ship->GetComponent<SpringJoint>()->BreakForce, 1000);
+}
+
 } // namespace
 } // namespace gatewake
