@@ -39,8 +39,8 @@ TEST(Destroy, AnObjectMayEndInsideItsOwnHookAndStillFinishIt) {
     RunFrames(1);
     EXPECT_TRUE(childWasReachable);
     EXPECT_TRUE(wasGoneAfter);
-    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable",
-                                                "A.OnDestroy"));
+    EXPECT_THAT(Probe::TakeHeard(),
+                ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable", "A.OnDestroy"));
     EXPECT_TRUE(Scenes::GetRoots().empty());
 }
 

@@ -21,8 +21,8 @@ TEST(Lifecycle, HooksComeInOrderFromCreationToDestruction) {
 
     // 1/60 s is not yet a physics step; the second frame makes one.
     RunFrames(2);
-    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.Update",
-                                                "A.LateUpdate"));
+    EXPECT_THAT(Probe::TakeHeard(),
+                ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 
     Destroy(&probe->GetGameObject());
     EXPECT_THAT(Probe::TakeHeard(), IsEmpty());
@@ -131,7 +131,7 @@ TEST(Lifecycle, UpdateOrderThenOrderOfEnabling) {
     early->Order = -10;
     early->SetEnabled(false);
     early->SetEnabled(true);
-    const Ref<Probe> a = MakeProbe("A");
+    MakeProbe("A");
     // Re-enabling goes to the back of its order.
     b->SetEnabled(false);
     b->SetEnabled(true);

@@ -23,8 +23,8 @@ TEST(OperationList, CallsObjectAndComponentOperationsAndSkipsTargetsThatAreGone)
     const Ref<GameObject> panel = GameObject::Create("Panel");
     const Ref<Hatch> hatch = GameObject::Create("Hatch")->AddComponent<Hatch>();
     const Ref<GameObject> gone = GameObject::Create("Gone");
-    OperationList list{{{panel, "Deactivate"}, {hatch, "Open"}, {gone, "Activate"}, {panel, "ToggleActive"},
-                        {hatch, "Open"}}};
+    OperationList list{
+        {{panel, "Deactivate"}, {hatch, "Open"}, {gone, "Activate"}, {panel, "ToggleActive"}, {hatch, "Open"}}};
     DestroyImmediate(gone);
     list.Invoke();
     EXPECT_TRUE(panel->IsActiveSelf());

@@ -71,7 +71,7 @@ TEST_F(SceneFixture, LoadsAreServedInOrderBeforeTheNextFramesFirstUpdate) {
     EXPECT_THAT(std::vector(heard.begin(), heard.begin() + 6),
                 ElementsAre("Existing.OnDisable", "Existing.OnDestroy", "Station.Awake", "Station.OnEnable",
                             "Hud.Awake", "Hud.OnEnable"));
-    EXPECT_EQ(heard[6], "Kept.Update");
+    EXPECT_THAT(std::vector(heard.begin() + 6, heard.begin() + 8), ElementsAre("Station.Start", "Hud.Start"));
     EXPECT_FALSE(existing);
 }
 
