@@ -38,8 +38,9 @@ private:
 
     void hear(const std::string& hook) {
         Heard().push_back(GetObjectName() + "." + hook);
-        if (const auto action = actions.find(hook); action != actions.end())
-            action->second();
+        // A copy, since the action may replace the probe's actions.
+        if (const auto found = actions.find(hook); found != actions.end())
+            std::function<void()>(found->second)();
     }
 };
 
