@@ -34,6 +34,7 @@ struct Texture::Native : GpuData {
     /// The texture's version last sent; a render target is never sent.
     std::uint32_t version = ~0u;
 
+    ~Native() override;
     void Release() override;
 };
 
@@ -43,6 +44,7 @@ struct Mesh::Native : GpuData {
     unsigned indices = 0;
     std::uint32_t version = ~0u;
 
+    ~Native() override;
     void Release() override;
 };
 
@@ -53,6 +55,7 @@ struct Sky::Native : GpuData {
     int starCount = 0;
     std::uint32_t version = ~0u;
 
+    ~Native() override;
     void Release() override;
 };
 
