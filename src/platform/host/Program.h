@@ -15,7 +15,8 @@ namespace gatewake {
 
 /// The options that the game and its tools share.
 struct ProgramOptions {
-    /// Where saves and preferences go; the user's usual folder when empty.
+    /// Where saves and preferences go. When empty, a windowed run uses the user's usual folder and a run without a
+    /// window stores nothing, so that tools and play-throughs never touch the player's files.
     std::filesystem::path dataFolder;
     std::optional<std::uint64_t> seed;
     int width = 1280;
@@ -25,8 +26,9 @@ struct ProgramOptions {
     /// What is left after the shared options, in order.
     std::vector<std::string> rest;
 
-    /// Throws a `HostError` on an unknown option or a bad value. Options that a tool takes itself and does not
-    /// want in `rest` are named in `ownFlags` (such as "--ships"): each is followed by one value.
+    /// `arguments` are those of `main`, the program's name first. Throws a `HostError` on an unknown option or a bad
+    /// value. Options that a tool takes itself, such as "--ships", are named in `ownFlags`: each is followed by one
+    /// value, and both are passed on in `rest`.
     static ProgramOptions Parse(std::span<char* const> arguments, std::span<const std::string_view> ownFlags = {});
 };
 
