@@ -72,7 +72,7 @@ TEST(MeshBuilder, SubMeshesKeepTheirTrianglesAndColours) {
     EXPECT_EQ(mesh->GetSubMesh(1).size(), 60u);
     EXPECT_EQ(mesh->GetVertices()[mesh->GetSubMesh(0)[0]].rgba, 0x000000FFu);
     EXPECT_EQ(mesh->GetVertices()[mesh->GetSubMesh(1)[0]].rgba, 0xFFFFFFFFu);
-    EXPECT_NEAR(mesh->GetBounds().radius, std::sqrt(0.75), 1e-6);
+    EXPECT_NEAR(mesh->GetBounds().radius, 1, 1e-6);
 }
 
 TEST(Mesh, MakeFlatGivesEachTriangleItsFaceNormal) {

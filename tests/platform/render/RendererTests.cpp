@@ -137,6 +137,7 @@ TEST_F(RenderTest, ACameraDrawsIntoATextureThatAWidgetShows) {
     Renderer::SetQuality(Quality::Low);
     Stage stage;
     stage.camera->Background = Color::Black;
+    stage.camera->CullingMask = LayerMask::Of(Layer::Default);
     const Ref<Camera> model = GameObject::Create("Model Camera")->AddComponent<Camera>();
     model->clearFlags = ClearFlags::Color;
     model->Background = Color::Green;
@@ -203,8 +204,8 @@ TEST_F(RenderTest, EffectsAddLightAndBloomFromMediumUp) {
     const Picture bloomed = drawFlame();
     bloomed.Save("bloom");
     EXPECT_GT(plain.At(CentreX, CentreY).r, 0.95f);
-    EXPECT_LT(Brightness(plain.At(CentreX + 20, CentreY)), 0.01);
-    EXPECT_GT(Brightness(bloomed.At(CentreX + 20, CentreY)), 0.03);
+    EXPECT_LT(Brightness(plain.At(CentreX + 12, CentreY)), 0.01);
+    EXPECT_GT(Brightness(bloomed.At(CentreX + 12, CentreY)), 0.03);
     // Drawn for one frame only.
     FrameLoop::RunFrame(TestFrameSeconds);
     Renderer::Render(Width, Height);
