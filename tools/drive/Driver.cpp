@@ -6,6 +6,8 @@
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
 #include "platform/host/Program.h"
+#include "platform/scene/Scenes.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
 
 #include <fmt/core.h>
@@ -28,6 +30,8 @@ constexpr int Finger = 1;
 /// The monkey's drags and wheel turns reach this far, in display pixels and notches.
 constexpr double MonkeyReach = 200;
 constexpr int MonkeyNotches = 3;
+/// A widget that is partly covered is pressed at the first free point of a grid this fine over it.
+constexpr int ProbeSteps = 8;
 /// Captions that the monkey never presses, so that it never ends the game.
 constexpr std::array QuittingCaptions{"Quit", "Exit", "Quit Game", "Exit Game"};
 
@@ -61,6 +65,21 @@ std::vector<double> parseNumbers(const std::string& argument) {
     return numbers;
 }
 
+/// Where a press reaches the control: its middle if that is free, or else a free place on it.
+std::optional<Vec2> findReachablePoint(const ShownWidget& shown) {
+    const Rect& area = shown.screenRect;
+    if (Widgets::FindControlAt(area.Centre()) == shown.control)
+        return area.Centre();
+    for (int row = 0; row <= ProbeSteps; ++row)
+        for (int column = 0; column <= ProbeSteps; ++column) {
+            const Vec2 point{area.x + area.width * (column + 0.5) / (ProbeSteps + 1),
+                             area.y + area.height * (row + 0.5) / (ProbeSteps + 1)};
+            if (Widgets::FindControlAt(point) == shown.control)
+                return point;
+        }
+    return std::nullopt;
+}
+
 bool isQuitting(const ShownWidget& shown) {
     return std::ranges::find(QuittingCaptions, shown.text) != QuittingCaptions.end();
 }
@@ -72,7 +91,7 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed) : program(pro
                 {"wheel", &Driver::wheel},   {"key", &Driver::key},       {"type", &Driver::type},
                 {"wait", &Driver::wait},     {"screen", &Driver::screen}, {"expect", &Driver::expect},
                 {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
-                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt}};
+                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -127,17 +146,19 @@ ShownWidget Driver::findClickable(const std::string& name) {
             if (shown.text != name && (!shown.widget || shown.widget->GetObjectName() != name))
                 continue;
             const Vec2 point = shown.screenRect.Centre();
+            const std::optional<Vec2> reachable = findReachablePoint(shown);
             if (!shown.control) {
                 why = Format("'{0}' is not something to click", name);
             } else if (!shown.control->IsInteractable()) {
                 why = Format("'{0}' is disabled", name);
             } else if (!Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
                 why = Format("'{0}' is off the screen", name);
-            } else if (Widgets::FindControlAt(point) != shown.control) {
+            } else if (!reachable) {
                 const Ref<Widget> cover = Widgets::HitTest(point);
                 why = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
             } else {
                 found = shown;
+                found.screenRect = {reachable->x, reachable->y, 0, 0};
                 return true;
             }
         }
@@ -196,12 +217,17 @@ void Driver::hold(const std::string& argument) {
 
 void Driver::drag(const std::string& argument) {
     const auto [name, numbers] = splitNumbers(argument, 2);
-    dragFrom(findClickable(name).screenRect.Centre(), {numbers[0], numbers[1]});
+    const ShownWidget target = findClickable(name);
+    // The offset is in canvas pixels, so that a script drags as far on any display.
+    const Ref<Canvas> canvas = target.widget->GetCanvas();
+    const double scale = canvas ? canvas->GetScale() : 1;
+    dragFrom(target.screenRect.Centre(), Vec2(numbers[0], numbers[1]) * scale);
 }
 
 void Driver::wheel(const std::string& argument) {
     const auto [name, numbers] = splitNumbers(argument, 1);
-    moveTo(findClickable(name).screenRect.Centre());
+    // Only a mouse has a wheel, also on a touch device.
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, findClickable(name).screenRect.Centre(), PointerEvent::Mouse});
     Input::Push(WheelEvent{numbers[0]});
     runFrames(1);
 }
@@ -305,7 +331,7 @@ void Driver::monkeyStep() {
         dragFrom(point, Vec2(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)) * MonkeyReach);
         break;
     case 1:
-        moveTo(point);
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, point, PointerEvent::Mouse});
         Input::Push(WheelEvent{static_cast<double>(random.Range(-MonkeyNotches, MonkeyNotches + 1))});
         runFrames(1);
         break;
@@ -324,6 +350,13 @@ void Driver::tilt(const std::string& argument) {
     if (numbers.size() != 3)
         throw DriveError("expects three numbers, in g");
     Input::SetAcceleration({numbers[0], numbers[1], numbers[2]});
+    runFrames(1);
+}
+
+void Driver::load(const std::string& argument) {
+    const std::shared_ptr<const SceneLoad> loading = Scenes::Load(argument);
+    if (!runUntil([&] { return loading->isDone; }, ScreenSeconds) || !loading->root)
+        throw DriveError(Format("the scene {0} did not load", argument));
     runFrames(1);
 }
 
