@@ -34,8 +34,8 @@ struct Device {
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;
     /// 0 while closed; counts up with every opening.
-    std::uint64_t session = 0;
-    std::uint64_t lastSession = 0;
+    std::uint64_t opening = 0;
+    std::uint64_t openings = 0;
     std::vector<Voice> voices;
     std::vector<ALuint> buffers;
 };
@@ -61,7 +61,7 @@ bool Start(ALCdevice* opened, std::vector<ALCint> attributes) {
     }
     state.device = opened;
     state.context = context;
-    state.session = ++state.lastSession;
+    state.opening = ++state.openings;
     alDistanceModel(AL_NONE);
     for (int i = 0; i < MaxVoices; ++i) {
         ALuint source = 0;
@@ -75,14 +75,14 @@ bool Start(ALCdevice* opened, std::vector<ALCint> attributes) {
 
 Voice* Find(const VoiceHandle& handle) {
     Device& state = TheDevice();
-    if (handle.session == 0 || handle.session != state.session || handle.index < 0)
+    if (handle.opening == 0 || handle.opening != state.opening || handle.index < 0)
         return nullptr;
     return &state.voices[handle.index];
 }
 
 ALuint EnsureBuffer(BakedSound& sound) {
     Device& state = TheDevice();
-    if (sound.buffer && sound.bufferSession == state.session)
+    if (sound.buffer && sound.bufferOpening == state.opening)
         return sound.buffer;
     std::vector<ALshort> pcm(sound.samples.size());
     std::ranges::transform(sound.samples, pcm.begin(), [](float sample) {
@@ -91,7 +91,7 @@ ALuint EnsureBuffer(BakedSound& sound) {
     alGenBuffers(1, &sound.buffer);
     alBufferData(sound.buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
                  Synth::SampleRate);
-    sound.bufferSession = state.session;
+    sound.bufferOpening = state.opening;
     state.buffers.push_back(sound.buffer);
     return sound.buffer;
 }
@@ -149,7 +149,7 @@ void Audio::Close() {
     state.device = nullptr;
     state.context = nullptr;
     state.render = nullptr;
-    state.session = 0;
+    state.opening = 0;
 }
 
 bool Audio::IsOpen() {
@@ -180,7 +180,7 @@ VoiceHandle AudioDevice::Acquire(BakedSound& sound, double offsetSeconds, const 
     alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
     if (!settings.isPaused)
         alSourcePlay(voice.source);
-    return {static_cast<int>(free - state.voices.begin()), state.session};
+    return {static_cast<int>(free - state.voices.begin()), state.opening};
 }
 
 bool AudioDevice::IsHeld(const VoiceHandle& voice) {
@@ -215,9 +215,9 @@ void AudioDevice::Release(VoiceHandle& handle) {
     handle = {};
 }
 
-void AudioDevice::DeleteBuffer(unsigned buffer, std::uint64_t session) {
+void AudioDevice::DeleteBuffer(unsigned buffer, std::uint64_t opening) {
     Device& state = TheDevice();
-    if (buffer == 0 || session != state.session)
+    if (buffer == 0 || opening != state.opening)
         return;
     alDeleteBuffers(1, &buffer);
     std::erase(state.buffers, buffer);

@@ -83,7 +83,7 @@ const StaticReset reset{[] { baker.Forget(); }};
 } // namespace
 
 BakedSound::~BakedSound() {
-    AudioDevice::DeleteBuffer(buffer, bufferSession);
+    AudioDevice::DeleteBuffer(buffer, bufferOpening);
 }
 
 void AudioClip::Describe(Fields& fields) {

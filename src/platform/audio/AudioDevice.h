@@ -19,10 +19,10 @@ struct VoiceSettings {
     float z = 0;
 };
 
-/// One voice of one device session; a closed device's voices are all gone.
+/// One voice of the device as it was opened; when it is closed its voices are all gone.
 struct VoiceHandle {
     int index = -1;
-    std::uint64_t session = 0;
+    std::uint64_t opening = 0;
 };
 
 /// The device's side of playing: a fixed set of voices and the copies of samples that they play. Without a device
@@ -35,8 +35,8 @@ public:
     static void Update(const VoiceHandle& voice, const VoiceSettings& settings);
     static void Release(VoiceHandle& voice);
 
-    /// Does nothing for a buffer of a session that has ended, whose buffers went with it.
-    static void DeleteBuffer(unsigned buffer, std::uint64_t session);
+    /// Does nothing for a buffer of a device that has since been closed, which took its buffers with it.
+    static void DeleteBuffer(unsigned buffer, std::uint64_t opening);
 };
 
 } // namespace gatewake

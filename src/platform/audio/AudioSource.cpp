@@ -36,12 +36,12 @@ SoundSettings AudioSource::GetSettings() const {
 
 void AudioSource::Play() {
     if (Clip && IsActiveAndEnabled())
-        Mixer::Play(*this, *Clip, Mixer::Part::Clip);
+        Mixer::Play(*this, *Clip, Mixer::Role::Clip);
 }
 
 void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     if (IsActiveAndEnabled())
-        Mixer::Play(*this, clip, Mixer::Part::OneShot, volumeScale);
+        Mixer::Play(*this, clip, Mixer::Role::OneShot, volumeScale);
 }
 
 void AudioSource::Stop() {

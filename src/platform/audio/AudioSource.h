@@ -47,6 +47,7 @@ public:
     /// Starts the clip whenever the source becomes active and enabled, which for a new object is as it is made.
     bool PlayOnEnable = false;
     bool Loop = false;
+    // These are read every frame while the source plays, and mean what they do in `SoundSettings`.
     float Volume = 1;
     float Pitch = 1;
     bool Positional = true;

@@ -17,8 +17,8 @@ struct BakedSound {
     std::vector<float> samples;
     /// The device's copy, made when first played; 0 when there is none.
     unsigned buffer = 0;
-    /// The device session that `buffer` belongs to.
-    std::uint64_t bufferSession = 0;
+    /// Which opening of the device `buffer` belongs to.
+    std::uint64_t bufferOpening = 0;
 
     BakedSound() = default;
     BakedSound(const BakedSound&) = delete;

@@ -31,7 +31,7 @@ struct Playback {
     bool isShot = false;
     /// The source that plays it, unless it is a shot.
     Ref<AudioSource> source;
-    Mixer::Part part = Mixer::Part::Clip;
+    Mixer::Role role = Mixer::Role::Clip;
     float volumeScale = 1;
     /// A shot's own; refreshed from the source each frame otherwise.
     SoundSettings settings;
@@ -94,7 +94,7 @@ void Refresh(Playback& playback) {
     playback.settings = source->GetSettings();
     playback.settings.volume *= playback.volumeScale;
     playback.point = source->GetTransform().GetPosition();
-    playback.isLooping = playback.part == Mixer::Part::Clip && source->Loop;
+    playback.isLooping = playback.role == Mixer::Role::Clip && source->Loop;
 }
 
 float GetGain(const Playback& playback, const Hearing& hearing) {
@@ -176,18 +176,18 @@ void Update() {
 const FrameTask task{FramePhase::Audio, &Update};
 
 bool IsOf(const Playback& playback, const AudioSource& source, bool withOneShots) {
-    return !playback.isShot && playback.source.Get() == &source && (withOneShots || playback.part == Mixer::Part::Clip);
+    return !playback.isShot && playback.source.Get() == &source && (withOneShots || playback.role == Mixer::Role::Clip);
 }
 
 } // namespace
 
-void Mixer::Play(AudioSource& source, AudioClip& clip, Part part, float volumeScale) {
-    if (part == Part::Clip)
+void Mixer::Play(AudioSource& source, AudioClip& clip, Role role, float volumeScale) {
+    if (role == Role::Clip)
         Stop(source, false);
     Playback playback;
     playback.sound = clip.GetBaked();
     playback.source = source;
-    playback.part = part;
+    playback.role = role;
     playback.volumeScale = volumeScale;
     Refresh(playback);
     playbacks.push_back(std::move(playback));

@@ -8,9 +8,9 @@ namespace gatewake {
 /// source reads the source's fields each frame, so that changes to them are heard at once.
 class Mixer {
 public:
-    enum class Part { Clip, OneShot };
+    enum class Role { Clip, OneShot };
 
-    static void Play(AudioSource& source, AudioClip& clip, Part part, float volumeScale = 1);
+    static void Play(AudioSource& source, AudioClip& clip, Role role, float volumeScale = 1);
     /// A pooled shot; false when it is dropped.
     static bool PlayShot(AudioClip& clip, const Vec3& point, GameObject* follow, const SoundSettings& settings);
 

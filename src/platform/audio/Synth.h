@@ -54,6 +54,7 @@ struct SoundVoice {
     SoundFilter filter;
 
     void Describe(Fields& fields);
+    /// Seconds from the beginning of the sound to the end of this voice's release.
     float GetEnd() const;
 };
 
