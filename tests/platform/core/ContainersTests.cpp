@@ -6,12 +6,11 @@
 #include <string>
 
 namespace gatewake {
+namespace {
 
 enum class Hull { None = -1, Fighter, Freighter, Station = 7 };
 enum class Filter { None = 0, Ships = 1, Stations = 2, Pods = 4, Everything = 7, Far = 1024 };
 GATEWAKE_FLAGS(Filter);
-
-namespace {
 
 TEST(Enum, FindsNamesFromTheCompiler) {
     const std::vector<EnumEntry> expected = {{"None", -1}, {"Fighter", 0}, {"Freighter", 1}, {"Station", 7}};
