@@ -126,8 +126,8 @@ TEST(ParticleSystem, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
         s.StartSpeed = 5;
         s.Angle = 0;
     });
-    const Ref<ParticleSystem> child = makeSystem([](ParticleSystem& s) { s.PlayOnEnable = false; },
-                                                 &system->GetGameObject());
+    const Ref<ParticleSystem> child =
+        makeSystem([](ParticleSystem& s) { s.PlayOnEnable = false; }, &system->GetGameObject());
     system->Clear();
     system->Simulate(5);
     EXPECT_TRUE(system->IsPlaying());
