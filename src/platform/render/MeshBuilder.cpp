@@ -20,7 +20,7 @@ std::vector<Vec3> icosahedronCorners() {
     return corners;
 }
 
-// Listed clockwise in a right-handed reading, which is counter-clockwise from outside in this left-handed space.
+// Counter-clockwise from outside in a right-handed reading; `AddSphere` turns them for this left-handed space.
 constexpr std::array<std::array<int, 3>, 20> IcosahedronFaces{
     {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
      {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
@@ -59,12 +59,12 @@ void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec
 void MeshBuilder::AddBox(const Pose& pose, const Vec3& size) {
     const Vec3 half = size / 2;
     const auto corner = [&](int x, int y, int z) { return pose.TransformPoint(Scale(half, Vec3(x, y, z))); };
-    AddQuad(corner(-1, -1, -1), corner(-1, 1, -1), corner(1, 1, -1), corner(1, -1, -1));
-    AddQuad(corner(1, -1, 1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, -1, 1));
-    AddQuad(corner(-1, -1, 1), corner(-1, 1, 1), corner(-1, 1, -1), corner(-1, -1, -1));
-    AddQuad(corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1));
-    AddQuad(corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, 1, -1));
-    AddQuad(corner(-1, -1, 1), corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1));
+    AddQuad(corner(1, -1, -1), corner(1, 1, -1), corner(-1, 1, -1), corner(-1, -1, -1));
+    AddQuad(corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1));
+    AddQuad(corner(-1, -1, -1), corner(-1, 1, -1), corner(-1, 1, 1), corner(-1, -1, 1));
+    AddQuad(corner(1, -1, 1), corner(1, 1, 1), corner(1, 1, -1), corner(1, -1, -1));
+    AddQuad(corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, 1, -1));
+    AddQuad(corner(1, -1, 1), corner(1, -1, -1), corner(-1, -1, -1), corner(-1, -1, 1));
 }
 
 void MeshBuilder::AddSphere(const Pose& pose, double radius, int subdivisions, bool isSmooth) {
@@ -88,11 +88,11 @@ void MeshBuilder::AddSphere(const Pose& pose, double radius, int subdivisions, b
     }
     for (const auto& face : faces) {
         if (!isSmooth) {
-            AddTriangle(pose.TransformPoint(points[face[0]] * radius), pose.TransformPoint(points[face[1]] * radius),
-                        pose.TransformPoint(points[face[2]] * radius));
+            AddTriangle(pose.TransformPoint(points[face[0]] * radius), pose.TransformPoint(points[face[2]] * radius),
+                        pose.TransformPoint(points[face[1]] * radius));
             continue;
         }
-        for (int corner : face)
+        for (int corner : {face[0], face[2], face[1]})
             subMeshes.back().push_back(
                 addVertex(pose.TransformPoint(points[corner] * radius), pose.rotation * points[corner]));
     }
@@ -116,8 +116,8 @@ void MeshBuilder::AddLoft(const Pose& pose, std::span<const Section> sections, i
     const Vec3 frontCentre = pose.TransformPoint({0, front.y, front.z});
     const Vec3 backCentre = pose.TransformPoint({0, back.y, back.z});
     for (int side = 0; side < sides; ++side) {
-        AddTriangle(frontCentre, ring(front, side + 1), ring(front, side));
-        AddTriangle(backCentre, ring(back, side), ring(back, side + 1));
+        AddTriangle(frontCentre, ring(front, side), ring(front, side + 1));
+        AddTriangle(backCentre, ring(back, side + 1), ring(back, side));
     }
 }
 

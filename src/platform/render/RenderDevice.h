@@ -44,9 +44,10 @@ struct RenderTarget {
 
 /// The shared scene lighting of a camera's view, relative to the camera.
 struct SceneLighting {
-    float sunDirection[3] = {0, 1, 0};
-    float sunColor[3] = {0, 0, 0};
-    float ambient[3] = {0, 0, 0};
+    // Room for a fourth channel, which the shaders do not read.
+    float sunDirection[4] = {0, 1, 0, 0};
+    float sunColor[4] = {0, 0, 0, 0};
+    float ambient[4] = {0, 0, 0, 0};
     int pointCount = 0;
     std::array<float, 32> pointPositions{};
     std::array<float, 24> pointColors{};

@@ -8,7 +8,7 @@ namespace {
 
 /// Light above this level spills into bloom.
 constexpr float BloomThreshold = 0.8f;
-constexpr float BloomStrength = 0.9f;
+constexpr float BloomStrength = 1.2f;
 
 void drawFullScreen(const ShaderProgram& program, const RenderTarget& into) {
     glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
