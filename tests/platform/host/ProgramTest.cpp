@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
 #include "platform/host/Program.h"
+
+#include <fstream>
 
 namespace gatewake {
 namespace {
