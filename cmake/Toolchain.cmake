@@ -11,7 +11,9 @@ add_compile_options(
     -Wall -Wextra -Wpedantic -Wfloat-conversion -Wimplicit-fallthrough -Wnon-virtual-dtor -Werror
     -Wno-missing-field-initializers
     # A fused multiply-add rounds differently, and one seed must give one game on every machine.
-    -ffp-contract=off)
+    -ffp-contract=off
+    # clang-19 reports libstdc++ 12's own deprecated helper inside std::stable_sort, which the game's sorts all use.
+    -U__DEPRECATED)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

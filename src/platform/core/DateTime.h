@@ -19,6 +19,7 @@ public:
 
     /// Midnight of 1 January 1970.
     DateTime() = default;
+    /// A field out of its range is clamped into it, not carried into the next.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     /// Reads "2236-04-01", optionally followed by "T" or a space and "13:05" or "13:05:59"; the rest is ignored.

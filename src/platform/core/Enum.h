@@ -53,7 +53,7 @@ template <class E>
 concept FlagsEnum = requires(E value) { MarkAsFlags(value); };
 
 /// Gives an enumeration the bit operators, and lets content list several of its values.
-#define GATEWAKE_FLAGS(Enum) void MarkAsFlags(Enum)
+#define GATEWAKE_FLAGS(Enum) [[maybe_unused]] void MarkAsFlags(Enum)
 
 /// The enumerator's name; "A, B" for a combination of flags; the number when there is no name.
 template <class E>

@@ -27,6 +27,7 @@ public:
     FormatArgument(float number) : value(number) {}
     FormatArgument(double number) : value(number) {}
     FormatArgument(DateTime date) : value(date) {}
+    /// Vectors are written as "(1.00, -2.50)".
     FormatArgument(Vec2 vector);
     FormatArgument(const Vec3& vector);
     FormatArgument(const Object& object) : value(object.ToString()) {}
@@ -60,13 +61,14 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
 }
 
 /// Numbers take N (grouped), F (fixed), P (percent, "12.5%"), D (zero-padded) or X (hexadecimal), each with an
-/// optional count of digits, or a picture such as "#,#0.00", "0.#" or "000". Halves round away from zero.
-/// Dates take the patterns of `DateTime::ToString`.
+/// optional count of digits, or a picture such as "#,#0.00", "0.#" or "000". Halves round away from zero, judged on
+/// the shortest digits that read back as the value, so 2.675 gives "2.68". Without a style a number is written in
+/// those digits, without an exponent. Dates take the patterns of `DateTime::ToString`; text ignores the style.
 inline std::string FormatValue(const FormatArgument& value, std::string_view style = {}) {
     return value.ToString(style);
 }
 
-/// The whole text, apart from surrounding blanks, must be the number.
+/// The whole text, apart from surrounding blanks, must be the number. Infinities and NaN are not numbers here.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 

@@ -8,6 +8,7 @@ namespace gatewake {
 class Time {
 public:
     static constexpr float FixedStep = 0.02f;
+    static constexpr float MaxScale = 4;
 
     /// Scaled time since the program started; inside a physics step, that step's time.
     static double Now() { return clocks.inFixedStep ? clocks.fixedNow : clocks.now; }
@@ -19,7 +20,8 @@ public:
 
     /// 0 pauses the game: physics steps stop while frames go on. Takes effect with the next frame.
     static float GetScale() { return clocks.scale; }
-    static void SetScale(float scale) { clocks.scale = scale > 0 ? scale : 0; }
+    /// Kept within 0 to `MaxScale`; not a number counts as 0.
+    static void SetScale(float scale) { clocks.scale = scale > 0 ? (scale < MaxScale ? scale : MaxScale) : 0; }
 
     static std::int64_t FrameCount() { return clocks.frames; }
     static std::int64_t StepCount() { return clocks.steps; }

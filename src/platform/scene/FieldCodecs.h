@@ -23,9 +23,8 @@ void ReadValue(Layer& value, const DataNode& node, FieldReader& reader);
 void ReadValue(LayerMask& value, const DataNode& node, FieldReader& reader);
 
 template <class T>
-concept PlainValue = requires(T& value, const DataNode& node, FieldReader& reader) {
-    detail::ReadValue(value, node, reader);
-};
+concept PlainValue =
+    requires(T& value, const DataNode& node, FieldReader& reader) { detail::ReadValue(value, node, reader); };
 
 template <class T>
 concept Record = requires(T& value, Fields& fields) { value.Describe(fields); };

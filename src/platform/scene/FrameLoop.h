@@ -36,6 +36,7 @@ public:
     static void Reset();
 
 private:
+    static void advanceClocks(double realSeconds);
     static void runFixedSteps();
 };
 

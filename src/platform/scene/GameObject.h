@@ -45,6 +45,8 @@ public:
     bool IsStatic() const { return isStatic; }
     void SetStatic(bool value) { isStatic = value; }
     bool IsTemplate() const { return isTemplate; }
+    /// Set on a root by `Scenes::KeepAcrossLoads`.
+    bool IsKeptAcrossLoads() const { return isKeptAcrossLoads; }
     /// Destruction has been asked for, of this object or one above it.
     bool IsDoomed() const;
 
@@ -146,6 +148,7 @@ private:
     friend class Cloner;
     friend class Component;
     friend class SceneTree;
+    friend class Scenes;
     friend class Transform;
 
     explicit GameObject(std::string name) : name(std::move(name)), transform(*this) {}

@@ -29,7 +29,7 @@ public:
 
     /// Runs to the next wait if the present one is over, and passes on what the routine throws.
     void Step();
-    bool IsDone() const { return coroutine.done(); }
+    bool IsDone() const { return !coroutine || coroutine.done(); }
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> coroutine) : coroutine(coroutine) {}

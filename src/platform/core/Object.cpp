@@ -1,0 +1,95 @@
+#include "platform/core/Object.h"
+
+#include "platform/core/Ref.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace gatewake {
+
+namespace {
+
+/// The first table holds this many slots, slot 0 included; each growth doubles it.
+constexpr std::uint32_t FirstSlotCount = 1024;
+
+std::uint32_t slotCount = 1;
+std::uint32_t firstFree = 0;
+std::size_t existing = 0;
+int lastInstanceId = 0;
+
+} // namespace
+
+Object::Slot Object::noSlot;
+Object::Slot* Object::slots = &Object::noSlot;
+
+Object::Object() : instanceId(++lastInstanceId) {
+    if (firstFree == 0) {
+        static std::uint32_t capacity = 1;
+        if (slotCount == capacity) {
+            // The old table is never freed when it is the static slot, and otherwise only after the copy, so that
+            // `Resolve` always reads a whole table.
+            const std::uint32_t grown = capacity == 1 ? FirstSlotCount : capacity * 2;
+            Slot* table = new Slot[grown];
+            std::copy(slots, slots + slotCount, table);
+            Slot* old = std::exchange(slots, table);
+            if (old != &noSlot)
+                delete[] old;
+            capacity = grown;
+        }
+        firstFree = slotCount++;
+        slots[firstFree].nextFree = 0;
+    }
+    const std::uint32_t index = firstFree;
+    Slot& slot = slots[index];
+    firstFree = slot.nextFree;
+    slot.object = this;
+    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+    handle = {index, slot.generation};
+    ++existing;
+}
+
+Object::~Object() {
+    releaseHandle();
+}
+
+void Object::releaseHandle() {
+    if (!Exists())
+        return;
+    Slot& slot = slots[handle.slot];
+    slot.object = nullptr;
+    slot.nextFree = firstFree;
+    firstFree = handle.slot;
+    handle = {};
+    --existing;
+}
+
+std::string Object::ToString() const {
+    return TypeName(typeid(*this));
+}
+
+std::size_t Object::CountExisting() {
+    return existing;
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // Template arguments may hold "::" of their own, so the namespace is cut before the first '<'.
+    const std::size_t end = name.find('<');
+    const std::size_t separator = name.rfind("::", end);
+    return separator == std::string::npos ? name : name.substr(separator + 2);
+}
+
+namespace detail {
+
+void ThrowEmptyRef(const std::type_info& type) {
+    throw EmptyRefError("An empty reference to a " + TypeName(type) + " was followed.");
+}
+
+} // namespace detail
+
+} // namespace gatewake

@@ -1,0 +1,103 @@
+#include "platform/core/Vec3.h"
+
+#include "platform/core/Quat.h"
+
+namespace gatewake {
+
+namespace {
+
+/// Below this a smoothing time would divide by almost nothing.
+constexpr double MinSmoothTime = 1e-4;
+/// Shorter vectors have no direction.
+constexpr double MinSqrLength = 1e-10;
+/// A plane this close to parallel with a ray is never met.
+constexpr double MinPlaneFacing = 1e-12;
+
+/// The spring's decay over one step, a close fit to e^-x that cannot overshoot.
+double springDecay(double omegaTimesStep) {
+    const double x = omegaTimesStep;
+    return 1 / (1 + x + 0.48 * x * x + 0.235 * x * x * x);
+}
+
+/// Any direction at right angles to `direction`.
+Vec3 perpendicular(const Vec3& direction) {
+    const Vec3 axis = Cross(Vec3::Right, direction);
+    return axis.SqrLength() > MinSqrLength ? axis : Cross(Vec3::Up, direction);
+}
+
+} // namespace
+
+double SmoothDamp(double current, double target, double& velocity, double smoothTime, double deltaTime) {
+    if (deltaTime <= 0)
+        return current;
+    const double omega = 2 / std::max(smoothTime, MinSmoothTime);
+    const double decay = springDecay(omega * deltaTime);
+    const double change = current - target;
+    const double pull = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    const double next = target + (change + pull) * decay;
+    if ((target - current > 0) == (next > target)) {
+        velocity = 0;
+        return target;
+    }
+    return next;
+}
+
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, double smoothTime, double deltaTime) {
+    if (deltaTime <= 0)
+        return current;
+    const double omega = 2 / std::max(smoothTime, MinSmoothTime);
+    const double decay = springDecay(omega * deltaTime);
+    const Vec3 change = current - target;
+    const Vec3 pull = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    const Vec3 next = target + (change + pull) * decay;
+    if (Dot(target - current, next - target) > 0) {
+        velocity = Vec3::Zero;
+        return target;
+    }
+    return next;
+}
+
+double Angle(const Vec3& a, const Vec3& b) {
+    if (a.SqrLength() <= MinSqrLength || b.SqrLength() <= MinSqrLength)
+        return 0;
+    // The arctangent keeps its precision for small angles, where the arccosine of a dot product loses it.
+    return std::atan2(Cross(a, b).Length(), Dot(a, b)) * RadiansToDegrees;
+}
+
+Vec3 ClampLength(const Vec3& vector, double maxLength) {
+    if (maxLength <= 0)
+        return Vec3::Zero;
+    return vector.SqrLength() > maxLength * maxLength ? vector.Normalized() * maxLength : vector;
+}
+
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxStep) {
+    const Vec3 offset = target - current;
+    const double distance = offset.Length();
+    if (distance <= maxStep || distance == 0)
+        return target;
+    return current + offset / distance * maxStep;
+}
+
+Vec3 RotateTowards(const Vec3& current, const Vec3& target, double maxDegrees) {
+    if (current.SqrLength() <= MinSqrLength || target.SqrLength() <= MinSqrLength)
+        return current;
+    const double angle = Angle(current, target);
+    if (angle <= maxDegrees)
+        return target.Normalized() * current.Length();
+    const Vec3 axis = Cross(current, target);
+    return Quat::AngleAxis(maxDegrees, axis.SqrLength() > MinSqrLength ? axis : perpendicular(current)) * current;
+}
+
+std::optional<double> Ray::DistanceToPlane(const Vec3& pointOnPlane, const Vec3& normal) const {
+    const double facing = Dot(normal, direction);
+    if (std::abs(facing) < MinPlaneFacing)
+        return std::nullopt;
+    const double distance = Dot(pointOnPlane - origin, normal) / facing;
+    if (distance < 0)
+        return std::nullopt;
+    return distance;
+}
+
+} // namespace gatewake

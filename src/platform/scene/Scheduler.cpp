@@ -1,0 +1,227 @@
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneTree.h"
+
+#include <deque>
+#include <map>
+
+namespace gatewake {
+
+namespace {
+
+constexpr int HookCount = 3;
+
+/// The components of one update order. A deque, so that an entry keeps its address while others are added; a
+/// component that stops listening leaves an empty entry until the next compaction.
+using Bucket = std::deque<Component*>;
+
+struct HookList {
+    std::map<int, Bucket> buckets;
+    int emptyEntries = 0;
+};
+
+std::array<HookList, HookCount> hookLists;
+/// Walks in progress; entries move only when there are none.
+int walks = 0;
+std::vector<Ref<Component>> awaitingStart;
+
+/// A routine and what it needs to know whether it may go on.
+struct RoutineRun {
+    Ref<Component> owner;
+    std::uint32_t epoch;
+    /// A routine steps at most once a frame, so one started during the frame waits for the next.
+    std::int64_t lastFrame;
+    Routine routine;
+};
+
+std::vector<std::unique_ptr<RoutineRun>> routines;
+
+unsigned bitOf(FrameHook hook) {
+    return 1u << static_cast<int>(hook);
+}
+
+/// Runs the routine to its next wait; false once it is over, for whatever reason.
+bool advance(RoutineRun& run) {
+    Component* owner = run.owner.Get();
+    if (!owner || run.routine.IsDone())
+        return false;
+    run.lastFrame = Time::FrameCount();
+    bool hasFailed = true;
+    Guarded(*owner, [&] {
+        run.routine.Step();
+        hasFailed = false;
+    });
+    return !hasFailed && !run.routine.IsDone();
+}
+
+} // namespace
+
+void Scheduler::List(Component& component, FrameHook hook) {
+    Bucket& bucket = hookLists[static_cast<int>(hook)].buckets[component.GetUpdateOrder()];
+    bucket.push_back(&component);
+    component.life.hookEntries[static_cast<int>(hook)] = &bucket.back();
+}
+
+void Scheduler::Unlist(Component& component, FrameHook hook) {
+    Component**& entry = component.life.hookEntries[static_cast<int>(hook)];
+    if (!entry)
+        return;
+    *entry = nullptr;
+    entry = nullptr;
+    ++hookLists[static_cast<int>(hook)].emptyEntries;
+}
+
+void Scheduler::UnlistAll(Component& component) {
+    for (const FrameHook hook : {FrameHook::FixedUpdate, FrameHook::Update, FrameHook::LateUpdate})
+        Unlist(component, hook);
+}
+
+void Scheduler::AwaitStart(Component& component) {
+    awaitingStart.push_back(&component);
+}
+
+void Scheduler::RunStarts() {
+    // By index: a `Start` may enable others, and they start in this same pass.
+    for (std::size_t i = 0; i < awaitingStart.size(); ++i) {
+        Component* component = awaitingStart[i].Get();
+        if (component && component->life.isRunning && !component->life.hasStarted)
+            start(*component);
+    }
+    awaitingStart.clear();
+}
+
+void Scheduler::Run(FrameHook hook) {
+    HookList& list = hookLists[static_cast<int>(hook)];
+    // Components that begin listening during the walk wait for the next one.
+    std::vector<std::pair<Bucket*, std::size_t>> walked;
+    for (auto& [order, bucket] : list.buckets)
+        walked.emplace_back(&bucket, bucket.size());
+
+    ++walks;
+    for (const auto& [bucket, count] : walked)
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = (*bucket)[i];
+            if (component && !component->life.hasStarted)
+                start(*component);
+            // `Start` may have silenced it.
+            component = (*bucket)[i];
+            if (component)
+                Guarded(*component, [&] { call(*component, hook); });
+        }
+    --walks;
+    compact(hook);
+}
+
+int Scheduler::CountListed(FrameHook hook) {
+    const HookList& list = hookLists[static_cast<int>(hook)];
+    int count = -list.emptyEntries;
+    for (const auto& [order, bucket] : list.buckets)
+        count += static_cast<int>(bucket.size());
+    return count;
+}
+
+void Scheduler::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.GetGameObject().IsActiveInHierarchy() || owner.life.isEnding) {
+        Log::Warning("{0} cannot start a routine while its object is inactive.", owner);
+        return;
+    }
+    auto run = std::make_unique<RoutineRun>(&owner, owner.life.routineEpoch, 0, std::move(routine));
+    if (advance(*run))
+        routines.push_back(std::move(run));
+}
+
+void Scheduler::StepRoutines() {
+    const std::size_t count = routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRun& run = *routines[i];
+        const Component* owner = run.owner.Get();
+        if (!owner || owner->life.routineEpoch != run.epoch)
+            run.owner = nullptr;
+        else if (run.lastFrame != Time::FrameCount() && !advance(run))
+            run.owner = nullptr;
+    }
+    // Ending a routine destroys its frame, and with it whatever the routine held.
+    std::erase_if(routines, [](const std::unique_ptr<RoutineRun>& run) { return !run->owner; });
+}
+
+void Scheduler::Clear() {
+    for (HookList& list : hookLists) {
+        for (auto& [order, bucket] : list.buckets)
+            for (Component* component : bucket)
+                if (component)
+                    component->life.hookEntries = {};
+        list = {};
+    }
+    awaitingStart.clear();
+    routines.clear();
+}
+
+void Scheduler::start(Component& component) {
+    component.life.hasStarted = true;
+    Guarded(component, [&] { component.Start(); });
+}
+
+void Scheduler::call(Component& component, FrameHook hook) {
+    switch (hook) {
+    case FrameHook::FixedUpdate:
+        component.FixedUpdate();
+        return;
+    case FrameHook::Update:
+        component.Update();
+        return;
+    case FrameHook::LateUpdate:
+        component.LateUpdate();
+        return;
+    }
+}
+
+void Scheduler::compact(FrameHook hook) {
+    HookList& list = hookLists[static_cast<int>(hook)];
+    if (walks > 0 || list.emptyEntries == 0)
+        return;
+    for (auto& [order, bucket] : list.buckets) {
+        Bucket kept;
+        for (Component* component : bucket)
+            if (component) {
+                kept.push_back(component);
+                component->life.hookEntries[static_cast<int>(hook)] = &kept.back();
+            }
+        // Swapping deques keeps the addresses of their entries.
+        bucket.swap(kept);
+    }
+    list.emptyEntries = 0;
+}
+
+// Component's side of the scheduler.
+
+void Component::noteAbsent(FrameHook hook) {
+    componentType->absentHooks |= bitOf(hook);
+    Scheduler::Unlist(*this, hook);
+}
+
+void Component::SetListening(FrameHook hook, bool listening) {
+    if (listening)
+        life.mutedHooks &= ~bitOf(hook);
+    else
+        life.mutedHooks |= bitOf(hook);
+    refreshListening();
+}
+
+void Component::refreshListening() {
+    for (const FrameHook hook : {FrameHook::FixedUpdate, FrameHook::Update, FrameHook::LateUpdate}) {
+        const unsigned bit = bitOf(hook);
+        const bool wanted = life.isRunning && !(componentType->absentHooks & bit) && !(life.mutedHooks & bit);
+        const bool isListed = life.hookEntries[static_cast<int>(hook)] != nullptr;
+        if (wanted && !isListed)
+            Scheduler::List(*this, hook);
+        else if (!wanted && isListed)
+            Scheduler::Unlist(*this, hook);
+    }
+}
+
+void Component::StartRoutine(Routine routine) {
+    Scheduler::StartRoutine(*this, std::move(routine));
+}
+
+} // namespace gatewake

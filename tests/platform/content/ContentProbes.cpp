@@ -1,0 +1,9 @@
+#include "ContentProbes.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(ContentAsset);
+GATEWAKE_COMPONENT(ContentProbe);
+GATEWAKE_COMPONENT(ContentLink);
+
+} // namespace gatewake
