@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace gatewake {
@@ -45,6 +46,14 @@ std::optional<MouseButton> ToButton(Uint8 button) {
     default:
         return std::nullopt;
     }
+}
+
+/// SDL falls back on drivers that show nothing when no display server answers; a window there would be a
+/// program that runs and cannot be seen. Asking for such a driver by name is taken to be meant.
+bool IsWithoutDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -96,6 +105,8 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fail("There is no display to open a window on");
+    if (!options.isOffscreen && IsWithoutDisplay())
+        throw HostError("There is no display to open a window on: neither X11 nor Wayland answered.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);

@@ -17,8 +17,11 @@ constexpr float InjectedDensity = 326;
 
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() { Host::SetDisplay({.density = InjectedDensity}); }
-
+    /// Stands for a system that tells no density; it must come before the window.
+    const bool isDensityInjected = [] {
+        Host::SetDisplay({.density = InjectedDensity});
+        return true;
+    }();
     Window window{Window::Options{"test", Width, Height, true}};
 
     /// Hands the event to the window as the system would.
