@@ -141,6 +141,7 @@ void SceneTree::RunDestruction() {
                 End(*present);
     }
 
+    Scheduler::DropEndedRoutines();
     endedComponents.clear();
     endedObjects.clear();
 }
@@ -155,6 +156,7 @@ void SceneTree::EndEverything() {
     doomedObjects.clear();
     doomedComponents.clear();
     timers.clear();
+    Scheduler::DropEndedRoutines();
     endedComponents.clear();
     endedObjects.clear();
 }

@@ -48,6 +48,8 @@ public:
 
     static void StartRoutine(Component& owner, Routine routine);
     static void StepRoutines();
+    /// Destroys the routines that are over or whose owner has ended, so that none outlives its owner's memory.
+    static void DropEndedRoutines();
 
     static void Clear();
 
