@@ -82,6 +82,8 @@ void GameObject::SetParent(Ref<GameObject> newParentRef, Keep keep) {
         transform.setWorldPose(world);
     else
         transform.invalidateWorld();
+    // The pose before the step was relative to the old parent, so there is nothing to smooth from.
+    transform.SkipInterpolation();
     refreshActivity();
 }
 
