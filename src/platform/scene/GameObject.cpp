@@ -9,8 +9,8 @@
 namespace gatewake {
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent) {
+    GameObject* above = SceneTree::ResolveParent(parent);
     auto* object = new GameObject(std::move(name));
-    GameObject* above = parent.Get();
     object->isTemplate = above && above->isTemplate;
     object->attachTo(above);
     object->refreshActivity();
@@ -70,7 +70,7 @@ Ref<GameObject> GameObject::GetRoot() const {
 }
 
 void GameObject::SetParent(Ref<GameObject> newParentRef, Keep keep) {
-    GameObject* newParent = newParentRef.Get();
+    GameObject* newParent = SceneTree::ResolveParent(newParentRef);
     if (newParent && newParent->IsWithin(*this))
         throw std::invalid_argument(GetPath() + " cannot be put below itself.");
     if (isEnding)

@@ -34,6 +34,10 @@ std::vector<GameObject*>& SceneTree::Templates() {
     return templates;
 }
 
+GameObject* SceneTree::ResolveParent(const Ref<GameObject>& parent) {
+    return parent.GetHandle() == Handle{} ? nullptr : &*parent;
+}
+
 void SceneTree::Doom(GameObject& object) {
     if (object.isDoomed || object.isEnding)
         return;

@@ -15,6 +15,9 @@ class SceneTree {
 public:
     static std::vector<GameObject*>& Roots();
     static std::vector<GameObject*>& Templates();
+    /// Null for no parent. A parent that was given but is gone is a fault of the caller, not a request for a root, and
+    /// throws.
+    static GameObject* ResolveParent(const Ref<GameObject>& parent);
 
     static void Doom(GameObject& object);
     static void Doom(Component& component);

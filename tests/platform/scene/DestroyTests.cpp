@@ -122,3 +122,19 @@ TEST(Destroy, ObjectsMadeInADestroyHookOutliveIt) {
 }
 
 } // namespace gatewake
+
+namespace gatewake {
+
+TEST(Destroy, AParentThatIsGoneIsAFaultAndNotARequestForARoot) {
+    const Ref<GameObject> dock = GameObject::Create("Dock");
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<GameObject> hull = GameObject::CreateTemplate("Hull");
+    DestroyImmediate(dock);
+    EXPECT_THROW(GameObject::Create("Cargo", dock), EmptyRefError);
+    EXPECT_THROW(ship->SetParent(dock), EmptyRefError);
+    EXPECT_THROW(Instantiate(hull, dock), EmptyRefError);
+    EXPECT_EQ(Scenes::GetRoots().size(), 1u);
+    EXPECT_EQ(ship->GetParent(), nullptr);
+}
+
+} // namespace gatewake
