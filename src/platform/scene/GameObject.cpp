@@ -75,6 +75,10 @@ void GameObject::SetParent(Ref<GameObject> newParentRef, Keep keep) {
         throw std::invalid_argument(GetPath() + " cannot be put below itself.");
     if (isEnding)
         throw std::logic_error(GetPath() + " is being destroyed and cannot move.");
+    // It would be freed with the new parent without its hooks.
+    if (newParent && newParent->isEnding)
+        throw std::logic_error(GetPath() + " cannot be put below " + newParent->GetPath() +
+                               ", which is being destroyed.");
     const Pose world = transform.GetPose();
     detach();
     attachTo(newParent);

@@ -108,16 +108,22 @@ TEST(Destroy, AllHooksOfWhatEndsTogetherRunBeforeAnyReferenceEmpties) {
 
 TEST(Destroy, ObjectsMadeInADestroyHookOutliveIt) {
     const Ref<Probe> probe = MakeProbe("A");
+    const Ref<Probe> passenger = MakeProbe("Passenger");
     Ref<GameObject> debris;
     Ref<GameObject> orphan;
     probe->On("OnDestroy", [&] {
         debris = GameObject::Create("Debris");
         orphan = GameObject::Create("Orphan", &probe->GetGameObject());
+        passenger->GetGameObject().SetParent(&probe->GetGameObject());
     });
     Destroy(&probe->GetGameObject());
-    RunFrames(1);
+    {
+        ExpectedError expected("cannot be put below A, which is being destroyed");
+        RunFrames(1);
+    }
     EXPECT_TRUE(debris);
     EXPECT_FALSE(orphan) << "what is made below an ending object ends with it";
+    EXPECT_TRUE(passenger) << "an object that has awoken is not taken along without its hooks";
     EXPECT_THAT(Probe::TakeHeard(), testing::Not(testing::Contains("Orphan.Awake")));
 }
 
