@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Time.h"
 #include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Simulation.h"
@@ -101,6 +102,8 @@ void Collider::OnDisable() {
 
 void Collider::OnMoved() {
     ColliderGrid::NoteMoved(*this);
+    if (isTrigger && !Time::IsInFixedStep())
+        TriggerPass::NoteJumped(*this);
 }
 
 void SphereCollider::Describe(Fields& fields) {

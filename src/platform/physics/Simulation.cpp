@@ -712,6 +712,10 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
     state.triggerShapes = std::move(shapes);
 }
 
+void TriggerPass::NoteJumped(Collider& trigger) {
+    state.triggerShapes.erase(KeyOf(trigger));
+}
+
 void TriggerPass::Forget(Collider& collider) {
     std::erase_if(state.triggerPairs,
                   [&](const TriggerPair& pair) { return pair.a == &collider || pair.b == &collider; });
