@@ -63,9 +63,8 @@ void Collider::SetTrigger(bool value) {
 
 Ref<Rigidbody> Collider::GetAttachedRigidbody() const {
     for (Ref<GameObject> object = &GetGameObject(); object; object = object->GetParent())
-        for (const Ref<Rigidbody>& body : object->GetComponents<Rigidbody>())
-            if (!body->IsDoomed())
-                return body;
+        if (const Ref<Rigidbody> body = Rigidbody::FindOn(*object))
+            return body;
     return {};
 }
 

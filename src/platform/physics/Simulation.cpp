@@ -125,17 +125,19 @@ struct ProxySlot {
     std::int64_t neededInStep = -1;
 };
 
+/// An object by its handle, never by its address, so that what is keyed by it comes out in the same order every run.
+std::uint64_t KeyOf(const Object& object) {
+    const Handle handle = object.GetHandle();
+    return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
+}
+
 /// Two objects, in either order, by their handles.
 struct PairKey {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
 
     static PairKey Of(const Object& a, const Object& b) {
-        const auto key = [](const Object& object) {
-            const Handle handle = object.GetHandle();
-            return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
-        };
-        return {std::min(key(a), key(b)), std::max(key(a), key(b))};
+        return {std::min(KeyOf(a), KeyOf(b)), std::max(KeyOf(a), KeyOf(b))};
     }
 
     bool operator==(const PairKey&) const = default;
@@ -574,17 +576,24 @@ void FindContacts() {
 
 // Triggers
 
+/// Two solids as Bullet's convex tests take them.
+struct ConvexPair {
+    std::unique_ptr<btConvexShape> first;
+    std::unique_ptr<btConvexShape> second;
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+
+    ConvexPair(const WorldShape& a, const WorldShape& b) : first(MakeShape(a)), second(MakeShape(b)) {}
+};
+
 /// Whether two solids overlap, tested in a frame at the first one's middle to keep the numbers small.
 bool Overlap(const WorldShape& a, const WorldShape& b) {
     if (a.kind == ShapeKind::Sphere)
         return b.OverlapsSphere(a.center, a.radius);
     if (b.kind == ShapeKind::Sphere)
         return a.OverlapsSphere(b.center, b.radius);
-    const std::unique_ptr<btConvexShape> shapeA = MakeShape(a);
-    const std::unique_ptr<btConvexShape> shapeB = MakeShape(b);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    ConvexPair pair(a, b);
+    btGjkPairDetector detector(pair.first.get(), pair.second.get(), &pair.simplex, &pair.penetration);
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = ToBullet(Vec3::Zero, a.rotation);
     input.m_transformB = ToBullet(b.center - a.center, b.rotation);
@@ -593,23 +602,15 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
     return !result.m_hasResult || result.m_distance <= 0;
 }
 
-/// Whether `moving`, going from `from` to where it is now, met `still` on the way.
+/// Whether `moving`, going from `from` to where it is now, met `still` on the way, in a frame at `still`'s middle.
 bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldShape& still) {
-    const std::unique_ptr<btConvexShape> shapeA = MakeShape(moving);
-    const std::unique_ptr<btConvexShape> shapeB = MakeShape(still);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btContinuousConvexCollision cast(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    ConvexPair pair(moving, still);
+    btContinuousConvexCollision cast(pair.first.get(), pair.second.get(), &pair.simplex, &pair.penetration);
     btConvexCast::CastResult result;
     const Vec3 origin = still.center;
     const btTransform stillPlace = ToBullet(Vec3::Zero, still.rotation);
     return cast.calcTimeOfImpact(ToBullet(from.center - origin, from.rotation),
                                  ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
-}
-
-std::uint64_t KeyOf(const Collider& collider) {
-    const Handle handle = collider.GetHandle();
-    return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
 }
 
 /// Colliders of one object or of one body never trigger each other.
