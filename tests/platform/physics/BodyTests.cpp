@@ -183,7 +183,8 @@ TEST(Rigidbodies, ContactsTellBothSides) {
     EXPECT_EQ(seen.otherBody, freighter);
     EXPECT_EQ(seen.otherCollider, freighter->GetComponent<SphereCollider>());
     EXPECT_THAT(seen.relativeVelocity, IsNear(Vec3(0, 0, 30), 1e-9));
-    EXPECT_LT(seen.impulse.z, -1);
+    // They stick together: the ship loses 3/4 of the 30 units a second between them, at a mass of 1.
+    EXPECT_THAT(seen.impulse, IsNear(Vec3(0, 0, -22.5), 0.5));
     EXPECT_THAT(freighterHears->contacts[0].impulse, IsNear(-seen.impulse, 1e-9));
     EXPECT_EQ(freighterHears->contacts[0].otherObject, &ship->GetGameObject());
 
