@@ -35,6 +35,8 @@ constexpr double SweepFraction = 0.5;
 constexpr double SpeckRadius = 0.01;
 /// CCD starts when a body moves more than this fraction of its radius in a step.
 constexpr double ContinuousFraction = 0.5;
+/// The ball that CCD sweeps, as a fraction of the body's bounding radius: small enough to pass a gap the body fits.
+constexpr double SweptBallFraction = 0.5;
 
 enum class Owner { Body, Proxy };
 
@@ -289,7 +291,7 @@ void RefreshMass(BodySlot& slot) {
     btScalar radius = 0;
     slot.shape->getBoundingSphere(center, radius);
     bullet.setCcdMotionThreshold(slot.parts.empty() ? 0 : radius * ContinuousFraction);
-    bullet.setCcdSweptSphereRadius(radius * 0.5);
+    bullet.setCcdSweptSphereRadius(radius * SweptBallFraction);
 }
 
 void RefreshLocks(BodySlot& slot) {
