@@ -71,8 +71,8 @@ void serve(Request& request) {
 
 } // namespace
 
-void Scenes::SetSource(Source newSource) {
-    source = newSource;
+Scenes::Source Scenes::SetSource(Source newSource) {
+    return std::exchange(source, newSource);
 }
 
 std::shared_ptr<const SceneLoad> Scenes::Load(std::string name, SceneMode mode) {

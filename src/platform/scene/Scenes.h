@@ -26,7 +26,8 @@ public:
     /// Gives a scene's template by name, or none. It may throw a `ContentError`.
     using Source = Ref<GameObject> (*)(std::string_view name);
 
-    static void SetSource(Source source);
+    /// Returns the source that it replaces.
+    static Source SetSource(Source source);
 
     /// The scene is there before the next frame's first update. Requests are served in order.
     static std::shared_ptr<const SceneLoad> Load(std::string name, SceneMode mode = SceneMode::Alone);

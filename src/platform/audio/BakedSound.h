@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+/// The samples of one recipe. The worker thread writes them and then completes `made`; after that only the main
+/// thread touches this.
+struct BakedSound {
+    std::string key;
+    /// Seconds, known from the recipe before the samples are made.
+    float length = 0;
+    std::shared_future<void> made;
+    std::vector<float> samples;
+    /// The device's copy, made when first played; 0 when there is none.
+    unsigned buffer = 0;
+    /// Which opening of the device `buffer` belongs to.
+    std::uint64_t bufferOpening = 0;
+
+    BakedSound() = default;
+    BakedSound(const BakedSound&) = delete;
+    BakedSound& operator=(const BakedSound&) = delete;
+    ~BakedSound();
+
+    bool IsReady() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
+} // namespace gatewake

@@ -1,0 +1,797 @@
+#include "platform/physics/Simulation.h"
+
+#include "platform/core/Guard.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderGrid.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SpringJoint.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Lifetime.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+namespace gatewake {
+
+namespace {
+
+/// Body-less solids whose bounds come this near a body's, in world units, are handed to Bullet for the step.
+constexpr double ProxyMargin = 20;
+/// Points of a manifold nearer than this, in world units, are touching.
+constexpr double TouchDistance = 0.01;
+/// A trigger that moves more than this fraction of its radius in a step is swept from where it was.
+constexpr double SweepFraction = 0.5;
+/// The size of the stand-in shape of a body without solid colliders.
+constexpr double SpeckRadius = 0.01;
+/// CCD starts when a body moves more than this fraction of its radius in a step.
+constexpr double ContinuousFraction = 0.5;
+
+enum class Owner { Body, Proxy };
+
+btVector3 ToBullet(const Vec3& vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+btQuaternion ToBullet(const Quat& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+btTransform ToBullet(const Vec3& position, const Quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+Quat FromBullet(const btQuaternion& rotation) {
+    return Quat{rotation.x(), rotation.y(), rotation.z(), rotation.w()}.Normalized();
+}
+
+std::unique_ptr<btConvexShape> MakeShape(const WorldShape& shape) {
+    switch (shape.kind) {
+    case ShapeKind::Sphere:
+        return std::make_unique<btSphereShape>(shape.radius);
+    case ShapeKind::Box:
+        return std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
+    case ShapeKind::Capsule:
+        break;
+    }
+    const double length = 2 * shape.halfSegment;
+    if (shape.axis.x != 0)
+        return std::make_unique<btCapsuleShapeX>(shape.radius, length);
+    if (shape.axis.z != 0)
+        return std::make_unique<btCapsuleShapeZ>(shape.radius, length);
+    return std::make_unique<btCapsuleShape>(shape.radius, length);
+}
+
+bool HaveSameSolid(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.radius == b.radius && a.halfExtents == b.halfExtents &&
+           a.halfSegment == b.halfSegment && a.axis == b.axis;
+}
+
+bool StandAlike(const WorldShape& a, const WorldShape& b) {
+    return HaveSameSolid(a, b) && a.center == b.center && std::abs(Dot(a.rotation, b.rotation)) > 1 - 1e-12;
+}
+
+/// The smallest distance from a shape's middle to its surface.
+double InnerRadius(const WorldShape& shape) {
+    if (shape.kind == ShapeKind::Box)
+        return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+    return shape.radius;
+}
+
+/// One of a body's solid colliders, placed in the body's own space.
+struct BodyPart {
+    Ref<Collider> collider;
+    WorldShape local;
+    std::unique_ptr<btConvexShape> shape;
+};
+
+struct BodySlot {
+    Rigidbody* body = nullptr;
+    std::unique_ptr<btRigidBody> bullet;
+    std::unique_ptr<btCompoundShape> shape;
+    std::vector<BodyPart> parts;
+    std::unique_ptr<btSphereShape> speck;
+    std::uint32_t structureVersion = 0;
+    bool hasParts = false;
+    bool isInWorld = false;
+    float mass = 0;
+    bool isKinematic = false;
+    BodyLocks locks = BodyLocks::None;
+    btVector3 localInertia{1, 1, 1};
+    /// This step's velocity before the solver met any contact.
+    Vec3 velocityBeforeContacts;
+    Vec3 positionBeforeStep;
+};
+
+/// A body-less solid near a body, which Bullet holds as an immovable object while it is near.
+struct ProxySlot {
+    Collider* collider = nullptr;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btConvexShape> shape;
+    WorldShape solid;
+    std::int64_t neededInStep = -1;
+};
+
+/// Two objects, in either order, by their handles.
+struct PairKey {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    static PairKey Of(const Object& a, const Object& b) {
+        const auto key = [](const Object& object) {
+            const Handle handle = object.GetHandle();
+            return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
+        };
+        return {std::min(key(a), key(b)), std::max(key(a), key(b))};
+    }
+
+    bool operator==(const PairKey&) const = default;
+};
+
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& key) const { return std::hash<std::uint64_t>()(key.low * 31 + key.high); }
+};
+
+struct World {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    World() { dynamics.setGravity({0, 0, 0}); }
+};
+
+struct TriggerPair {
+    Ref<Collider> a;
+    Ref<Collider> b;
+};
+
+struct State {
+    std::unique_ptr<World> world;
+    std::vector<BodySlot> bodies;
+    std::vector<int> freeBodies;
+    std::vector<ProxySlot> proxies;
+    std::vector<int> freeProxies;
+    std::vector<SpringJoint*> joints;
+    std::unordered_set<PairKey, PairKeyHash> touching;
+    std::vector<TriggerPair> triggerPairs;
+    std::unordered_map<std::uint64_t, WorldShape> triggerShapes;
+    std::vector<PhysicsNotice> notices;
+};
+
+State state;
+
+const StaticReset reset{[] { Simulation::Clear(); }};
+const FrameTask task{FramePhase::Physics, &Simulation::Step};
+
+World& GetWorld() {
+    if (!state.world)
+        state.world = std::make_unique<World>();
+    return *state.world;
+}
+
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& free) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<int>(slots.size()) - 1;
+    }
+    const int slot = free.back();
+    free.pop_back();
+    return slot;
+}
+
+} // namespace
+
+namespace {
+
+// Bodies
+
+void TakeOutOfWorld(BodySlot& slot) {
+    if (!slot.isInWorld)
+        return;
+    GetWorld().dynamics.removeRigidBody(slot.bullet.get());
+    slot.isInWorld = false;
+}
+
+std::vector<Ref<Collider>> FindParts(Rigidbody& body) {
+    std::vector<Ref<Collider>> parts;
+    for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>())
+        if (!collider->IsTrigger() && collider->IsActiveAndEnabled() && collider->GetAttachedRigidbody() == &body)
+            parts.push_back(collider);
+    return parts;
+}
+
+WorldShape PlaceInBody(const WorldShape& world, const Pose& bodyPose) {
+    WorldShape local = world;
+    const Quat toBody = bodyPose.rotation.Inverse();
+    local.center = toBody * (world.center - bodyPose.position);
+    local.rotation = (toBody * world.rotation).Normalized();
+    return local;
+}
+
+/// Rebuilds the body's shape when a collider came, went, moved on it or changed; true when it did.
+bool RefreshShape(BodySlot& slot) {
+    Rigidbody& body = *slot.body;
+    const std::uint32_t version = body.GetGameObject().GetStructureVersion();
+    std::vector<Ref<Collider>> colliders;
+    if (slot.hasParts && version == slot.structureVersion) {
+        for (const BodyPart& part : slot.parts)
+            if (part.collider && part.collider->IsActiveAndEnabled() && !part.collider->IsTrigger())
+                colliders.push_back(part.collider);
+    } else {
+        colliders = FindParts(body);
+    }
+    const Pose& pose = body.GetTransform().GetPose();
+    std::vector<WorldShape> placed;
+    for (const Ref<Collider>& collider : colliders)
+        placed.push_back(PlaceInBody(collider->GetWorldShape(), pose));
+
+    const bool isUnchanged = slot.hasParts && colliders.size() == slot.parts.size() &&
+                             std::ranges::equal(colliders, slot.parts, {}, {}, &BodyPart::collider) &&
+                             std::ranges::equal(placed, slot.parts, StandAlike, {}, &BodyPart::local);
+    slot.structureVersion = version;
+    if (isUnchanged)
+        return false;
+
+    slot.hasParts = true;
+    slot.parts.clear();
+    slot.shape = std::make_unique<btCompoundShape>();
+    for (std::size_t index = 0; index < colliders.size(); ++index) {
+        BodyPart part{colliders[index], placed[index], MakeShape(placed[index])};
+        slot.shape->addChildShape(ToBullet(part.local.center, part.local.rotation), part.shape.get());
+        slot.parts.push_back(std::move(part));
+    }
+    // Bullet needs a shape with bounds; a body with no solid part gets a speck that meets nothing.
+    if (slot.parts.empty()) {
+        slot.speck = std::make_unique<btSphereShape>(SpeckRadius);
+        slot.shape->addChildShape(btTransform::getIdentity(), slot.speck.get());
+    }
+    return true;
+}
+
+void RefreshMass(BodySlot& slot) {
+    Rigidbody& body = *slot.body;
+    slot.mass = body.Mass;
+    slot.isKinematic = body.IsKinematic;
+    slot.localInertia = btVector3(1, 1, 1) * (slot.mass > 0 ? slot.mass : 1);
+    if (!slot.parts.empty())
+        slot.shape->calculateLocalInertia(std::max(slot.mass, 1e-6f), slot.localInertia);
+    btRigidBody& bullet = *slot.bullet;
+    bullet.setCollisionShape(slot.shape.get());
+    if (slot.isKinematic) {
+        bullet.setMassProps(0, btVector3(0, 0, 0));
+        bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else {
+        bullet.setMassProps(std::max(slot.mass, 1e-6f), slot.localInertia);
+        bullet.setCollisionFlags(bullet.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    }
+    bullet.updateInertiaTensor();
+
+    // Continuous detection keeps a small fast body from passing through a wall between two steps.
+    btVector3 center;
+    btScalar radius = 0;
+    slot.shape->getBoundingSphere(center, radius);
+    bullet.setCcdMotionThreshold(slot.parts.empty() ? 0 : radius * ContinuousFraction);
+    bullet.setCcdSweptSphereRadius(radius * 0.5);
+}
+
+void RefreshLocks(BodySlot& slot) {
+    const BodyLocks locks = slot.body->Locks;
+    slot.locks = locks;
+    const auto free = [&](BodyLocks axis) { return HasAny(locks, axis) ? 0.0 : 1.0; };
+    slot.bullet->setLinearFactor({free(BodyLocks::PositionX), free(BodyLocks::PositionY), free(BodyLocks::PositionZ)});
+    slot.bullet->setAngularFactor({free(BodyLocks::RotationX), free(BodyLocks::RotationY), free(BodyLocks::RotationZ)});
+}
+
+void PlaceBullet(BodySlot& slot, const Pose& pose) {
+    const btTransform transform = ToBullet(pose.position, pose.rotation);
+    slot.bullet->setWorldTransform(transform);
+    slot.bullet->setInterpolationWorldTransform(transform);
+}
+
+/// Brings Bullet's copy of a body up to what the component and its object say.
+void Prepare(BodySlot& slot) {
+    Rigidbody& body = *slot.body;
+    if (!slot.bullet) {
+        slot.shape = std::make_unique<btCompoundShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, slot.shape.get());
+        slot.bullet = std::make_unique<btRigidBody>(info);
+        slot.bullet->setActivationState(DISABLE_DEACTIVATION);
+        slot.bullet->setDamping(0, 0);
+        slot.bullet->setUserIndex(static_cast<int>(&slot - state.bodies.data()));
+        slot.bullet->setUserIndex2(static_cast<int>(Owner::Body));
+        MotionOf(body).isPoseStale = true;
+    }
+    // A tractor changes its body's mass in every step: that alone need not take the body out of the world.
+    if (RefreshShape(slot) || slot.isKinematic != body.IsKinematic) {
+        TakeOutOfWorld(slot);
+        RefreshMass(slot);
+    } else if (slot.mass != body.Mass) {
+        RefreshMass(slot);
+    }
+    if (slot.locks != body.Locks || !slot.isInWorld)
+        RefreshLocks(slot);
+    if (MotionOf(body).isPoseStale || body.IsKinematic)
+        PlaceBullet(slot, body.GetTransform().GetPose());
+    MotionOf(body).isPoseStale = false;
+    if (!slot.isInWorld) {
+        const int meets = slot.parts.empty() ? 0 : btBroadphaseProxy::AllFilter;
+        GetWorld().dynamics.addRigidBody(slot.bullet.get(), btBroadphaseProxy::DefaultFilter, meets);
+        slot.isInWorld = true;
+    }
+}
+
+Vec3 LinearFactor(const BodySlot& slot) {
+    return FromBullet(slot.bullet->getLinearFactor());
+}
+
+/// The change of angular velocity, in radians a second, that a torque impulse in mass times radians a second gives.
+Vec3 TurnBy(const BodySlot& slot, const Vec3& torque) {
+    const btMatrix3x3& rotation = slot.bullet->getWorldTransform().getBasis();
+    const btVector3 inverseInertia(1 / slot.localInertia.x(), 1 / slot.localInertia.y(), 1 / slot.localInertia.z());
+    const btVector3 turn = rotation * (inverseInertia * (rotation.transpose() * ToBullet(torque)));
+    return FromBullet(turn * slot.bullet->getAngularFactor());
+}
+
+/// Applies this step's pushes and drag by hand: Bullet's own damping follows another law.
+void Accelerate(BodySlot& slot, double step) {
+    Rigidbody& body = *slot.body;
+    slot.positionBeforeStep = body.GetTransform().GetPosition();
+    if (MotionOf(body).targetPosition && !body.IsKinematic)
+        PlaceBullet(slot, {*MotionOf(body).targetPosition, body.GetTransform().GetRotation()});
+    if (body.IsKinematic) {
+        const Vec3 target = MotionOf(body).targetPosition.value_or(slot.positionBeforeStep);
+        slot.bullet->setLinearVelocity(ToBullet((target - slot.positionBeforeStep) / step));
+        slot.bullet->setAngularVelocity({0, 0, 0});
+        PlaceBullet(slot, {target, body.GetTransform().GetRotation()});
+    } else {
+        const double mass = std::max(body.Mass, 1e-6f);
+        Vec3 velocity =
+            MotionOf(body).velocity + (MotionOf(body).pendingImpulse + MotionOf(body).pendingForce * step) / mass;
+        velocity = Scale(velocity, LinearFactor(slot)) / (1 + body.Drag * step);
+        Vec3 spin = MotionOf(body).angularVelocity * DegreesToRadians +
+                    TurnBy(slot, MotionOf(body).pendingTorque * DegreesToRadians);
+        spin = spin / (1 + body.AngularDrag * step);
+        slot.bullet->setLinearVelocity(ToBullet(velocity));
+        slot.bullet->setAngularVelocity(ToBullet(spin) * slot.bullet->getAngularFactor());
+        MotionOf(body).velocity = velocity;
+    }
+    slot.velocityBeforeContacts = FromBullet(slot.bullet->getLinearVelocity());
+    MotionOf(body).pendingImpulse = MotionOf(body).pendingForce = MotionOf(body).pendingTorque = Vec3::Zero;
+}
+
+/// Takes the step's result back into the component and, through the transform, into the object.
+void WriteBack(BodySlot& slot) {
+    Rigidbody& body = *slot.body;
+    const std::optional<Vec3> target = MotionOf(body).targetPosition;
+    MotionOf(body).targetPosition.reset();
+    if (body.IsKinematic) {
+        MotionOf(body).velocity = FromBullet(slot.bullet->getLinearVelocity());
+        if (!target)
+            return;
+    } else {
+        MotionOf(body).velocity = FromBullet(slot.bullet->getLinearVelocity());
+        MotionOf(body).angularVelocity = FromBullet(slot.bullet->getAngularVelocity()) * RadiansToDegrees;
+    }
+    const btTransform& transform = slot.bullet->getWorldTransform();
+    Transform& objectTransform = body.GetTransform();
+    const Vec3 position = FromBullet(transform.getOrigin());
+    MotionOf(body).isWritingPose = true;
+    if (position.x != objectTransform.GetPosition().x || position.y != objectTransform.GetPosition().y ||
+        position.z != objectTransform.GetPosition().z)
+        objectTransform.SetPosition(position);
+    // A body that cannot turn keeps the rotation that code gave its object, unrounded.
+    if (!HasAll(body.Locks, BodyLocks::Rotation) && !body.IsKinematic)
+        objectTransform.SetRotation(FromBullet(transform.getRotation()));
+    MotionOf(body).isWritingPose = false;
+}
+
+// Proxies
+
+void RemoveProxy(int index) {
+    ProxySlot& proxy = state.proxies[index];
+    if (proxy.object)
+        GetWorld().dynamics.removeCollisionObject(proxy.object.get());
+    if (proxy.collider)
+        ProxySlotOf(*proxy.collider) = -1;
+    proxy = {};
+    state.freeProxies.push_back(index);
+}
+
+void NeedProxy(Collider& collider, const WorldShape& solid) {
+    if (ProxySlotOf(collider) < 0) {
+        const int index = TakeSlot(state.proxies, state.freeProxies);
+        ProxySlot& proxy = state.proxies[index];
+        proxy.collider = &collider;
+        proxy.object = std::make_unique<btCollisionObject>();
+        proxy.object->setUserIndex(index);
+        proxy.object->setUserIndex2(static_cast<int>(Owner::Proxy));
+        ProxySlotOf(collider) = index;
+    }
+    ProxySlot& proxy = state.proxies[ProxySlotOf(collider)];
+    proxy.neededInStep = Time::StepCount();
+    if (proxy.shape && HaveSameSolid(proxy.solid, solid)) {
+        if (!StandAlike(proxy.solid, solid))
+            proxy.object->setWorldTransform(ToBullet(solid.center, solid.rotation));
+        proxy.solid = solid;
+        return;
+    }
+    if (proxy.shape)
+        GetWorld().dynamics.removeCollisionObject(proxy.object.get());
+    proxy.solid = solid;
+    proxy.shape = MakeShape(solid);
+    proxy.object->setCollisionShape(proxy.shape.get());
+    proxy.object->setWorldTransform(ToBullet(solid.center, solid.rotation));
+    GetWorld().dynamics.addCollisionObject(proxy.object.get(), btBroadphaseProxy::StaticFilter,
+                                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+}
+
+/// Hands Bullet the body-less solids that the bodies may reach in this step, and takes back those they cannot.
+void RefreshProxies(double step) {
+    for (const BodySlot& slot : state.bodies) {
+        if (!slot.isInWorld || slot.parts.empty())
+            continue;
+        btVector3 low, high;
+        slot.bullet->getAabb(low, high);
+        const double reach = ProxyMargin + slot.bullet->getLinearVelocity().length() * step;
+        const Bounds region = Bounds{FromBullet(low), FromBullet(high)}.Grown(reach);
+        for (const int found : ColliderGrid::FindNear(region)) {
+            const ColliderGrid::Entry& entry = ColliderGrid::Get(found);
+            if (!entry.isTrigger && !entry.collider->GetAttachedRigidbody())
+                NeedProxy(*entry.collider, entry.shape);
+        }
+    }
+    for (int index = 0; index < static_cast<int>(state.proxies.size()); ++index)
+        if (state.proxies[index].collider && state.proxies[index].neededInStep != Time::StepCount())
+            RemoveProxy(index);
+}
+
+// Joints
+
+struct Anchor {
+    Vec3 point;
+    Vec3 velocity;
+};
+
+Anchor AnchorOf(Rigidbody* body, const Vec3& local) {
+    if (!body)
+        return {local, {}};
+    const Transform& transform = body->GetTransform();
+    const Vec3 point = transform.TransformPoint(local);
+    const Vec3 spin = body->GetAngularVelocity() * DegreesToRadians;
+    return {point, body->GetVelocity() + Cross(spin, point - transform.GetPosition())};
+}
+
+void PushAt(Rigidbody* body, const Vec3& impulse, const Vec3& point) {
+    if (!body || body->IsKinematic)
+        return;
+    body->AddImpulse(impulse);
+    body->AddTorqueImpulse(Cross(point - body->GetTransform().GetPosition(), impulse) * RadiansToDegrees);
+}
+
+/// The pull of each spring, as impulses for this step; a spring pulled past its strength breaks.
+void PullSprings(double step) {
+    for (SpringJoint* joint : std::vector(state.joints)) {
+        Rigidbody* own = Rigidbody::FindOn(joint->GetGameObject()).Get();
+        Rigidbody* other = joint->ConnectedBody.Get();
+        if (!own)
+            continue;
+        const Anchor near = AnchorOf(own, joint->Anchor);
+        const Anchor far = AnchorOf(other, joint->ConnectedAnchor);
+        const Vec3 offset = far.point - near.point;
+        const double length = offset.Length();
+        const double stretch = length > joint->MaxDistance   ? length - joint->MaxDistance
+                               : length < joint->MinDistance ? length - joint->MinDistance
+                                                             : 0;
+        const Vec3 direction = offset.Normalized();
+        const double force =
+            stretch == 0 ? 0 : joint->Spring * stretch + joint->Damper * Dot(far.velocity - near.velocity, direction);
+        if (std::abs(force) > joint->BreakForce) {
+            state.notices.push_back({.kind = PhysicsNotice::Kind::JointBroken,
+                                     .to = &joint->GetGameObject(),
+                                     .breakForce = static_cast<float>(std::abs(force))});
+            Simulation::Remove(*joint);
+            Destroy(Ref<Component>(joint));
+            continue;
+        }
+        PushAt(own, direction * (force * step), near.point);
+        PushAt(other, direction * (-force * step), far.point);
+    }
+}
+
+// Contacts
+
+struct Side {
+    Ref<GameObject> object;
+    Ref<Collider> collider;
+    Ref<Rigidbody> body;
+    Vec3 velocity;
+};
+
+Side SideOf(const btCollisionObject& object, int part) {
+    if (object.getUserIndex2() == static_cast<int>(Owner::Proxy)) {
+        Collider* collider = state.proxies[object.getUserIndex()].collider;
+        return {&collider->GetGameObject(), collider, {}, {}};
+    }
+    const BodySlot& slot = state.bodies[object.getUserIndex()];
+    const int index = part >= 0 && part < static_cast<int>(slot.parts.size()) ? part : 0;
+    Ref<Collider> collider = slot.parts.empty() ? Ref<Collider>() : slot.parts[index].collider;
+    return {&slot.body->GetGameObject(), collider, slot.body, slot.velocityBeforeContacts};
+}
+
+void NoteContact(const Side& self, const Side& other, const Vec3& impulse, const Vec3& point) {
+    state.notices.push_back(
+        {.kind = PhysicsNotice::Kind::Contact,
+         .to = self.object,
+         .contact = {other.object, other.collider, other.body, impulse, self.velocity - other.velocity, point}});
+}
+
+/// Reports each pair that touches now and did not in the step before, to both sides.
+void FindContacts() {
+    std::unordered_set<PairKey, PairKeyHash> touching;
+    btDispatcher& dispatcher = GetWorld().dispatcher;
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        btVector3 impulse(0, 0, 0);
+        const btManifoldPoint* first = nullptr;
+        for (int point = 0; point < manifold.getNumContacts(); ++point) {
+            const btManifoldPoint& contact = manifold.getContactPoint(point);
+            if (contact.getDistance() > TouchDistance)
+                continue;
+            first = first ? first : &contact;
+            impulse += contact.m_normalWorldOnB * contact.getAppliedImpulse();
+        }
+        if (!first)
+            continue;
+        const Side a = SideOf(*manifold.getBody0(), first->m_index0);
+        const Side b = SideOf(*manifold.getBody1(), first->m_index1);
+        if (!a.object || !b.object)
+            continue;
+        const PairKey key = PairKey::Of(*a.object, *b.object);
+        if (!touching.insert(key).second || state.touching.contains(key))
+            continue;
+        const Vec3 point = FromBullet(first->getPositionWorldOnB());
+        NoteContact(a, b, FromBullet(impulse), point);
+        NoteContact(b, a, FromBullet(-impulse), point);
+    }
+    state.touching = std::move(touching);
+}
+
+// Triggers
+
+/// Whether two solids overlap, tested in a frame at the first one's middle to keep the numbers small.
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+    if (a.kind == ShapeKind::Sphere)
+        return b.OverlapsSphere(a.center, a.radius);
+    if (b.kind == ShapeKind::Sphere)
+        return a.OverlapsSphere(b.center, b.radius);
+    const std::unique_ptr<btConvexShape> shapeA = MakeShape(a);
+    const std::unique_ptr<btConvexShape> shapeB = MakeShape(b);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = ToBullet(Vec3::Zero, a.rotation);
+    input.m_transformB = ToBullet(b.center - a.center, b.rotation);
+    btPointCollector result;
+    detector.getClosestPoints(input, result, nullptr);
+    return !result.m_hasResult || result.m_distance <= 0;
+}
+
+/// Whether `moving`, going from `from` to where it is now, met `still` on the way.
+bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldShape& still) {
+    const std::unique_ptr<btConvexShape> shapeA = MakeShape(moving);
+    const std::unique_ptr<btConvexShape> shapeB = MakeShape(still);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btContinuousConvexCollision cast(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    btConvexCast::CastResult result;
+    const Vec3 origin = still.center;
+    const btTransform stillPlace = ToBullet(Vec3::Zero, still.rotation);
+    return cast.calcTimeOfImpact(ToBullet(from.center - origin, from.rotation),
+                                 ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
+}
+
+std::uint64_t KeyOf(const Collider& collider) {
+    const Handle handle = collider.GetHandle();
+    return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
+}
+
+/// Colliders of one object or of one body never trigger each other.
+bool AreApart(const Collider& a, const Collider& b) {
+    if (&a.GetGameObject() == &b.GetGameObject())
+        return false;
+    const Ref<Rigidbody> body = a.GetAttachedRigidbody();
+    return !body || body != b.GetAttachedRigidbody();
+}
+
+void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, Collider& other) {
+    notices.push_back({.kind = kind, .to = &self.GetGameObject(), .other = &other});
+    const Ref<Rigidbody> body = self.GetAttachedRigidbody();
+    if (body && &body->GetGameObject() != &self.GetGameObject())
+        notices.push_back({.kind = kind, .to = &body->GetGameObject(), .other = &other});
+}
+
+void NoteTriggerPair(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& a, Collider& b) {
+    NoteTrigger(notices, kind, a, b);
+    NoteTrigger(notices, kind, b, a);
+}
+
+// Notices
+
+void Tell(PhysicsListener& listener, const PhysicsNotice& notice) {
+    switch (notice.kind) {
+    case PhysicsNotice::Kind::Contact:
+        listener.OnContact(notice.contact);
+        return;
+    case PhysicsNotice::Kind::TriggerEnter:
+        listener.OnTriggerEnter(*notice.other);
+        return;
+    case PhysicsNotice::Kind::TriggerExit:
+        listener.OnTriggerExit(*notice.other);
+        return;
+    case PhysicsNotice::Kind::JointBroken:
+        listener.OnJointBroken(notice.breakForce);
+        return;
+    }
+}
+
+/// Tells the listeners that are still there; a listener may have destroyed the far side, or itself.
+void Deliver(const PhysicsNotice& notice) {
+    if (!notice.to)
+        return;
+    const bool needsOther =
+        notice.kind == PhysicsNotice::Kind::TriggerEnter || notice.kind == PhysicsNotice::Kind::TriggerExit;
+    for (const Ref<PhysicsListener>& listener : notice.to->GetComponents<PhysicsListener>()) {
+        const Ref<Component> component = listener.As<Component>();
+        if (!component || !component->IsActiveAndEnabled())
+            continue;
+        if (needsOther && !notice.other)
+            return;
+        Guarded(*component, [&] { Tell(*listener, notice); });
+    }
+}
+
+} // namespace
+
+void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
+    std::vector<TriggerPair> pairs;
+    std::unordered_set<PairKey, PairKeyHash> found;
+    std::unordered_map<std::uint64_t, WorldShape> shapes;
+    std::unordered_set<PairKey, PairKeyHash> before;
+    for (const TriggerPair& pair : state.triggerPairs)
+        before.insert(PairKey::Of(*pair.a, *pair.b));
+
+    for (int slot = 0; slot < ColliderGrid::SlotCount(); ++slot) {
+        const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
+        if (!trigger.collider || !trigger.isTrigger)
+            continue;
+        Collider& self = *trigger.collider;
+        const WorldShape now = trigger.shape;
+        const auto last = state.triggerShapes.find(KeyOf(self));
+        const WorldShape from = last == state.triggerShapes.end() ? now : last->second;
+        shapes.emplace(KeyOf(self), now);
+        const bool isSwept = Distance(from.center, now.center) > SweepFraction * InnerRadius(now);
+        const Bounds region = isSwept ? from.GetBounds().Including(now.GetBounds()) : now.GetBounds();
+
+        // Nothing below searches the grid again, so the list of what is near stays valid.
+        for (const int other : ColliderGrid::FindNear(region)) {
+            const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
+            if (other == slot || !AreApart(self, *entry.collider))
+                continue;
+            const PairKey key = PairKey::Of(self, *entry.collider);
+            if (found.contains(key))
+                continue;
+            if (!Overlap(now, entry.shape) && !(isSwept && SweepMeets(from, now, entry.shape)))
+                continue;
+            found.insert(key);
+            pairs.push_back({&self, entry.collider});
+            if (!before.contains(key))
+                NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerEnter, self, *entry.collider);
+        }
+    }
+    for (const TriggerPair& pair : state.triggerPairs)
+        if (pair.a && pair.b && !found.contains(PairKey::Of(*pair.a, *pair.b)))
+            NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerExit, *pair.a, *pair.b);
+    state.triggerPairs = std::move(pairs);
+    state.triggerShapes = std::move(shapes);
+}
+
+void TriggerPass::Forget(Collider& collider) {
+    std::erase_if(state.triggerPairs,
+                  [&](const TriggerPair& pair) { return pair.a == &collider || pair.b == &collider; });
+    state.triggerShapes.erase(KeyOf(collider));
+}
+
+void TriggerPass::Clear() {
+    state.triggerPairs.clear();
+    state.triggerShapes.clear();
+}
+
+void Simulation::Step() {
+    const double step = Time::FixedStep;
+    ColliderGrid::Refresh();
+    for (BodySlot& slot : state.bodies) {
+        if (!slot.body)
+            continue;
+        if (slot.body->IsDoomed()) {
+            TakeOutOfWorld(slot);
+            continue;
+        }
+        Prepare(slot);
+    }
+    PullSprings(step);
+    for (BodySlot& slot : state.bodies)
+        if (slot.isInWorld)
+            Accelerate(slot, step);
+    ColliderGrid::Refresh();
+    RefreshProxies(step);
+    if (state.world)
+        state.world->dynamics.stepSimulation(step, 0, step);
+    for (BodySlot& slot : state.bodies)
+        if (slot.isInWorld)
+            WriteBack(slot);
+    if (state.world)
+        FindContacts();
+    ColliderGrid::Refresh();
+    TriggerPass::Run(state.notices);
+
+    std::vector<PhysicsNotice> notices;
+    notices.swap(state.notices);
+    for (const PhysicsNotice& notice : notices)
+        Deliver(notice);
+}
+
+void Simulation::Add(Rigidbody& body) {
+    if (MotionOf(body).slot >= 0)
+        return;
+    MotionOf(body).slot = TakeSlot(state.bodies, state.freeBodies);
+    state.bodies[MotionOf(body).slot] = {.body = &body};
+}
+
+void Simulation::Remove(Rigidbody& body) {
+    if (MotionOf(body).slot < 0)
+        return;
+    BodySlot& slot = state.bodies[MotionOf(body).slot];
+    TakeOutOfWorld(slot);
+    slot = {};
+    state.freeBodies.push_back(MotionOf(body).slot);
+    MotionOf(body).slot = -1;
+}
+
+void Simulation::Add(SpringJoint& joint) {
+    if (std::ranges::find(state.joints, &joint) == state.joints.end())
+        state.joints.push_back(&joint);
+}
+
+void Simulation::Remove(SpringJoint& joint) {
+    std::erase(state.joints, &joint);
+}
+
+void Simulation::Forget(Collider& collider) {
+    if (ProxySlotOf(collider) >= 0)
+        RemoveProxy(ProxySlotOf(collider));
+    TriggerPass::Forget(collider);
+}
+
+void Simulation::Clear() {
+    // Every body and collider has left by now, through its `OnDisable`.
+    state = {};
+}
+
+} // namespace gatewake

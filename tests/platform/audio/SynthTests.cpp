@@ -1,0 +1,168 @@
+#include "platform/audio/Synth.h"
+#include "platform/core/Enum.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <span>
+
+namespace gatewake {
+namespace {
+
+SoundVoice Tone(Wave wave, float frequency, float start, float length) {
+    SoundVoice voice;
+    voice.wave = wave;
+    voice.Frequency = frequency;
+    voice.Start = start;
+    voice.Length = length;
+    voice.envelope = {0.002f, 0, 1, 0.002f};
+    return voice;
+}
+
+/// The root-mean-square level of the samples from `from` to `to` seconds.
+double Level(std::span<const float> samples, double from, double to) {
+    const auto first = static_cast<std::size_t>(from * Synth::SampleRate);
+    const auto last = std::min(samples.size(), static_cast<std::size_t>(to * Synth::SampleRate));
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += samples[i] * samples[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0;
+}
+
+/// Hz, from the sign changes between `from` and `to` seconds.
+double Frequency(std::span<const float> samples, double from, double to) {
+    const auto first = static_cast<std::size_t>(from * Synth::SampleRate);
+    const auto last = static_cast<std::size_t>(to * Synth::SampleRate);
+    int changes = 0;
+    for (std::size_t i = first + 1; i < last; ++i)
+        changes += (samples[i - 1] < 0) != (samples[i] < 0);
+    return changes / 2.0 / (to - from);
+}
+
+TEST(Synth, ScalesLoudLayersToThePeakWithoutClipping) {
+    SoundRecipe recipe;
+    recipe.Voices = {Tone(Wave::Square, 110, 0, 0.4f), Tone(Wave::Saw, 113, 0, 0.4f), Tone(Wave::Noise, 0, 0.1f, 0.3f)};
+    for (SoundVoice& voice : recipe.Voices)
+        voice.Gain = 6;
+    recipe.echo = {0.05f, 0.9f, 1};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(peak, Synth::PeakLevel, 1e-5);
+    EXPECT_EQ(samples.back(), 0) << "the tail ends in silence";
+}
+
+TEST(Synth, GivesTheSameSamplesForTheSameRecipeAndSeed) {
+    SoundRecipe recipe;
+    recipe.Voices = {Tone(Wave::Noise, 0, 0, 0.2f)};
+    recipe.Seed = 7;
+    const std::vector<float> first = Synth::Render(recipe);
+    const std::string firstKey = recipe.GetKey();
+
+    EXPECT_EQ(Synth::Render(recipe), first);
+    recipe.Seed = 8;
+    EXPECT_NE(Synth::Render(recipe), first);
+    EXPECT_NE(recipe.GetKey(), firstKey);
+}
+
+TEST(Synth, EnvelopeRisesDecaysHoldsAndReleases) {
+    SoundRecipe recipe;
+    SoundVoice voice = Tone(Wave::Sine, 441, 0, 0.4f);
+    voice.envelope = {0.1f, 0.1f, 0.5f, 0.2f};
+    recipe.Voices = {voice};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    EXPECT_FLOAT_EQ(recipe.GetLength(), 0.6f);
+    EXPECT_EQ(samples.size(), 26460u);
+    const double full = Synth::PeakLevel / std::sqrt(2.0);
+    const struct {
+        double from, to, level;
+    } windows[] = {
+        {0.04, 0.06, 0.5}, {0.14, 0.16, 0.75}, {0.25, 0.35, 0.5}, {0.49, 0.51, 0.25}, {0.595, 0.6, 0},
+    };
+    for (const auto& window : windows)
+        EXPECT_NEAR(Level(samples, window.from, window.to) / full, window.level, 0.04) << "at " << window.from << " s";
+}
+
+TEST(Synth, FiltersPassOneSideOfTheCutoff) {
+    const struct {
+        FilterKind kind;
+        double highOverLow;
+    } cases[] = {{FilterKind::LowPass, 1.0 / 64}, {FilterKind::HighPass, 64}, {FilterKind::None, 1}};
+    for (const auto& filterCase : cases) {
+        SoundRecipe recipe;
+        recipe.Voices = {Tone(Wave::Sine, 125, 0, 0.5f), Tone(Wave::Sine, 8000, 0.5f, 0.5f)};
+        for (SoundVoice& voice : recipe.Voices)
+            voice.filter = {filterCase.kind, 1000, 0, 0.7f};
+
+        const std::vector<float> samples = Synth::Render(recipe);
+
+        const double ratio = Level(samples, 0.6, 0.9) / Level(samples, 0.1, 0.4);
+        EXPECT_NEAR(std::log2(ratio), std::log2(filterCase.highOverLow), 0.5) << EnumName(filterCase.kind);
+    }
+}
+
+TEST(Synth, FilterCutoffGlides) {
+    SoundRecipe recipe;
+    SoundVoice voice = Tone(Wave::Noise, 0, 0, 1);
+    voice.envelope.Release = 0;
+    voice.filter = {FilterKind::LowPass, 8000, 100, 0.7f};
+    recipe.Voices = {voice};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    EXPECT_GT(Frequency(samples, 0, 0.1), 4 * Frequency(samples, 0.9, 1)) << "open at first, dull at the end";
+}
+
+TEST(Synth, PitchGlidesEvenlyToTheEndFrequency) {
+    SoundRecipe recipe;
+    SoundVoice voice = Tone(Wave::Sine, 200, 0, 1);
+    voice.envelope.Release = 0;
+    voice.EndFrequency = 800;
+    recipe.Voices = {voice};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    for (const double at : {0.1, 0.5, 0.9})
+        EXPECT_NEAR(Frequency(samples, at - 0.05, at + 0.05), 200 * std::pow(4, at), 12) << "at " << at << " s";
+}
+
+TEST(Synth, EchoRepeatsAreEachQuieterAndLengthenTheSound) {
+    SoundRecipe recipe;
+    recipe.Voices = {Tone(Wave::Sine, 1000, 0, 0.05f)};
+    recipe.echo = {0.2f, 0.5f, 0.5f};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    const double sound = Level(samples, 0.005, 0.045);
+    EXPECT_NEAR(Level(samples, 0.205, 0.245) / sound, 0.5, 0.02);
+    EXPECT_NEAR(Level(samples, 0.405, 0.445) / sound, 0.25, 0.02);
+    EXPECT_NEAR(Level(samples, 0.1, 0.15), 0, 1e-6) << "silence between repeats";
+    EXPECT_GT(recipe.GetLength(), 0.2f * 9) << "repeats last until they are below hearing";
+}
+
+TEST(Synth, BearsRecipesOutOfRange) {
+    SoundRecipe empty;
+    EXPECT_TRUE(Synth::Render(empty).empty());
+
+    SoundRecipe endless;
+    endless.Voices = {Tone(Wave::Sine, 440, 0, 1e9f)};
+    EXPECT_FLOAT_EQ(endless.GetLength(), Synth::MaxSeconds);
+
+    SoundRecipe broken;
+    SoundVoice voice = Tone(Wave::Saw, std::nanf(""), 0, 0.1f);
+    voice.EndFrequency = -5;
+    voice.filter = {FilterKind::LowPass, std::nanf(""), 1e9f, 0};
+    voice.envelope.Attack = -1;
+    broken.Voices = {voice, Tone(Wave::Square, 1e9f, 0, 0.1f)};
+    broken.echo = {std::nanf(""), 5, -1};
+    for (const float sample : Synth::Render(broken))
+        ASSERT_TRUE(std::isfinite(sample) && std::abs(sample) <= Synth::PeakLevel);
+}
+
+} // namespace
+} // namespace gatewake

@@ -1,0 +1,95 @@
+#include "support/TestSupport.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsListener.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Lifetime.h"
+
+namespace gatewake {
+namespace {
+
+/// Writes down what enters and leaves, as "+Name" and "-Name".
+class Crossings : public Component, public PhysicsListener {
+public:
+    std::vector<std::string> crossings;
+
+    void OnTriggerEnter(Collider& other) override { crossings.push_back("+" + other.GetObjectName()); }
+    void OnTriggerExit(Collider& other) override { crossings.push_back("-" + other.GetObjectName()); }
+};
+
+/// Flies straight on by moving its transform in each physics step, as a shot without a body does.
+class Shot : public Component {
+public:
+    Vec3 Velocity;
+
+private:
+    void FixedUpdate() override { GetTransform().Translate(Velocity * Time::Delta()); }
+};
+
+struct Scene {
+    Ref<Crossings> targetLog;
+    Ref<Crossings> shotLog;
+    Ref<GameObject> target;
+    Ref<GameObject> shot;
+};
+
+/// A thin target plate 100 units ahead of a small shot, in a far sector.
+Scene Build(double shotSpeed) {
+    const Vec3 sector{48000, 0, -32000};
+    Scene scene;
+    scene.target = GameObject::Create("Target");
+    scene.target->GetTransform().SetPosition(sector + Vec3(0, 0, 100));
+    scene.target->AddComponent<BoxCollider>()->SetSize({20, 20, 2});
+    scene.targetLog = scene.target->AddComponent<Crossings>();
+
+    scene.shot = GameObject::Create("Shot");
+    scene.shot->GetTransform().SetPosition(sector);
+    const Ref<SphereCollider> trigger = scene.shot->AddComponent<SphereCollider>();
+    trigger->SetRadius(0.25f);
+    trigger->SetTrigger(true);
+    scene.shot->AddComponent<Shot>()->Velocity = {0, 0, shotSpeed};
+    scene.shotLog = scene.shot->AddComponent<Crossings>();
+    return scene;
+}
+
+TEST(Triggers, AShotMovedByItsTransformEntersAndLeaves) {
+    // The fast shot moves 60 units a step, so no step finds it inside the plate.
+    for (const double speed : {50.0, 3000.0}) {
+        const Scene scene = Build(speed);
+        RunSeconds(250 / speed);
+        EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot", "-Shot")) << speed;
+        EXPECT_THAT(scene.shotLog->crossings, testing::ElementsAre("+Target", "-Target")) << speed;
+        Destroy(scene.target);
+        Destroy(scene.shot);
+        RunFrames(1);
+    }
+}
+
+TEST(Triggers, NoExitWhenTheOtherSideIsDestroyed) {
+    const Scene scene = Build(0);
+    scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
+    RunSeconds(0.1);
+    ASSERT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
+
+    Destroy(scene.shot);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
+}
+
+TEST(Triggers, ABodyWithATriggerIsSweptToo) {
+    const Scene scene = Build(0);
+    scene.shot->GetComponent<Shot>()->SetEnabled(false);
+    const Ref<Rigidbody> missile = scene.shot->AddComponent<Rigidbody>();
+    missile->SetVelocity({0, 0, 4000});
+    // The body's listener is told also about a trigger on a child.
+    const Ref<GameObject> seeker = GameObject::Create("Seeker", scene.shot);
+    const Ref<SphereCollider> cone = seeker->AddComponent<SphereCollider>();
+    cone->SetTrigger(true);
+    cone->SetCenter({0, 0, 1});
+    RunSeconds(0.2);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot", "+Seeker", "-Shot", "-Seeker"));
+    EXPECT_THAT(scene.shotLog->crossings, testing::ElementsAre("+Target", "+Target", "-Target", "-Target"));
+}
+
+} // namespace
+} // namespace gatewake

@@ -1,0 +1,197 @@
+#include "Probe.h"
+
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneTree.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace gatewake {
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+} // namespace
+
+TEST(Lifecycle, HooksComeInOrderFromCreationToDestruction) {
+    const Ref<Probe> probe = MakeProbe("A");
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.Awake", "A.OnEnable"));
+
+    // 1/60 s is not yet a physics step; the second frame makes one.
+    RunFrames(2);
+    EXPECT_THAT(Probe::TakeHeard(),
+                ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+
+    Destroy(&probe->GetGameObject());
+    EXPECT_THAT(Probe::TakeHeard(), IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(),
+                ElementsAre("A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"));
+    EXPECT_FALSE(probe);
+}
+
+TEST(Lifecycle, ActivationRunsHooksInsideTheCallAndAwakesOnlyOnce) {
+    const Ref<GameObject> parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    MakeProbe("Child", parent);
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), IsEmpty()) << "nothing is heard below an inactive object";
+
+    parent->SetActive(true);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("Child.Awake", "Child.OnEnable"));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("Child.OnDisable", "Child.OnEnable"));
+}
+
+TEST(Lifecycle, ActiveSelfDiffersFromActiveInHierarchy) {
+    const Ref<GameObject> parent = GameObject::Create("Parent");
+    const Ref<GameObject> child = GameObject::Create("Child", parent);
+    parent->SetActive(false);
+    EXPECT_TRUE(child->IsActiveSelf());
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+}
+
+TEST(Lifecycle, AComponentDisabledOnAnActiveObjectAwakesButIsNotEnabled) {
+    const Ref<GameObject> object = GameObject::Create("A");
+    object->SetActive(false);
+    const Ref<Probe> probe = object->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.Awake"));
+    probe->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
+}
+
+TEST(Lifecycle, DeactivatingItselfInsideUpdateRunsOnDisableAtOnceAndStopsLaterHooks) {
+    const Ref<Probe> probe = MakeProbe("A");
+    RunFrames(1);
+    Probe::TakeHeard();
+    probe->On("Update", [&] {
+        probe->GetGameObject().SetActive(false);
+        Probe::Heard().push_back("after SetActive");
+    });
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("A.FixedUpdate", "A.Update", "A.OnDisable", "after SetActive"));
+}
+
+TEST(Lifecycle, AHookThatDeactivatesASiblingStopsItsHooksInTheSameActivation) {
+    const Ref<GameObject> parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    const Ref<Probe> first = MakeProbe("First", parent);
+    const Ref<Probe> second = MakeProbe("Second", parent);
+    first->On("OnEnable", [&] { second->GetGameObject().SetActive(false); });
+    parent->SetActive(true);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("First.Awake", "First.OnEnable"));
+}
+
+TEST(Lifecycle, ComponentsAddedAtRunTimeAwakeAtOnceAndStartBeforeTheirFirstHook) {
+    const Ref<Probe> spawner = MakeProbe("Spawner");
+    spawner->On("Update", [&] {
+        spawner->actions.clear();
+        MakeProbe("Late");
+        Probe::Heard().push_back("Late.made");
+    });
+    RunFrames(3);
+    Heard late;
+    for (const std::string& heard : Probe::TakeHeard())
+        if (heard.starts_with("Late."))
+            late.push_back(heard);
+    EXPECT_THAT(late, ElementsAre("Late.Awake", "Late.OnEnable", "Late.made", "Late.Start", "Late.LateUpdate",
+                                  "Late.FixedUpdate", "Late.Update", "Late.LateUpdate", "Late.FixedUpdate",
+                                  "Late.Update", "Late.LateUpdate"));
+}
+
+TEST(Lifecycle, TemplatesNeverGetHooks) {
+    const Ref<GameObject> root = GameObject::CreateTemplate("Template");
+    root->AddComponent<Probe>();
+    GameObject::Create("Child", root)->AddComponent<Probe>();
+    root->SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(Probe::TakeHeard(), IsEmpty());
+    EXPECT_TRUE(GameObject::Create("Child", root)->IsTemplate());
+    DestroyImmediate(root);
+    EXPECT_THAT(Probe::TakeHeard(), IsEmpty());
+}
+
+TEST(Lifecycle, UpdateOrderThenOrderOfEnabling) {
+    const Ref<Probe> late = MakeProbe("Late");
+    late->Order = 10;
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    const Ref<Probe> b = MakeProbe("B");
+    const Ref<Probe> early = MakeProbe("Early");
+    early->Order = -10;
+    early->SetEnabled(false);
+    early->SetEnabled(true);
+    MakeProbe("A");
+    // Re-enabling goes to the back of its order.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    RunFrames(1);
+    Heard updates;
+    for (const std::string& heard : Probe::TakeHeard())
+        if (heard.ends_with(".Update"))
+            updates.push_back(heard);
+    EXPECT_THAT(updates, ElementsAre("Early.Update", "A.Update", "B.Update", "Late.Update"));
+}
+
+TEST(Lifecycle, OnlyComponentsThatOverrideAHookAreCalled) {
+    for (int i = 0; i < 100; ++i)
+        GameObject::Create("Quiet")->AddComponent<Inert>();
+    const Ref<Probe> probe = MakeProbe("Loud");
+    RunFrames(2);
+    EXPECT_EQ(Scheduler::CountListed(FrameHook::Update), 1);
+
+    probe->SetListening(FrameHook::Update, false);
+    Probe::TakeHeard();
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("Loud.FixedUpdate", "Loud.LateUpdate"));
+    probe->SetListening(FrameHook::Update, true);
+    RunFrames(1);
+    EXPECT_THAT(Probe::TakeHeard(), ElementsAre("Loud.FixedUpdate", "Loud.Update", "Loud.LateUpdate"));
+}
+
+TEST(Lifecycle, UpdatesGoOnAtTimeScaleZeroWithoutPhysicsSteps) {
+    MakeProbe("A");
+    RunFrames(1);
+    Time::SetScale(0);
+    Probe::TakeHeard();
+    const double before = Time::Now();
+    RunFrames(10);
+    const Heard heard = Probe::TakeHeard();
+    EXPECT_EQ(std::ranges::count(heard, "A.Update"), 10);
+    EXPECT_EQ(std::ranges::count(heard, "A.FixedUpdate"), 0);
+    EXPECT_EQ(Time::Now(), before);
+    EXPECT_GT(Time::RealNow(), 10 * TestFrameSeconds);
+}
+
+TEST(Lifecycle, ClocksScaleAndCapAFrame) {
+    Time::SetScale(9);
+    EXPECT_EQ(Time::GetScale(), Time::MaxScale);
+    Time::SetScale(2);
+    FrameLoop::RunFrame(1.0);
+    EXPECT_DOUBLE_EQ(Time::RealNow(), 1.0);
+    EXPECT_NEAR(Time::Now(), 2 * FrameLoop::MaxFrameSeconds, 1e-9);
+    EXPECT_EQ(Time::StepCount(), 10);
+    double stepTime = 0;
+    float stepDelta = 0;
+    const Ref<Probe> probe = MakeProbe("A");
+    probe->On("FixedUpdate", [&] {
+        stepTime = Time::Now();
+        stepDelta = Time::Delta();
+    });
+    FrameLoop::RunFrame(0.01);
+    EXPECT_NEAR(stepTime, 0.22, 1e-6);
+    EXPECT_EQ(stepDelta, Time::FixedStep);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.02f);
+}
+
+} // namespace gatewake
