@@ -13,7 +13,8 @@ namespace gatewake {
 GATEWAKE_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Describe(Fields& fields) {
-    fields("Mesh", mesh);
+    // Code or a `MeshShape` beside it may give the mesh instead.
+    fields("Mesh", mesh, Optional);
     fields("Materials", Materials);
     fields("Tint", Tint);
 }
