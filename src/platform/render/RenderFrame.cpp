@@ -338,6 +338,7 @@ const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
         glUniform1f(program.Uniform("uShininess"), material.Shininess);
         glUniform1f(program.Uniform("uSpecular"), material.Specular);
     }
+    glUniform1f(program.Uniform("uCutoff"), material.Cutoff);
     bool isAlphaOnly = false;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, PrepareTexture(material.texture.Get(), isAlphaOnly));
@@ -512,6 +513,7 @@ void drawLensFlares(const View& view) {
     setBlend(Blend::Additive);
     drawStream(vertices, indices, view.position, view);
     glEnable(GL_DEPTH_TEST);
+    glUniform1f(program.Uniform("uCutoff"), 0);
 }
 
 void clearView(const Camera& camera, const View& view) {
