@@ -21,6 +21,7 @@ void Material::Describe(Fields& fields) {
     fields("Shininess", Shininess);
     fields("Specular", Specular);
     fields("IsTwoSided", IsTwoSided);
+    fields("Cutoff", Cutoff);
 }
 
 Ref<Material> Material::MakeCopy(std::string name) const {
