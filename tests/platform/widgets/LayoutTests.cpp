@@ -75,6 +75,38 @@ TEST_F(LayoutTest, RowsGiveSpareRoomToFlexibleChildrenAndSkipHiddenOnes) {
     EXPECT_THAT(grows->GetScreenRect(), IsRectNear(Rect{116, 8, 276, 28}, 1e-6));
 }
 
+struct OverflowCase {
+    std::vector<double> flexible;
+    std::vector<double> widths;
+};
+
+// Three children that want 100 each in a row of 300 with two gaps of 8: they must shrink rather than spill.
+TEST_F(LayoutTest, RowsThatOverflowShrinkFlexibleChildrenFirstAndNeverSpill) {
+    const std::vector<OverflowCase> cases{
+        {{0, 1, 0}, {100, 84, 100}},
+        {{1, 1, 0}, {92, 92, 100}},
+        {{0, 0, 0}, {284.0 / 3, 284.0 / 3, 284.0 / 3}},
+    };
+    for (const OverflowCase& overflow : cases) {
+        SCOPED_TRACE(::testing::PrintToString(overflow.flexible));
+        const Ref<GameObject> canvas = MakeCanvas();
+        const Ref<Widget> row = Add(canvas, "Row", Point(0, 0), {300, 44});
+        row->Pivot = Vec2(0, 0);
+        AddTo<Layout>(row)->kind = Layout::Kind::Row;
+        std::vector<Ref<Widget>> children;
+        for (double flexible : overflow.flexible) {
+            children.push_back(Add(&row->GetGameObject(), "Child", Point(0, 0), {100, 44}));
+            children.back()->Flexible = {flexible, 0};
+        }
+        Show();
+
+        for (std::size_t i = 0; i < children.size(); ++i)
+            EXPECT_NEAR(children[i]->GetScreenRect().width, overflow.widths[i], 1e-6);
+        EXPECT_NEAR(children.back()->GetScreenRect().Max().x, 300, 1e-6);
+        canvas->SetActive(false);
+    }
+}
+
 TEST_F(LayoutTest, ColumnsRunDownAndFitTheirHeightToWrappedText) {
     const Ref<GameObject> canvas = MakeCanvas();
     const Ref<Widget> column = Add(canvas, "Column", Point(0, 1), {200, 0}, {0, 0});
