@@ -14,7 +14,6 @@ int Run(int argumentCount, char** arguments) {
                         "\"; the options are --data-dir DIR, --seed N, "
                         "--size WxH and --touch.");
     Program program(options, Presentation::Windowed);
-    // TODO(game): start the game's own first scene rather than the sample.
     program.Start();
     program.RunUntilQuit();
     return 0;

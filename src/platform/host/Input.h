@@ -55,7 +55,8 @@ struct Touch {
     bool endedThisFrame = false;
 };
 
-/// What the player is doing, as it stood when this frame began.
+/// What the player is doing, as it stood when this frame began: the queue becomes the frame's state in
+/// `FramePhase::Begin`, so a run without a window that pushes events sees them exactly as a windowed one does.
 class Input {
 public:
     /// Queues an event for the next frame. The window, the play-through driver and tests all come in through here.

@@ -7,6 +7,14 @@
 
 #include <SDL.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#define GATEWAKE_CHECKS_LEAKS 1
+#endif
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -47,6 +55,25 @@ std::optional<MouseButton> ToButton(Uint8 button) {
         return std::nullopt;
     }
 }
+
+#ifdef GATEWAKE_CHECKS_LEAKS
+/// The GL driver keeps some of what it allocates, which is not ours to free, and unloads itself before the leak
+/// report, which then cannot tell whose it was. Keeping its libraries loaded lets the report name them, and the
+/// check's suppressions pass over them.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view name = info->dlpi_name;
+            for (const std::string_view part : {"dri", "gallium", "mesa", "LLVM", "EGL", "GLES"})
+                if (name.find(part) != std::string_view::npos)
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepDriverLoaded() {}
+#endif
 
 /// SDL falls back on drivers that show nothing when no display server answers; a window there would be a
 /// program that runs and cannot be seen. Asking for such a driver by name is taken to be meant.
@@ -124,6 +151,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     native->context = SDL_GL_CreateContext(native->window);
     if (!native->context)
         Fail("There is no OpenGL ES 3 context here");
+    KeepDriverLoaded();
     if (!options.isOffscreen && SDL_GL_SetSwapInterval(1) != 0)
         Log::Info("Frames are not synchronised with the display: {0}", SDL_GetError());
 

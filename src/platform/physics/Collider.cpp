@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/core/Time.h"
 #include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Simulation.h"
@@ -62,9 +63,8 @@ void Collider::SetTrigger(bool value) {
 
 Ref<Rigidbody> Collider::GetAttachedRigidbody() const {
     for (Ref<GameObject> object = &GetGameObject(); object; object = object->GetParent())
-        for (const Ref<Rigidbody>& body : object->GetComponents<Rigidbody>())
-            if (!body->IsDoomed())
-                return body;
+        if (const Ref<Rigidbody> body = Rigidbody::FindOn(*object))
+            return body;
     return {};
 }
 
@@ -101,6 +101,8 @@ void Collider::OnDisable() {
 
 void Collider::OnMoved() {
     ColliderGrid::NoteMoved(*this);
+    if (isTrigger && !Time::IsInFixedStep())
+        TriggerPass::NoteJumped(*this);
 }
 
 void SphereCollider::Describe(Fields& fields) {

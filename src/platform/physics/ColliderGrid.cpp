@@ -1,5 +1,6 @@
 #include "platform/physics/ColliderGrid.h"
 
+#include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
 #include "platform/physics/Collider.h"
 
@@ -27,8 +28,9 @@ const StaticReset reset{[] { ColliderGrid::Clear(); }};
 constexpr std::int32_t CellBias = 1 << 20;
 constexpr int CellBits = 21;
 
+/// NaN falls in cell 0, which is harmless: no bounds overlap a region that is not a number.
 std::int32_t CellOf(double coordinate, double size) {
-    return static_cast<std::int32_t>(Clamp(std::floor(coordinate / size), -CellBias, CellBias - 1));
+    return Clamp(ToInt(std::floor(coordinate / size)), -CellBias, CellBias - 1);
 }
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
@@ -40,8 +42,9 @@ struct CellRange {
     std::int32_t min[3];
     std::int32_t max[3];
 
-    std::int64_t Count() const {
-        std::int64_t cells = 1;
+    /// In double: the widest range has 2^63 cells.
+    double Count() const {
+        double cells = 1;
         for (int axis = 0; axis < 3; ++axis)
             cells *= max[axis] - min[axis] + 1;
         return cells;
@@ -132,10 +135,17 @@ std::span<const int> ColliderGrid::FindNear(const Bounds& region) {
         entry.searchStamp = searchStamp;
         found.push_back(slot);
     };
+    const CellRange range = CellsOf(region);
+    // A region that spans more cells than are filled is cheaper read slot by slot, and one without end can only be.
+    if (range.Count() > static_cast<double>(cells.size())) {
+        for (int slot = 0; slot < SlotCount(); ++slot)
+            if (entries[slot].collider && entries[slot].bounds.Overlaps(region))
+                take(slot);
+        return found;
+    }
     for (const int slot : oversized)
         if (entries[slot].bounds.Overlaps(region))
             take(slot);
-    const CellRange range = CellsOf(region);
     ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) {
         const auto cell = cells.find(CellKey(x, y, z));
         if (cell == cells.end())

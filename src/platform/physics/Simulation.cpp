@@ -35,6 +35,8 @@ constexpr double SweepFraction = 0.5;
 constexpr double SpeckRadius = 0.01;
 /// CCD starts when a body moves more than this fraction of its radius in a step.
 constexpr double ContinuousFraction = 0.5;
+/// The ball that CCD sweeps, as a fraction of the body's bounding radius: small enough to pass a gap the body fits.
+constexpr double SweptBallFraction = 0.5;
 
 enum class Owner { Body, Proxy };
 
@@ -125,17 +127,19 @@ struct ProxySlot {
     std::int64_t neededInStep = -1;
 };
 
+/// An object by its handle, never by its address, so that what is keyed by it comes out in the same order every run.
+std::uint64_t KeyOf(const Object& object) {
+    const Handle handle = object.GetHandle();
+    return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
+}
+
 /// Two objects, in either order, by their handles.
 struct PairKey {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
 
     static PairKey Of(const Object& a, const Object& b) {
-        const auto key = [](const Object& object) {
-            const Handle handle = object.GetHandle();
-            return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
-        };
-        return {std::min(key(a), key(b)), std::max(key(a), key(b))};
+        return {std::min(KeyOf(a), KeyOf(b)), std::max(KeyOf(a), KeyOf(b))};
     }
 
     bool operator==(const PairKey&) const = default;
@@ -287,7 +291,7 @@ void RefreshMass(BodySlot& slot) {
     btScalar radius = 0;
     slot.shape->getBoundingSphere(center, radius);
     bullet.setCcdMotionThreshold(slot.parts.empty() ? 0 : radius * ContinuousFraction);
-    bullet.setCcdSweptSphereRadius(radius * 0.5);
+    bullet.setCcdSweptSphereRadius(radius * SweptBallFraction);
 }
 
 void RefreshLocks(BodySlot& slot) {
@@ -574,17 +578,24 @@ void FindContacts() {
 
 // Triggers
 
+/// Two solids as Bullet's convex tests take them.
+struct ConvexPair {
+    std::unique_ptr<btConvexShape> first;
+    std::unique_ptr<btConvexShape> second;
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+
+    ConvexPair(const WorldShape& a, const WorldShape& b) : first(MakeShape(a)), second(MakeShape(b)) {}
+};
+
 /// Whether two solids overlap, tested in a frame at the first one's middle to keep the numbers small.
 bool Overlap(const WorldShape& a, const WorldShape& b) {
     if (a.kind == ShapeKind::Sphere)
         return b.OverlapsSphere(a.center, a.radius);
     if (b.kind == ShapeKind::Sphere)
         return a.OverlapsSphere(b.center, b.radius);
-    const std::unique_ptr<btConvexShape> shapeA = MakeShape(a);
-    const std::unique_ptr<btConvexShape> shapeB = MakeShape(b);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    ConvexPair pair(a, b);
+    btGjkPairDetector detector(pair.first.get(), pair.second.get(), &pair.simplex, &pair.penetration);
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = ToBullet(Vec3::Zero, a.rotation);
     input.m_transformB = ToBullet(b.center - a.center, b.rotation);
@@ -593,23 +604,15 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
     return !result.m_hasResult || result.m_distance <= 0;
 }
 
-/// Whether `moving`, going from `from` to where it is now, met `still` on the way.
+/// Whether `moving`, going from `from` to where it is now, met `still` on the way, in a frame at `still`'s middle.
 bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldShape& still) {
-    const std::unique_ptr<btConvexShape> shapeA = MakeShape(moving);
-    const std::unique_ptr<btConvexShape> shapeB = MakeShape(still);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btContinuousConvexCollision cast(shapeA.get(), shapeB.get(), &simplex, &penetration);
+    ConvexPair pair(moving, still);
+    btContinuousConvexCollision cast(pair.first.get(), pair.second.get(), &pair.simplex, &pair.penetration);
     btConvexCast::CastResult result;
     const Vec3 origin = still.center;
     const btTransform stillPlace = ToBullet(Vec3::Zero, still.rotation);
     return cast.calcTimeOfImpact(ToBullet(from.center - origin, from.rotation),
                                  ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
-}
-
-std::uint64_t KeyOf(const Collider& collider) {
-    const Handle handle = collider.GetHandle();
-    return static_cast<std::uint64_t>(handle.slot) << 32 | handle.generation;
 }
 
 /// Colliders of one object or of one body never trigger each other.
@@ -710,6 +713,10 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
             NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerExit, *pair.a, *pair.b);
     state.triggerPairs = std::move(pairs);
     state.triggerShapes = std::move(shapes);
+}
+
+void TriggerPass::NoteJumped(Collider& trigger) {
+    state.triggerShapes.erase(KeyOf(trigger));
 }
 
 void TriggerPass::Forget(Collider& collider) {

@@ -37,10 +37,12 @@ public:
 };
 
 /// Finds which colliders entered and left trigger volumes in a physics step. A trigger that moved far in the step is
-/// swept from where it was, so that a fast shot cannot pass through a target between two steps.
+/// swept from where it was, so that a fast shot cannot pass through a target between two steps; one that code put
+/// somewhere outside a physics step jumped there, as it is drawn, and meets only what is where it landed.
 class TriggerPass {
 public:
     static void Run(std::vector<PhysicsNotice>& notices);
+    static void NoteJumped(Collider& trigger);
     static void Forget(Collider& collider);
     static void Clear();
 };

@@ -23,7 +23,8 @@ public:
     float Intensity = 1;
     /// For a point light, in world units.
     float Range = 50;
-    /// The layers it lights.
+    /// It lights all that a camera draws whose mask shares a layer with this one: lighting is the camera's, not each
+    /// object's. A model shown in a screen, on a layer and camera of its own, so has lights of its own.
     LayerMask CullingMask = LayerMask::All;
 
     void Describe(Fields& fields) override;

@@ -2,7 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -21,6 +21,7 @@ void Material::Describe(Fields& fields) {
     fields("Shininess", Shininess);
     fields("Specular", Specular);
     fields("IsTwoSided", IsTwoSided);
+    fields("Cutoff", Cutoff);
 }
 
 Ref<Material> Material::MakeCopy(std::string name) const {

@@ -46,6 +46,9 @@ public:
     float Specular = 0.35f;
     /// Drawn on both sides, for thin things such as fins and beams.
     bool IsTwoSided = false;
+    /// A radial fill threshold from 0 to 1, for dials and turn markers: only the arc of 1 − Cutoff of a turn,
+    /// clockwise from the top of the texture about its centre, is drawn. 0 draws everything.
+    float Cutoff = 0;
 
     void Describe(Fields& fields) override;
 

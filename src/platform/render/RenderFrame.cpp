@@ -254,27 +254,36 @@ DrawLists gatherDraws(const View& view) {
 SceneLighting gatherLighting(const View& view) {
     SceneLighting lighting;
     toFloats(Environment::GetAmbient(), lighting.ambient);
-    std::vector<std::pair<double, const Light*>> points;
+    struct PointLight {
+        /// How far the camera is outside its range.
+        double reach;
+        Vec3 position;
+        const Light* light;
+    };
+    std::vector<PointLight> points;
     bool hasSun = false;
     for (const Light* light : Light::GetEnabled()) {
+        // A light serves the cameras that see one of its layers, so that a model shown in a screen can have its own.
+        if ((light->CullingMask.bits & view.mask.bits) == 0)
+            continue;
         const Color color = light->color * light->Intensity;
+        const Pose pose = light->GetTransform().GetDrawPose();
         if (light->Kind == LightKind::Directional) {
             if (hasSun)
                 continue;
             hasSun = true;
-            toFloats(-light->GetTransform().GetForward(), lighting.sunDirection);
+            toFloats(-(pose.rotation * Vec3::Forward), lighting.sunDirection);
             toFloats(color, lighting.sunColor);
         } else {
-            const double distance = Distance(light->GetTransform().GetPosition(), view.position) - light->Range;
-            points.emplace_back(distance, light);
+            points.push_back({Distance(pose.position, view.position) - light->Range, pose.position, light});
         }
     }
     // The nearest lights matter most; ties go by the order they were enabled.
-    std::ranges::sort(points, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ranges::stable_sort(points, [](const PointLight& a, const PointLight& b) { return a.reach < b.reach; });
     lighting.pointCount = std::min<int>(static_cast<int>(points.size()), RenderDevice::MaxPointLights);
     for (int i = 0; i < lighting.pointCount; ++i) {
-        const Light& light = *points[i].second;
-        toFloats(light.GetTransform().GetPosition() - view.position, &lighting.pointPositions[i * 4]);
+        const Light& light = *points[i].light;
+        toFloats(points[i].position - view.position, &lighting.pointPositions[i * 4]);
         lighting.pointPositions[i * 4 + 3] = std::max(light.Range, 1e-3f);
         float color[4];
         toFloats(light.color * light.Intensity, color);
@@ -329,6 +338,7 @@ const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
     toFloats(material.Emission * material.Emission.a, color);
     glUniform3fv(program.Uniform("uEmission"), 1, color);
     glUniform1i(program.Uniform("uBlend"), static_cast<int>(material.blend));
+    glUniform1f(program.Uniform("uCutoff"), material.Cutoff);
     glUniform4f(program.Uniform("uTextureTransform"), static_cast<float>(material.TextureScale.x),
                 static_cast<float>(material.TextureScale.y), static_cast<float>(material.TextureOffset.x),
                 static_cast<float>(material.TextureOffset.y));
@@ -476,7 +486,7 @@ void drawLensFlares(const View& view) {
     for (const LensFlare* flare : LensFlare::GetEnabled()) {
         if (flare->Brightness <= 0 || !view.mask.Contains(flare->GetGameObject().GetLayer()))
             continue;
-        const Vec3 toFlare = flare->GetTransform().GetPosition() - view.position;
+        const Vec3 toFlare = flare->GetTransform().GetDrawPose().position - view.position;
         const double depth = Dot(toFlare, forward);
         if (depth <= view.nearClip)
             continue;
@@ -503,6 +513,7 @@ void drawLensFlares(const View& view) {
     glUniform4f(program.Uniform("uColor"), 1, 1, 1, 1);
     glUniform3f(program.Uniform("uEmission"), 0, 0, 0);
     glUniform1i(program.Uniform("uBlend"), AdditiveBlend);
+    glUniform1f(program.Uniform("uCutoff"), 0);
     glUniform4f(program.Uniform("uTextureTransform"), 1, 1, 0, 0);
     glUniform4f(program.Uniform("uFog"), 0, 0, 0, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -40,7 +40,8 @@ std::string readLog(unsigned object, bool isProgram) {
 }
 
 unsigned compile(GLenum kind, const char* source, const std::string& defines) {
-    const std::string text = "#version 300 es\n" + defines + source;
+    const char* common = kind == GL_FRAGMENT_SHADER ? shaders::FragmentCommon : "";
+    const std::string text = "#version 300 es\n" + defines + common + source;
     const char* pointer = text.c_str();
     const unsigned shader = glCreateShader(kind);
     glShaderSource(shader, 1, &pointer, nullptr);

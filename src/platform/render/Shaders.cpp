@@ -2,6 +2,19 @@
 
 namespace gatewake::shaders {
 
+const char* const FragmentCommon = R"(
+precision highp float;
+uniform float uCutoff;
+// Keeps the arc of 1 - uCutoff of a turn, clockwise from the top of the texture about its centre.
+void applyRadialCut(vec2 uv) {
+    if (uCutoff <= 0.0) return;
+    vec2 fromCentre = uv - 0.5;
+    float turn = atan(fromCentre.x, fromCentre.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    if (turn > 1.0 - uCutoff) discard;
+}
+)";
+
 const char* const MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -56,6 +69,7 @@ uniform vec3 uPointColors[8];
 #endif
 out vec4 outColor;
 void main() {
+    applyRadialCut(vUv);
     vec4 tone = mix(uSecondColor, uColor, vColor.a);
     vec4 surface = vec4(vColor.rgb, 1.0) * tone * texture(uTexture, vUv) * vTint;
     vec3 color = surface.rgb;
@@ -128,6 +142,7 @@ uniform vec4 uFog;
 uniform int uBlend;
 out vec4 outColor;
 void main() {
+    applyRadialCut(vUv);
     vec4 color = vColor * uColor * texture(uTexture, vUv);
     color.rgb += uEmission;
     float fog = exp(-uFog.w * vDistance);

@@ -4,6 +4,8 @@ namespace gatewake::shaders {
 
 // The sources of the renderer's shaders, in GLSL ES 3.00. Vertex positions reach them relative to the camera.
 
+/// Put before every fragment shader: what the material shaders share.
+extern const char* const FragmentCommon;
 extern const char* const MeshVertex;
 /// Compiled once with `LIT` defined and once without.
 extern const char* const MeshFragment;

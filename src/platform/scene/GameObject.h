@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Transform.h"
 
@@ -25,7 +25,8 @@ enum class Keep { WorldPose, LocalPose };
 /// and its components get no hooks: it is there to be read and cloned.
 class GameObject final : public Object {
 public:
-    /// An empty, active object at its parent's place.
+    /// An empty, active object at its parent's place. A parent that is given but gone throws, as in `SetParent` and
+    /// `Instantiate`.
     static Ref<GameObject> Create(std::string name, Ref<GameObject> parent = {});
     /// The root of a new template; whatever is created below it belongs to the template.
     static Ref<GameObject> CreateTemplate(std::string name);
@@ -60,7 +61,7 @@ public:
 
     Ref<GameObject> GetParent() const { return parent; }
     Ref<GameObject> GetRoot() const;
-    /// Makes this the last child. Throws when that would make a cycle.
+    /// Makes this the last child; none makes it a root. Throws when that would make a cycle.
     void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
     bool IsWithin(const GameObject& ancestor) const;
@@ -76,10 +77,10 @@ public:
     /// On an active object the new component's `Awake` and `OnEnable` have run when this returns.
     template <class T>
     Ref<T> AddComponent() {
-        return Ref<Component>(AddComponent(ComponentType::Of<T>())).template As<T>();
+        return Ref<Component>(AddComponent(ComponentKind::Of<T>())).template As<T>();
     }
 
-    Component* AddComponent(ComponentType& type);
+    Component* AddComponent(ComponentKind& type);
 
     template <class T>
     Ref<T> GetOrAddComponent() {

@@ -1,10 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -181,7 +183,8 @@ TEST(Rigidbodies, ContactsTellBothSides) {
     EXPECT_EQ(seen.otherBody, freighter);
     EXPECT_EQ(seen.otherCollider, freighter->GetComponent<SphereCollider>());
     EXPECT_THAT(seen.relativeVelocity, IsNear(Vec3(0, 0, 30), 1e-9));
-    EXPECT_LT(seen.impulse.z, -1);
+    // They stick together: the ship loses 3/4 of the 30 units a second between them, at a mass of 1.
+    EXPECT_THAT(seen.impulse, IsNear(Vec3(0, 0, -22.5), 0.5));
     EXPECT_THAT(freighterHears->contacts[0].impulse, IsNear(-seen.impulse, 1e-9));
     EXPECT_EQ(freighterHears->contacts[0].otherObject, &ship->GetGameObject());
 
@@ -216,6 +219,63 @@ TEST(Rigidbodies, ASpringPullsUntilItBreaks) {
     ASSERT_EQ(tugHears->breaks.size(), 1u);
     EXPECT_NEAR(tugHears->breaks[0], 100, 1);
     EXPECT_FALSE(line);
+}
+
+/// Writes every notice that its object hears into one log, in the order they come.
+class Chronicle : public Component, public PhysicsListener {
+public:
+    std::vector<std::string>* log = nullptr;
+
+    void OnContact(const Contact& contact) override { note("hits", contact.otherObject->GetName()); }
+    void OnTriggerEnter(Collider& other) override { note("enters", other.GetObjectName()); }
+    void OnTriggerExit(Collider& other) override { note("leaves", other.GetObjectName()); }
+
+private:
+    void note(const char* what, const std::string& other) {
+        log->push_back(Format("{0} {1} {2} at {3}", GetObjectName(), what, other, Time::StepCount()));
+    }
+};
+
+/// A brawl of ships, a station and shots, and the notices and places that come of it.
+std::vector<std::string> Brawl() {
+    std::vector<std::string> log;
+    Random random(3);
+    std::vector<Ref<Rigidbody>> ships;
+    for (int index = 0; index < 40; ++index) {
+        const Vec3 place(random.Range(-60.f, 60.f), 0, random.Range(-60.f, 60.f));
+        const Ref<Rigidbody> ship = MakeBody(Format("Ship {0}", index), place + Vec3(100000, 0, 0), 3);
+        ship->Locks = BodyLocks::PositionY;
+        ship->Mass = random.Range(1.f, 5.f);
+        ship->SetVelocity(-place * 0.5);
+        ship->GetGameObject().AddComponent<Chronicle>()->log = &log;
+        ships.push_back(ship);
+    }
+    const Ref<GameObject> station = GameObject::Create("Station");
+    station->GetTransform().SetPosition({100000, 0, 0});
+    station->AddComponent<BoxCollider>()->SetSize({20, 20, 20});
+    const Ref<SphereCollider> bay = station->AddComponent<SphereCollider>();
+    bay->SetRadius(40);
+    bay->SetTrigger(true);
+    station->AddComponent<Chronicle>()->log = &log;
+
+    RunSeconds(3);
+    for (const Ref<Rigidbody>& ship : ships)
+        log.push_back(ship->GetObjectName() + " ends at " + testing::PrintToString(ship->GetTransform().GetPosition()));
+    return log;
+}
+
+TEST(Rigidbodies, OneSetUpGivesOneRun) {
+    const std::vector<std::string> first = Brawl();
+    ASSERT_GT(first.size(), 100u);
+    FrameLoop::Reset();
+    // Objects of the second run sit at other addresses, and take slots that the first run freed.
+    std::vector<std::unique_ptr<char[]>> ballast;
+    for (int index = 0; index < 1000; ++index)
+        ballast.push_back(std::make_unique<char[]>(64 + index % 7 * 48));
+    for (int index = 0; index < 20; ++index)
+        Destroy(GameObject::Create("Ballast"));
+    RunFrames(1);
+    EXPECT_EQ(Brawl(), first);
 }
 
 TEST(Rigidbodies, ContentSetsUpBodiesCollidersAndSprings) {

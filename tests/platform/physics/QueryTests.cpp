@@ -194,5 +194,19 @@ TEST(PhysicsQueries, RayFindsTheNearestSolidAcrossSectors) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, -Vec3::Forward}));
 }
 
+TEST(PhysicsQueries, BearRegionsWithoutEnd) {
+    Place("Near", {0, 0, 0});
+    Place("Far", {0, 0, 40 * SectorSpacing});
+
+    // A position gone to NaN or infinity, say through a division by a zero frame time, finds nothing and hangs nothing.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_THAT(NamesNear({nan, 0, 0}, 1500), testing::IsEmpty());
+    EXPECT_THAT(NamesNear({0, 0, infinity}, 1500), testing::IsEmpty());
+    EXPECT_THAT(NamesNear({}, nan), testing::IsEmpty());
+    EXPECT_THAT(NamesNear({}, infinity), testing::ElementsAre("Far", "Near"));
+    EXPECT_THAT(NamesNear({}, 1e12), testing::ElementsAre("Far", "Near"));
+}
+
 } // namespace
 } // namespace gatewake

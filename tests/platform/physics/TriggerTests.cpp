@@ -65,6 +65,20 @@ TEST(Triggers, AShotMovedByItsTransformEntersAndLeaves) {
     }
 }
 
+TEST(Triggers, AShotPutPastTheTargetJumpsOverIt) {
+    const Scene scene = Build(0);
+    RunSeconds(0.1);
+    // Placed by code between two frames, as a ship that comes out of a gate is, and shown there at once.
+    scene.shot->GetTransform().Translate({0, 0, 200});
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::IsEmpty());
+
+    // A move inside a physics step is a flight, as long as it is.
+    scene.shot->GetComponent<Shot>()->Velocity = {0, 0, -200 / Time::FixedStep};
+    RunSeconds(0.05);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot", "-Shot"));
+}
+
 TEST(Triggers, NoExitWhenTheOtherSideIsDestroyed) {
     const Scene scene = Build(0);
     scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());

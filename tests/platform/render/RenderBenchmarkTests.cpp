@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
+#include "platform/render/effects/ParticleSystem.h"
 
 #include <chrono>
 #include <malloc.h>
@@ -41,6 +42,23 @@ Ref<Mesh> buildShip(int sides) {
     for (int window = 0; window < 4; ++window)
         builder.AddBox({{0, 0.75, 2.4 - window * 0.5}}, {0.9, 0.06, 0.18});
     return builder.BuildAsset("Freighter");
+}
+
+/// An engine's flame: a short cone of soft blue sparks that fade as they leave.
+void addFlame(GameObject& exhaust) {
+    exhaust.GetTransform().SetLocalRotation(Quat::Euler(0, 180, 0));
+    const Ref<ParticleSystem> flame = exhaust.AddComponent<ParticleSystem>();
+    flame->Space = SimulationSpace::Local;
+    flame->Rate = 400;
+    flame->Angle = 4;
+    flame->Radius = 0.2f;
+    flame->StartLife = {0.2f, 0.3f};
+    flame->StartSpeed = {4, 6};
+    flame->StartSize = {0.5f, 0.7f};
+    flame->StartColor = {Color::FromRgb(0x9FE8FF), Color::FromRgb(0x4C7DFF)};
+    flame->SizeOverLife = {1, 0.3f};
+    flame->ColorOverLife = {Color::White, Color::White.WithAlpha(0)};
+    flame->Simulate(1);
 }
 
 struct Showcase {
@@ -88,6 +106,7 @@ struct Showcase {
                     const Ref<LensFlare> flare = exhaust->AddComponent<LensFlare>();
                     flare->color = Color::FromRgb(0x9FE8FF);
                     flare->Size = 0.05f;
+                    addFlame(*exhaust);
                 }
         }
         triangles = ships * ship->GetTriangleCount();

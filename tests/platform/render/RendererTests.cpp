@@ -133,26 +133,38 @@ TEST_F(RenderTest, CamerasStackByDepthAndMasksPickLayers) {
     EXPECT_THAT(picture.At(CentreX + 70, CentreY), ColorNear(Color::Red, 0.01));
 }
 
-TEST_F(RenderTest, ACameraDrawsIntoATextureThatAWidgetShows) {
-    Renderer::SetQuality(Quality::Low);
+TEST_F(RenderTest, AModelOnItsOwnLayerHasItsOwnCameraAndLightInsideAScreen) {
+    Renderer::SetQuality(Quality::Medium);
+    const Layer modelLayer = static_cast<Layer>(8);
     Stage stage;
     stage.camera->Background = Color::Black;
     stage.camera->CullingMask = LayerMask::Of(Layer::Default);
+    stage.Add({0, 0, 4});
     const Ref<Camera> model = GameObject::Create("Model Camera")->AddComponent<Camera>();
     model->clearFlags = ClearFlags::Color;
     model->Background = Color::Green;
-    model->CullingMask = LayerMask::Of(static_cast<Layer>(8));
+    model->CullingMask = LayerMask::Of(modelLayer);
     model->TargetTexture = makeTexture(64, 64);
-    stage.Add({0, 0, 4})->GetGameObject().SetLayer(static_cast<Layer>(8));
+    stage.Add({0, 0, 4})->GetGameObject().SetLayer(modelLayer);
+    const Ref<Light> showroom = GameObject::Create("Showroom Light")->AddComponent<Light>();
+    showroom->Kind = LightKind::Point;
+    showroom->color = Color::Red;
+    showroom->Intensity = 3;
+    showroom->Range = 10;
+    showroom->CullingMask = LayerMask::Of(modelLayer);
+    showroom->GetTransform().SetPosition({0, 0, 1});
     FlatBatch panel;
     panel.AddQuad({0, 0, 64, 64}, Color::White, model->TargetTexture.Get());
 
     const Picture picture = Draw();
     picture.Save("render-to-texture");
     EXPECT_THAT(picture.At(2, 2), ColorNear(Color::Green, 0.01));
-    EXPECT_GT(Brightness(picture.At(32, 32)), 0.1);
-    EXPECT_LT(picture.At(32, 32).g, 0.9f);
-    EXPECT_THAT(picture.At(CentreX, CentreY), ColorNear(Color::Black, 0.01));
+    // The model in the panel has the showroom's red light, and the same ball in the scene does not.
+    const Color inPanel = picture.Around(32, 32);
+    const Color inScene = picture.Around(CentreX, CentreY);
+    EXPECT_GT(inPanel.r, inPanel.b + 0.2f);
+    EXPECT_LT(inScene.r, inScene.b);
+    EXPECT_GT(Brightness(inScene), 0.1);
 }
 
 TEST_F(RenderTest, FlatBatchesTintGlyphsClipAndFadeOverEverything) {

@@ -5,7 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameDraw.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/FrameLoop.h"
 
@@ -203,7 +203,8 @@ void ParticleSystem::StepAll() {
 
 void ParticleSystem::step(float seconds) {
     stepSeconds = seconds;
-    const Vec3 position = GetTransform().GetPosition();
+    // Particles leave the emitter where it is drawn, between two physics steps, or they would run ahead of it.
+    const Vec3 position = GetTransform().GetDrawPose().position;
     if (!hasLastPosition)
         lastPosition = position;
     moveParticles(seconds);
@@ -282,7 +283,7 @@ ParticleSystem::Particle ParticleSystem::makeParticle(float age) {
     particle.position = origin;
     if (Space == SimulationSpace::World) {
         // Let go along the emitter's path over the step, so that a fast emitter leaves a line and not clumps.
-        const Pose pose = GetTransform().GetPose();
+        const Pose pose = GetTransform().GetDrawPose();
         const double sinceStart = stepSeconds > 0 ? 1 - age / stepSeconds : 1;
         particle.position = Lerp(lastPosition, pose.position, sinceStart) + pose.rotation * origin;
         particle.velocity = pose.rotation * particle.velocity;

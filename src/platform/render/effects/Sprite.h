@@ -10,15 +10,17 @@ namespace gatewake {
 template <class T>
 class EnabledList;
 
-/// A flat picture at its object's place that always faces the camera, of a size in the world: the glow of an
-/// engine, a beacon, the flare of a sun. Disabling the component hides it.
+/// A flat picture at its object's place, of a size in the world. Most face the camera: the glow of an engine, a
+/// beacon, the flare of a sun. One that does not lies in its object's x-y plane and turns and scales with it, such as
+/// a marker laid round a ship. Disabling the component hides it.
 class Sprite : public Component {
 public:
     Color color = Color::White;
     /// World units.
     Vec2 Size{1, 1};
-    /// Degrees about the view axis.
+    /// Degrees about the view axis, or about the object's z axis for a sprite that does not face the camera.
     float Rotation = 0;
+    bool FacesCamera = true;
     EffectLook look{EffectTexture::Glow, Blend::Additive, {}};
 
     void Describe(Fields& fields) override;
@@ -34,6 +36,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void addFlatQuad(const Pose& pose);
 
     DynamicGeometry geometry;
     int enabledIndex = -1;

@@ -1,70 +1,37 @@
-#include "support/TestSupport.h"
+#include "platform/render/RenderFixture.h"
 
-#include "platform/host/Host.h"
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/effects/Beam.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/effects/Sprite.h"
 
-#include <SDL2/SDL.h>
-
-#include <stb/stb_image_write.h>
-
 namespace gatewake {
 
 namespace {
 
-constexpr int Width = 320;
-constexpr int Height = 180;
-
-/// A hidden window's OpenGL ES 3 context, made once for the whole run; null where the machine has none.
-SDL_Window* openWindow() {
-    static SDL_Window* window = []() -> SDL_Window* {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return nullptr;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_Window* made = SDL_CreateWindow("effects", 0, 0, Width, Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (made && !SDL_GL_CreateContext(made))
-            return nullptr;
-        return made;
-    }();
-    return window;
-}
-
-class EffectPicture : public testing::Test {
+/// A black view along z from the origin.
+class EffectPicture : public RenderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(openWindow()) << "no OpenGL ES 3 context: " << SDL_GetError();
-        SDL_GL_MakeCurrent(openWindow(), SDL_GL_GetCurrentContext());
-        Host::SetDisplay({Width, Height, 0});
-        Renderer::Open();
-        const Ref<GameObject> eye = GameObject::Create("Main Camera");
-        const Ref<Camera> camera = eye->AddComponent<Camera>();
+        RenderTest::SetUp();
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
         camera->clearFlags = ClearFlags::Color;
         camera->Background = Color::Black;
     }
 
-    void TearDown() override { Renderer::Close(); }
-
-    /// The mean brightness of a frame, from 0 to 1; written where `GATEWAKE_RENDER_SHOTS` points when it is set.
+    /// The mean brightness of a frame, from 0 to 1.
     static double drawAndMeasure(const std::string& name) {
-        RunFrames(1);
-        Renderer::Render(Width, Height);
-        const std::vector<std::uint8_t> pixels = Renderer::ReadPixels(Width, Height);
-        if (const char* folder = std::getenv("GATEWAKE_RENDER_SHOTS")) {
-            const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
-            stbi_write_png(file.c_str(), Width, Height, 4, pixels.data(), Width * 4);
-        }
+        const Picture picture = Draw();
+        picture.Save(name);
         double sum = 0;
-        for (std::size_t i = 0; i < pixels.size(); i += 4)
-            sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
-        return sum / (pixels.size() / 4 * 3 * 255.0);
+        for (std::size_t i = 0; i < picture.pixels.size(); i += 4)
+            sum += picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2];
+        return sum / (picture.pixels.size() / 4 * 3 * 255.0);
     }
+
+    Ref<Camera> camera;
 };
 
 } // namespace
@@ -109,6 +76,44 @@ TEST_F(EffectPicture, AdditiveEffectsBrightenTheFrame) {
     RunSeconds(0.3);
     const double lit = drawAndMeasure("effects-blast");
     EXPECT_GT(lit, dark + 0.01);
+}
+
+TEST_F(EffectPicture, AFlatSpriteIsCutRadiallyByItsMaterial) {
+    // Seen from above with the world's forward at the top of the screen, as a turn marker round a ship is.
+    camera->GetTransform().SetPosition({0, 10, 0});
+    camera->GetTransform().SetRotation(Quat::LookRotation(-Vec3::Up, Vec3::Forward));
+    const Ref<GameObject> marker = GameObject::Create("Turn Marker");
+    marker->GetTransform().SetRotation(Quat::Euler(90, 0, 0));
+    marker->GetTransform().SetLocalScale(Vec3::One * 2);
+    const Ref<Sprite> sprite = marker->AddComponent<Sprite>();
+    sprite->FacesCamera = false;
+    sprite->Size = {4, 4};
+    const Ref<Material> fill = Resources::Create<Material>("Fill");
+    fill->shading = Shading::Unlit;
+    fill->blend = Blend::Additive;
+    sprite->look.material = fill;
+
+    struct Case {
+        float cutoff;
+        // Upper right, lower right, lower left, upper left: clockwise from the top.
+        std::array<bool, 4> shown;
+    };
+    const Case cases[] = {{0, {true, true, true, true}},
+                          {0.5f, {true, true, false, false}},
+                          {0.75f, {true, false, false, false}},
+                          {1, {false, false, false, false}}};
+    const int reach = Height / 5;
+    const std::array<std::pair<int, int>, 4> quarters{
+        {{reach, reach}, {reach, -reach}, {-reach, -reach}, {-reach, reach}}};
+    for (const Case& c : cases) {
+        fill->Cutoff = c.cutoff;
+        const Picture picture = Draw();
+        picture.Save("flat-sprite-cut-" + std::to_string(RoundToInt(c.cutoff * 100)));
+        for (int i = 0; i < 4; ++i) {
+            const Color seen = picture.At(Width / 2 + quarters[i].first, Height / 2 + quarters[i].second);
+            EXPECT_EQ(Brightness(seen) > 0.5, c.shown[i]) << "cutoff " << c.cutoff << ", quarter " << i;
+        }
+    }
 }
 
 } // namespace gatewake

@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/effects/ParticleSystem.h"
+#include "platform/scene/FrameLoop.h"
 
 namespace gatewake {
 
@@ -16,6 +17,12 @@ Ref<ParticleSystem> makeSystem(const std::function<void(ParticleSystem&)>& setUp
     object->SetActive(true);
     return system;
 }
+
+/// Moves its object ten units along x in each physics step.
+class StepMover : public Component {
+private:
+    void FixedUpdate() override { GetTransform().Translate({10, 0, 0}); }
+};
 
 } // namespace
 
@@ -183,6 +190,19 @@ TEST(ParticleSystem, SpreadsWhatItLetsGoAlongItsPathOverAFrame) {
     std::ranges::sort(positions, {}, &Vec3::z);
     EXPECT_NEAR(positions.front().z, 6, 1e-3);
     EXPECT_NEAR(positions.back().z, 60, 1e-3);
+}
+
+TEST(ParticleSystem, LetsGoWhereItsEmitterIsDrawnBetweenPhysicsSteps) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
+        s.Rate = 0;
+        s.StartSpeed = 0;
+    });
+    system->GetGameObject().AddComponent<StepMover>();
+    // One step and a half: the object is at 10 and drawn halfway through its move, at 5.
+    FrameLoop::RunFrame(Time::FixedStep * 1.5);
+    system->Emit(1);
+    ASSERT_EQ(system->GetParticleCount(), 1);
+    EXPECT_NEAR(system->GetParticlePositions().front().x, 5, 1e-6);
 }
 
 TEST(ParticleSystem, ReadsRangesFromContent) {
