@@ -98,8 +98,11 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines)
         if (!commands.contains(line.command))
             throw DriveError(Format("{0}:{1}: unknown command '{2}'", line.file, line.number, line.command));
-    // Let the first scene come up before the first command looks at it.
+    // Let the first scene come up before the first command looks at it. What went wrong while it did fails the run
+    // as much as what goes wrong later.
     runFrames(2);
+    if (Log::CountErrors() > 0)
+        throw DriveError(Format("{0}: an error was logged at start-up", lines.empty() ? "-" : lines.front().file));
     for (const ScriptLine& line : lines) {
         const int errorsBefore = Log::CountErrors();
         try {

@@ -42,8 +42,12 @@ const char* fontFile(FontStyle style) {
 }
 
 std::map<std::pair<FontStyle, int>, std::unique_ptr<Font>> fonts;
+std::uint64_t generation = 0;
 
-const StaticReset reset{[] { fonts.clear(); }};
+const StaticReset reset{[] {
+    fonts.clear();
+    ++generation;
+}};
 
 } // namespace
 
@@ -72,6 +76,10 @@ Font& Font::Get(FontStyle style, int pixelSize) {
     if (!font)
         font.reset(new Font(style, pixelSize));
     return *font;
+}
+
+std::uint64_t Font::GetGeneration() {
+    return generation;
 }
 
 Font::Font(FontStyle style, int pixelSize)

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ class Font {
 public:
     /// Kept until the game is reset.
     static Font& Get(FontStyle style, int pixelSize);
+    /// Changes when the fonts and their atlases are thrown away, so that text laid out before knows it is stale.
+    static std::uint64_t GetGeneration();
 
     ~Font();
 

@@ -28,12 +28,33 @@ TextStyle Label::GetStyle() const {
     return {Size, Bold, Icon, color, Rich, Wrap, Ellipsis, Align, VerticalAlign};
 }
 
+bool Label::LayoutInputs::Matches(const Label& label, Vec2 newBox, double newPixelsPerUnit) const {
+    return fontGeneration == Font::GetGeneration() && pixelsPerUnit == newPixelsPerUnit && box == newBox &&
+           style == label.GetStyle() && text == label.Text;
+}
+
+void Label::LayoutInputs::Take(const Label& label, Vec2 newBox, double newPixelsPerUnit) {
+    text = label.Text;
+    style = label.GetStyle();
+    box = newBox;
+    pixelsPerUnit = newPixelsPerUnit;
+    fontGeneration = Font::GetGeneration();
+}
+
 Vec2 Label::MeasurePreferred(double width, double pixelsPerUnit) const {
-    return TextLayout::Measure(Text, GetStyle(), Wrap ? width : -1, pixelsPerUnit);
+    const Vec2 box{Wrap ? width : -1, -1};
+    if (!measuredFrom.Matches(*this, box, pixelsPerUnit)) {
+        measured = TextLayout::Measure(Text, GetStyle(), box.x, pixelsPerUnit);
+        measuredFrom.Take(*this, box, pixelsPerUnit);
+    }
+    return measured;
 }
 
 void Label::Draw(const Paint& paint) {
-    layout = TextLayout::Make(Text, GetStyle(), paint.rect.Size(), paint.pixelsPerUnit);
+    if (!laidOut.Matches(*this, paint.rect.Size(), paint.pixelsPerUnit)) {
+        layout = TextLayout::Make(Text, GetStyle(), paint.rect.Size(), paint.pixelsPerUnit);
+        laidOut.Take(*this, paint.rect.Size(), paint.pixelsPerUnit);
+    }
     // Upright text starts on a whole pixel, so that its glyphs are not blurred.
     Affine2 toBatch = paint.toBatch * Affine2::Translation(paint.rect.Min());
     if (toBatch.IsAxisAligned())

@@ -34,7 +34,24 @@ public:
     const TextLayout& GetLayout() const { return layout; }
 
 private:
+    /// What a layout was made from. A label that has not changed is not laid out again, which keeps a long list
+    /// cheap in the frames where nothing happens.
+    struct LayoutInputs {
+        std::string text;
+        TextStyle style;
+        /// The box for a drawn layout; the width alone for a measure.
+        Vec2 box{-1, -1};
+        double pixelsPerUnit = 0;
+        std::uint64_t fontGeneration = 0;
+
+        bool Matches(const Label& label, Vec2 newBox, double newPixelsPerUnit) const;
+        void Take(const Label& label, Vec2 newBox, double newPixelsPerUnit);
+    };
+
     TextLayout layout;
+    LayoutInputs laidOut;
+    mutable LayoutInputs measuredFrom;
+    mutable Vec2 measured;
 };
 
 } // namespace gatewake

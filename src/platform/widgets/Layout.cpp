@@ -21,20 +21,39 @@ double alignedStart(Layout::Align align, double start, double room, double size)
     }
 }
 
-/// Along one axis: each child's preferred length, grown by its share of what is left over.
+/// Along one axis: each child's preferred length, grown by its share of the room left over. When the children want
+/// more than the room, the flexible ones give up length first and then all of them alike, so that none runs past
+/// the parent's edge.
 std::vector<double> shareOut(const std::vector<double>& preferred, const std::vector<double>& flexible, double room) {
+    std::vector<double> lengths = preferred;
     double total = 0;
     double weights = 0;
+    double flexibleLength = 0;
     for (std::size_t i = 0; i < preferred.size(); ++i) {
         total += preferred[i];
         weights += std::max(0.0, flexible[i]);
+        if (flexible[i] > 0)
+            flexibleLength += preferred[i];
     }
-    std::vector<double> lengths = preferred;
     const double spare = room - total;
-    if (spare <= 0 || weights <= 0)
+    if (spare >= 0) {
+        if (weights > 0)
+            for (std::size_t i = 0; i < lengths.size(); ++i)
+                lengths[i] += spare * std::max(0.0, flexible[i]) / weights;
         return lengths;
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        lengths[i] += spare * std::max(0.0, flexible[i]) / weights;
+    }
+    const double flexibleKept = flexibleLength > 0 ? std::max(0.0, flexibleLength + spare) / flexibleLength : 1;
+    total = 0;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (flexible[i] > 0)
+            lengths[i] *= flexibleKept;
+        total += lengths[i];
+    }
+    if (total <= room)
+        return lengths;
+    const double kept = total > 0 ? std::max(0.0, room) / total : 0;
+    for (double& length : lengths)
+        length *= kept;
     return lengths;
 }
 

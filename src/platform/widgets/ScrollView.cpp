@@ -166,8 +166,14 @@ void ScrollView::OnWheel(double notches) {
 void ScrollView::clampAndShow() {
     const Vec2 range = GetRange();
     offset = {Clamp(offset.x, 0.0, range.x), Clamp(offset.y, 0.0, range.y)};
-    if (Content)
-        Content->SetPosition({-offset.x, offset.y});
+    if (Content) {
+        // The content moves from where it rests, which content may set as for any widget.
+        if (Content != restingContent) {
+            restingContent = Content;
+            restingPosition = Content->GetPosition();
+        }
+        Content->SetPosition(restingPosition + Vec2(-offset.x, offset.y));
+    }
     const Vec2 normalized = GetNormalizedPosition();
     const Vec2 view = GetWidget().GetRect().Size();
     if (HorizontalBar)

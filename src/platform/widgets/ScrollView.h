@@ -81,6 +81,9 @@ private:
 
     Vec2 offset;
     Vec2 velocity;
+    /// Where the content stands when the view has not moved.
+    Ref<Widget> restingContent;
+    Vec2 restingPosition;
     bool isDragging = false;
     /// The drag's movement in this frame, in canvas pixels, for the speed it leaves with.
     Vec2 dragThisFrame;

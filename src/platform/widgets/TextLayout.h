@@ -25,6 +25,8 @@ struct TextStyle {
     bool ellipsis = true;
     TextAlign horizontal = TextAlign::Start;
     TextAlign vertical = TextAlign::Centre;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// A character with the look that rich text gave it.

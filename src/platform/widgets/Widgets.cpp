@@ -187,12 +187,16 @@ private:
         widget.canvas = canvas;
         widget.shownInPass = lastPass.number;
 
+        // What a clipping view hides entirely is not drawn, so that a long list costs only the rows in sight.
+        const Rect seen = *intersect(clip, toBatch.Bound(rect));
+        const bool isSeen = !clip || (seen.width > 0 && seen.height > 0);
         bool blocks = control && control->IsEnabled();
         for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
             if (!graphic->IsEnabled())
                 continue;
             blocks = blocks || graphic->BlocksClicks;
-            graphic->Draw(Paint{batch, toBatch, rect, frame.alpha, pixelsPerUnit});
+            if (isSeen)
+                graphic->Draw(Paint{batch, toBatch, rect, frame.alpha, pixelsPerUnit});
         }
         if (!canvas.InWorld)
             lastPass.placed.push_back(

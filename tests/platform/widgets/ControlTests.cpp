@@ -124,7 +124,8 @@ TEST_F(SliderTest, FollowsThePointerAlongItsTrack) {
 
 class ScrollTest : public WidgetTest {
 protected:
-    /// A view of 300 by 200 at (100, 100) on a column of ten rows of 44, each a button.
+    /// A view of 300 by 200 at (100, 100) on a column of ten rows of 44, each a button. The column leaves 12 pixels
+    /// on the right for a bar.
     void SetUp() override {
         WidgetTest::SetUp();
         MakeCanvas();
@@ -132,7 +133,8 @@ protected:
         viewport->Pivot = Vec2(0, 0);
         AddTo<Image>(viewport);
         view = AddTo<ScrollView>(viewport);
-        const Ref<Widget> content = Add(&viewport->GetGameObject(), "Content", *Anchors::Named("StretchTop"));
+        const Ref<Widget> content =
+            Add(&viewport->GetGameObject(), "Content", *Anchors::Named("StretchTop"), {-12, 0}, {-6, 0});
         const Ref<Layout> column = AddTo<Layout>(content);
         column->FitHeight = true;
         column->Spacing = 0;
@@ -159,6 +161,12 @@ TEST_F(ScrollTest, StartsAtTheTopAndClipsWhatLiesOutside) {
     EXPECT_LT(hiddenRow.y, 100);
     EXPECT_FALSE(Widgets::FindControlAt(hiddenRow));
     EXPECT_EQ(Widgets::FindControlAt(CentreOf(rows[0])).Get(), rows[0]->GetComponent<Button>().Get());
+    EXPECT_THAT(rows[0]->GetScreenRect(), IsRectNear(Rect{100, 256, 288, 44}, 1e-6));
+
+    // Scrolled, the content keeps its own place across the view.
+    view->SetOffset({0, 44});
+    Widgets::Refresh();
+    EXPECT_THAT(rows[1]->GetScreenRect(), IsRectNear(Rect{100, 256, 288, 44}, 1e-6));
 }
 
 TEST_F(ScrollTest, DragsGlidesAndStopsAtTheEnd) {

@@ -5,7 +5,17 @@
 namespace gatewake {
 namespace {
 
-using LayoutTest = WidgetTest;
+class LayoutTest : public WidgetTest {
+protected:
+    /// A layout of that kind on a widget of that size whose lower left corner is the canvas's.
+    Ref<Layout> AddLayout(const Ref<GameObject>& canvas, Layout::Kind kind, Vec2 size) {
+        const Ref<Widget> widget = Add(canvas, EnumName(kind), Point(0, 0), size);
+        widget->Pivot = Vec2(0, 0);
+        const Ref<Layout> layout = AddTo<Layout>(widget);
+        layout->kind = kind;
+        return layout;
+    }
+};
 
 struct DisplayCase {
     int width;
@@ -58,21 +68,49 @@ TEST_F(LayoutTest, TurnsAndMirrorsAboutThePivot) {
 
 TEST_F(LayoutTest, RowsGiveSpareRoomToFlexibleChildrenAndSkipHiddenOnes) {
     const Ref<GameObject> canvas = MakeCanvas();
-    const Ref<Widget> row = Add(canvas, "Row", Point(0, 0), {400, 44});
-    row->Pivot = Vec2(0, 0);
-    const Ref<Layout> layout = AddTo<Layout>(row);
-    layout->kind = Layout::Kind::Row;
+    const Ref<Layout> layout = AddLayout(canvas, Layout::Kind::Row, {400, 44});
     layout->Padding = Insets::All(8);
-    const Ref<Widget> fixed = Add(&row->GetGameObject(), "Fixed", Point(0, 0), {100, 10});
-    const Ref<Widget> hidden = Add(&row->GetGameObject(), "Hidden", Point(0, 0), {100, 10});
+    GameObject& row = layout->GetGameObject();
+    const Ref<Widget> fixed = Add(&row, "Fixed", Point(0, 0), {100, 10});
+    const Ref<Widget> hidden = Add(&row, "Hidden", Point(0, 0), {100, 10});
     hidden->GetGameObject().SetActive(false);
-    const Ref<Widget> grows = Add(&row->GetGameObject(), "Grows", Point(0, 0), {50, 10});
+    const Ref<Widget> grows = Add(&row, "Grows", Point(0, 0), {50, 10});
     grows->Flexible = {1, 0};
     Show();
 
     EXPECT_THAT(fixed->GetScreenRect(), IsRectNear(Rect{8, 8, 100, 28}, 1e-6));
     // 400 less padding, the fixed child and one gap.
     EXPECT_THAT(grows->GetScreenRect(), IsRectNear(Rect{116, 8, 276, 28}, 1e-6));
+}
+
+struct OverflowCase {
+    std::vector<double> flexible;
+    std::vector<double> widths;
+};
+
+// Three children that want 100 each in a row of 300 with two gaps of 8: they must shrink rather than spill.
+TEST_F(LayoutTest, RowsThatOverflowShrinkFlexibleChildrenFirstAndNeverSpill) {
+    const std::vector<OverflowCase> cases{
+        {{0, 1, 0}, {100, 84, 100}},
+        {{1, 1, 0}, {92, 92, 100}},
+        {{0, 0, 0}, {284.0 / 3, 284.0 / 3, 284.0 / 3}},
+    };
+    for (const OverflowCase& overflow : cases) {
+        SCOPED_TRACE(::testing::PrintToString(overflow.flexible));
+        const Ref<GameObject> canvas = MakeCanvas();
+        GameObject& row = AddLayout(canvas, Layout::Kind::Row, {300, 44})->GetGameObject();
+        std::vector<Ref<Widget>> children;
+        for (double flexible : overflow.flexible) {
+            children.push_back(Add(&row, "Child", Point(0, 0), {100, 44}));
+            children.back()->Flexible = {flexible, 0};
+        }
+        Show();
+
+        for (std::size_t i = 0; i < children.size(); ++i)
+            EXPECT_NEAR(children[i]->GetScreenRect().width, overflow.widths[i], 1e-6);
+        EXPECT_NEAR(children.back()->GetScreenRect().Max().x, 300, 1e-6);
+        canvas->SetActive(false);
+    }
 }
 
 TEST_F(LayoutTest, ColumnsRunDownAndFitTheirHeightToWrappedText) {
@@ -97,15 +135,12 @@ TEST_F(LayoutTest, ColumnsRunDownAndFitTheirHeightToWrappedText) {
 
 TEST_F(LayoutTest, GridsFillRowsInChildOrder) {
     const Ref<GameObject> canvas = MakeCanvas();
-    const Ref<Widget> grid = Add(canvas, "Grid", Point(0, 0), {330, 200});
-    grid->Pivot = Vec2(0, 0);
-    const Ref<Layout> layout = AddTo<Layout>(grid);
-    layout->kind = Layout::Kind::Grid;
+    const Ref<Layout> layout = AddLayout(canvas, Layout::Kind::Grid, {330, 200});
     layout->CellSize = {100, 50};
     layout->Spacing = 10;
     std::vector<Ref<Widget>> cells;
     for (int i = 0; i < 4; ++i)
-        cells.push_back(Add(&grid->GetGameObject(), Format("Cell{0}", i)));
+        cells.push_back(Add(&layout->GetGameObject(), Format("Cell{0}", i)));
     Show();
 
     // Three cells of 100 and two gaps fit in 330.

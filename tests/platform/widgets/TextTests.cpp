@@ -105,5 +105,29 @@ TEST_F(LabelTest, ReportsItsTextAsItsPreferredSize) {
     EXPECT_EQ(static_cast<int>(label->GetLayout().glyphs.size()), CountCharacters("Ünïcode—ok"));
 }
 
+// A label keeps its layout while nothing changes; any change to its text, look or box lays it out again.
+TEST_F(LabelTest, LaysOutAgainWhenItsTextLookOrBoxChanges) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    const Ref<Label> label = AddLabel(canvas, "Status", "Docked");
+    Widget& box = *label->GetComponent<Widget>();
+    box.anchors = Point(0, 0);
+    box.Size = {400, 100};
+    Show();
+    EXPECT_EQ(label->GetLayout().glyphs.size(), 6u);
+
+    label->Text = "Undocking";
+    Widgets::Refresh();
+    EXPECT_EQ(label->GetLayout().glyphs.size(), 9u);
+    label->color = Theme::Bad;
+    Widgets::Refresh();
+    EXPECT_EQ(label->GetLayout().glyphs.front().color, Theme::Bad);
+    EXPECT_EQ(label->GetComponent<Widget>()->GetPreferredSize(-1, 1),
+              TextLayout::Measure("Undocking", label->GetStyle(), -1, 1));
+    label->Text = "Undocking from the station";
+    box.Size = {60, 100};
+    Widgets::Refresh();
+    EXPECT_GE(label->GetLayout().lineCount, 2);
+}
+
 } // namespace
 } // namespace gatewake
