@@ -655,7 +655,7 @@ private:
     // Player
     void onLocalPlayerChanged(Ref<GamePlayer> oldPlayer);
     void onPlayerUnitKilled(Unit& unit, const DestroyedUnitArgs& args);
-    void onPlayerUnitSectorChanged();
+    void onPlayerUnitSectorChanged(Unit& unit, Sector* oldSector);
     void onWormholeAnimationFinished(WormholeAnimator& animator);
 
     // Cinematics
