@@ -109,6 +109,7 @@ class UnitSpectator;
 class WorldBase;
 class WormholeAnimator;
 struct DestroyedUnitArgs;
+struct SceneLoad;
 
 /// Where a wanted pilot was last seen, as the bounty index remembers it.
 struct BountyPilotLastKnownPosition {
@@ -149,7 +150,7 @@ public:
     static inline std::array<Ref<Collider>, ColliderCacheSize> ColliderCache{};
 
     /// The engine of the running world scene, or none outside one.
-    static Ref<EngineWQD> GetInstance();
+    static Ref<EngineWQD> GetInstance() { return instance; }
 
     EngineWQD();
 
@@ -664,6 +665,7 @@ private:
 
     std::string getSafePilotNameForFile() const;
 
+    /// Reset between games.
     static inline Ref<EngineWQD> instance;
 
     // World data catalogues
@@ -721,6 +723,8 @@ private:
     // Active sector
     Ref<Sector> activeSector;
     Ref<ActiveSectorData> activeSectorData;
+    /// The additive load of the active sector's scene; a scene from any other load is stale and is destroyed.
+    std::shared_ptr<const SceneLoad> pendingSectorSceneLoad;
 
     // Player and screens
     Ref<GamePlayer> localPlayer;
@@ -728,8 +732,6 @@ private:
     Ref<DockUI> dockUI;
     Ref<MainCamera> mainCamera;
     Ref<AnimatedUnitExplosion> playerDestructionAnimation;
-    /// The unit whose `Killed` and `SectorChanged` the engine listens to.
-    Ref<Unit> listenedPlayerUnit;
 
     // Jump gates
     std::optional<JumpGateEntryData> wormholeTransitionInfo;
