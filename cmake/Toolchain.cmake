@@ -23,3 +23,6 @@ if(CCACHE)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
+
+# The sanitizers' runtimes come from libclang-rt-19-dev and are linked into each program.
+set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined,float-cast-overflow")

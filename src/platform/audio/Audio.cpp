@@ -41,13 +41,13 @@ struct Device {
 };
 
 /// Never destroyed, so that samples released while the program ends can still ask it about their buffers.
-Device& TheDevice() {
+Device& theDevice() {
     static Device* device = new Device();
     return *device;
 }
 
-bool Start(ALCdevice* opened, std::vector<ALCint> attributes) {
-    Device& state = TheDevice();
+bool start(ALCdevice* opened, std::vector<ALCint> attributes) {
+    Device& state = theDevice();
     if (alcIsExtensionPresent(opened, "ALC_SOFT_output_limiter"))
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
     attributes.insert(attributes.end(), {ALC_MONO_SOURCES, MaxVoices, 0});
@@ -73,15 +73,15 @@ bool Start(ALCdevice* opened, std::vector<ALCint> attributes) {
     return true;
 }
 
-Voice* Find(const VoiceHandle& handle) {
-    Device& state = TheDevice();
+Voice* findVoice(const VoiceHandle& handle) {
+    Device& state = theDevice();
     if (handle.opening == 0 || handle.opening != state.opening || handle.index < 0)
         return nullptr;
     return &state.voices[handle.index];
 }
 
-ALuint EnsureBuffer(BakedSound& sound) {
-    Device& state = TheDevice();
+ALuint ensureBuffer(BakedSound& sound) {
+    Device& state = theDevice();
     if (sound.buffer && sound.bufferOpening == state.opening)
         return sound.buffer;
     std::vector<ALshort> pcm(sound.samples.size());
@@ -96,7 +96,7 @@ ALuint EnsureBuffer(BakedSound& sound) {
     return sound.buffer;
 }
 
-void Apply(Voice& voice, const VoiceSettings& settings) {
+void applySettings(Voice& voice, const VoiceSettings& settings) {
     alSourcef(voice.source, AL_GAIN, settings.gain);
     alSourcef(voice.source, AL_PITCH, settings.pitch);
     alSourcei(voice.source, AL_LOOPING, settings.isLooping ? AL_TRUE : AL_FALSE);
@@ -114,7 +114,7 @@ bool Audio::Open() {
         Log::Info("There is no sound device: the game runs silent");
         return false;
     }
-    return Start(opened, {});
+    return start(opened, {});
 }
 
 bool Audio::OpenLoopback(int sampleRate) {
@@ -127,15 +127,15 @@ bool Audio::OpenLoopback(int sampleRate) {
     ALCdevice* opened = open && render ? open(nullptr) : nullptr;
     if (!opened)
         return false;
-    if (!Start(opened, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+    if (!start(opened, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
                         sampleRate}))
         return false;
-    TheDevice().render = render;
+    theDevice().render = render;
     return true;
 }
 
 void Audio::Close() {
-    Device& state = TheDevice();
+    Device& state = theDevice();
     if (!state.device)
         return;
     for (const Voice& voice : state.voices)
@@ -153,11 +153,11 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() {
-    return TheDevice().device != nullptr;
+    return theDevice().device != nullptr;
 }
 
 void Audio::RenderLoopback(std::span<float> stereo) {
-    Device& state = TheDevice();
+    Device& state = theDevice();
     if (!state.render) {
         std::ranges::fill(stereo, 0.0f);
         return;
@@ -166,7 +166,7 @@ void Audio::RenderLoopback(std::span<float> stereo) {
 }
 
 VoiceHandle AudioDevice::Acquire(BakedSound& sound, double offsetSeconds, const VoiceSettings& settings) {
-    Device& state = TheDevice();
+    Device& state = theDevice();
     if (!state.device || !sound.IsReady() || sound.samples.empty())
         return {};
     const auto free = std::ranges::find_if(state.voices, [](const Voice& voice) { return !voice.isTaken; });
@@ -175,8 +175,8 @@ VoiceHandle AudioDevice::Acquire(BakedSound& sound, double offsetSeconds, const 
     Voice& voice = *free;
     voice.isTaken = true;
     voice.isPaused = settings.isPaused;
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(EnsureBuffer(sound)));
-    Apply(voice, settings);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(ensureBuffer(sound)));
+    applySettings(voice, settings);
     alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
     if (!settings.isPaused)
         alSourcePlay(voice.source);
@@ -184,14 +184,14 @@ VoiceHandle AudioDevice::Acquire(BakedSound& sound, double offsetSeconds, const 
 }
 
 bool AudioDevice::IsHeld(const VoiceHandle& voice) {
-    return Find(voice) != nullptr;
+    return findVoice(voice) != nullptr;
 }
 
 void AudioDevice::Update(const VoiceHandle& handle, const VoiceSettings& settings) {
-    Voice* voice = Find(handle);
+    Voice* voice = findVoice(handle);
     if (!voice)
         return;
-    Apply(*voice, settings);
+    applySettings(*voice, settings);
     if (settings.isPaused == voice->isPaused)
         return;
     voice->isPaused = settings.isPaused;
@@ -207,7 +207,7 @@ void AudioDevice::Update(const VoiceHandle& handle, const VoiceSettings& setting
 }
 
 void AudioDevice::Release(VoiceHandle& handle) {
-    if (Voice* voice = Find(handle)) {
+    if (Voice* voice = findVoice(handle)) {
         alSourceStop(voice->source);
         alSourcei(voice->source, AL_BUFFER, 0);
         *voice = {voice->source};
@@ -216,7 +216,7 @@ void AudioDevice::Release(VoiceHandle& handle) {
 }
 
 void AudioDevice::DeleteBuffer(unsigned buffer, std::uint64_t opening) {
-    Device& state = TheDevice();
+    Device& state = theDevice();
     if (buffer == 0 || opening != state.opening)
         return;
     alDeleteBuffers(1, &buffer);

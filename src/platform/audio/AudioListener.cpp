@@ -1,9 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
+#include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace gatewake {
@@ -26,10 +25,6 @@ const StaticReset reset{[] {
     listening.clear();
 }};
 
-float SaneVolume(float volume) {
-    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0;
-}
-
 } // namespace
 
 Ref<AudioListener> AudioListener::GetCurrent() {
@@ -42,7 +37,7 @@ float AudioListener::GetMasterVolume() {
 }
 
 void AudioListener::SetMasterVolume(float volume) {
-    volumes.master = SaneVolume(volume);
+    volumes.master = ClampFinite(volume, 0.0f, 1.0f);
 }
 
 float AudioListener::GetMusicVolume() {
@@ -50,7 +45,7 @@ float AudioListener::GetMusicVolume() {
 }
 
 void AudioListener::SetMusicVolume(float volume) {
-    volumes.music = SaneVolume(volume);
+    volumes.music = ClampFinite(volume, 0.0f, 1.0f);
 }
 
 void AudioListener::OnEnable() {

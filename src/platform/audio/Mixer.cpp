@@ -60,19 +60,20 @@ struct Hearing {
 
 std::vector<Playback> playbacks;
 
-void EndAll() {
+void endAll() {
     for (Playback& playback : playbacks)
         AudioDevice::Release(playback.voice);
     playbacks.clear();
 }
 
-const StaticReset reset{&EndAll};
+const StaticReset reset{&endAll};
 
-float SaneVolume(float volume) {
-    return std::isfinite(volume) ? Clamp(volume, 0.0f, 1.0f) : 0;
+/// A pitch that is not a number plays at the clip's own speed.
+float sanePitch(float pitch) {
+    return std::isfinite(pitch) ? Clamp(pitch, MinPitch, MaxPitch) : 1;
 }
 
-Hearing FindHearing() {
+Hearing findHearing() {
     const Ref<AudioListener> listener = AudioListener::GetCurrent();
     if (!listener)
         return {};
@@ -80,7 +81,7 @@ Hearing FindHearing() {
     return {true, pose.position, pose.rotation};
 }
 
-void Refresh(Playback& playback) {
+void refresh(Playback& playback) {
     if (playback.isShot) {
         if (const GameObject* follow = playback.follow.Get())
             playback.point = follow->GetTransform().GetPosition();
@@ -97,9 +98,9 @@ void Refresh(Playback& playback) {
     playback.isLooping = playback.role == Mixer::Role::Clip && source->Loop;
 }
 
-float GetGain(const Playback& playback, const Hearing& hearing) {
+float getGain(const Playback& playback, const Hearing& hearing) {
     const SoundSettings& settings = playback.settings;
-    float gain = SaneVolume(settings.volume) * AudioListener::GetMasterVolume();
+    float gain = ClampFinite(settings.volume, 0.0f, 1.0f) * AudioListener::GetMasterVolume();
     if (settings.category == SoundCategory::Music)
         gain *= AudioListener::GetMusicVolume();
     if (playback.fadeSeconds > 0)
@@ -109,9 +110,8 @@ float GetGain(const Playback& playback, const Hearing& hearing) {
     return hearing.isPresent ? gain * Mixer::GetDistanceGain(settings, Distance(playback.point, hearing.position)) : 0;
 }
 
-void Advance(Playback& playback, double seconds) {
-    const float pitch = std::isfinite(playback.settings.pitch) ? Clamp(playback.settings.pitch, MinPitch, MaxPitch) : 1;
-    playback.position += seconds * pitch;
+void advance(Playback& playback, double seconds) {
+    playback.position += seconds * sanePitch(playback.settings.pitch);
     if (playback.fadeSeconds > 0) {
         playback.fadeLeft -= static_cast<float>(seconds);
         playback.isOver |= playback.fadeLeft <= 0;
@@ -125,10 +125,10 @@ void Advance(Playback& playback, double seconds) {
         playback.position = std::fmod(playback.position, length);
 }
 
-VoiceSettings GetVoiceSettings(const Playback& playback, const Hearing& hearing, float gain, bool isRunning) {
+VoiceSettings getVoiceSettings(const Playback& playback, const Hearing& hearing, float gain, bool isRunning) {
     VoiceSettings voice;
     voice.gain = gain;
-    voice.pitch = std::isfinite(playback.settings.pitch) ? Clamp(playback.settings.pitch, MinPitch, MaxPitch) : 1;
+    voice.pitch = sanePitch(playback.settings.pitch);
     voice.isLooping = playback.isLooping;
     voice.isPaused = !isRunning;
     if (playback.settings.isPositional && hearing.isPresent) {
@@ -141,30 +141,30 @@ VoiceSettings GetVoiceSettings(const Playback& playback, const Hearing& hearing,
     return voice;
 }
 
-void Sync(Playback& playback, const Hearing& hearing, bool isRunning) {
-    const float gain = GetGain(playback, hearing);
+void sync(Playback& playback, const Hearing& hearing, bool isRunning) {
+    const float gain = getGain(playback, hearing);
     if (gain <= Silence) {
         AudioDevice::Release(playback.voice);
         return;
     }
-    const VoiceSettings settings = GetVoiceSettings(playback, hearing, gain, isRunning);
+    const VoiceSettings settings = getVoiceSettings(playback, hearing, gain, isRunning);
     if (AudioDevice::IsHeld(playback.voice))
         AudioDevice::Update(playback.voice, settings);
     else
         playback.voice = AudioDevice::Acquire(*playback.sound, playback.position, settings);
 }
 
-void Update() {
-    const Hearing hearing = FindHearing();
+void update() {
+    const Hearing hearing = findHearing();
     const bool isGameRunning = Time::GetScale() > 0;
     for (Playback& playback : playbacks) {
-        Refresh(playback);
+        refresh(playback);
         const bool isRunning = isGameRunning || playback.settings.category != SoundCategory::Effects;
         if (isRunning && !playback.isFresh && !playback.isOver)
-            Advance(playback, Time::RealDelta());
+            advance(playback, Time::RealDelta());
         playback.isFresh = false;
         if (!playback.isOver)
-            Sync(playback, hearing, isRunning);
+            sync(playback, hearing, isRunning);
     }
     std::erase_if(playbacks, [](Playback& playback) {
         if (playback.isOver)
@@ -173,9 +173,9 @@ void Update() {
     });
 }
 
-const FrameTask task{FramePhase::Audio, &Update};
+const FrameTask task{FramePhase::Audio, &update};
 
-bool IsOf(const Playback& playback, const AudioSource& source, bool withOneShots) {
+bool isOf(const Playback& playback, const AudioSource& source, bool withOneShots) {
     return !playback.isShot && playback.source.Get() == &source && (withOneShots || playback.role == Mixer::Role::Clip);
 }
 
@@ -189,7 +189,7 @@ void Mixer::Play(AudioSource& source, AudioClip& clip, Role role, float volumeSc
     playback.source = source;
     playback.role = role;
     playback.volumeScale = volumeScale;
-    Refresh(playback);
+    refresh(playback);
     playbacks.push_back(std::move(playback));
 }
 
@@ -200,8 +200,8 @@ bool Mixer::PlayShot(AudioClip& clip, const Vec3& point, GameObject* follow, con
     shot.settings = settings;
     shot.follow = follow;
     shot.point = point;
-    Refresh(shot);
-    shot.loudness = GetGain(shot, FindHearing());
+    refresh(shot);
+    shot.loudness = getGain(shot, findHearing());
     if (shot.loudness <= Silence)
         return false;
     if (CountShots() >= OneShots::MaxPlaying) {
@@ -220,7 +220,7 @@ bool Mixer::PlayShot(AudioClip& clip, const Vec3& point, GameObject* follow, con
 
 void Mixer::Stop(const AudioSource& source, bool withOneShots) {
     std::erase_if(playbacks, [&](Playback& playback) {
-        if (!IsOf(playback, source, withOneShots))
+        if (!isOf(playback, source, withOneShots))
             return false;
         AudioDevice::Release(playback.voice);
         return true;
@@ -233,7 +233,7 @@ void Mixer::FadeOut(const AudioSource& source, float seconds) {
         return;
     }
     for (Playback& playback : playbacks) {
-        if (!IsOf(playback, source, true))
+        if (!isOf(playback, source, true))
             continue;
         // Starting from the level that an earlier fade has reached, so that the volume never jumps up.
         const float level = playback.fadeSeconds > 0 ? playback.fadeLeft / playback.fadeSeconds : 1;
@@ -244,7 +244,7 @@ void Mixer::FadeOut(const AudioSource& source, float seconds) {
 
 bool Mixer::IsPlaying(const AudioSource& source) {
     return std::ranges::any_of(
-        playbacks, [&](const Playback& playback) { return !playback.isOver && IsOf(playback, source, true); });
+        playbacks, [&](const Playback& playback) { return !playback.isOver && isOf(playback, source, true); });
 }
 
 int Mixer::CountShots() {

@@ -1,5 +1,6 @@
 #include "platform/audio/Synth.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Scalar.h"
 #include "platform/scene/Fields.h"
 
@@ -28,19 +29,15 @@ constexpr float TailFadeSeconds = 0.005f;
 constexpr int FilterTuneInterval = 16;
 
 /// Content may hold anything, NaN included; the synthesiser only ever sees numbers in range.
-float Sane(float value, float low, float high) {
-    return std::isfinite(value) ? Clamp(value, low, high) : low;
+float saneSeconds(float value) {
+    return ClampFinite(value, 0.0f, Synth::MaxSeconds);
 }
 
-float SaneSeconds(float value) {
-    return Sane(value, 0, Synth::MaxSeconds);
-}
-
-float MaxFrequency() {
+float maxFrequency() {
     return MaxFrequencyShare * Synth::SampleRate;
 }
 
-int ToSamples(double seconds) {
+int toSamples(double seconds) {
     return RoundToInt(seconds * Synth::SampleRate);
 }
 
@@ -63,7 +60,7 @@ private:
 };
 
 /// Smooths the jump of a saw or square wave over one sample, which keeps the harsh folded overtones out.
-double PolyBlep(double phase, double step) {
+double polyBlep(double phase, double step) {
     if (phase < step) {
         const double t = phase / step;
         return t + t - t * t - 1;
@@ -93,9 +90,9 @@ private:
         case Wave::Sine:
             return std::sin(2 * Pi * t);
         case Wave::Square:
-            return (t < 0.5 ? 1 : -1) + PolyBlep(t, step) - PolyBlep(std::fmod(t + 0.5, 1.0), step);
+            return (t < 0.5 ? 1 : -1) + polyBlep(t, step) - polyBlep(std::fmod(t + 0.5, 1.0), step);
         case Wave::Saw:
-            return 2 * t - 1 - PolyBlep(t, step);
+            return 2 * t - 1 - polyBlep(t, step);
         case Wave::Triangle:
             return 1 - 4 * std::abs(t - 0.5);
         case Wave::Noise:
@@ -113,11 +110,11 @@ private:
 class Filter {
 public:
     Filter(const SoundFilter& settings) : kind(settings.Kind) {
-        damping = 1.0 / Sane(settings.Resonance, MinResonance, MaxResonance);
+        damping = 1.0 / ClampFinite(settings.Resonance, MinResonance, MaxResonance);
     }
 
     void Tune(double cutoff) {
-        const double g = std::tan(Pi * Clamp(cutoff, MinCutoff, MaxFrequency()) / Synth::SampleRate);
+        const double g = std::tan(Pi * Clamp(cutoff, MinCutoff, maxFrequency()) / Synth::SampleRate);
         a1 = 1 / (1 + g * (g + damping));
         a2 = g * a1;
         a3 = g * a2;
@@ -159,38 +156,40 @@ private:
     double factor;
 };
 
-double HeldLevel(const Envelope& envelope, double t) {
-    const double attack = SaneSeconds(envelope.Attack);
+double heldLevel(const Envelope& envelope, double t) {
+    const double attack = saneSeconds(envelope.Attack);
     if (t < attack)
         return t / attack;
-    const double decay = SaneSeconds(envelope.Decay);
-    const double sustain = Sane(envelope.Sustain, 0, 1);
+    const double decay = saneSeconds(envelope.Decay);
+    const double sustain = ClampFinite(envelope.Sustain, 0, 1);
     if (t - attack < decay)
         return 1 - (1 - sustain) * (t - attack) / decay;
     return sustain;
 }
 
 /// 0 to 1 at `t` seconds after the voice's start.
-double EnvelopeLevel(const Envelope& envelope, double length, double t) {
+double envelopeLevel(const Envelope& envelope, double length, double t) {
     if (t < length)
-        return HeldLevel(envelope, t);
-    const double release = SaneSeconds(envelope.Release);
-    const double fromLevel = HeldLevel(envelope, length);
+        return heldLevel(envelope, t);
+    const double release = saneSeconds(envelope.Release);
+    const double fromLevel = heldLevel(envelope, length);
     return release > 0 ? fromLevel * std::max(0.0, 1 - (t - length) / release) : 0;
 }
 
-void AddVoice(const SoundVoice& voice, std::uint64_t seed, std::vector<float>& samples) {
-    const int first = ToSamples(SaneSeconds(voice.Start));
-    const double length = SaneSeconds(voice.Length);
-    const int duration = ToSamples(length + SaneSeconds(voice.envelope.Release));
+void addVoice(const SoundVoice& voice, std::uint64_t seed, std::vector<float>& samples) {
+    const int first = toSamples(saneSeconds(voice.Start));
+    const double length = saneSeconds(voice.Length);
+    const int duration = toSamples(length + saneSeconds(voice.envelope.Release));
     const int count = std::min(duration, static_cast<int>(samples.size()) - first);
     if (count <= 0)
         return;
 
-    const float frequency = Sane(voice.Frequency, MinFrequency, MaxFrequency());
-    const float endFrequency = voice.EndFrequency > 0 ? Sane(voice.EndFrequency, MinFrequency, MaxFrequency()) : 0;
-    const float cutoff = Sane(voice.filter.Cutoff, MinCutoff, MaxFrequency());
-    const float endCutoff = voice.filter.EndCutoff > 0 ? Sane(voice.filter.EndCutoff, MinCutoff, MaxFrequency()) : 0;
+    const float frequency = ClampFinite(voice.Frequency, MinFrequency, maxFrequency());
+    const float endFrequency =
+        voice.EndFrequency > 0 ? ClampFinite(voice.EndFrequency, MinFrequency, maxFrequency()) : 0;
+    const float cutoff = ClampFinite(voice.filter.Cutoff, MinCutoff, maxFrequency());
+    const float endCutoff =
+        voice.filter.EndCutoff > 0 ? ClampFinite(voice.filter.EndCutoff, MinCutoff, maxFrequency()) : 0;
     const double gain = std::isfinite(voice.Gain) ? voice.Gain : 0;
 
     Oscillator oscillator(voice.wave, seed);
@@ -201,16 +200,16 @@ void AddVoice(const SoundVoice& voice, std::uint64_t seed, std::vector<float>& s
         if (i % FilterTuneInterval == 0)
             filter.Tune(tuning.Next());
         const double tone = filter.Next(oscillator.Next(pitch.Next() / Synth::SampleRate));
-        const double level = EnvelopeLevel(voice.envelope, length, static_cast<double>(i) / Synth::SampleRate);
+        const double level = envelopeLevel(voice.envelope, length, static_cast<double>(i) / Synth::SampleRate);
         samples[first + i] += static_cast<float>(gain * level * tone);
     }
 }
 
-int CountEchoRepeats(const SoundEcho& echo) {
-    const float mix = Sane(echo.Mix, 0, 1);
-    if (SaneSeconds(echo.Delay) <= 0 || mix <= EchoFloor)
+int countEchoRepeats(const SoundEcho& echo) {
+    const float mix = ClampFinite(echo.Mix, 0, 1);
+    if (saneSeconds(echo.Delay) <= 0 || mix <= EchoFloor)
         return 0;
-    const float feedback = Sane(echo.Feedback, 0, SoundEcho::MaxFeedback);
+    const float feedback = ClampFinite(echo.Feedback, 0, SoundEcho::MaxFeedback);
     if (feedback <= EchoFloor)
         return 1;
     const int quieter = CeilToInt(std::log(EchoFloor / mix) / std::log(feedback));
@@ -218,12 +217,12 @@ int CountEchoRepeats(const SoundEcho& echo) {
 }
 
 /// Each repeat is the one before it, `Delay` later and `Feedback` times as loud; the first is `Mix` times the sound.
-void AddEcho(const SoundEcho& echo, std::vector<float>& samples) {
-    if (CountEchoRepeats(echo) == 0)
+void addEcho(const SoundEcho& echo, std::vector<float>& samples) {
+    if (countEchoRepeats(echo) == 0)
         return;
-    const int delay = std::max(1, RoundToInt(SaneSeconds(echo.Delay) * Synth::SampleRate));
-    const float feedback = Sane(echo.Feedback, 0, SoundEcho::MaxFeedback);
-    const float mix = Sane(echo.Mix, 0, 1);
+    const int delay = std::max(1, RoundToInt(saneSeconds(echo.Delay) * Synth::SampleRate));
+    const float feedback = ClampFinite(echo.Feedback, 0, SoundEcho::MaxFeedback);
+    const float mix = ClampFinite(echo.Mix, 0, 1);
     std::vector<float> repeats(samples.size());
     for (std::size_t i = delay; i < samples.size(); ++i)
         repeats[i] = samples[i - delay] + feedback * repeats[i - delay];
@@ -231,13 +230,13 @@ void AddEcho(const SoundEcho& echo, std::vector<float>& samples) {
         samples[i] += mix * repeats[i];
 }
 
-void FadeTail(std::vector<float>& samples) {
-    const int count = std::min(static_cast<int>(samples.size()), ToSamples(TailFadeSeconds));
+void fadeTail(std::vector<float>& samples) {
+    const int count = std::min(static_cast<int>(samples.size()), toSamples(TailFadeSeconds));
     for (int i = 0; i < count; ++i)
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / count;
 }
 
-void Normalise(std::vector<float>& samples) {
+void normalise(std::vector<float>& samples) {
     float peak = 0;
     for (const float sample : samples)
         peak = std::max(peak, std::abs(sample));
@@ -249,21 +248,21 @@ void Normalise(std::vector<float>& samples) {
 }
 
 template <class T>
-void AppendBytes(std::string& key, T value) {
+void appendBytes(std::string& key, T value) {
     char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     key.append(bytes, sizeof(T));
 }
 
 /// Seconds, before the cut at `Synth::MaxSeconds`.
-float UncutLength(const SoundRecipe& recipe) {
+float uncutLength(const SoundRecipe& recipe) {
     float end = 0;
     for (const SoundVoice& voice : recipe.Voices)
         end = std::max(end, voice.GetEnd());
-    return end + CountEchoRepeats(recipe.echo) * SaneSeconds(recipe.echo.Delay);
+    return end + countEchoRepeats(recipe.echo) * saneSeconds(recipe.echo.Delay);
 }
 
-std::string CheckTimes(const SoundVoice& voice) {
+std::string checkTimes(const SoundVoice& voice) {
     for (const float seconds :
          {voice.Start, voice.Length, voice.envelope.Attack, voice.envelope.Decay, voice.envelope.Release})
         if (!(seconds >= 0))
@@ -298,11 +297,11 @@ void SoundVoice::Describe(Fields& fields) {
     fields("Gain", Gain);
     fields("Envelope", envelope);
     fields("Filter", filter);
-    fields.Check([this] { return CheckTimes(*this); });
+    fields.Check([this] { return checkTimes(*this); });
 }
 
 float SoundVoice::GetEnd() const {
-    return SaneSeconds(Start) + SaneSeconds(Length) + SaneSeconds(envelope.Release);
+    return saneSeconds(Start) + saneSeconds(Length) + saneSeconds(envelope.Release);
 }
 
 void SoundEcho::Describe(Fields& fields) {
@@ -316,39 +315,41 @@ void SoundRecipe::Describe(Fields& fields) {
     fields("Echo", echo);
     fields("Seed", Seed);
     fields.Check([this]() -> std::string {
-        return UncutLength(*this) > Synth::MaxSeconds ? "a sound may last at most 300 seconds" : "";
+        return uncutLength(*this) > Synth::MaxSeconds
+                   ? Format("a sound may last at most {0} seconds", Synth::MaxSeconds)
+                   : std::string();
     });
 }
 
 float SoundRecipe::GetLength() const {
-    return std::min(Synth::MaxSeconds, UncutLength(*this));
+    return std::min(Synth::MaxSeconds, uncutLength(*this));
 }
 
 std::string SoundRecipe::GetKey() const {
     std::string key;
-    AppendBytes(key, Seed);
-    AppendBytes(key, echo.Delay);
-    AppendBytes(key, echo.Feedback);
-    AppendBytes(key, echo.Mix);
+    appendBytes(key, Seed);
+    appendBytes(key, echo.Delay);
+    appendBytes(key, echo.Feedback);
+    appendBytes(key, echo.Mix);
     for (const SoundVoice& voice : Voices) {
-        AppendBytes(key, voice.wave);
+        appendBytes(key, voice.wave);
         for (const float number :
              {voice.Frequency, voice.EndFrequency, voice.Start, voice.Length, voice.Gain, voice.envelope.Attack,
               voice.envelope.Decay, voice.envelope.Sustain, voice.envelope.Release, voice.filter.Cutoff,
               voice.filter.EndCutoff, voice.filter.Resonance})
-            AppendBytes(key, number);
-        AppendBytes(key, voice.filter.Kind);
+            appendBytes(key, number);
+        appendBytes(key, voice.filter.Kind);
     }
     return key;
 }
 
 std::vector<float> Synth::Render(const SoundRecipe& recipe) {
-    std::vector<float> samples(ToSamples(recipe.GetLength()));
+    std::vector<float> samples(toSamples(recipe.GetLength()));
     for (std::size_t i = 0; i < recipe.Voices.size(); ++i)
-        AddVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, samples);
-    AddEcho(recipe.echo, samples);
-    FadeTail(samples);
-    Normalise(samples);
+        addVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, samples);
+    addEcho(recipe.echo, samples);
+    fadeTail(samples);
+    normalise(samples);
     return samples;
 }
 

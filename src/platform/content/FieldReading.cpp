@@ -5,6 +5,8 @@
 #include "platform/scene/Fields.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace gatewake {
 
@@ -26,6 +28,14 @@ std::array<double, MaxNumbers> readNumbers(const DataNode& node, std::size_t cou
     return numbers;
 }
 
+/// A number for a 32-bit field. A larger one would become infinity, which content may not hold.
+float readFloat(const DataNode& node) {
+    const double number = node.AsNumber();
+    if (std::abs(number) > std::numeric_limits<float>::max())
+        node.Fail(Format("'{0}' is too large for a 32-bit number.", node.text));
+    return static_cast<float>(number);
+}
+
 std::vector<std::string> namesOf(std::span<const EnumEntry> entries) {
     std::vector<std::string> names;
     for (const EnumEntry& entry : entries)
@@ -44,12 +54,11 @@ int readEnumName(const DataNode& node, std::span<const EnumEntry> entries) {
 Color readColorList(const DataNode& node, FieldReader& reader) {
     const std::vector<DataNode>& items = node.AsList();
     if (items.size() == 2)
-        return reader.FindColor(items[0]).WithAlpha(static_cast<float>(items[1].AsNumber()));
+        return reader.FindColor(items[0]).WithAlpha(readFloat(items[1]));
     if (items.size() != 3 && items.size() != 4)
         node.Fail("A colour is [r, g, b], [r, g, b, a] or [name, alpha].");
-    const auto channels = readNumbers(node, items.size());
-    return {static_cast<float>(channels[0]), static_cast<float>(channels[1]), static_cast<float>(channels[2]),
-            items.size() == 4 ? static_cast<float>(channels[3]) : 1.f};
+    return {readFloat(items[0]), readFloat(items[1]), readFloat(items[2]),
+            items.size() == 4 ? readFloat(items[3]) : 1.f};
 }
 
 } // namespace
@@ -89,7 +98,7 @@ void ReadValue(int& value, const DataNode& node, FieldReader&) {
 }
 
 void ReadValue(float& value, const DataNode& node, FieldReader&) {
-    value = static_cast<float>(node.AsNumber());
+    value = readFloat(node);
 }
 
 void ReadValue(double& value, const DataNode& node, FieldReader&) {

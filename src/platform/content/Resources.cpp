@@ -30,7 +30,12 @@ struct SourceFile {
     std::filesystem::path disk;
     std::optional<std::string> text;
     bool isText = false;
+    /// Set when another file of the same folder has the same path, such as "Name.yaml" beside "Name.txt": which one
+    /// is meant cannot be told, so neither is read.
+    std::string clash;
     std::optional<DataNode> tree;
+    /// The entries of a table by name, filled once the table has been checked.
+    std::unordered_map<std::string, const DataNode*> entries;
 };
 
 /// A resource that has been built, or the error that building it gave.
@@ -77,6 +82,8 @@ std::string lastSegment(std::string_view path) {
 }
 
 const std::string& readText(SourceFile& file) {
+    if (!file.clash.empty())
+        throw ContentError(Format("{0}:0: '{1}' has the same path.", *file.fileName, file.clash));
     if (file.text)
         return *file.text;
     std::ifstream stream(file.disk, std::ios::binary);
@@ -98,34 +105,33 @@ bool isAbstract(const DataNode& own) {
     return mark && mark->AsBool();
 }
 
-/// The entries of a table file, which must each have a name of their own; null for a file that is no table.
+/// The entries of a table file, which must each have a name of their own; null for a file that is no table. The
+/// table is checked on its first use and indexed, since every load of an entry comes through here.
 const DataNode* findTable(SourceFile& file) {
     if (file.isText)
         return nullptr;
     const DataNode& tree = parse(file);
     const DataNode* table = tree.Find("table");
-    if (!table)
-        return nullptr;
-    std::vector<std::string> names;
+    if (!table || !file.entries.empty())
+        return table;
+    std::unordered_map<std::string, const DataNode*> entries;
     for (const DataNode& entry : table->AsList()) {
         const DataNode* name = entry.IsMap() ? entry.Find("name") : nullptr;
         if (!name)
             entry.Fail("An entry of a table is a map with a name.");
-        if (std::ranges::find(names, name->AsText()) != names.end())
+        if (!entries.emplace(name->AsText(), &entry).second)
             name->Fail(Format("The entry '{0}' is repeated.", name->text));
-        names.push_back(name->text);
     }
     for (const DataNode& key : tree.items)
         if (key.key != "table" && key.key != "base")
             key.Fail(Format("A table holds only 'table' and 'base', not '{0}'.", key.key));
+    file.entries = std::move(entries);
     return table;
 }
 
-const DataNode* findEntry(const DataNode& table, std::string_view name) {
-    for (const DataNode& entry : table.items)
-        if (entry.Find("name")->text == name)
-            return &entry;
-    return nullptr;
+const DataNode* findEntry(const SourceFile& file, std::string_view name) {
+    const auto entry = file.entries.find(std::string(name));
+    return entry == file.entries.end() ? nullptr : entry->second;
 }
 
 std::optional<Location> locate(std::string_view path) {
@@ -138,8 +144,7 @@ std::optional<Location> locate(std::string_view path) {
     const auto file = state.files.find(path.substr(0, slash));
     if (file == state.files.end())
         return std::nullopt;
-    const DataNode* table = findTable(file->second);
-    if (!table || !findEntry(*table, path.substr(slash + 1)))
+    if (!findTable(file->second) || !findEntry(file->second, path.substr(slash + 1)))
         return std::nullopt;
     return Location{&file->second, std::string(path.substr(slash + 1))};
 }
@@ -169,8 +174,8 @@ DataNode ownNodeAt(const Location& location) {
     const DataNode& tree = parse(*location.file);
     if (location.entry.empty())
         return tree;
-    const DataNode* table = findTable(*location.file);
-    DataNode own = *findEntry(*table, location.entry);
+    findTable(*location.file);
+    DataNode own = *findEntry(*location.file, location.entry);
     if (const DataNode* base = tree.Find("base"); base && !own.Find("base"))
         own.items.insert(own.items.begin(), *base);
     return own;
@@ -235,8 +240,12 @@ const OrderedMap<std::string, Color>& colorTable() {
     OrderedMap<std::string, Color> colors;
     if (const auto file = state.files.find(ColorsPath); file != state.files.end()) {
         ColorTableReader reader(colors);
-        for (const DataNode& entry : parse(file->second).AsMap())
-            detail::ReadValue(colors[entry.key], entry, reader);
+        for (const DataNode& entry : parse(file->second).AsMap()) {
+            // Read before it is added, so that a colour cannot be named by itself.
+            Color color;
+            detail::ReadValue(color, entry, reader);
+            colors[entry.key] = color;
+        }
     }
     return state.colors.emplace(std::move(colors));
 }
@@ -345,6 +354,24 @@ bool isSpecialFile(std::string_view path) {
     return path == LayersPath || path == ColorsPath;
 }
 
+/// The content files below a folder, relative to it and by resource path. The order of a directory listing is not
+/// fixed, so the files are sorted; a folder that cannot be read is passed over.
+std::map<std::string, std::vector<std::string>> contentFilesBelow(const std::filesystem::path& folder) {
+    std::map<std::string, std::vector<std::string>> found;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(
+        folder, std::filesystem::directory_options::skip_permission_denied, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (!entry->is_regular_file(error) || !isContentFile(entry->path()))
+            continue;
+        std::string relative = entry->path().lexically_relative(folder).generic_string();
+        found[withoutEnding(relative)].push_back(std::move(relative));
+    }
+    for (auto& [path, relatives] : found)
+        std::ranges::sort(relatives);
+    return found;
+}
+
 void addTableEntries(const std::string& path, const DataNode& table, std::vector<Ref<GameObject>>& found) {
     for (const DataNode& entry : table.items)
         if (!isAbstract(entry))
@@ -365,15 +392,16 @@ bool Resources::Mount(const std::filesystem::path& folder) {
     if (normal.filename().empty())
         normal = normal.parent_path();
     const std::filesystem::path shownFolder = normal.filename();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_regular_file() || !isContentFile(entry.path()))
-            continue;
-        const std::string relative = std::filesystem::relative(entry.path(), folder).generic_string();
-        SourceFile file;
-        file.fileName = std::make_shared<const std::string>((shownFolder / relative).generic_string());
-        file.disk = entry.path();
-        file.isText = entry.path().extension() == ".txt";
-        addFile(withoutEnding(relative), std::move(file));
+    for (const auto& [path, relatives] : contentFilesBelow(folder)) {
+        for (const std::string& relative : relatives) {
+            SourceFile file;
+            file.fileName = std::make_shared<const std::string>((shownFolder / relative).generic_string());
+            file.disk = folder / relative;
+            file.isText = file.disk.extension() == ".txt";
+            if (relatives.size() > 1)
+                file.clash = (shownFolder / relatives[relative == relatives.front() ? 1 : 0]).generic_string();
+            addFile(path, std::move(file));
+        }
     }
     return true;
 }

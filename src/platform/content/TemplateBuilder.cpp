@@ -4,7 +4,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 
-#include <array>
 #include <deque>
 
 namespace gatewake {

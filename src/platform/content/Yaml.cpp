@@ -4,9 +4,15 @@
 
 #include <yaml.h>
 
+#include <unordered_set>
+
 namespace gatewake {
 
 namespace {
+
+/// Lists and maps inside each other at most this deep. Real content stays far below it; deeper input would exhaust
+/// the stack of the readers here and of the template merging that walks the same tree.
+constexpr int MaxNesting = 200;
 
 /// Owns libyaml's parser and the event it last produced.
 class EventReader {
@@ -61,7 +67,7 @@ bool isNullText(std::string_view text) {
     return text.empty() || text == "~" || text == "null";
 }
 
-DataNode readNode(EventReader& reader, const yaml_event_t& event);
+DataNode readNode(EventReader& reader, const yaml_event_t& event, int depth);
 
 DataNode readScalar(EventReader& reader, const yaml_event_t& event) {
     const auto& scalar = event.data.scalar;
@@ -75,36 +81,41 @@ DataNode readScalar(EventReader& reader, const yaml_event_t& event) {
     return node;
 }
 
-DataNode readList(EventReader& reader) {
+DataNode readList(EventReader& reader, int depth) {
     DataNode list = reader.Start(DataNode::Kind::List);
     for (const yaml_event_t* item = &reader.Next(); item->type != YAML_SEQUENCE_END_EVENT; item = &reader.Next())
-        list.items.push_back(readNode(reader, *item));
+        list.items.push_back(readNode(reader, *item, depth));
     return list;
 }
 
-DataNode readMap(EventReader& reader) {
+DataNode readMap(EventReader& reader, int depth) {
     DataNode map = reader.Start(DataNode::Kind::Map);
+    // Hashed, so that a file of many thousand keys is not read in quadratic time.
+    std::unordered_set<std::string> keys;
     for (const yaml_event_t* key = &reader.Next(); key->type != YAML_MAPPING_END_EVENT; key = &reader.Next()) {
-        const DataNode keyNode = readNode(reader, *key);
+        const DataNode keyNode = readNode(reader, *key, depth);
         if (!keyNode.IsScalar() && !keyNode.IsNull())
             keyNode.Fail("A key must be a single value.");
-        if (map.Find(keyNode.text))
+        if (!keys.insert(keyNode.text).second)
             keyNode.Fail(Format("The key '{0}' is repeated.", keyNode.text));
-        DataNode value = readNode(reader, reader.Next());
+        DataNode value = readNode(reader, reader.Next(), depth);
         value.key = keyNode.text;
         map.items.push_back(std::move(value));
     }
     return map;
 }
 
-DataNode readNode(EventReader& reader, const yaml_event_t& event) {
+DataNode readNode(EventReader& reader, const yaml_event_t& event, int depth) {
+    const bool isNested = event.type == YAML_SEQUENCE_START_EVENT || event.type == YAML_MAPPING_START_EVENT;
+    if (isNested && depth == MaxNesting)
+        reader.Start(DataNode::Kind::Null).Fail(Format("Lists and maps are nested more than {0} deep.", MaxNesting));
     switch (event.type) {
     case YAML_SCALAR_EVENT:
         return readScalar(reader, event);
     case YAML_SEQUENCE_START_EVENT:
-        return readList(reader);
+        return readList(reader, depth + 1);
     case YAML_MAPPING_START_EVENT:
-        return readMap(reader);
+        return readMap(reader, depth + 1);
     case YAML_ALIAS_EVENT:
         reader.Start(DataNode::Kind::Null).Fail("Content does not use aliases: use a base instead.");
     default:
@@ -129,7 +140,8 @@ DataNode Yaml::Parse(std::string_view text, std::shared_ptr<const std::string> f
             reader.Start(DataNode::Kind::Null).Fail("A content file holds one document.");
         hasDocument = true;
         const yaml_event_t& content = reader.Next();
-        root = content.type == YAML_DOCUMENT_END_EVENT ? reader.Start(DataNode::Kind::Null) : readNode(reader, content);
+        root =
+            content.type == YAML_DOCUMENT_END_EVENT ? reader.Start(DataNode::Kind::Null) : readNode(reader, content, 0);
     }
     if (!root.file)
         root = reader.Start(DataNode::Kind::Null);

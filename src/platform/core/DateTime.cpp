@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::int64_t MillisecondsPerSecond = 1000;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
+constexpr double SecondsPerDay = 86'400;
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 /// 1 January 1970 was a Thursday.
@@ -161,6 +162,14 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return DateTime(*year, *month, *day, *hour, *minute, *second);
 }
 
+DateTime DateTime::FromDaysSince1899(double days) {
+    return DateTime(1899, 12, 30).AddDays(days);
+}
+
+double DateTime::GetDaysSince1899() const {
+    return SecondsSince(DateTime(1899, 12, 30)) / SecondsPerDay;
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds))
         return *this;
@@ -173,7 +182,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 DateTime DateTime::AddDays(double days) const {
-    return AddSeconds(days * (MillisecondsPerDay / MillisecondsPerSecond));
+    return AddSeconds(days * SecondsPerDay);
 }
 
 double DateTime::SecondsSince(DateTime earlier) const {

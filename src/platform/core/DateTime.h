@@ -25,6 +25,11 @@ public:
     /// Reads "2236-04-01", optionally followed by "T" or a space and "13:05" or "13:05:59"; the rest is ignored.
     static std::optional<DateTime> Parse(std::string_view text);
 
+    /// From days since midnight of 30 December 1899, the fraction being the time of day, as save stamps count them;
+    /// to the nearest millisecond. Earlier moments count straight on below 0.
+    static DateTime FromDaysSince1899(double days);
+    double GetDaysSince1899() const;
+
     /// Saturates at the ends of the calendar.
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const;

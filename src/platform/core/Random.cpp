@@ -11,10 +11,13 @@ constexpr std::uint64_t Increment = 0x9E3779B97F4A7C15;
 constexpr std::uint64_t FirstMix = 0xBF58476D1CE4E5B9;
 constexpr std::uint64_t SecondMix = 0x94D049BB133111EB;
 
-/// A float has 24 bits of precision, so 2^24 + 1 evenly spaced values from 0 to 1 are all exact.
+/// A float has 24 bits of precision: 2^24 evenly spaced values from 0 to 1, both ends among them.
 constexpr int FloatBits = 24;
 constexpr double FloatSteps = (1 << FloatBits) - 1;
 constexpr double BitsSteps = 4294967295.0;
+/// A double has 53 bits of precision; two draws give them, the high 32 and the low 21.
+constexpr int LowDoubleBits = 21;
+constexpr double DoubleSteps = 9007199254740992.0;
 /// Shorter points are not turned into directions, which they would have only by rounding.
 constexpr double MinSqrLength = 1e-6;
 
@@ -49,6 +52,12 @@ std::uint32_t Random::Bits() {
 
 float Random::Value() {
     return static_cast<float>((Bits() >> (32 - FloatBits)) / FloatSteps);
+}
+
+double Random::Double() {
+    const std::uint64_t high = Bits();
+    const std::uint64_t low = Bits() >> (32 - LowDoubleBits);
+    return static_cast<double>(high << LowDoubleBits | low) / DoubleSteps;
 }
 
 float Random::Range(float min, float max) {

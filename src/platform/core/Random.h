@@ -22,6 +22,9 @@ public:
     std::uint32_t Bits();
     /// 0 to 1, both included.
     float Value();
+    /// From 0 up to, but never reaching, 1, in steps of 2^-53: for draws that the game compares with a probability
+    /// or raises to a power.
+    double Double();
     /// Both ends are included.
     float Range(float min, float max);
     /// `max` is excluded; `min` when the range is empty.

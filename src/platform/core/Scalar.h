@@ -22,6 +22,12 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
     return value < low ? low : value > high ? high : value;
 }
 
+/// For numbers that content or a caller may give as anything: NaN and the infinities read as `low`.
+template <std::floating_point T>
+T ClampFinite(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    return std::isfinite(value) ? Clamp(value, low, high) : low;
+}
+
 template <std::floating_point T>
 constexpr T Clamp01(T value) {
     return Clamp(value, 0, 1);

@@ -19,6 +19,33 @@ double springDecay(double omegaTimesStep) {
     return 1 / (1 + x + 0.48 * x * x + 0.235 * x * x * x);
 }
 
+double dot(double a, double b) {
+    return a * b;
+}
+
+double dot(const Vec3& a, const Vec3& b) {
+    return Dot(a, b);
+}
+
+/// One step of the spring, for a number or a vector alike.
+template <class Value>
+Value smoothDamp(const Value& current, const Value& target, Value& velocity, double smoothTime, double deltaTime) {
+    if (deltaTime <= 0)
+        return current;
+    const double omega = 2 / std::max(smoothTime, MinSmoothTime);
+    const double decay = springDecay(omega * deltaTime);
+    const Value change = current - target;
+    const Value pull = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    const Value next = target + (change + pull) * decay;
+    // Past the target: it stops there rather than swing back.
+    if (dot(target - current, next - target) > 0) {
+        velocity = Value{};
+        return target;
+    }
+    return next;
+}
+
 /// Any direction at right angles to `direction`.
 Vec3 perpendicular(const Vec3& direction) {
     const Vec3 axis = Cross(Vec3::Right, direction);
@@ -28,35 +55,11 @@ Vec3 perpendicular(const Vec3& direction) {
 } // namespace
 
 double SmoothDamp(double current, double target, double& velocity, double smoothTime, double deltaTime) {
-    if (deltaTime <= 0)
-        return current;
-    const double omega = 2 / std::max(smoothTime, MinSmoothTime);
-    const double decay = springDecay(omega * deltaTime);
-    const double change = current - target;
-    const double pull = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * pull) * decay;
-    const double next = target + (change + pull) * decay;
-    if ((target - current > 0) == (next > target)) {
-        velocity = 0;
-        return target;
-    }
-    return next;
+    return smoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, double smoothTime, double deltaTime) {
-    if (deltaTime <= 0)
-        return current;
-    const double omega = 2 / std::max(smoothTime, MinSmoothTime);
-    const double decay = springDecay(omega * deltaTime);
-    const Vec3 change = current - target;
-    const Vec3 pull = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * pull) * decay;
-    const Vec3 next = target + (change + pull) * decay;
-    if (Dot(target - current, next - target) > 0) {
-        velocity = Vec3::Zero;
-        return target;
-    }
-    return next;
+    return smoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 double Angle(const Vec3& a, const Vec3& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     static void SetQuality(Quality quality);
     /// "Low", "Medium" or "High"; false for another name.
     static bool SetQuality(std::string_view name);
+    /// The names of the levels, lowest first; a level's index is its place here.
+    static std::span<const std::string_view> GetQualityNames();
 };
 
 } // namespace gatewake

@@ -21,6 +21,7 @@ public:
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Clamp;
 
+    Texture();
     ~Texture() override;
 
     /// Empties the pixels to transparent black.

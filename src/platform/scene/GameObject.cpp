@@ -9,8 +9,8 @@
 namespace gatewake {
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent) {
+    GameObject* above = SceneTree::ResolveParent(parent);
     auto* object = new GameObject(std::move(name));
-    GameObject* above = parent.Get();
     object->isTemplate = above && above->isTemplate;
     object->attachTo(above);
     object->refreshActivity();
@@ -70,11 +70,15 @@ Ref<GameObject> GameObject::GetRoot() const {
 }
 
 void GameObject::SetParent(Ref<GameObject> newParentRef, Keep keep) {
-    GameObject* newParent = newParentRef.Get();
+    GameObject* newParent = SceneTree::ResolveParent(newParentRef);
     if (newParent && newParent->IsWithin(*this))
         throw std::invalid_argument(GetPath() + " cannot be put below itself.");
     if (isEnding)
         throw std::logic_error(GetPath() + " is being destroyed and cannot move.");
+    // It would be freed with the new parent without its hooks.
+    if (newParent && newParent->isEnding)
+        throw std::logic_error(GetPath() + " cannot be put below " + newParent->GetPath() +
+                               ", which is being destroyed.");
     const Pose world = transform.GetPose();
     detach();
     attachTo(newParent);
@@ -82,6 +86,8 @@ void GameObject::SetParent(Ref<GameObject> newParentRef, Keep keep) {
         transform.setWorldPose(world);
     else
         transform.invalidateWorld();
+    // The pose before the step was relative to the old parent, so there is nothing to smooth from.
+    transform.SkipInterpolation();
     refreshActivity();
 }
 

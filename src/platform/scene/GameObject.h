@@ -25,7 +25,8 @@ enum class Keep { WorldPose, LocalPose };
 /// and its components get no hooks: it is there to be read and cloned.
 class GameObject final : public Object {
 public:
-    /// An empty, active object at its parent's place.
+    /// An empty, active object at its parent's place. A parent that is given but gone throws, as in `SetParent` and
+    /// `Instantiate`.
     static Ref<GameObject> Create(std::string name, Ref<GameObject> parent = {});
     /// The root of a new template; whatever is created below it belongs to the template.
     static Ref<GameObject> CreateTemplate(std::string name);
@@ -60,7 +61,7 @@ public:
 
     Ref<GameObject> GetParent() const { return parent; }
     Ref<GameObject> GetRoot() const;
-    /// Makes this the last child. Throws when that would make a cycle.
+    /// Makes this the last child; none makes it a root. Throws when that would make a cycle.
     void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
     bool IsWithin(const GameObject& ancestor) const;

@@ -57,27 +57,18 @@ private:
     std::vector<std::pair<Component*, Component*>> pairs;
 };
 
-namespace {
-
-GameObject* parentOf(const Ref<GameObject>& parent) {
-    // A parent that was given but is gone is a fault of the caller, not a request for a root.
-    return parent.GetHandle() == Handle{} ? nullptr : &*parent;
-}
-
-} // namespace
-
 Ref<GameObject> Instantiate(Ref<GameObject> original, Ref<GameObject> parent) {
-    return Cloner::Clone(*original, parentOf(parent), original->IsActiveSelf(), nullptr);
+    return Cloner::Clone(*original, SceneTree::ResolveParent(parent), original->IsActiveSelf(), nullptr);
 }
 
 Ref<GameObject> Instantiate(Ref<GameObject> original, const Vec3& position, const Quat& rotation,
                             Ref<GameObject> parent) {
     const Pose placement{position, rotation};
-    return Cloner::Clone(*original, parentOf(parent), original->IsActiveSelf(), &placement);
+    return Cloner::Clone(*original, SceneTree::ResolveParent(parent), original->IsActiveSelf(), &placement);
 }
 
 Ref<GameObject> InstantiateInactive(Ref<GameObject> original, Ref<GameObject> parent) {
-    return Cloner::Clone(*original, parentOf(parent), false, nullptr);
+    return Cloner::Clone(*original, SceneTree::ResolveParent(parent), false, nullptr);
 }
 
 namespace detail {

@@ -34,6 +34,10 @@ std::vector<GameObject*>& SceneTree::Templates() {
     return templates;
 }
 
+GameObject* SceneTree::ResolveParent(const Ref<GameObject>& parent) {
+    return parent.GetHandle() == Handle{} ? nullptr : &*parent;
+}
+
 void SceneTree::Doom(GameObject& object) {
     if (object.isDoomed || object.isEnding)
         return;
@@ -141,6 +145,7 @@ void SceneTree::RunDestruction() {
                 End(*present);
     }
 
+    Scheduler::DropEndedRoutines();
     endedComponents.clear();
     endedObjects.clear();
 }
@@ -155,6 +160,7 @@ void SceneTree::EndEverything() {
     doomedObjects.clear();
     doomedComponents.clear();
     timers.clear();
+    Scheduler::DropEndedRoutines();
     endedComponents.clear();
     endedObjects.clear();
 }

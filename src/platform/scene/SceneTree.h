@@ -15,6 +15,9 @@ class SceneTree {
 public:
     static std::vector<GameObject*>& Roots();
     static std::vector<GameObject*>& Templates();
+    /// Null for no parent. A parent that was given but is gone is a fault of the caller, not a request for a root, and
+    /// throws.
+    static GameObject* ResolveParent(const Ref<GameObject>& parent);
 
     static void Doom(GameObject& object);
     static void Doom(Component& component);
@@ -48,6 +51,8 @@ public:
 
     static void StartRoutine(Component& owner, Routine routine);
     static void StepRoutines();
+    /// Destroys the routines that are over or whose owner has ended, so that none outlives its owner's memory.
+    static void DropEndedRoutines();
 
     static void Clear();
 

@@ -141,8 +141,17 @@ void Scheduler::StepRoutines() {
         else if (run.lastFrame != Time::FrameCount() && !advance(run))
             run.owner = nullptr;
     }
-    // Ending a routine destroys its frame, and with it whatever the routine held.
-    std::erase_if(routines, [](const std::unique_ptr<RoutineRun>& run) { return !run->owner; });
+    DropEndedRoutines();
+}
+
+void Scheduler::DropEndedRoutines() {
+    // Ending a routine destroys its frame, and with it whatever the routine held. Those are moved out first, since
+    // what they held may start routines as it goes.
+    std::vector<std::unique_ptr<RoutineRun>> ended;
+    for (std::unique_ptr<RoutineRun>& run : routines)
+        if (!run->owner)
+            ended.push_back(std::move(run));
+    std::erase(routines, nullptr);
 }
 
 void Scheduler::Clear() {
@@ -154,7 +163,7 @@ void Scheduler::Clear() {
         list = {};
     }
     awaitingStart.clear();
-    routines.clear();
+    const std::vector<std::unique_ptr<RoutineRun>> dropped = std::exchange(routines, {});
 }
 
 void Scheduler::start(Component& component) {

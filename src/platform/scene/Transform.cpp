@@ -31,6 +31,12 @@ Pose Pose::operator*(const Pose& inner) const {
     return {TransformPoint(inner.position), rotation * inner.rotation, gatewake::Scale(scale, inner.scale)};
 }
 
+Transform::Transform(GameObject& owner) : owner(owner) {
+    // Made during a step, it has no earlier pose to be smoothed from.
+    if (Time::IsInFixedStep())
+        SkipInterpolation();
+}
+
 void Transform::SetLocalPose(const Pose& pose) {
     beforeMove();
     local = pose;

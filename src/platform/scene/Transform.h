@@ -23,7 +23,7 @@ struct Pose {
 /// Where an object is. Names without "Local" are in world space.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner(owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -69,7 +69,8 @@ public:
     /// The pose to draw. Whatever was moved during the last physics step, by a body or by code, is shown part of the
     /// way through that move, so that motion is smooth at any frame rate. Game rules never use it.
     Pose GetDrawPose() const;
-    /// Marks this physics step's move as a jump that is not to be smoothed.
+    /// Marks this physics step's move as a jump that is not to be smoothed. An object made in a step and one that
+    /// changes parent jump by themselves.
     void SkipInterpolation();
 
 private:

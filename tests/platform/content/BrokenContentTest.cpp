@@ -93,6 +93,14 @@ TEST(BrokenContent, NamesTheFileTheLineAndTheNearestName) {
         {"malformed YAML", "ContentProbe: {Count: 1\nname: x", "Test.yaml:"},
         {"alias", "a: &x 1\nb: *x", "Test.yaml:2: Content does not use aliases"},
         {"two documents", "name: x\n---\nname: y", "Test.yaml:2: A content file holds one document."},
+        {"nested too deep", "ContentProbe:\n  Steps: " + std::string(100'000, '['),
+         "Test.yaml:2: Lists and maps are nested more than"},
+        {"too large for a float", "ContentProbe:\n  Speed: 1e39", "Test.yaml:2: '1e39' is too large"},
+        {"too large for a colour", "ContentProbe:\n  Tint: [0, 0, -1e300]", "Test.yaml:2: '-1e300' is too large"},
+        {"a base that is a table",
+         "\nbase: Cargo",
+         "Test.yaml:2: 'Cargo' is a table, not a template.",
+         {{"Cargo.yaml", "table: [{name: Ore}]"}}},
     };
     for (const BrokenCase& broken : cases) {
         for (const auto& [name, text] : broken.others)
@@ -109,10 +117,12 @@ TEST(BrokenContent, NamesTheFileTheLineAndTheNearestName) {
 TEST(BrokenContent, IsReportedFileByFileWithoutStoppingAtTheFirst) {
     MountTestContent("Broken");
     const Resources::Report report = Resources::Validate();
-    EXPECT_EQ(report.files, 5);
-    EXPECT_THAT(report.errors, testing::UnorderedElementsAre(testing::StartsWith("Broken/Ships/Bad.yaml:3: "),
-                                                             testing::StartsWith("Broken/Cargo.yaml:4: "),
-                                                             testing::StartsWith("Broken/Layers.yaml:2: ")));
+    EXPECT_EQ(report.files, 6);
+    EXPECT_THAT(report.errors,
+                testing::UnorderedElementsAre(testing::StartsWith("Broken/Ships/Bad.yaml:3: "),
+                                              testing::StartsWith("Broken/Cargo.yaml:4: "),
+                                              testing::StartsWith("Broken/Layers.yaml:2: "),
+                                              "Broken/Clash.yaml:0: 'Broken/Clash.txt' has the same path."));
     // A failed template stays failed, with the same error, and leaves no objects behind.
     EXPECT_THROW(Resources::Load("Ships/Bad"), ContentError);
     EXPECT_TRUE(Resources::Load("Ships/Good"));
@@ -124,6 +134,11 @@ TEST(BrokenContent, AbstractTemplatesNeedNotBeComplete) {
     EXPECT_TRUE(Resources::Load("Templates/Link"));
     EXPECT_THROW(LoadYaml("base: Templates/Link"), ContentError);
     EXPECT_TRUE(LoadYaml("base: Templates/Link\nContentLink: {To: .}\nContentProbe: {Range: {Max: 4}}"));
+}
+
+TEST(BrokenContent, NamesAColourOnlyByOneAboveIt) {
+    Resources::MountText("Colors.yaml", "glow: glow");
+    EXPECT_THROW(Resources::FindColor("glow"), ContentError);
 }
 
 } // namespace gatewake

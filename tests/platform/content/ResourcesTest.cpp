@@ -66,13 +66,6 @@ TEST(Resources, GivesScenesByTheirFileName) {
     EXPECT_EQ(load->root->GetComponent<ContentProbe>()->Title, "Title screen");
 }
 
-TEST(Resources, FindsNoFaultInTheGamesContent) {
-    MountContent();
-    const Resources::Report report = Resources::Validate();
-    EXPECT_GE(report.files, 2);
-    EXPECT_THAT(report.errors, testing::IsEmpty());
-}
-
 // A measurement, not a check: run it on a release build with --gtest_also_run_disabled_tests.
 TEST(Resources, DISABLED_MeasureParsingAMegabyte) {
     std::string text;

@@ -18,6 +18,13 @@ std::vector<std::string> childNames(const GameObject& object) {
     return names;
 }
 
+std::vector<std::string> componentNames(const GameObject& object) {
+    std::vector<std::string> names;
+    for (const Ref<Component>& component : object.GetComponents<Component>())
+        names.push_back(component->GetComponentType().GetName());
+    return names;
+}
+
 } // namespace
 
 TEST(Templates, BuildAnObjectTreeWithoutWakingIt) {
@@ -127,6 +134,14 @@ children:
     EXPECT_EQ(probe.Title, "none") << "~ goes back to the default";
     EXPECT_FALSE(root->GetComponent<ContentAsset>());
     EXPECT_THAT(childNames(*root), testing::ElementsAre("Panel", "Lamp", "Bay", "Spare"));
+    // Components keep the base's order, whatever order the file overrides them in; new ones follow.
+    const Ref<GameObject> ordered = LoadYaml(R"(
+base: Templates/Hull
+ContentAsset: {Gloss: 0.1}
+ContentLink: {To: .}
+ContentProbe: {Count: 6}
+)");
+    EXPECT_THAT(componentNames(*ordered), testing::ElementsAre("ContentProbe", "ContentAsset", "ContentLink"));
     EXPECT_THAT(childNames(*root->Find("Panel")), testing::ElementsAre("Title"));
     EXPECT_EQ(probeOf(root->Find("Panel/Title")).Count, 1);
     EXPECT_EQ(probeOf(root->Find("Panel/Title")).Speed, 2);
@@ -200,6 +215,11 @@ table:
     EXPECT_THAT(names, testing::ElementsAre("Ore", "Food", "Odd"));
     EXPECT_FALSE(Resources::Load("Cargo"));
     EXPECT_FALSE(Resources::Load("Cargo/ore"));
+    // An entry may be the base of another resource, and brings the table's base with it.
+    const ContentProbe& richOre = probeOf(LoadYaml("base: Cargo/Ore\nContentProbe: {Speed: 2}"));
+    EXPECT_EQ(richOre.Count, 10);
+    EXPECT_EQ(richOre.Title, "Crate");
+    EXPECT_EQ(richOre.Speed, 2);
 }
 
 } // namespace gatewake

@@ -58,6 +58,18 @@ TEST(DateTime, SaturatesAtTheEndsOfTheCalendar) {
     EXPECT_EQ(DateTime(2236, 2, 31, 25, 61, 61).ToString(), "2236-02-29 23:59:59") << "fields are clamped";
 }
 
+TEST(DateTime, CountsDaysSince1899AsSaveStampsDo) {
+    EXPECT_EQ(DateTime().GetDaysSince1899(), 25569);
+    EXPECT_EQ(DateTime::FromDaysSince1899(25569), DateTime());
+    const DateTime stamp(2236, 4, 1, 18, 0, 0);
+    EXPECT_EQ(stamp.GetDaysSince1899(), 122814.75);
+    EXPECT_EQ(DateTime::FromDaysSince1899(122814.75), stamp);
+    // A save stamp holds milliseconds; the double carries them far past 2262.
+    const DateTime precise = stamp.AddSeconds(0.123);
+    EXPECT_EQ(DateTime::FromDaysSince1899(precise.GetDaysSince1899()), precise);
+    EXPECT_EQ(DateTime::FromDaysSince1899(-1).ToString(), "1899-12-29 00:00:00");
+}
+
 TEST(DateTime, ParsesIsoDates) {
     struct Case {
         std::string_view text;

@@ -21,6 +21,8 @@ TEST(Random, GivesTheSameNumbersForASeedOnEveryMachine) {
     EXPECT_EQ(zero.Bits(), 0x6E789E6Au);
     again.Seed(42);
     EXPECT_EQ(again.Bits(), expected[0]);
+    zero.Seed(0);
+    EXPECT_EQ(zero.Double(), 0.8833108082021418) << "the first two draws, high bits first";
 }
 
 TEST(Random, StaysInItsRanges) {
@@ -31,6 +33,9 @@ TEST(Random, StaysInItsRanges) {
         const float value = random.Range(-2.f, 3.f);
         ASSERT_GE(value, -2.f);
         ASSERT_LE(value, 3.f);
+        const double fraction = random.Double();
+        ASSERT_GE(fraction, 0);
+        ASSERT_LT(fraction, 1);
         const int whole = random.Range(-2, 3);
         ASSERT_GE(whole, -2);
         ASSERT_LT(whole, 3);
@@ -45,7 +50,7 @@ TEST(Random, StaysInItsRanges) {
     EXPECT_TRUE(sawLow && sawHigh);
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, 1), 5);
-    EXPECT_EQ(random.Range(MinInt, MaxInt) < MaxInt, true);
+    EXPECT_LT(random.Range(MinInt, MaxInt), MaxInt);
     EXPECT_EQ(random.Range(4.f, 4.f), 4.f);
 }
 
@@ -53,12 +58,17 @@ TEST(Random, ReachesBothEndsOfValueAndSpreadsEvenly) {
     Random random(1);
     std::array<int, 10> counts{};
     constexpr int Draws = 100000;
-    for (int i = 0; i < Draws; ++i)
+    std::array<int, 10> doubleCounts{};
+    for (int i = 0; i < Draws; ++i) {
         ++counts[std::min(9, static_cast<int>(random.Value() * 10))];
+        ++doubleCounts[static_cast<int>(random.Double() * 10)];
+    }
     for (int count : counts)
         EXPECT_NEAR(count, Draws / 10, Draws / 100);
+    for (int count : doubleCounts)
+        EXPECT_NEAR(count, Draws / 10, Draws / 100);
 
-    // Each end is one value in 2^24 + 1, so a few times that many draws meet both.
+    // Each end is one value in 2^24, so a few times that many draws meet both.
     bool sawZero = false;
     bool sawOne = false;
     for (int i = 0; i < 1 << 28 && !(sawZero && sawOne); ++i) {

@@ -108,17 +108,39 @@ TEST(Destroy, AllHooksOfWhatEndsTogetherRunBeforeAnyReferenceEmpties) {
 
 TEST(Destroy, ObjectsMadeInADestroyHookOutliveIt) {
     const Ref<Probe> probe = MakeProbe("A");
+    const Ref<Probe> passenger = MakeProbe("Passenger");
     Ref<GameObject> debris;
     Ref<GameObject> orphan;
     probe->On("OnDestroy", [&] {
         debris = GameObject::Create("Debris");
         orphan = GameObject::Create("Orphan", &probe->GetGameObject());
+        passenger->GetGameObject().SetParent(&probe->GetGameObject());
     });
     Destroy(&probe->GetGameObject());
-    RunFrames(1);
+    {
+        ExpectedError expected("cannot be put below A, which is being destroyed");
+        RunFrames(1);
+    }
     EXPECT_TRUE(debris);
     EXPECT_FALSE(orphan) << "what is made below an ending object ends with it";
+    EXPECT_TRUE(passenger) << "an object that has awoken is not taken along without its hooks";
     EXPECT_THAT(Probe::TakeHeard(), testing::Not(testing::Contains("Orphan.Awake")));
+}
+
+} // namespace gatewake
+
+namespace gatewake {
+
+TEST(Destroy, AParentThatIsGoneIsAFaultAndNotARequestForARoot) {
+    const Ref<GameObject> dock = GameObject::Create("Dock");
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<GameObject> hull = GameObject::CreateTemplate("Hull");
+    DestroyImmediate(dock);
+    EXPECT_THROW(GameObject::Create("Cargo", dock), EmptyRefError);
+    EXPECT_THROW(ship->SetParent(dock), EmptyRefError);
+    EXPECT_THROW(Instantiate(hull, dock), EmptyRefError);
+    EXPECT_EQ(Scenes::GetRoots().size(), 1u);
+    EXPECT_EQ(ship->GetParent(), nullptr);
 }
 
 } // namespace gatewake

@@ -1,6 +1,7 @@
 #include "Probe.h"
 
 #include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
 
 using testing::ElementsAre;
 
@@ -28,6 +29,38 @@ Routine holdWitness(bool* isGone, int* steps) {
         ++*steps;
         co_await NextFrame();
     }
+}
+
+/// Tells whether its memory has been freed.
+class Mortal : public Component {
+public:
+    bool* isFreed = nullptr;
+
+    ~Mortal() override { *isFreed = true; }
+};
+
+/// Notes, as the routine that holds it is torn down, whether its owner's memory was already freed, and starts a
+/// routine elsewhere, as a local with a destructor of its own may.
+struct Farewell {
+    const bool* isOwnerFreed;
+    bool* wasOwnerFreed;
+    Ref<Probe> heir;
+    int* heirSteps;
+
+    ~Farewell() {
+        *wasOwnerFreed = *isOwnerFreed;
+        if (heir)
+            heir->StartRoutine([](int* steps) -> Routine {
+                ++*steps;
+                co_return;
+            }(heirSteps));
+    }
+};
+
+Routine holdFarewell(const bool* isOwnerFreed, bool* wasOwnerFreed, Ref<Probe> heir, int* heirSteps) {
+    const Farewell farewell{isOwnerFreed, wasOwnerFreed, heir, heirSteps};
+    for (;;)
+        co_await NextFrame();
 }
 
 } // namespace
@@ -123,6 +156,35 @@ TEST(Routine, WhatItThrowsIsLoggedAndEndsIt) {
         RunFrames(3);
     }
     EXPECT_EQ(steps, 2);
+}
+
+} // namespace gatewake
+
+namespace gatewake {
+
+TEST(Routine, IsTornDownBeforeItsOwnersMemoryIsFreed) {
+    const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> ends{
+        {"destroyed", [](GameObject& object) { Destroy(&object); }},
+        {"destroyed at once", [](GameObject& object) { DestroyImmediate(&object); }},
+        {"reset", [](GameObject&) { FrameLoop::Reset(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        const Ref<Probe> heir = MakeProbe("Heir");
+        const Ref<Mortal> owner = GameObject::Create("Owner")->AddComponent<Mortal>();
+        bool isFreed = false;
+        bool wasFreed = true;
+        int heirSteps = 0;
+        owner->isFreed = &isFreed;
+        owner->StartRoutine(holdFarewell(&isFreed, &wasFreed, heir, &heirSteps));
+        RunFrames(1);
+        end(owner->GetGameObject());
+        RunFrames(2);
+        EXPECT_TRUE(isFreed);
+        EXPECT_FALSE(wasFreed);
+        EXPECT_EQ(heirSteps, heir ? 1 : 0);
+        FrameLoop::Reset();
+    }
 }
 
 } // namespace gatewake

@@ -1,6 +1,7 @@
 #include "Probe.h"
 
 #include "platform/core/StaticReset.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/Scenes.h"
 
 using testing::ElementsAre;
@@ -23,6 +24,32 @@ Ref<GameObject> findTemplate(std::string_view name) {
     const auto found = sceneTemplates().find(name);
     return found == sceneTemplates().end() ? nullptr : found->second;
 }
+
+/// Lives across loads and tells the scenes when to act.
+class Beacon : public Component {
+public:
+    Event<> pulse;
+};
+
+/// Holds on to all it can while its scene lasts: a routine, a handler on something kept, and a clone of its own.
+class Patrol : public Component {
+public:
+    Ref<GameObject> Wingman;
+
+    void Describe(Fields& fields) override { fields("Wingman", Wingman); }
+
+private:
+    void Start() override {
+        Scenes::FindComponent<Beacon>()->pulse.Subscribe(*this, [this] { ++pulses; });
+        Instantiate(Wingman, &GetGameObject());
+        StartRoutine([](int* pulses) -> Routine {
+            for (;;)
+                co_await WaitUntil([pulses] { return *pulses > 0; });
+        }(&pulses));
+    }
+
+    int pulses = 0;
+};
 
 /// Uses the scenes above for as long as it exists.
 class SceneFixture : public testing::Test {
@@ -133,6 +160,32 @@ TEST_F(SceneFixture, FindsComponentsAmongTheRootsInOrder) {
     EXPECT_THAT(Scenes::FindComponents<Probe>(), ElementsAre(first, last));
     EXPECT_THAT(Scenes::FindComponents<Probe>(Inactive::Include), ElementsAre(first, inside, last));
     EXPECT_EQ(Scenes::FindComponent<Probe>(), first);
+}
+
+} // namespace gatewake
+
+namespace gatewake {
+
+TEST_F(SceneFixture, LoadsOneAfterAnotherLeaveNothingBehind) {
+    constexpr int Loads = 20;
+    const Ref<GameObject> scene = GameObject::CreateTemplate("Patrol");
+    GameObject::Create("Wingman", scene)->SetActive(false);
+    scene->AddComponent<Patrol>()->Wingman = scene->Find("Wingman");
+    sceneTemplates()["Patrol"] = scene;
+    const Ref<Beacon> beacon = GameObject::Create("Beacon")->AddComponent<Beacon>();
+    Scenes::KeepAcrossLoads(beacon->GetGameObject());
+
+    std::size_t existing = 0;
+    for (int load = 0; load < Loads; ++load) {
+        Scenes::Load("Patrol");
+        RunFrames(2);
+        beacon->pulse.Raise();
+        RunFrames(1);
+        if (load == 0)
+            existing = Object::CountExisting();
+        EXPECT_EQ(Object::CountExisting(), existing) << "after load " << load;
+    }
+    EXPECT_EQ(beacon->pulse.CountHandlers(), 1);
 }
 
 } // namespace gatewake

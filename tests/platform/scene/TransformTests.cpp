@@ -89,3 +89,25 @@ TEST(Transform, DrawPoseIsSmoothedThroughTheLastPhysicsStepUnlessItJumped) {
 }
 
 } // namespace gatewake
+
+namespace gatewake {
+
+TEST(Transform, WhatIsMadeOrGivenAnotherParentInAStepIsDrawnWhereItIs) {
+    const Ref<GameObject> station = GameObject::Create("Station");
+    station->GetTransform().SetPosition({1000, 0, 0});
+    const Ref<Mover> ship = GameObject::Create("Ship")->AddComponent<Mover>();
+    const Ref<Probe> gunner = MakeProbe("Gunner");
+    Ref<GameObject> shot;
+    gunner->On("FixedUpdate", [&] {
+        gunner->actions.clear();
+        shot = GameObject::Create("Shot");
+        shot->GetTransform().SetPosition({0, 0, 500});
+        ship->GetGameObject().SetParent(station);
+    });
+    FrameLoop::RunFrame(Time::FixedStep * 1.5);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetTransform().GetDrawPose().position, Vec3(0, 0, 500));
+    EXPECT_EQ(ship->GetTransform().GetDrawPose().position, ship->GetTransform().GetPosition());
+}
+
+} // namespace gatewake

@@ -1,0 +1,108 @@
+#pragma once
+
+// The renderer's state between frames, shared by its source files. It names OpenGL objects by number so that no
+// OpenGL header is needed here.
+
+#include "platform/core/Color.h"
+#include "platform/render/Renderer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+class Camera;
+class DynamicGeometry;
+class FlatBatch;
+class Material;
+class Mesh;
+class Sky;
+class Texture;
+
+/// A linked shader program and the places of its uniforms, looked up once.
+struct ShaderProgram {
+    unsigned id = 0;
+
+    int Uniform(const char* name) const;
+};
+
+/// An offscreen picture with depth, for the scene before bloom and for the bloom's own steps.
+struct RenderTarget {
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+    unsigned depth = 0;
+    /// A multisampled framebuffer that is resolved into `framebuffer`; 0 without.
+    unsigned multisampled = 0;
+    unsigned multisampledColor = 0;
+    unsigned multisampledDepth = 0;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+};
+
+/// The shared scene lighting of a camera's view, relative to the camera.
+struct SceneLighting {
+    // Room for a fourth channel, which the shaders do not read.
+    float sunDirection[4] = {0, 1, 0, 0};
+    float sunColor[4] = {0, 0, 0, 0};
+    float ambient[4] = {0, 0, 0, 0};
+    int pointCount = 0;
+    std::array<float, 32> pointPositions{};
+    std::array<float, 24> pointColors{};
+    float fog[4] = {0, 0, 0, 0};
+};
+
+struct RenderDevice {
+    static constexpr int MaxPointLights = 8;
+
+    bool isOpen = false;
+    Quality quality = Quality::High;
+    bool isSoftware = false;
+    bool hasFloatTargets = false;
+
+    ShaderProgram litMesh;
+    ShaderProgram unlitMesh;
+    ShaderProgram effect;
+    ShaderProgram flat;
+    ShaderProgram skyBake;
+    ShaderProgram sky;
+    ShaderProgram stars;
+    ShaderProgram bright;
+    ShaderProgram blur;
+    ShaderProgram composite;
+
+    unsigned emptyArray = 0;
+    unsigned whiteTexture = 0;
+    unsigned glowTexture = 0;
+    unsigned instanceBuffer = 0;
+    unsigned streamArray = 0;
+    unsigned streamVertices = 0;
+    unsigned streamIndices = 0;
+    unsigned flatArray = 0;
+    unsigned flatVertices = 0;
+    unsigned flatIndices = 0;
+
+    RenderTarget scene;
+    std::array<RenderTarget, 5> bloom;
+
+    /// Instance data of the frame: a model matrix and a tint, 20 floats each.
+    std::vector<float> instances;
+};
+
+RenderDevice& GetDevice();
+
+// The steps of a frame, each in its own source file.
+void BakeSkyIfChanged(Sky& sky);
+void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],
+             float pixelHeight);
+void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInWorld);
+unsigned PrepareTexture(const Texture* texture, bool& isAlphaOnly);
+void PrepareRenderTarget(Texture& texture);
+void ApplyBloom(int width, int height);
+void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples);
+void ReleaseTarget(RenderTarget& target);
+ShaderProgram LinkProgram(const char* vertex, const char* fragment, const std::string& defines = {});
+
+} // namespace gatewake

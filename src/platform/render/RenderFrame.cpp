@@ -1,0 +1,629 @@
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DynamicGeometry.h"
+#include "platform/render/FlatBatch.h"
+#include "platform/render/FrameQueue.h"
+#include "platform/render/GpuData.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace gatewake {
+
+namespace {
+
+constexpr int InstanceFloats = 20;
+/// Lens flares are drawn this far in front of the camera, where nothing hides them.
+constexpr double FlareDistance = 1;
+/// A flare is this many times wider than high, for its streak.
+constexpr double FlareWidth = 2.5;
+/// Blending modes as the shaders know them.
+constexpr int AdditiveBlend = 2;
+
+struct Matrix {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+    Matrix operator*(const Matrix& other) const {
+        Matrix result;
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) {
+                float sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += m[k * 4 + row] * other.m[column * 4 + k];
+                result.m[column * 4 + row] = sum;
+            }
+        return result;
+    }
+};
+
+/// A camera's view for one frame: positions reach the GPU relative to it.
+struct View {
+    Vec3 position;
+    Quat rotation;
+    Rect pixels;
+    double focal = 1;
+    double aspect = 1;
+    double nearClip = 0.3;
+    double farClip = 1000;
+    LayerMask mask;
+    Matrix viewProjection;
+    float rotationMatrix[9];
+
+    /// False for a sphere wholly outside the view.
+    bool CanSee(const Vec3& centre, double radius) const {
+        const Vec3 p = rotation.Inverse() * (centre - position);
+        if (p.z + radius < nearClip || p.z - radius > farClip)
+            return false;
+        const double sideLength = std::sqrt(focal * focal + aspect * aspect);
+        const double upLength = std::sqrt(focal * focal + 1);
+        return (-focal * p.x + aspect * p.z) / sideLength >= -radius &&
+               (focal * p.x + aspect * p.z) / sideLength >= -radius && (-focal * p.y + p.z) / upLength >= -radius &&
+               (focal * p.y + p.z) / upLength >= -radius;
+    }
+};
+
+struct OpaqueDraw {
+    const Material* material;
+    const Mesh* mesh;
+    int subMesh;
+    int sequence;
+    std::array<float, InstanceFloats> instance;
+};
+
+struct TransparentDraw {
+    double distance;
+    int sequence;
+    const Material* material;
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    std::array<float, InstanceFloats> instance{};
+    const DynamicGeometry* geometry = nullptr;
+    Color tint;
+};
+
+/// Everything one camera draws, gathered before drawing.
+struct DrawLists {
+    std::vector<OpaqueDraw> opaque;
+    std::vector<TransparentDraw> transparent;
+    int sequence = 0;
+};
+
+void toFloats(const Vec3& vector, float* out) {
+    out[0] = static_cast<float>(vector.x);
+    out[1] = static_cast<float>(vector.y);
+    out[2] = static_cast<float>(vector.z);
+}
+
+void toFloats(const Color& color, float* out) {
+    out[0] = color.r;
+    out[1] = color.g;
+    out[2] = color.b;
+    out[3] = color.a;
+}
+
+std::array<float, InstanceFloats> makeInstance(const Pose& pose, const View& view, const Color& tint) {
+    std::array<float, InstanceFloats> instance{};
+    toFloats(pose.rotation * Vec3(pose.scale.x, 0, 0), &instance[0]);
+    toFloats(pose.rotation * Vec3(0, pose.scale.y, 0), &instance[4]);
+    toFloats(pose.rotation * Vec3(0, 0, pose.scale.z), &instance[8]);
+    // The subtraction is in double, so that far from the origin nothing shakes.
+    toFloats(pose.position - view.position, &instance[12]);
+    instance[15] = 1;
+    toFloats(tint, &instance[16]);
+    return instance;
+}
+
+Rect pixelRect(const Camera& camera, int width, int height) {
+    const Rect& viewport = camera.Viewport;
+    return {viewport.x * width, viewport.y * height, viewport.width * width, viewport.height * height};
+}
+
+View makeView(const Camera& camera, int width, int height) {
+    View view;
+    const Pose pose = camera.GetTransform().GetDrawPose();
+    view.position = pose.position;
+    view.rotation = pose.rotation;
+    view.pixels = pixelRect(camera, width, height);
+    view.focal = 1 / std::tan(camera.FieldOfView * DegreesToRadians / 2);
+    view.aspect = view.pixels.height > 0 ? view.pixels.width / view.pixels.height : 1;
+    view.nearClip = camera.NearClip;
+    view.farClip = camera.FarClip;
+    view.mask = camera.CullingMask;
+    Matrix rotation;
+    const Quat inverse = pose.rotation.Inverse();
+    const Vec3 axes[3] = {inverse * Vec3::Right, inverse * Vec3::Up, inverse * Vec3::Forward};
+    for (int column = 0; column < 3; ++column)
+        toFloats(axes[column], &rotation.m[column * 4]);
+    const Vec3 worldAxes[3] = {pose.rotation * Vec3::Right, pose.rotation * Vec3::Up, pose.rotation * Vec3::Forward};
+    for (int column = 0; column < 3; ++column)
+        toFloats(worldAxes[column], &view.rotationMatrix[column * 3]);
+    const double n = view.nearClip, f = view.farClip;
+    Matrix projection;
+    projection.m[0] = static_cast<float>(view.focal / view.aspect);
+    projection.m[5] = static_cast<float>(view.focal);
+    projection.m[10] = static_cast<float>((f + n) / (f - n));
+    projection.m[11] = 1;
+    projection.m[14] = static_cast<float>(-2 * f * n / (f - n));
+    projection.m[15] = 0;
+    view.viewProjection = projection * rotation;
+    return view;
+}
+
+Mesh::Native& prepareMesh(Mesh& mesh) {
+    if (!mesh.GetNative())
+        mesh.SetNative(std::make_unique<Mesh::Native>());
+    Mesh::Native& native = *mesh.GetNative();
+    if (native.version == mesh.GetVersion())
+        return native;
+    if (!native.vertexArray) {
+        glGenVertexArrays(1, &native.vertexArray);
+        glGenBuffers(1, &native.vertices);
+        glGenBuffers(1, &native.indices);
+    }
+    glBindVertexArray(native.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, native.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.GetVertices().size_bytes()), mesh.GetVertices().data(),
+                 GL_STATIC_DRAW);
+    constexpr GLsizei stride = sizeof(Mesh::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, rgba)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    for (int attribute = 4; attribute <= 8; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, native.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.GetIndices().size_bytes()),
+                 mesh.GetIndices().data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    native.version = mesh.GetVersion();
+    return native;
+}
+
+const Material* materialFor(const MeshRenderer& renderer, int subMesh) {
+    if (renderer.Materials.empty())
+        return nullptr;
+    const std::size_t index = std::min<std::size_t>(subMesh, renderer.Materials.size() - 1);
+    return renderer.Materials[index].Get();
+}
+
+void addMesh(DrawLists& lists, const View& view, const Mesh& mesh, const Pose& pose, const Color& tint,
+             const auto& materialOf) {
+    const Bounds& bounds = mesh.GetBounds();
+    const double scale = std::max({std::abs(pose.scale.x), std::abs(pose.scale.y), std::abs(pose.scale.z)});
+    const Vec3 centre = pose.TransformPoint(bounds.centre);
+    if (mesh.GetIndices().empty() || !view.CanSee(centre, bounds.radius * scale))
+        return;
+    const std::array<float, InstanceFloats> instance = makeInstance(pose, view, tint);
+    for (int subMesh = 0; subMesh < mesh.GetSubMeshCount(); ++subMesh) {
+        const Material* material = materialOf(subMesh);
+        if (!material || mesh.GetSubMesh(subMesh).empty())
+            continue;
+        if (material->IsTransparent())
+            lists.transparent.push_back(
+                {SqrDistance(centre, view.position), lists.sequence++, material, &mesh, subMesh, instance});
+        else
+            lists.opaque.push_back({material, &mesh, subMesh, lists.sequence++, instance});
+    }
+}
+
+DrawLists gatherDraws(const View& view) {
+    DrawLists lists;
+    for (const MeshRenderer* renderer : MeshRenderer::GetEnabled()) {
+        const Mesh* mesh = renderer->mesh.Get();
+        if (!mesh || !view.mask.Contains(renderer->GetGameObject().GetLayer()))
+            continue;
+        addMesh(lists, view, *mesh, renderer->GetTransform().GetDrawPose(), renderer->Tint,
+                [&](int subMesh) { return materialFor(*renderer, subMesh); });
+    }
+    const FrameQueue& queue = FrameQueue::Get();
+    for (const FrameQueue::MeshDraw& draw : queue.meshes) {
+        const Mesh* mesh = draw.mesh.Get();
+        const Material* material = draw.material.Get();
+        if (mesh && material && view.mask.Contains(draw.layer))
+            addMesh(lists, view, *mesh, draw.pose, draw.tint, [&](int) { return material; });
+    }
+    for (const FrameQueue::GeometryDraw& draw : queue.geometries) {
+        const DynamicGeometry* geometry = draw.geometry.Get();
+        const Material* material = draw.material.Get();
+        if (!geometry || !material || geometry->IsEmpty() || !view.mask.Contains(draw.layer) ||
+            !view.CanSee(geometry->GetCentre(), geometry->GetRadius()))
+            continue;
+        TransparentDraw entry{SqrDistance(geometry->GetCentre(), view.position), lists.sequence++, material};
+        entry.geometry = geometry;
+        entry.tint = draw.tint;
+        lists.transparent.push_back(entry);
+    }
+    return lists;
+}
+
+SceneLighting gatherLighting(const View& view) {
+    SceneLighting lighting;
+    toFloats(Environment::GetAmbient(), lighting.ambient);
+    std::vector<std::pair<double, const Light*>> points;
+    bool hasSun = false;
+    for (const Light* light : Light::GetEnabled()) {
+        const Color color = light->color * light->Intensity;
+        if (light->Kind == LightKind::Directional) {
+            if (hasSun)
+                continue;
+            hasSun = true;
+            toFloats(-light->GetTransform().GetForward(), lighting.sunDirection);
+            toFloats(color, lighting.sunColor);
+        } else {
+            const double distance = Distance(light->GetTransform().GetPosition(), view.position) - light->Range;
+            points.emplace_back(distance, light);
+        }
+    }
+    // The nearest lights matter most; ties go by the order they were enabled.
+    std::ranges::sort(points, [](const auto& a, const auto& b) { return a.first < b.first; });
+    lighting.pointCount = std::min<int>(static_cast<int>(points.size()), RenderDevice::MaxPointLights);
+    for (int i = 0; i < lighting.pointCount; ++i) {
+        const Light& light = *points[i].second;
+        toFloats(light.GetTransform().GetPosition() - view.position, &lighting.pointPositions[i * 4]);
+        lighting.pointPositions[i * 4 + 3] = std::max(light.Range, 1e-3f);
+        float color[4];
+        toFloats(light.color * light.Intensity, color);
+        std::copy_n(color, 3, &lighting.pointColors[i * 3]);
+    }
+    if (const Ref<Fog> fog = Fog::GetActive()) {
+        toFloats(fog->color, lighting.fog);
+        lighting.fog[3] = fog->Density;
+    }
+    return lighting;
+}
+
+void setSceneUniforms(const ShaderProgram& program, const View& view, const SceneLighting& lighting) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
+    glUniform4fv(program.Uniform("uFog"), 1, lighting.fog);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    if (&program != &GetDevice().litMesh)
+        return;
+    glUniform3fv(program.Uniform("uSunDirection"), 1, lighting.sunDirection);
+    glUniform3fv(program.Uniform("uSunColor"), 1, lighting.sunColor);
+    glUniform3fv(program.Uniform("uAmbient"), 1, lighting.ambient);
+    glUniform1i(program.Uniform("uPointCount"), lighting.pointCount);
+    glUniform4fv(program.Uniform("uPointPositions"), RenderDevice::MaxPointLights, lighting.pointPositions.data());
+    glUniform3fv(program.Uniform("uPointColors"), RenderDevice::MaxPointLights, lighting.pointColors.data());
+}
+
+void setBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (blend == Blend::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Sets what a material decides, and returns the program it uses.
+const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
+    RenderDevice& device = GetDevice();
+    const ShaderProgram& program = isEffect                           ? device.effect
+                                   : material.shading == Shading::Lit ? device.litMesh
+                                                                      : device.unlitMesh;
+    glUseProgram(program.id);
+    float color[4];
+    toFloats(material.color, color);
+    glUniform4fv(program.Uniform("uColor"), 1, color);
+    toFloats(material.Emission * material.Emission.a, color);
+    glUniform3fv(program.Uniform("uEmission"), 1, color);
+    glUniform1i(program.Uniform("uBlend"), static_cast<int>(material.blend));
+    glUniform4f(program.Uniform("uTextureTransform"), static_cast<float>(material.TextureScale.x),
+                static_cast<float>(material.TextureScale.y), static_cast<float>(material.TextureOffset.x),
+                static_cast<float>(material.TextureOffset.y));
+    if (!isEffect) {
+        toFloats(material.SecondColor, color);
+        glUniform4fv(program.Uniform("uSecondColor"), 1, color);
+        glUniform1f(program.Uniform("uShininess"), material.Shininess);
+        glUniform1f(program.Uniform("uSpecular"), material.Specular);
+    }
+    bool isAlphaOnly = false;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, PrepareTexture(material.texture.Get(), isAlphaOnly));
+    if (material.IsTwoSided || isEffect)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    setBlend(material.blend);
+    return program;
+}
+
+void drawInstances(const Mesh& mesh, int subMesh, int firstInstance, int count) {
+    RenderDevice& device = GetDevice();
+    const Mesh::Native& native = prepareMesh(const_cast<Mesh&>(mesh));
+    glBindVertexArray(native.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, device.instanceBuffer);
+    constexpr GLsizei stride = InstanceFloats * sizeof(float);
+    const std::size_t base = static_cast<std::size_t>(firstInstance) * stride;
+    for (int column = 0; column < 5; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    const std::span<const std::uint32_t> indices = mesh.GetSubMesh(subMesh);
+    const std::size_t offset = (indices.data() - mesh.GetIndices().data()) * sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(offset), count);
+}
+
+void uploadInstances(const std::vector<float>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, GetDevice().instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+/// Draws the opaque meshes, one instanced call for each run of one material, mesh and sub-mesh.
+void drawOpaque(std::vector<OpaqueDraw>& draws) {
+    std::ranges::sort(draws, [](const OpaqueDraw& a, const OpaqueDraw& b) {
+        const auto key = [](const OpaqueDraw& draw) {
+            return std::tuple(draw.material->GetInstanceId(), draw.mesh->GetInstanceId(), draw.subMesh, draw.sequence);
+        };
+        return key(a) < key(b);
+    });
+    std::vector<float>& instances = GetDevice().instances;
+    instances.clear();
+    for (const OpaqueDraw& draw : draws)
+        instances.insert(instances.end(), draw.instance.begin(), draw.instance.end());
+    uploadInstances(instances);
+    const Material* current = nullptr;
+    for (std::size_t first = 0; first < draws.size();) {
+        std::size_t end = first + 1;
+        while (end < draws.size() && draws[end].material == draws[first].material &&
+               draws[end].mesh == draws[first].mesh && draws[end].subMesh == draws[first].subMesh)
+            ++end;
+        if (draws[first].material != current) {
+            current = draws[first].material;
+            useMaterial(*current, false);
+        }
+        drawInstances(*draws[first].mesh, draws[first].subMesh, static_cast<int>(first), static_cast<int>(end - first));
+        first = end;
+    }
+}
+
+/// Sends effect vertices and draws them with the effect program, which is in use.
+void drawStream(std::span<const DynamicGeometry::Vertex> vertices, std::span<const std::uint32_t> indices,
+                const Vec3& origin, const View& view) {
+    RenderDevice& device = GetDevice();
+    const ShaderProgram& program = device.effect;
+    float values[4];
+    toFloats(origin - view.position, values);
+    glUniform3fv(program.Uniform("uOrigin"), 1, values);
+    toFloats(view.rotation * Vec3::Right, values);
+    glUniform3fv(program.Uniform("uCameraRight"), 1, values);
+    toFloats(view.rotation * Vec3::Up, values);
+    glUniform3fv(program.Uniform("uCameraUp"), 1, values);
+    glBindVertexArray(device.streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, device.streamVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device.streamIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    using Vertex = DynamicGeometry::Vertex;
+    constexpr GLsizei stride = sizeof(Vertex);
+    struct Attribute {
+        int size;
+        GLenum type;
+        std::size_t offset;
+    };
+    const Attribute attributes[] = {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                    {2, GL_FLOAT, offsetof(Vertex, offset)},
+                                    {3, GL_FLOAT, offsetof(Vertex, axis)},
+                                    {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, rgba)}};
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].size, attributes[i].type, attributes[i].type == GL_UNSIGNED_BYTE, stride,
+                              reinterpret_cast<void*>(attributes[i].offset));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void drawGeometry(const DynamicGeometry& geometry, const Material& material, const Color& tint, const View& view) {
+    const ShaderProgram& program = useMaterial(material, true);
+    float color[4];
+    toFloats(material.color * tint, color);
+    glUniform4fv(program.Uniform("uColor"), 1, color);
+    drawStream(geometry.GetVertices(), geometry.GetIndices(), geometry.Origin, view);
+}
+
+/// Far to near, so that what is nearer covers what lies behind.
+void drawTransparent(std::vector<TransparentDraw>& draws, const View& view) {
+    std::ranges::sort(draws, [](const TransparentDraw& a, const TransparentDraw& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
+    });
+    std::vector<float>& instances = GetDevice().instances;
+    instances.clear();
+    for (const TransparentDraw& draw : draws)
+        instances.insert(instances.end(), draw.instance.begin(), draw.instance.end());
+    uploadInstances(instances);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const TransparentDraw& draw = draws[i];
+        if (draw.geometry) {
+            drawGeometry(*draw.geometry, *draw.material, draw.tint, view);
+            continue;
+        }
+        useMaterial(*draw.material, false);
+        drawInstances(*draw.mesh, draw.subMesh, static_cast<int>(i), 1);
+    }
+}
+
+/// Each flare is a glow laid just in front of the camera, so that nothing in the scene cuts it.
+void drawLensFlares(const View& view) {
+    std::vector<DynamicGeometry::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const Vec3 forward = view.rotation * Vec3::Forward;
+    // World size at `FlareDistance` of one screen height.
+    const double screenHeight = 2 * FlareDistance / view.focal;
+    for (const LensFlare* flare : LensFlare::GetEnabled()) {
+        if (flare->Brightness <= 0 || !view.mask.Contains(flare->GetGameObject().GetLayer()))
+            continue;
+        const Vec3 toFlare = flare->GetTransform().GetPosition() - view.position;
+        const double depth = Dot(toFlare, forward);
+        if (depth <= view.nearClip)
+            continue;
+        const Vec3 place = toFlare * (FlareDistance / depth);
+        const double height = flare->Size * std::min(flare->Brightness, 2.f) * screenHeight / 2;
+        const std::uint32_t rgba = FlatBatch::Pack(flare->color.WithAlpha(Clamp01(flare->Brightness)));
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            DynamicGeometry::Vertex vertex;
+            toFloats(place, vertex.position);
+            vertex.offset[0] = static_cast<float>(corner.x * height * FlareWidth);
+            vertex.offset[1] = static_cast<float>(corner.y * height);
+            vertex.uv[0] = static_cast<float>(corner.x / 2 + 0.5);
+            vertex.uv[1] = static_cast<float>(corner.y / 2 + 0.5);
+            vertex.rgba = rgba;
+            vertices.push_back(vertex);
+        }
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    if (vertices.empty())
+        return;
+    const ShaderProgram& program = GetDevice().effect;
+    glUseProgram(program.id);
+    glUniform4f(program.Uniform("uColor"), 1, 1, 1, 1);
+    glUniform3f(program.Uniform("uEmission"), 0, 0, 0);
+    glUniform1i(program.Uniform("uBlend"), AdditiveBlend);
+    glUniform4f(program.Uniform("uTextureTransform"), 1, 1, 0, 0);
+    glUniform4f(program.Uniform("uFog"), 0, 0, 0, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GetDevice().glowTexture);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    setBlend(Blend::Additive);
+    drawStream(vertices, indices, view.position, view);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void clearView(const Camera& camera, const View& view) {
+    const Ref<Sky> sky = Environment::GetSky();
+    const bool drawsSky = camera.clearFlags == ClearFlags::Sky && sky;
+    if (camera.clearFlags == ClearFlags::Nothing)
+        return;
+    if (camera.clearFlags == ClearFlags::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!drawsSky)
+        return;
+    const double halfHeight = 1 / view.focal;
+    DrawSky(*sky, view.rotationMatrix, static_cast<float>(halfHeight * view.aspect), static_cast<float>(halfHeight),
+            view.viewProjection.m, static_cast<float>(view.pixels.height));
+}
+
+void drawWorldBatches(const View& view) {
+    for (const FlatBatch* batch : FlatBatch::GetAll()) {
+        if (!batch->worldPose || !batch->isVisible || !view.mask.Contains(batch->layer))
+            continue;
+        Pose pose = *batch->worldPose;
+        pose.scale = pose.scale * batch->worldUnitsPerPixel;
+        const std::array<float, InstanceFloats> instance = makeInstance(pose, view, Color::White);
+        Matrix model;
+        std::copy_n(instance.begin(), 16, model.m);
+        DrawFlatBatch(*batch, (view.viewProjection * model).m, true);
+    }
+}
+
+void drawCamera(Camera& camera, int width, int height) {
+    const View view = makeView(camera, width, height);
+    if (view.pixels.width <= 0 || view.pixels.height <= 0)
+        return;
+    const auto x = RoundToInt(view.pixels.x), y = RoundToInt(view.pixels.y);
+    const auto w = RoundToInt(view.pixels.width), h = RoundToInt(view.pixels.height);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    clearView(camera, view);
+    DrawLists lists = gatherDraws(view);
+    const SceneLighting lighting = gatherLighting(view);
+    RenderDevice& device = GetDevice();
+    for (const ShaderProgram* program : {&device.litMesh, &device.unlitMesh, &device.effect})
+        setSceneUniforms(*program, view, lighting);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    drawOpaque(lists.opaque);
+    drawTransparent(lists.transparent, view);
+    drawWorldBatches(view);
+    drawLensFlares(view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void bindScreen(unsigned framebuffer, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+void drawScreenBatches(int width, int height) {
+    Matrix transform;
+    transform.m[0] = 2.f / static_cast<float>(width);
+    transform.m[5] = 2.f / static_cast<float>(height);
+    transform.m[12] = -1;
+    transform.m[13] = -1;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const FlatBatch* batch : FlatBatch::GetAll())
+        if (!batch->worldPose && batch->isVisible)
+            DrawFlatBatch(*batch, transform.m, false);
+}
+
+} // namespace
+
+void Renderer::Render(int width, int height) {
+    RenderDevice& device = GetDevice();
+    if (!device.isOpen || width <= 0 || height <= 0)
+        return;
+    if (const Ref<Sky> sky = Environment::GetSky())
+        BakeSkyIfChanged(*sky);
+    const bool hasBloom = device.quality >= Quality::Medium;
+    const int samples = device.quality == Quality::High && !device.isSoftware ? 4 : 0;
+    unsigned screen = 0;
+    if (hasBloom) {
+        EnsureTarget(device.scene, width, height, true, samples);
+        screen = device.scene.multisampled ? device.scene.multisampled : device.scene.framebuffer;
+    }
+    bindScreen(screen, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Ref<Camera>& camera : Camera::GetAllInOrder()) {
+        if (Texture* target = camera->TargetTexture.Get()) {
+            if (target->GetWidth() <= 0 || target->GetHeight() <= 0)
+                continue;
+            PrepareRenderTarget(*target);
+            drawCamera(*camera, target->GetWidth(), target->GetHeight());
+            bindScreen(screen, width, height);
+            continue;
+        }
+        drawCamera(*camera, width, height);
+    }
+    if (hasBloom)
+        ApplyBloom(width, height);
+    bindScreen(0, width, height);
+    drawScreenBatches(width, height);
+    glBindVertexArray(0);
+}
+
+} // namespace gatewake

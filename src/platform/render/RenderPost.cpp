@@ -1,0 +1,155 @@
+#include "platform/render/RenderDevice.h"
+
+#include <GLES3/gl3.h>
+
+namespace gatewake {
+
+namespace {
+
+/// Light above this level spills into bloom.
+constexpr float BloomThreshold = 0.8f;
+constexpr float BloomStrength = 1.2f;
+
+void drawFullScreen(const ShaderProgram& program, const RenderTarget& into) {
+    glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    glViewport(0, 0, into.width, into.height);
+    glUseProgram(program.id);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void bindSource(int unit, unsigned texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void blur(RenderTarget& target, RenderTarget& scratch) {
+    const ShaderProgram& program = GetDevice().blur;
+    glUseProgram(program.id);
+    glUniform1i(program.Uniform("uSource"), 0);
+    bindSource(0, target.color);
+    glUniform2f(program.Uniform("uStep"), 1.f / static_cast<float>(target.width), 0);
+    drawFullScreen(program, scratch);
+    bindSource(0, scratch.color);
+    glUniform2f(program.Uniform("uStep"), 0, 1.f / static_cast<float>(target.height));
+    drawFullScreen(program, target);
+}
+
+void downsample(const RenderTarget& from, const RenderTarget& into, float threshold) {
+    const ShaderProgram& program = GetDevice().bright;
+    glUseProgram(program.id);
+    glUniform1i(program.Uniform("uSource"), 0);
+    glUniform2f(program.Uniform("uTexel"), 1.f / static_cast<float>(from.width), 1.f / static_cast<float>(from.height));
+    glUniform1f(program.Uniform("uThreshold"), threshold);
+    bindSource(0, from.color);
+    drawFullScreen(program, into);
+}
+
+unsigned makeColorTexture(int width, int height) {
+    const RenderDevice& device = GetDevice();
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (device.hasFloatTargets)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+unsigned makeDepth(int width, int height, int samples) {
+    unsigned depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    return depth;
+}
+
+} // namespace
+
+void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples) {
+    if (target.framebuffer && target.width == width && target.height == height && target.samples == samples)
+        return;
+    ReleaseTarget(target);
+    target.width = width;
+    target.height = height;
+    target.samples = samples;
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    target.color = makeColorTexture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    if (hasDepth && samples == 0) {
+        target.depth = makeDepth(width, height, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+    if (samples == 0)
+        return;
+    glGenFramebuffers(1, &target.multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.multisampled);
+    glGenRenderbuffers(1, &target.multisampledColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.multisampledColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GetDevice().hasFloatTargets ? GL_RGBA16F : GL_RGBA8,
+                                     width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.multisampledColor);
+    target.multisampledDepth = makeDepth(width, height, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.multisampledDepth);
+}
+
+void ReleaseTarget(RenderTarget& target) {
+    if (!target.framebuffer)
+        return;
+    const unsigned framebuffers[] = {target.framebuffer, target.multisampled};
+    glDeleteFramebuffers(2, framebuffers);
+    const unsigned renderbuffers[] = {target.depth, target.multisampledColor, target.multisampledDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    glDeleteTextures(1, &target.color);
+    target = {};
+}
+
+void ApplyBloom(int width, int height) {
+    RenderDevice& device = GetDevice();
+    RenderTarget& scene = device.scene;
+    if (scene.multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.multisampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.framebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    // Half size for the bright parts, then a near glow at a quarter and a wide one at an eighth.
+    auto& [half, quarter, eighth, quarterScratch, eighthScratch] = device.bloom;
+    EnsureTarget(half, std::max(width / 2, 1), std::max(height / 2, 1), false, 0);
+    EnsureTarget(quarter, std::max(width / 4, 1), std::max(height / 4, 1), false, 0);
+    EnsureTarget(eighth, std::max(width / 8, 1), std::max(height / 8, 1), false, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(device.emptyArray);
+    downsample(scene, half, BloomThreshold);
+    downsample(half, quarter, 0);
+    EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0);
+    EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0);
+    blur(quarter, quarterScratch);
+    downsample(quarter, eighth, 0);
+    blur(eighth, eighthScratch);
+
+    const ShaderProgram& program = device.composite;
+    glUseProgram(program.id);
+    glUniform1i(program.Uniform("uScene"), 0);
+    glUniform1i(program.Uniform("uBloomNear"), 1);
+    glUniform1i(program.Uniform("uBloomFar"), 2);
+    glUniform1f(program.Uniform("uBloom"), BloomStrength);
+    bindSource(0, scene.color);
+    bindSource(1, quarter.color);
+    bindSource(2, eighth.color);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    bindSource(2, 0);
+    bindSource(1, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+} // namespace gatewake

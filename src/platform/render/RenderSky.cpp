@@ -1,0 +1,164 @@
+#include "platform/core/Random.h"
+#include "platform/render/FlatBatch.h"
+#include "platform/render/GpuData.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Sky.h"
+
+#include <GLES3/gl3.h>
+
+namespace gatewake {
+
+namespace {
+
+/// Pixels along a face of the baked cube. The nebula is soft and the stars are drawn apart, so this is plenty.
+constexpr int SkyFaceSize = 512;
+constexpr int MaxHues = 3;
+/// Most stars are faint: brightness is a random value to this power.
+constexpr float StarFaintness = 5;
+/// The screen height, in pixels, at which stars have their plain size.
+constexpr float StarReferenceHeight = 720;
+
+struct Star {
+    float direction[3];
+    std::uint32_t rgba;
+};
+
+/// Stars from bluish white to warm, with a few bright ones.
+std::vector<Star> makeStars(const Sky& sky) {
+    Random random(static_cast<std::uint64_t>(sky.Seed) * 7919 + 17);
+    std::vector<Star> stars(static_cast<std::size_t>(std::max(sky.StarCount, 0)));
+    for (Star& star : stars) {
+        const Vec3 direction = random.OnUnitSphere();
+        star.direction[0] = static_cast<float>(direction.x);
+        star.direction[1] = static_cast<float>(direction.y);
+        star.direction[2] = static_cast<float>(direction.z);
+        const float brightness = 0.15f + 0.85f * std::pow(random.Value(), StarFaintness);
+        const Color tone = Lerp(Color::FromRgb(0xBFD4FF), Color::FromRgb(0xFFE2C0), random.Value());
+        const float light = Clamp01(brightness * sky.StarBrightness);
+        star.rgba = FlatBatch::Pack((tone * light).WithAlpha(brightness));
+    }
+    return stars;
+}
+
+void bakeCubeMap(const Sky& sky, Sky::Native& native) {
+    RenderDevice& device = GetDevice();
+    if (!native.cubeMap)
+        glGenTextures(1, &native.cubeMap);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, native.cubeMap);
+    const GLenum internal = device.hasFloatTargets ? GL_RGBA16F : GL_RGBA8;
+    const GLenum type = device.hasFloatTargets ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+    for (int face = 0; face < 6; ++face)
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, internal, SkyFaceSize, SkyFaceSize, 0, GL_RGBA, type,
+                     nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+
+    const ShaderProgram& program = device.skyBake;
+    glUseProgram(program.id);
+    float hues[MaxHues * 3] = {};
+    const int hueCount = std::min<int>(static_cast<int>(sky.NebulaColors.size()), MaxHues);
+    for (int i = 0; i < MaxHues; ++i) {
+        const Color hue = sky.NebulaColors.empty() ? Color::Black : sky.NebulaColors[std::min(i, hueCount - 1)];
+        hues[i * 3] = hue.r;
+        hues[i * 3 + 1] = hue.g;
+        hues[i * 3 + 2] = hue.b;
+    }
+    glUniform3fv(program.Uniform("uHues"), MaxHues, hues);
+    glUniform1i(program.Uniform("uHueCount"), hueCount);
+    glUniform1f(program.Uniform("uCoverage"), Clamp01(sky.NebulaCoverage));
+    glUniform1f(program.Uniform("uBrightness"), sky.NebulaBrightness);
+    glUniform1f(program.Uniform("uDust"), Clamp01(sky.DustDarkness));
+    const Vec3 sun = sky.SunDirection.Normalized();
+    glUniform3f(program.Uniform("uSunDirection"), static_cast<float>(sun.x), static_cast<float>(sun.y),
+                static_cast<float>(sun.z));
+    glUniform3f(program.Uniform("uSunColor"), sky.SunColor.r, sky.SunColor.g, sky.SunColor.b);
+    glUniform1f(program.Uniform("uSunSize"), sky.SunSize);
+    glUniform1f(program.Uniform("uHaloSize"), sky.HaloSize);
+    // Far apart in the noise, so that each seed gives its own shapes.
+    Random random(static_cast<std::uint64_t>(sky.Seed));
+    glUniform3f(program.Uniform("uSeed"), random.Range(0.f, 100.f), random.Range(0.f, 100.f), random.Range(0.f, 100.f));
+
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, SkyFaceSize, SkyFaceSize);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(device.emptyArray);
+    for (int face = 0; face < 6; ++face) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
+                               native.cubeMap, 0);
+        glUniform1i(program.Uniform("uFace"), face);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+void uploadStars(const Sky& sky, Sky::Native& native) {
+    const std::vector<Star> stars = makeStars(sky);
+    if (!native.starArray) {
+        glGenVertexArrays(1, &native.starArray);
+        glGenBuffers(1, &native.stars);
+    }
+    glBindVertexArray(native.starArray);
+    glBindBuffer(GL_ARRAY_BUFFER, native.stars);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stars.size() * sizeof(Star)), stars.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Star), reinterpret_cast<void*>(offsetof(Star, direction)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Star), reinterpret_cast<void*>(offsetof(Star, rgba)));
+    glBindVertexArray(0);
+    native.starCount = static_cast<int>(stars.size());
+}
+
+} // namespace
+
+void BakeSkyIfChanged(Sky& sky) {
+    if (!sky.GetNative())
+        sky.SetNative(std::make_unique<Sky::Native>());
+    Sky::Native& native = *sky.GetNative();
+    if (native.version == sky.GetVersion())
+        return;
+    bakeCubeMap(sky, native);
+    uploadStars(sky, native);
+    native.version = sky.GetVersion();
+}
+
+void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],
+             float pixelHeight) {
+    const Sky::Native* native = sky.GetNative();
+    if (!native || !native->cubeMap)
+        return;
+    RenderDevice& device = GetDevice();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(device.sky.id);
+    glUniformMatrix3fv(device.sky.Uniform("uRotation"), 1, GL_FALSE, rotation);
+    glUniform2f(device.sky.Uniform("uHalfExtent"), halfWidth, halfHeight);
+    glUniform1i(device.sky.Uniform("uSky"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, native->cubeMap);
+    glBindVertexArray(device.emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glUseProgram(device.stars.id);
+    glUniformMatrix4fv(device.stars.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection);
+    // Stars keep their size in pixels on a tall screen as on a small one.
+    glUniform1f(device.stars.Uniform("uPointScale"), std::max(pixelHeight / StarReferenceHeight, 1.f));
+    glBindVertexArray(native->starArray);
+    glDrawArrays(GL_POINTS, 0, native->starCount);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+} // namespace gatewake

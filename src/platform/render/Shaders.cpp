@@ -1,0 +1,336 @@
+#include "platform/render/Shaders.h"
+
+namespace gatewake::shaders {
+
+const char* const MeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec4 uTextureTransform;
+out vec3 vPosition;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vTint;
+out vec2 vUv;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vPosition = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vColor = aColor;
+    vTint = aTint;
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const MeshFragment = R"(
+precision highp float;
+in vec3 vPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vTint;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec4 uSecondColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec4 uFog;
+uniform int uBlend;
+#ifdef LIT
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uShininess;
+uniform float uSpecular;
+uniform int uPointCount;
+uniform vec4 uPointPositions[8];
+uniform vec3 uPointColors[8];
+#endif
+out vec4 outColor;
+void main() {
+    vec4 tone = mix(uSecondColor, uColor, vColor.a);
+    vec4 surface = vec4(vColor.rgb, 1.0) * tone * texture(uTexture, vUv) * vTint;
+    vec3 color = surface.rgb;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(-vPosition);
+    float facing = max(dot(n, uSunDirection), 0.0);
+    // The sky fills the side away from the sun, a little brighter from above.
+    vec3 light = uSunColor * facing + uAmbient * (0.8 + 0.2 * n.y);
+    // Rim light lifts the silhouette off the dark sky.
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    light += (uAmbient * 1.5 + uSunColor * 0.15) * rim;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositions[i].xyz - vPosition;
+        float distance = length(toLight);
+        float falloff = clamp(1.0 - distance / uPointPositions[i].w, 0.0, 1.0);
+        light += uPointColors[i] * falloff * falloff * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+    }
+    vec3 halfway = normalize(uSunDirection + toEye);
+    float glint = facing > 0.0 ? pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular : 0.0;
+    color = color * light + uSunColor * glint;
+#endif
+    color += uEmission * vTint.rgb;
+    float fog = exp(-uFog.w * length(vPosition));
+    // Added light fades into the haze rather than taking its colour.
+    outColor = uBlend == 2 ? vec4(color * surface.a * fog, 1.0) : vec4(mix(uFog.rgb, color, fog), surface.a);
+}
+)";
+
+const char* const EffectVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aOffset;
+layout(location = 2) in vec3 aAxis;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uOrigin;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec4 uTextureTransform;
+out vec4 vColor;
+out vec2 vUv;
+out float vDistance;
+void main() {
+    vec3 position = uOrigin + aPosition;
+    if (dot(aAxis, aAxis) > 0.0) {
+        vec3 side = cross(aAxis, position);
+        float length2 = dot(side, side);
+        position += (length2 > 1e-12 ? side * inversesqrt(length2) : uCameraRight) * aOffset.x;
+    } else {
+        position += uCameraRight * aOffset.x + uCameraUp * aOffset.y;
+    }
+    vColor = aColor;
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    vDistance = length(position);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+}
+)";
+
+const char* const EffectFragment = R"(
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+in float vDistance;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec4 uFog;
+uniform int uBlend;
+out vec4 outColor;
+void main() {
+    vec4 color = vColor * uColor * texture(uTexture, vUv);
+    color.rgb += uEmission;
+    float fog = exp(-uFog.w * vDistance);
+    outColor = uBlend == 2 ? vec4(color.rgb * color.a * fog, 1.0) : vec4(mix(uFog.rgb, color.rgb, fog), color.a);
+}
+)";
+
+const char* const FlatVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vPixel;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vPixel = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const FlatFragment = R"(
+precision highp float;
+in vec2 vPixel;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uAlphaOnly;
+uniform vec4 uClip;
+out vec4 outColor;
+void main() {
+    if (vPixel.x < uClip.x || vPixel.y < uClip.y || vPixel.x >= uClip.z || vPixel.y >= uClip.w) discard;
+    vec4 texel = texture(uTexture, vUv);
+    outColor = uAlphaOnly ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+}
+)";
+
+const char* const FullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    // One triangle that covers the screen.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const SkyBakeFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform int uFace;
+uniform vec3 uHues[3];
+uniform int uHueCount;
+uniform float uCoverage;
+uniform float uBrightness;
+uniform float uDust;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunSize;
+uniform float uHaloSize;
+uniform vec3 uSeed;
+out vec4 outColor;
+
+vec3 faceDirection(vec2 uv) {
+    vec2 c = uv * 2.0 - 1.0;
+    if (uFace == 0) return vec3(1.0, -c.y, -c.x);
+    if (uFace == 1) return vec3(-1.0, -c.y, c.x);
+    if (uFace == 2) return vec3(c.x, 1.0, c.y);
+    if (uFace == 3) return vec3(c.x, -1.0, -c.y);
+    if (uFace == 4) return vec3(c.x, -c.y, 1.0);
+    return vec3(-c.x, -c.y, -1.0);
+}
+
+float hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float noise(vec3 x) {
+    vec3 i = floor(x);
+    vec3 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+float fbm(vec3 p, int octaves) {
+    float sum = 0.0;
+    float amplitude = 0.5;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amplitude * noise(p);
+        p = p * 2.03 + vec3(1.7, 9.2, 3.1);
+        amplitude *= 0.5;
+    }
+    return sum;
+}
+
+void main() {
+    vec3 d = normalize(faceDirection(vUv));
+    vec3 p = d * 2.2 + uSeed;
+    // Domain warping gives the nebula its wisps.
+    vec3 warp = vec3(fbm(p, 4), fbm(p + vec3(5.2, 1.3, 2.8), 4), fbm(p + vec3(1.7, 9.2, 4.4), 3));
+    float cloud = fbm(p + warp * 1.6, 5);
+    float density = smoothstep(1.0 - uCoverage, 1.0, cloud + 0.25);
+    float hueMix = fbm(p * 0.7 + warp, 3);
+    vec3 hue = mix(uHues[0], uHues[1], smoothstep(0.35, 0.65, hueMix));
+    if (uHueCount > 2) hue = mix(hue, uHues[2], smoothstep(0.55, 0.8, fbm(p * 1.3 - warp, 3)));
+    float lanes = smoothstep(0.45, 0.75, fbm(p * 2.5 + warp * 2.0, 4));
+    vec3 color = hue * density * density * uBrightness * (1.0 - uDust * lanes);
+    color += hue * 0.02;
+    float angle = degrees(acos(clamp(dot(d, uSunDirection), -1.0, 1.0)));
+    float halo = exp(-angle / max(uHaloSize * 0.35, 1e-3));
+    float disc = 1.0 - smoothstep(uSunSize * 0.8, uSunSize, angle);
+    color += uSunColor * (halo * 0.6 + exp(-angle / max(uHaloSize * 0.05, 1e-3)) * 0.8) + uSunColor * disc * 4.0;
+    outColor = vec4(color, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform mat3 uRotation;
+uniform vec2 uHalfExtent;
+uniform samplerCube uSky;
+out vec4 outColor;
+void main() {
+    vec3 d = uRotation * vec3((vUv * 2.0 - 1.0) * uHalfExtent, 1.0);
+    outColor = vec4(texture(uSky, d).rgb, 1.0);
+}
+)";
+
+const char* const StarVertex = R"(
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform float uPointScale;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_PointSize = max(1.0, aColor.a * 2.5 * uPointScale);
+    vec4 position = uViewProjection * vec4(aDirection, 1.0);
+    // On the far plane, behind everything.
+    gl_Position = position.xyww;
+}
+)";
+
+const char* const StarFragment = R"(
+precision highp float;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    vec2 c = gl_PointCoord * 2.0 - 1.0;
+    float fade = clamp(1.0 - dot(c, c), 0.0, 1.0);
+    outColor = vec4(vColor.rgb * fade, 1.0);
+}
+)";
+
+const char* const BrightFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uThreshold;
+out vec4 outColor;
+void main() {
+    vec3 sum = texture(uSource, vUv + uTexel * vec2(-0.5, -0.5)).rgb + texture(uSource, vUv + uTexel * vec2(0.5, -0.5)).rgb
+             + texture(uSource, vUv + uTexel * vec2(-0.5, 0.5)).rgb + texture(uSource, vUv + uTexel * vec2(0.5, 0.5)).rgb;
+    vec3 color = sum * 0.25;
+    float brightness = max(color.r, max(color.g, color.b));
+    outColor = vec4(color * max(brightness - uThreshold, 0.0) / max(brightness, 1e-4), 1.0);
+}
+)";
+
+const char* const BlurFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 outColor;
+void main() {
+    // Nine taps of a Gaussian in five reads, between texels.
+    vec3 sum = texture(uSource, vUv).rgb * 0.2270270;
+    sum += (texture(uSource, vUv + uStep * 1.3846154).rgb + texture(uSource, vUv - uStep * 1.3846154).rgb) * 0.3162162;
+    sum += (texture(uSource, vUv + uStep * 3.2307692).rgb + texture(uSource, vUv - uStep * 3.2307692).rgb) * 0.0702703;
+    outColor = vec4(sum, 1.0);
+}
+)";
+
+const char* const CompositeFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uBloomNear;
+uniform sampler2D uBloomFar;
+uniform float uBloom;
+out vec4 outColor;
+void main() {
+    vec3 color = texture(uScene, vUv).rgb + (texture(uBloomNear, vUv).rgb + texture(uBloomFar, vUv).rgb) * uBloom;
+    outColor = vec4(color, 1.0);
+}
+)";
+
+} // namespace gatewake::shaders

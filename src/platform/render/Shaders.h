@@ -1,0 +1,23 @@
+#pragma once
+
+namespace gatewake::shaders {
+
+// The sources of the renderer's shaders, in GLSL ES 3.00. Vertex positions reach them relative to the camera.
+
+extern const char* const MeshVertex;
+/// Compiled once with `LIT` defined and once without.
+extern const char* const MeshFragment;
+extern const char* const EffectVertex;
+extern const char* const EffectFragment;
+extern const char* const FlatVertex;
+extern const char* const FlatFragment;
+extern const char* const FullScreenVertex;
+extern const char* const SkyBakeFragment;
+extern const char* const SkyFragment;
+extern const char* const StarVertex;
+extern const char* const StarFragment;
+extern const char* const BrightFragment;
+extern const char* const BlurFragment;
+extern const char* const CompositeFragment;
+
+} // namespace gatewake::shaders

@@ -1,0 +1,44 @@
+#include "platform/widgets/Selectable.h"
+
+#include "platform/core/Time.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widgets.h"
+
+namespace gatewake {
+
+void Selectable::Describe(Fields& fields) {
+    fields("Interactable", Interactable);
+    fields("OnClick", OnClick);
+}
+
+bool Selectable::IsInteractable() const {
+    if (!Interactable || !IsActiveAndEnabled())
+        return false;
+    for (Ref<GameObject> object = &GetGameObject(); object; object = object->GetParent())
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>(); group && !group->Interactable)
+            return false;
+    return true;
+}
+
+double Selectable::GetHeldSeconds() const {
+    return presses.empty() ? 0 : Time::RealNow() - presses.front().since;
+}
+
+Widget& Selectable::GetWidget() const {
+    return *GetComponent<Widget>();
+}
+
+std::string Selectable::GetCaption() const {
+    const Ref<Label> label = GetComponentInChildren<Label>();
+    return label ? label->GetShownText() : std::string();
+}
+
+void Selectable::OnDisable() {
+    presses.clear();
+    hoverCount = 0;
+    if (Widgets::GetFocus() == this)
+        Widgets::SetFocus(nullptr);
+}
+
+} // namespace gatewake

@@ -1,0 +1,487 @@
+#include "platform/widgets/Widgets.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Theme.h"
+
+#include <map>
+
+namespace gatewake {
+
+namespace {
+
+/// Display pixels that a pressed pointer moves before its press becomes a drag.
+constexpr double DragThreshold = 8;
+
+/// A widget as the last pass placed it, in drawing order.
+struct Placed {
+    Ref<Widget> widget;
+    Ref<Selectable> control;
+    Affine2 fromScreen;
+    Rect rect;
+    /// In display pixels.
+    std::optional<Rect> clip;
+    bool blocksClicks = false;
+};
+
+struct PassRecord {
+    std::int64_t number = 0;
+    std::vector<Placed> placed;
+    /// Every object drawn, also those without a widget, for finding what is on the screen.
+    std::vector<Ref<GameObject>> objects;
+};
+
+PassRecord lastPass;
+Ref<Selectable> focus;
+
+std::optional<Rect> intersect(const std::optional<Rect>& clip, const Rect& rect) {
+    if (!clip)
+        return rect;
+    const Vec2 low{std::max(clip->x, rect.x), std::max(clip->y, rect.y)};
+    const Vec2 high{std::min(clip->Max().x, rect.Max().x), std::min(clip->Max().y, rect.Max().y)};
+    return Rect::FromCorners(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
+bool contains(const Placed& entry, Vec2 point) {
+    return entry.rect.Contains(entry.fromScreen.Apply(point)) && (!entry.clip || entry.clip->Contains(point));
+}
+
+const Placed* topmostAt(Vec2 point) {
+    for (auto entry = lastPass.placed.rbegin(); entry != lastPass.placed.rend(); ++entry)
+        if (entry->blocksClicks && entry->widget && contains(*entry, point))
+            return &*entry;
+    return nullptr;
+}
+
+Ref<Selectable> controlAbove(const Selectable& control) {
+    const Ref<GameObject> parent = control.GetGameObject().GetParent();
+    return parent ? parent->GetComponentInParent<Selectable>() : nullptr;
+}
+
+} // namespace
+
+/// Lays out one canvas and fills its batch, in child order, which is also the order of drawing and of clicks.
+class WidgetPass {
+public:
+    explicit WidgetPass(Canvas& canvas) : canvas(canvas), batch(*canvas.GetBatch()), pixelsPerUnit(canvas.GetScale()) {}
+
+    void Run() {
+        batch.Clear();
+        batch.order = canvas.Order;
+        batch.layer = canvas.GetGameObject().GetLayer();
+        if (canvas.InWorld) {
+            batch.worldPose = canvas.GetTransform().GetDrawPose();
+            batch.worldUnitsPerPixel = canvas.WorldUnitsPerPixel / canvas.WorldSharpness;
+        }
+        const Frame root{Affine2::Scaling({pixelsPerUnit, pixelsPerUnit}), canvas.GetCanvasRect(), 1, false, true, {}};
+        GameObject& object = canvas.GetGameObject();
+        lastPass.objects.push_back(&object);
+        Widget* widget = object.GetComponent<Widget>().Get();
+        visitChildren(object, widget ? show(*widget, root, root.toBatch, root.rect) : root);
+    }
+
+private:
+    struct Frame {
+        Affine2 toBatch;
+        Rect rect;
+        float alpha = 1;
+        bool isFaded = false;
+        bool blocksClicks = true;
+        Ref<Selectable> control;
+    };
+
+    void visitChildren(GameObject& object, const Frame& frame) {
+        if (const Ref<Layout> layout = object.GetComponent<Layout>(); layout && layout->IsEnabled())
+            layout->Arrange(frame.rect, pixelsPerUnit);
+        const std::optional<Rect> outerClip = clip;
+        const bool clips = clipsChildren(object);
+        if (clips)
+            clipTo(frame.toBatch.Bound(frame.rect));
+        for (const Ref<GameObject>& child : object.GetChildren())
+            if (child->IsActiveSelf())
+                visit(*child, frame);
+        if (clips)
+            batch.PopClip();
+        clip = outerClip;
+    }
+
+    static bool clipsChildren(const GameObject& object) {
+        const Ref<ScrollView> view = object.GetComponent<ScrollView>();
+        return view && view->IsEnabled() && object.GetComponent<Widget>();
+    }
+
+    void visit(GameObject& object, const Frame& parent) {
+        lastPass.objects.push_back(&object);
+        Widget* widget = object.GetComponent<Widget>().Get();
+        if (!widget) {
+            visitChildren(object, parent);
+            return;
+        }
+        Rect rect;
+        const Affine2 toParent = place(*widget, parent.rect, rect);
+        visitChildren(object, show(*widget, parent, parent.toBatch * toParent, rect));
+    }
+
+    /// Where the widget lies in its parent's space: its own rectangle, and the map from its space to the parent's.
+    Affine2 place(Widget& widget, const Rect& parentRect, Rect& rect) const {
+        const Vec2 pivot = widget.GetPivot();
+        const Vec2 position = widget.GetPosition();
+        Vec2 size;
+        Vec2 pivotAt;
+        if (widget.placed) {
+            size = widget.placed->Size();
+            pivotAt = widget.placed->Min() + Scale(size, pivot) + position;
+            widget.placed.reset();
+        } else {
+            const Vec2 low = parentRect.Min() + Scale(parentRect.Size(), widget.anchors.min);
+            const Vec2 high = parentRect.Min() + Scale(parentRect.Size(), widget.anchors.max);
+            size = high - low + widget.Size;
+            fit(widget, size);
+            pivotAt = low + Scale(high - low, pivot) + position;
+        }
+        rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+
+        const Pose& pose = widget.GetTransform().GetLocalPose();
+        const Vec3 xAxis = pose.rotation * Vec3(pose.scale.x, 0, 0);
+        const Vec3 yAxis = pose.rotation * Vec3(0, pose.scale.y, 0);
+        return {{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}, pivotAt};
+    }
+
+    void fit(const Widget& widget, Vec2& size) const {
+        const Ref<Layout> layout = widget.GetComponent<Layout>();
+        if (!layout || !layout->IsEnabled() || !(layout->FitWidth || layout->FitHeight))
+            return;
+        const Vec2 wanted = layout->MeasurePreferred(layout->FitWidth ? -1 : size.x, pixelsPerUnit);
+        if (layout->FitWidth)
+            size.x = wanted.x;
+        if (layout->FitHeight)
+            size.y = wanted.y;
+    }
+
+    /// Draws the widget's graphics and notes where it is; gives the frame for its children.
+    Frame show(Widget& widget, const Frame& parent, const Affine2& toBatch, const Rect& rect) {
+        GameObject& object = widget.GetGameObject();
+        Frame frame{toBatch, rect, parent.alpha, parent.isFaded, parent.blocksClicks, parent.control};
+        if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+            frame.alpha *= Clamp01(group->Alpha);
+            frame.blocksClicks = frame.blocksClicks && group->BlocksClicks;
+        }
+        const Ref<Selectable> control = object.GetComponent<Selectable>();
+        if (control && control->IsEnabled()) {
+            frame.control = control;
+            if (!control->IsInteractable() && !frame.isFaded) {
+                frame.alpha *= Theme::DisabledAlpha;
+                frame.isFaded = true;
+            }
+        }
+
+        widget.rect = rect;
+        widget.toScreen = toBatch;
+        widget.canvas = canvas;
+        widget.shownInPass = lastPass.number;
+
+        bool blocks = control && control->IsEnabled();
+        for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->IsEnabled())
+                continue;
+            blocks = blocks || graphic->BlocksClicks;
+            graphic->Draw(Paint{batch, toBatch, rect, frame.alpha, pixelsPerUnit});
+        }
+        if (!canvas.InWorld)
+            lastPass.placed.push_back(
+                {&widget, frame.control, toBatch.Inverse(), rect, clip, blocks && frame.blocksClicks});
+        return frame;
+    }
+
+    void clipTo(const Rect& area) {
+        clip = intersect(clip, area);
+        batch.PushClip(area);
+    }
+
+    Canvas& canvas;
+    FlatBatch& batch;
+    double pixelsPerUnit;
+    /// In display pixels; the batch keeps the same stack.
+    std::optional<Rect> clip;
+};
+
+/// Follows each pointer from press to release and hands controls what it does.
+class Pointers {
+public:
+    static void Run() {
+        for (const InputEvent& event : Input::GetEvents()) {
+            try {
+                std::visit([](const auto& each) { take(each); }, event);
+            } catch (const std::exception& failure) {
+                Log::Error("A widget failed on input: {0}", failure.what());
+            }
+        }
+    }
+
+    static void Reset() { pointers.clear(); }
+
+private:
+    struct Pointer {
+        Vec2 position;
+        Vec2 downAt;
+        bool isDown = false;
+        MouseButton button = MouseButton::Left;
+        Ref<Selectable> pressed;
+        Ref<Selectable> dragged;
+        Ref<Selectable> hovered;
+    };
+
+    static void take(const PointerEvent& event) {
+        Pointer& pointer = pointers[event.pointer];
+        const Vec2 delta = event.position - pointer.position;
+        pointer.position = event.position;
+        switch (event.kind) {
+        case PointerEvent::Kind::Down:
+            press(pointer, event);
+            break;
+        case PointerEvent::Kind::Move:
+            move(pointer, event.pointer, delta);
+            break;
+        case PointerEvent::Kind::Up:
+            release(pointer, event.pointer, true);
+            break;
+        case PointerEvent::Kind::Cancel:
+            release(pointer, event.pointer, false);
+            break;
+        }
+        if (event.pointer == PointerEvent::Mouse)
+            hover(pointer);
+    }
+
+    static void take(const WheelEvent& event) {
+        const Placed* under = topmostAt(pointers[PointerEvent::Mouse].position);
+        for (Ref<Selectable> control = under ? under->control : nullptr; control; control = controlAbove(*control)) {
+            if (control->TakesWheel() && control->IsInteractable()) {
+                control->OnWheel(event.notches);
+                return;
+            }
+        }
+    }
+
+    static void take(const KeyEvent& event) {
+        if (focus)
+            focus->OnKey(event);
+    }
+
+    static void take(const TextEvent& event) {
+        if (focus)
+            focus->OnText(event.text);
+    }
+
+    static void press(Pointer& pointer, const PointerEvent& event) {
+        release(pointer, event.pointer, false);
+        pointer.isDown = true;
+        pointer.downAt = event.position;
+        pointer.button = event.button;
+        const Ref<Selectable> control = Widgets::FindControlAt(event.position);
+        if (focus && focus != control)
+            Widgets::SetFocus(nullptr);
+        if (!control)
+            return;
+        pointer.pressed = control;
+        control->presses.push_back({event.pointer, Time::RealNow()});
+        control->OnPress(event.pointer, event.position);
+        control->PointerDown.Raise(event.pointer, event.position);
+        if (control && control->TakesFocus())
+            Widgets::SetFocus(control.Get());
+        if (control && event.button == MouseButton::Left && control->TakesDrag() && control->DragsAtOnce())
+            pointer.dragged = control;
+    }
+
+    static void move(Pointer& pointer, int number, Vec2 delta) {
+        if (pointer.dragged) {
+            pointer.dragged->OnDrag(pointer.position, delta);
+            return;
+        }
+        if (!pointer.pressed || pointer.button != MouseButton::Left ||
+            Distance(pointer.position, pointer.downAt) <= DragThreshold)
+            return;
+        for (Ref<Selectable> control = pointer.pressed; control; control = controlAbove(*control)) {
+            if (!control->TakesDrag() || !control->IsInteractable())
+                continue;
+            // A drag that a scroll view takes over is not a click on the button it began on.
+            if (control != pointer.pressed)
+                endPress(pointer, number, false);
+            pointer.dragged = control;
+            control->OnDrag(pointer.position, pointer.position - pointer.downAt);
+            return;
+        }
+    }
+
+    static void release(Pointer& pointer, int number, bool mayClick) {
+        pointer.isDown = false;
+        if (const Ref<Selectable> dragged = pointer.dragged) {
+            pointer.dragged = nullptr;
+            dragged->OnDragEnd();
+        }
+        endPress(pointer, number, mayClick);
+    }
+
+    static void endPress(Pointer& pointer, int number, bool mayClick) {
+        const Ref<Selectable> control = pointer.pressed;
+        pointer.pressed = nullptr;
+        if (!control)
+            return;
+        // A control that was disabled or hidden meanwhile has forgotten the press.
+        const bool wasHeld =
+            std::erase_if(control->presses, [&](const auto& press) { return press.pointer == number; });
+        control->OnRelease(number);
+        control->PointerUp.Raise(number, pointer.position);
+        if (!wasHeld || !mayClick || !control || Widgets::FindControlAt(pointer.position) != control)
+            return;
+        control->OnClicked(pointer.button);
+        if (!control)
+            return;
+        control->Clicked.Raise(pointer.button);
+        if (control && pointer.button == MouseButton::Left)
+            control->OnClick.Invoke();
+    }
+
+    static void hover(Pointer& pointer) {
+        const Ref<Selectable> now = Widgets::FindControlAt(pointer.position);
+        if (now == pointer.hovered)
+            return;
+        if (const Ref<Selectable> before = pointer.hovered)
+            before->hoverCount = std::max(0, before->hoverCount - 1);
+        pointer.hovered = now;
+        if (now)
+            ++now->hoverCount;
+    }
+
+    /// By pointer number, so that they are walked in a fixed order.
+    static inline std::map<int, Pointer> pointers;
+};
+
+namespace {
+
+const FrameTask inputTask{FramePhase::Input, &Pointers::Run};
+const FrameTask layoutTask{FramePhase::Layout, &Widgets::Refresh};
+
+const StaticReset reset{[] {
+    lastPass = {};
+    focus = nullptr;
+    Pointers::Reset();
+}};
+
+std::string joinedText(const GameObject& object) {
+    std::string text;
+    for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
+        const std::string shown = graphic->IsEnabled() ? graphic->GetShownText() : std::string();
+        if (!shown.empty())
+            text += text.empty() ? shown : " " + shown;
+    }
+    return text;
+}
+
+std::string describeState(const Selectable& control) {
+    std::vector<std::string> parts;
+    if (!control.IsInteractable())
+        parts.emplace_back("disabled");
+    if (control.IsPressed())
+        parts.emplace_back("pressed");
+    else if (control.IsHovered())
+        parts.emplace_back("hover");
+    if (std::string own = control.DescribeState(); !own.empty())
+        parts.push_back(std::move(own));
+    return Join(parts, " ");
+}
+
+} // namespace
+
+bool Widget::IsShown() const {
+    return shownInPass == lastPass.number && canvas;
+}
+
+Ref<Canvas> Widget::GetCanvas() const {
+    return IsShown() ? canvas : nullptr;
+}
+
+void Widgets::Refresh() {
+    ++lastPass.number;
+    lastPass.placed.clear();
+    lastPass.objects.clear();
+    for (const Ref<Canvas>& canvas : Canvas::GetAll()) {
+        if (!canvas->GetBatch())
+            continue;
+        try {
+            WidgetPass(*canvas).Run();
+        } catch (const std::exception& failure) {
+            Log::Error("The canvas {0} failed to lay out: {1}", canvas->GetObjectName(), failure.what());
+        }
+    }
+}
+
+Ref<Widget> Widgets::HitTest(Vec2 point) {
+    const Placed* entry = topmostAt(point);
+    return entry ? entry->widget : nullptr;
+}
+
+Ref<Selectable> Widgets::FindControlAt(Vec2 point) {
+    const Placed* entry = topmostAt(point);
+    if (!entry || !entry->control || !entry->control->IsInteractable())
+        return nullptr;
+    return entry->control;
+}
+
+std::vector<ShownWidget> Widgets::ListShown() {
+    std::vector<ShownWidget> shown;
+    for (const Placed& entry : lastPass.placed) {
+        if (!entry.widget)
+            continue;
+        const Widget& widget = *entry.widget;
+        const Ref<Selectable> own = widget.GetComponent<Selectable>();
+        std::string text = joinedText(widget.GetGameObject());
+        if (text.empty() && own)
+            text = own->GetCaption();
+        if (text.empty() && !own)
+            continue;
+        Rect area = widget.GetScreenRect();
+        if (entry.clip)
+            area = *intersect(entry.clip, area);
+        if (area.width <= 0 || area.height <= 0)
+            continue;
+        shown.push_back({entry.widget, entry.control, std::move(text),
+                         entry.control ? describeState(*entry.control) : std::string(), area});
+    }
+    return shown;
+}
+
+bool Widgets::IsShowing(std::string_view className) {
+    for (const Ref<GameObject>& object : lastPass.objects) {
+        if (!object || !object->IsActiveInHierarchy())
+            continue;
+        for (const Ref<Component>& component : object->GetComponents<Component>())
+            if (component->IsActiveAndEnabled() && component->GetComponentType().GetName() == className)
+                return true;
+    }
+    return false;
+}
+
+Ref<Selectable> Widgets::GetFocus() {
+    return focus;
+}
+
+void Widgets::SetFocus(Selectable* control) {
+    if (focus == control)
+        return;
+    const Ref<Selectable> before = focus;
+    focus = control;
+    if (before)
+        before->OnFocusChanged(false);
+    if (control)
+        control->OnFocusChanged(true);
+}
+
+} // namespace gatewake

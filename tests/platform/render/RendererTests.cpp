@@ -1,0 +1,245 @@
+#include "platform/render/RenderFixture.h"
+
+#include "platform/content/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DynamicGeometry.h"
+#include "platform/render/FlatBatch.h"
+#include "platform/render/FrameDraw.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/FrameLoop.h"
+
+namespace gatewake {
+
+namespace {
+
+constexpr int CentreX = RenderTest::Width / 2;
+constexpr int CentreY = RenderTest::Height / 2;
+
+/// A sun from the right, a dim sky, and a camera at `origin` that looks along z.
+struct Stage {
+    Ref<Camera> camera;
+    Ref<Material> hull;
+    Ref<Mesh> sphere;
+    Vec3 origin;
+
+    explicit Stage(const Vec3& at = {}, bool hasSky = false) : origin(at) {
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetPosition(origin);
+        camera->clearFlags = hasSky ? ClearFlags::Sky : ClearFlags::Color;
+        const Ref<Light> sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->GetTransform().SetRotation(Quat::LookRotation({-1, -0.3, 0.4}));
+        sun->color = Color::FromRgb(0xFFF0DD);
+        const Ref<Environment> environment = GameObject::Create("Sector")->AddComponent<Environment>();
+        environment->Ambient = Color::FromRgb(0x202a40);
+        if (hasSky) {
+            environment->sky = Resources::Create<Sky>("Sky");
+            environment->sky->SunDirection = {1, 0.3, -0.4};
+            Environment::SetSky(environment->sky);
+        }
+        hull = Resources::Create<Material>("Hull");
+        hull->color = Color::FromRgb(0x8899AA);
+        MeshBuilder builder;
+        builder.AddSphere({}, 1, 2);
+        sphere = builder.BuildAsset("Sphere");
+    }
+
+    Ref<MeshRenderer> Add(const Vec3& offset, double radius = 1, Ref<Material> material = {}) {
+        const Ref<GameObject> object = GameObject::Create("Ball");
+        object->GetTransform().SetPosition(origin + offset);
+        object->GetTransform().SetLocalScale(Vec3::One * radius);
+        const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = sphere;
+        renderer->SetMaterial(material ? material : hull);
+        return renderer;
+    }
+};
+
+double largestDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest / 255.0;
+}
+
+Ref<Texture> makeTexture(int width, int height, Texture::Format format = Texture::Format::Rgba8) {
+    const Ref<Texture> texture = Resources::Create<Texture>("Picture");
+    texture->Resize(width, height, format);
+    return texture;
+}
+
+} // namespace
+
+TEST_F(RenderTest, LightsAHullFromTheSunSideOverTheSky) {
+    Renderer::SetQuality(Quality::Medium);
+    Stage stage({}, true);
+    stage.Add({0, 0, 4});
+    const Picture picture = Draw();
+    picture.Save("lit-sphere");
+    const double lit = Brightness(picture.Around(CentreX + 25, CentreY));
+    const double shaded = Brightness(picture.Around(CentreX - 25, CentreY));
+    const double sky = Brightness(picture.Around(10, 10));
+    EXPECT_GT(lit, shaded + 0.15);
+    EXPECT_GT(shaded, sky);
+    EXPECT_LT(sky, 0.35);
+}
+
+TEST_F(RenderTest, FarFromTheOriginLooksTheSame) {
+    Renderer::SetQuality(Quality::Low);
+    const auto drawAt = [](const Vec3& origin) {
+        Stage stage(origin);
+        stage.Add({0.3, 0.2, 6});
+        stage.Add({-1.5, -0.4, 9}, 1.5);
+        const Picture picture = Draw();
+        FrameLoop::Reset();
+        return picture;
+    };
+    const Picture near = drawAt({});
+    const Picture far = drawAt({48000, 1200, 16000 * 3});
+    EXPECT_LT(largestDifference(near, far), 0.05);
+}
+
+TEST_F(RenderTest, CamerasStackByDepthAndMasksPickLayers) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->clearFlags = ClearFlags::DepthOnly;
+    stage.camera->Depth = 1;
+    stage.camera->CullingMask = LayerMask::Of(Layer::Default);
+    const Ref<Camera> background = GameObject::Create("Background")->AddComponent<Camera>();
+    background->clearFlags = ClearFlags::Color;
+    background->Background = Color::Red;
+    background->Depth = -1;
+    background->CullingMask = {};
+    stage.Add({0, 0, 4});
+    const Ref<MeshRenderer> hidden = stage.Add({2.5, 0, 4});
+    hidden->GetGameObject().SetLayer(static_cast<Layer>(5));
+    const Ref<Camera> inset = GameObject::Create("Inset")->AddComponent<Camera>();
+    inset->Viewport = {0, 0, 0.25, 0.25};
+    inset->clearFlags = ClearFlags::Color;
+    inset->Background = Color::Blue;
+    inset->Depth = 2;
+
+    const Picture picture = Draw();
+    picture.Save("stacked");
+    EXPECT_THAT(picture.At(Width - 5, Height - 5), ColorNear(Color::Red, 0.01));
+    EXPECT_THAT(picture.At(5, 5), ColorNear(Color::Blue, 0.01));
+    EXPECT_GT(picture.At(CentreX, CentreY).b, 0.2f);
+    // The ball on layer 5 is not in the main camera's mask, so the red shows through.
+    EXPECT_THAT(picture.At(CentreX + 70, CentreY), ColorNear(Color::Red, 0.01));
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoATextureThatAWidgetShows) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->Background = Color::Black;
+    stage.camera->CullingMask = LayerMask::Of(Layer::Default);
+    const Ref<Camera> model = GameObject::Create("Model Camera")->AddComponent<Camera>();
+    model->clearFlags = ClearFlags::Color;
+    model->Background = Color::Green;
+    model->CullingMask = LayerMask::Of(static_cast<Layer>(8));
+    model->TargetTexture = makeTexture(64, 64);
+    stage.Add({0, 0, 4})->GetGameObject().SetLayer(static_cast<Layer>(8));
+    FlatBatch panel;
+    panel.AddQuad({0, 0, 64, 64}, Color::White, model->TargetTexture.Get());
+
+    const Picture picture = Draw();
+    picture.Save("render-to-texture");
+    EXPECT_THAT(picture.At(2, 2), ColorNear(Color::Green, 0.01));
+    EXPECT_GT(Brightness(picture.At(32, 32)), 0.1);
+    EXPECT_LT(picture.At(32, 32).g, 0.9f);
+    EXPECT_THAT(picture.At(CentreX, CentreY), ColorNear(Color::Black, 0.01));
+}
+
+TEST_F(RenderTest, FlatBatchesTintGlyphsClipAndFadeOverEverything) {
+    Renderer::SetQuality(Quality::Medium);
+    Stage stage;
+    stage.camera->Background = Color::White;
+    const Ref<Texture> glyph = makeTexture(2, 1, Texture::Format::Alpha8);
+    glyph->filter = Texture::Filter::Nearest;
+    glyph->SetPixel(0, 0, Color::White);
+    glyph->Apply();
+    FlatBatch text;
+    text.AddQuad({0, 0, 40, 20}, Color::Green, glyph.Get());
+    text.PushClip({100, 0, 10, 10});
+    text.AddQuad({100, 0, 40, 40}, Color::Blue);
+    text.PopClip();
+    FlatBatch fader;
+    fader.order = 10;
+    fader.AddQuad({0, 0, Width, Height}, Color::Black.WithAlpha(0.5f));
+
+    const Picture picture = Draw();
+    picture.Save("flat");
+    EXPECT_THAT(picture.At(10, 10), ColorNear(Color(0, 0.5f, 0, 1), 0.02));
+    EXPECT_THAT(picture.At(30, 10), ColorNear(Color::Grey, 0.02));
+    EXPECT_THAT(picture.At(105, 5), ColorNear(Color(0, 0, 0.5f, 1), 0.02));
+    EXPECT_THAT(picture.At(105, 15), ColorNear(Color::Grey, 0.02));
+    fader.isVisible = false;
+    EXPECT_THAT(Draw().At(CentreX, CentreY), ColorNear(Color::White, 0.01));
+}
+
+TEST_F(RenderTest, EffectsAddLightAndBloomFromMediumUp) {
+    Stage stage;
+    const Ref<Material> glow = Resources::Create<Material>("Glow");
+    glow->shading = Shading::Unlit;
+    glow->blend = Blend::Additive;
+    glow->color = Color(1, 0.6f, 0.2f, 1);
+    glow->Emission = Color(4, 2.4f, 0.8f, 1);
+    DynamicGeometry flame;
+    flame.Origin = {0, 0, 10};
+    flame.AddBillboard({0, 0, 10}, {0.4, 0.4}, 0, Color::White);
+    const auto drawFlame = [&] {
+        FrameLoop::RunFrame(TestFrameSeconds);
+        FrameDraw::Geometry(flame, *glow);
+        Renderer::Render(Width, Height);
+        return Picture{Width, Height, Renderer::ReadPixels(Width, Height)};
+    };
+    Renderer::SetQuality(Quality::Low);
+    const Picture plain = drawFlame();
+    Renderer::SetQuality(Quality::Medium);
+    const Picture bloomed = drawFlame();
+    bloomed.Save("bloom");
+    EXPECT_GT(plain.At(CentreX, CentreY).r, 0.95f);
+    EXPECT_LT(Brightness(plain.At(CentreX + 12, CentreY)), 0.01);
+    EXPECT_GT(Brightness(bloomed.At(CentreX + 12, CentreY)), 0.03);
+    // Drawn for one frame only.
+    FrameLoop::RunFrame(TestFrameSeconds);
+    Renderer::Render(Width, Height);
+    EXPECT_LT(Brightness(Picture{Width, Height, Renderer::ReadPixels(Width, Height)}.At(CentreX, CentreY)), 0.01);
+}
+
+TEST_F(RenderTest, AlphaMaterialsShowWhatLiesBehind) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->Background = Color::Red;
+    const Ref<MeshRenderer> ball = stage.Add({0, 0, 4});
+    const Ref<Material> own = ball->GetOwnMaterial();
+    own->blend = Blend::Alpha;
+    own->shading = Shading::Unlit;
+    own->color = Color::Blue.WithAlpha(0.25f);
+    EXPECT_THAT(Draw().At(CentreX, CentreY), ColorNear(Color(0.75f, 0, 0.25f, 1), 0.02));
+}
+
+TEST(Renderer, OpeningWithoutAContextSaysSo) {
+    RenderTest::MakeCurrent();
+    RenderTest::ReleaseCurrent();
+    EXPECT_THROW(Renderer::Open(), std::runtime_error);
+    EXPECT_FALSE(Renderer::IsOpen());
+    // Without a renderer the frame is simply not drawn.
+    Renderer::Render(64, 64);
+    EXPECT_TRUE(Renderer::ReadPixels(64, 64).empty());
+}
+
+TEST(Renderer, QualityLevelsHaveNames) {
+    EXPECT_EQ(Renderer::GetQualityNames().size(), 3u);
+    EXPECT_TRUE(Renderer::SetQuality("Medium"));
+    EXPECT_EQ(Renderer::GetQuality(), Quality::Medium);
+    EXPECT_FALSE(Renderer::SetQuality("Ultra"));
+    EXPECT_EQ(Renderer::GetQuality(), Quality::Medium);
+}
+
+} // namespace gatewake

@@ -1,0 +1,223 @@
+#include "support/TestSupport.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/effects/ParticleSystem.h"
+
+namespace gatewake {
+
+namespace {
+
+/// A system on an object of its own, which plays once it is set up.
+Ref<ParticleSystem> makeSystem(const std::function<void(ParticleSystem&)>& setUp, Ref<GameObject> parent = {}) {
+    const Ref<GameObject> object = GameObject::Create("Effect", parent);
+    object->SetActive(false);
+    const Ref<ParticleSystem> system = object->AddComponent<ParticleSystem>();
+    setUp(*system);
+    object->SetActive(true);
+    return system;
+}
+
+} // namespace
+
+TEST(ParticleSystem, LetsGoAtItsRateAndEndsParticlesOnTime) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
+        s.Rate = 20;
+        s.StartLife = 0.5f;
+        s.Looping = false;
+        s.Duration = 1;
+    });
+    RunSeconds(0.25);
+    EXPECT_NEAR(system->GetParticleCount(), 5, 1);
+    RunSeconds(0.8);
+    // The cycle is over; what came in its last half second is still out.
+    EXPECT_NEAR(system->GetParticleCount(), 9, 1);
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_TRUE(system->IsAlive());
+    RunSeconds(0.55);
+    EXPECT_EQ(system->GetParticleCount(), 0);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+TEST(ParticleSystem, FiresBurstsOncePerCycleWithinItsCap) {
+    struct Case {
+        const char* name;
+        std::vector<ParticleBurst> bursts;
+        bool looping;
+        bool emitting;
+        double seconds;
+        int expected;
+    };
+    const Case cases[] = {
+        {"one at the start", {{0, 30}}, false, true, 2, 30},
+        {"two in a cycle", {{0, 5}, {0.5f, 7}}, false, true, 2, 12},
+        {"not yet due", {{0.5f, 7}}, false, true, 0.4, 0},
+        {"every cycle of a loop", {{0.25f, 4}}, true, true, 3.5, 16},
+        {"held to the cap", {{0, 40}, {0.5f, 40}}, false, true, 2, 50},
+        {"with the switch off", {{0, 30}}, false, false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const Ref<ParticleSystem> system = makeSystem([&](ParticleSystem& s) {
+            s.Rate = 0;
+            s.Bursts = c.bursts;
+            s.Looping = c.looping;
+            s.Emitting = c.emitting;
+            s.Duration = 1;
+            s.StartLife = 100;
+            s.MaxParticles = 50;
+        });
+        RunSeconds(c.seconds);
+        EXPECT_EQ(system->GetParticleCount(), c.expected) << c.name;
+        Destroy(&system->GetGameObject());
+    }
+}
+
+TEST(ParticleSystem, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
+    const auto run = [] {
+        Random::Cosmetic().Seed(7);
+        const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
+            s.Shape = EmitterShape::Sphere;
+            s.Radius = 2;
+            s.StartSpeed = {1, 4};
+            s.StartLife = {0.5f, 2};
+        });
+        RunSeconds(1);
+        const std::vector<Vec3> positions = system->GetParticlePositions();
+        Destroy(&system->GetGameObject());
+        RunFrames(1);
+        return positions;
+    };
+    const std::vector<Vec3> first = run();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(Random::Shared().Bits(), Random(0).Bits());
+}
+
+TEST(ParticleSystem, IsAliveWhileAChildStillHasParticles) {
+    const Ref<ParticleSystem> parent = makeSystem([](ParticleSystem& s) {
+        s.Rate = 0;
+        s.Looping = false;
+        s.Duration = 0.1f;
+    });
+    const Ref<ParticleSystem> child = makeSystem(
+        [](ParticleSystem& s) {
+            s.Rate = 0;
+            s.Looping = false;
+            s.Duration = 0.1f;
+            s.Bursts = {{0, 3}};
+            s.StartLife = 1;
+        },
+        &parent->GetGameObject());
+    RunSeconds(0.5);
+    EXPECT_FALSE(parent->IsAlive(false));
+    EXPECT_TRUE(parent->IsAlive());
+    parent->Clear();
+    EXPECT_FALSE(parent->IsAlive());
+    // Play reaches the child too, and its burst comes again.
+    parent->Play();
+    RunFrames(1);
+    EXPECT_EQ(child->GetParticleCount(), 3);
+}
+
+TEST(ParticleSystem, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
+        s.PlayOnEnable = false;
+        s.Rate = 10;
+        s.StartLife = 2;
+        s.StartSpeed = 5;
+        s.Angle = 0;
+    });
+    const Ref<ParticleSystem> child =
+        makeSystem([](ParticleSystem& s) { s.PlayOnEnable = false; }, &system->GetGameObject());
+    system->Clear();
+    system->Simulate(5);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_NEAR(system->GetParticleCount(), 20, 1);
+    EXPECT_GT(child->GetParticleCount(), 0);
+    // Spread along the whole of their lives, as from a system that has played for long.
+    double farthest = 0;
+    for (const Vec3& position : system->GetParticlePositions())
+        farthest = std::max(farthest, position.z);
+    EXPECT_GT(farthest, 8);
+}
+
+TEST(ParticleSystem, StandsStillWhileTheGameIsPaused) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) { s.StartLife = 1; });
+    RunSeconds(0.5);
+    const std::vector<Vec3> before = system->GetParticlePositions();
+    Time::SetScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(system->GetParticlePositions(), before);
+    Time::SetScale(1);
+    RunSeconds(2);
+    EXPECT_NE(system->GetParticlePositions(), before);
+}
+
+TEST(ParticleSystem, WorldParticlesStayBehindAndLocalOnesFollow) {
+    for (const SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
+        const Ref<ParticleSystem> system = makeSystem([&](ParticleSystem& s) {
+            s.Rate = 0;
+            s.Bursts = {{0, 1}};
+            s.StartSpeed = 0;
+            s.Space = space;
+        });
+        RunFrames(1);
+        system->GetTransform().SetPosition({100, 0, 0});
+        RunFrames(1);
+        ASSERT_EQ(system->GetParticleCount(), 1);
+        EXPECT_EQ(system->GetParticlePositions()[0].x, space == SimulationSpace::World ? 0 : 100) << EnumName(space);
+        Destroy(&system->GetGameObject());
+    }
+}
+
+TEST(ParticleSystem, SpreadsWhatItLetsGoAlongItsPathOverAFrame) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
+        s.Rate = 600;
+        s.StartSpeed = 0;
+    });
+    RunFrames(1);
+    system->Clear();
+    system->GetTransform().SetPosition({0, 0, 60});
+    RunFrames(1);
+    ASSERT_EQ(system->GetParticleCount(), 10);
+    std::vector<Vec3> positions = system->GetParticlePositions();
+    std::ranges::sort(positions, {}, &Vec3::z);
+    EXPECT_NEAR(positions.front().z, 6, 1e-3);
+    EXPECT_NEAR(positions.back().z, 60, 1e-3);
+}
+
+TEST(ParticleSystem, ReadsRangesFromContent) {
+    const Ref<GameObject> object = SpawnYaml(R"(
+ParticleSystem:
+  Shape: Sphere
+  Rate: 0
+  Bursts: [{Time: 0, Count: 4}]
+  StartLife: [1, 2]
+  StartSize: 3
+  StartColor: ["#FF0000", "#0000FF"]
+  ColorOverLife: ["#FFFFFF", "#FFFFFF00"]
+  Texture: Smoke
+  Blend: Alpha
+)");
+    const Ref<ParticleSystem> system = object->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->StartLife.min, 1);
+    EXPECT_EQ(system->StartLife.max, 2);
+    EXPECT_EQ(system->StartSize.min, system->StartSize.max);
+    EXPECT_EQ(system->StartColor.to, Color::Blue);
+    EXPECT_EQ(system->look.GetMaterial().blend, Blend::Alpha);
+    RunFrames(1);
+    EXPECT_EQ(system->GetParticleCount(), 4);
+}
+
+TEST(ParticleSystem, EndsWhatItShowsWhenItsObjectIsPutAway) {
+    const Ref<ParticleSystem> system = makeSystem([](ParticleSystem&) {});
+    RunSeconds(0.5);
+    ASSERT_GT(system->GetParticleCount(), 0);
+    system->GetGameObject().SetActive(false);
+    EXPECT_FALSE(system->IsAlive());
+    system->GetGameObject().SetActive(true);
+    EXPECT_EQ(system->GetParticleCount(), 0);
+    EXPECT_TRUE(system->IsPlaying());
+}
+
+} // namespace gatewake

@@ -1,0 +1,135 @@
+#include "WidgetFixture.h"
+
+#include "platform/widgets/Layout.h"
+
+namespace gatewake {
+namespace {
+
+using LayoutTest = WidgetTest;
+
+struct DisplayCase {
+    int width;
+    int height;
+    double canvasWidth;
+    double scale;
+};
+
+class CanvasScaling : public WidgetTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+// A canvas is always 720 canvas pixels high, and as wide as the display's shape; corners stay in the corners.
+TEST_P(CanvasScaling, KeepsItsHeightAndAnchorsToTheEdges) {
+    const DisplayCase& display = GetParam();
+    SetDisplay(display.width, display.height);
+    const Ref<GameObject> canvas = MakeCanvas(720);
+    const Ref<Widget> corner = Add(canvas, "Corner", Point(1, 1), {100, 44}, {-8, -8});
+    const Ref<Widget> bar = Add(canvas, "Bar", *Anchors::Named("StretchBottom"), {-16, 44}, {0, 8});
+    Show();
+
+    EXPECT_DOUBLE_EQ(canvas->GetComponent<Canvas>()->GetCanvasRect().width, display.canvasWidth);
+    const double s = display.scale;
+    EXPECT_THAT(corner->GetScreenRect(),
+                IsRectNear(Rect{display.width - 108 * s, display.height - 52 * s, 100 * s, 44 * s}, 1e-6));
+    EXPECT_THAT(bar->GetScreenRect(), IsRectNear(Rect{8 * s, 8 * s, display.width - 16 * s, 44 * s}, 1e-6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CanvasScaling,
+                         ::testing::Values(DisplayCase{1280, 720, 1280, 1}, DisplayCase{1024, 768, 960, 768.0 / 720},
+                                           DisplayCase{2520, 1080, 1680, 1.5}));
+
+TEST_F(LayoutTest, TurnsAndMirrorsAboutThePivot) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    const Ref<Widget> turned = Add(canvas, "Turned", Point(0, 0), {100, 20}, {200, 200});
+    turned->Pivot = Vec2(0, 0);
+    turned->GetTransform().SetLocalRotation(Quat::Euler(0, 0, 90));
+    const Ref<Widget> mirrored = Add(canvas, "Mirrored", Point(0, 0), {100, 20}, {500, 200});
+    mirrored->Pivot = Vec2(0, 0.5);
+    mirrored->GetTransform().SetLocalScale({-1, 1, 1});
+    Show();
+
+    // A quarter turn stands the bar on its pivot, on one side or the other.
+    const Rect upright = turned->GetScreenRect();
+    EXPECT_NEAR(upright.width, 20, 1e-6);
+    EXPECT_NEAR(upright.height, 100, 1e-6);
+    EXPECT_TRUE(std::abs(upright.y - 200) < 1e-6 || std::abs(upright.Max().y - 200) < 1e-6);
+    // A mirror in x flips the bar to the pivot's other side.
+    EXPECT_THAT(mirrored->GetScreenRect(), IsRectNear(Rect{400, 190, 100, 20}, 1e-6));
+    EXPECT_THAT(mirrored->ScreenToLocal({450, 200}), IsNear(Vec2(50, 0), 1e-6));
+}
+
+TEST_F(LayoutTest, RowsGiveSpareRoomToFlexibleChildrenAndSkipHiddenOnes) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    const Ref<Widget> row = Add(canvas, "Row", Point(0, 0), {400, 44});
+    row->Pivot = Vec2(0, 0);
+    const Ref<Layout> layout = AddTo<Layout>(row);
+    layout->kind = Layout::Kind::Row;
+    layout->Padding = Insets::All(8);
+    const Ref<Widget> fixed = Add(&row->GetGameObject(), "Fixed", Point(0, 0), {100, 10});
+    const Ref<Widget> hidden = Add(&row->GetGameObject(), "Hidden", Point(0, 0), {100, 10});
+    hidden->GetGameObject().SetActive(false);
+    const Ref<Widget> grows = Add(&row->GetGameObject(), "Grows", Point(0, 0), {50, 10});
+    grows->Flexible = {1, 0};
+    Show();
+
+    EXPECT_THAT(fixed->GetScreenRect(), IsRectNear(Rect{8, 8, 100, 28}, 1e-6));
+    // 400 less padding, the fixed child and one gap.
+    EXPECT_THAT(grows->GetScreenRect(), IsRectNear(Rect{116, 8, 276, 28}, 1e-6));
+}
+
+TEST_F(LayoutTest, ColumnsRunDownAndFitTheirHeightToWrappedText) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    const Ref<Widget> column = Add(canvas, "Column", Point(0, 1), {200, 0}, {0, 0});
+    column->Pivot = Vec2(0, 1);
+    const Ref<Layout> layout = AddTo<Layout>(column);
+    layout->FitHeight = true;
+    const Ref<Widget> header = Add(&column->GetGameObject(), "Header", Point(0, 0), {0, 44});
+    const Ref<Label> text = AddLabel(&column->GetGameObject(), "Text",
+                                     "A long description that cannot fit on one line of two hundred pixels.");
+    Show();
+
+    const Rect top = header->GetScreenRect();
+    EXPECT_THAT(top, IsRectNear(Rect{0, 720 - 44, 200, 44}, 1e-6));
+    const Rect body = text->GetComponent<Widget>()->GetScreenRect();
+    EXPECT_NEAR(body.Max().y, top.y - 8, 1e-6);
+    EXPECT_GE(text->GetLayout().lineCount, 2);
+    EXPECT_FALSE(text->GetLayout().isTruncated);
+    EXPECT_NEAR(column->GetRect().height, 44 + 8 + body.height, 1e-6);
+}
+
+TEST_F(LayoutTest, GridsFillRowsInChildOrder) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    const Ref<Widget> grid = Add(canvas, "Grid", Point(0, 0), {330, 200});
+    grid->Pivot = Vec2(0, 0);
+    const Ref<Layout> layout = AddTo<Layout>(grid);
+    layout->kind = Layout::Kind::Grid;
+    layout->CellSize = {100, 50};
+    layout->Spacing = 10;
+    std::vector<Ref<Widget>> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(Add(&grid->GetGameObject(), Format("Cell{0}", i)));
+    Show();
+
+    // Three cells of 100 and two gaps fit in 330.
+    EXPECT_THAT(cells[0]->GetScreenRect(), IsRectNear(Rect{0, 150, 100, 50}, 1e-6));
+    EXPECT_THAT(cells[2]->GetScreenRect(), IsRectNear(Rect{220, 150, 100, 50}, 1e-6));
+    EXPECT_THAT(cells[3]->GetScreenRect(), IsRectNear(Rect{0, 90, 100, 50}, 1e-6));
+}
+
+TEST_F(LayoutTest, WorldCanvasStandsAtItsPose) {
+    const Ref<GameObject> canvas = MakeCanvas();
+    Canvas& world = *canvas->GetComponent<Canvas>();
+    world.InWorld = true;
+    world.WorldSize = {128, 128};
+    canvas->GetTransform().SetLocalPosition({10, 0, 5});
+    Add(canvas, "Ring");
+    Show();
+
+    const FlatBatch& batch = *world.GetBatch();
+    ASSERT_TRUE(batch.worldPose);
+    EXPECT_THAT(batch.worldPose->position, IsNear(Vec3(10, 0, 5), 1e-9));
+    EXPECT_DOUBLE_EQ(batch.worldUnitsPerPixel, world.WorldUnitsPerPixel / world.WorldSharpness);
+    // A canvas in the world takes no clicks.
+    EXPECT_FALSE(Widgets::HitTest({1, 1}));
+}
+
+} // namespace
+} // namespace gatewake

@@ -1,0 +1,363 @@
+#include "Driver.h"
+
+#include "platform/core/Enum.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
+#include "platform/host/Program.h"
+#include "platform/scene/Scenes.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Widget.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <charconv>
+
+namespace gatewake {
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+/// How long a command waits for what it needs to appear, in game seconds.
+constexpr double FindSeconds = 5;
+constexpr double ScreenSeconds = 30;
+/// A drag moves over this many frames.
+constexpr int DragFrames = 12;
+/// The finger that stands for the player's on a touch device.
+constexpr int Finger = 1;
+/// The monkey's drags and wheel turns reach this far, in display pixels and notches.
+constexpr double MonkeyReach = 200;
+constexpr int MonkeyNotches = 3;
+/// A widget that is partly covered is pressed at the first free point of a grid this fine over it.
+constexpr int ProbeSteps = 8;
+/// Captions that the monkey never presses, so that it never ends the game.
+constexpr std::array QuittingCaptions{"Quit", "Exit", "Quit Game", "Exit Game"};
+
+double parseNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw DriveError(Format("'{0}' is not a number", text));
+    return value;
+}
+
+/// Splits off the last `count` words, which are numbers, from a caption that may have spaces.
+std::pair<std::string, std::vector<double>> splitNumbers(const std::string& argument, int count) {
+    std::string_view rest = Trim(argument);
+    std::vector<double> numbers(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i) {
+        const std::size_t space = rest.find_last_of(" \t");
+        if (space == std::string_view::npos)
+            throw DriveError(Format("expects a caption and {0} number(s)", count));
+        numbers[static_cast<std::size_t>(i)] = parseNumber(rest.substr(space + 1));
+        rest = Trim(rest.substr(0, space));
+    }
+    return {std::string(rest), numbers};
+}
+
+std::vector<double> parseNumbers(const std::string& argument) {
+    std::vector<double> numbers;
+    for (const std::string& word : Split(Trim(argument), " "))
+        if (!word.empty())
+            numbers.push_back(parseNumber(word));
+    return numbers;
+}
+
+/// Where a press reaches the control: its middle if that is free, or else a free place on it.
+std::optional<Vec2> findReachablePoint(const ShownWidget& shown) {
+    const Rect& area = shown.screenRect;
+    if (Widgets::FindControlAt(area.Centre()) == shown.control)
+        return area.Centre();
+    for (int row = 0; row <= ProbeSteps; ++row)
+        for (int column = 0; column <= ProbeSteps; ++column) {
+            const Vec2 point{area.x + area.width * (column + 0.5) / (ProbeSteps + 1),
+                             area.y + area.height * (row + 0.5) / (ProbeSteps + 1)};
+            if (Widgets::FindControlAt(point) == shown.control)
+                return point;
+        }
+    return std::nullopt;
+}
+
+bool isQuitting(const ShownWidget& shown) {
+    return std::ranges::find(QuittingCaptions, shown.text) != QuittingCaptions.end();
+}
+
+} // namespace
+
+Driver::Driver(Program& program, bool isTouch, std::uint64_t seed) : program(program), isTouch(isTouch), random(seed) {
+    commands = {{"click", &Driver::click},   {"hold", &Driver::hold},     {"drag", &Driver::drag},
+                {"wheel", &Driver::wheel},   {"key", &Driver::key},       {"type", &Driver::type},
+                {"wait", &Driver::wait},     {"screen", &Driver::screen}, {"expect", &Driver::expect},
+                {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
+                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load}};
+}
+
+void Driver::Run(const std::vector<ScriptLine>& lines) {
+    for (const ScriptLine& line : lines)
+        if (!commands.contains(line.command))
+            throw DriveError(Format("{0}:{1}: unknown command '{2}'", line.file, line.number, line.command));
+    // Let the first scene come up before the first command looks at it.
+    runFrames(2);
+    for (const ScriptLine& line : lines) {
+        const int errorsBefore = Log::CountErrors();
+        try {
+            run(line);
+        } catch (const std::exception& failure) {
+            throw DriveError(
+                Format("{0}:{1}: {2} {3}: {4}", line.file, line.number, line.command, line.argument, failure.what()));
+        }
+        if (Log::CountErrors() > errorsBefore)
+            throw DriveError(
+                Format("{0}:{1}: {2} {3}: an error was logged", line.file, line.number, line.command, line.argument));
+        if (Host::IsQuitRequested())
+            return;
+    }
+}
+
+void Driver::run(const ScriptLine& line) {
+    (this->*commands.find(line.command)->second)(line.argument);
+}
+
+void Driver::runFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        program.RunFrame(FrameSeconds, false);
+}
+
+void Driver::runSeconds(double seconds) {
+    runFrames(std::max(1, CeilToInt(seconds / FrameSeconds - 1e-9)));
+}
+
+bool Driver::runUntil(const std::function<bool()>& test, double seconds) {
+    for (int frame = 0; !test(); ++frame) {
+        if (frame * FrameSeconds >= seconds)
+            return false;
+        runFrames(1);
+    }
+    return true;
+}
+
+ShownWidget Driver::findClickable(const std::string& name) {
+    std::string why = Format("nothing shown is called '{0}'", name);
+    ShownWidget found;
+    const auto look = [&] {
+        for (const ShownWidget& shown : Widgets::ListShown()) {
+            if (shown.text != name && (!shown.widget || shown.widget->GetObjectName() != name))
+                continue;
+            const Vec2 point = shown.screenRect.Centre();
+            const std::optional<Vec2> reachable = findReachablePoint(shown);
+            if (!shown.control) {
+                why = Format("'{0}' is not something to click", name);
+            } else if (!shown.control->IsInteractable()) {
+                why = Format("'{0}' is disabled", name);
+            } else if (!Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
+                why = Format("'{0}' is off the screen", name);
+            } else if (!reachable) {
+                const Ref<Widget> cover = Widgets::HitTest(point);
+                why = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
+            } else {
+                found = shown;
+                found.screenRect = {reachable->x, reachable->y, 0, 0};
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!runUntil(look, FindSeconds))
+        throw DriveError(why);
+    return found;
+}
+
+void Driver::pushPointer(PointerEvent::Kind kind, Vec2 point) {
+    Input::Push(PointerEvent{kind, point, isTouch ? Finger : PointerEvent::Mouse, MouseButton::Left});
+}
+
+void Driver::moveTo(Vec2 point) {
+    pushPointer(PointerEvent::Kind::Move, point);
+    runFrames(1);
+}
+
+void Driver::press(Vec2 point) {
+    // A mouse is over a place before it presses there; a finger simply lands.
+    if (!isTouch)
+        moveTo(point);
+    pushPointer(PointerEvent::Kind::Down, point);
+    runFrames(1);
+}
+
+void Driver::release(Vec2 point) {
+    pushPointer(PointerEvent::Kind::Up, point);
+    runFrames(1);
+}
+
+void Driver::tap(Vec2 point) {
+    press(point);
+    release(point);
+}
+
+void Driver::dragFrom(Vec2 from, Vec2 offset) {
+    press(from);
+    for (int step = 1; step <= DragFrames; ++step)
+        moveTo(from + offset * (static_cast<double>(step) / DragFrames));
+    release(from + offset);
+}
+
+void Driver::click(const std::string& argument) {
+    tap(findClickable(argument).screenRect.Centre());
+}
+
+void Driver::hold(const std::string& argument) {
+    const auto [name, numbers] = splitNumbers(argument, 1);
+    const Vec2 point = findClickable(name).screenRect.Centre();
+    press(point);
+    runSeconds(numbers[0]);
+    release(point);
+}
+
+void Driver::drag(const std::string& argument) {
+    const auto [name, numbers] = splitNumbers(argument, 2);
+    const ShownWidget target = findClickable(name);
+    // The offset is in canvas pixels, so that a script drags as far on any display.
+    const Ref<Canvas> canvas = target.widget->GetCanvas();
+    const double scale = canvas ? canvas->GetScale() : 1;
+    dragFrom(target.screenRect.Centre(), Vec2(numbers[0], numbers[1]) * scale);
+}
+
+void Driver::wheel(const std::string& argument) {
+    const auto [name, numbers] = splitNumbers(argument, 1);
+    // Only a mouse has a wheel, also on a touch device.
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, findClickable(name).screenRect.Centre(), PointerEvent::Mouse});
+    Input::Push(WheelEvent{numbers[0]});
+    runFrames(1);
+}
+
+void Driver::key(const std::string& argument) {
+    const std::vector<std::string> words = Split(Trim(argument), " ");
+    const std::optional<Key> pressed = ParseEnum<Key>(words.front());
+    if (!pressed)
+        throw DriveError(Format("there is no key '{0}'", words.front()));
+    Input::Push(KeyEvent{*pressed, true});
+    if (words.size() > 1)
+        runSeconds(parseNumber(words[1]));
+    else
+        runFrames(1);
+    Input::Push(KeyEvent{*pressed, false});
+    runFrames(1);
+}
+
+void Driver::type(const std::string& argument) {
+    Input::Push(TextEvent{argument});
+    runFrames(1);
+}
+
+void Driver::wait(const std::string& argument) {
+    runSeconds(parseNumber(argument));
+}
+
+void Driver::screen(const std::string& argument) {
+    if (!runUntil([&] { return Widgets::IsShowing(argument); }, ScreenSeconds))
+        throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
+}
+
+void Driver::expect(const std::string& argument) {
+    const auto isShown = [&] {
+        return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
+            return shown.text.find(argument) != std::string::npos;
+        });
+    };
+    if (!runUntil(isShown, FindSeconds))
+        throw DriveError(Format("nothing shown says '{0}'", argument));
+}
+
+void Driver::state(const std::string& argument) {
+    const std::size_t space = argument.find_last_of(" \t");
+    if (space == std::string::npos)
+        throw DriveError("expects a caption and a state");
+    const std::string name(Trim(std::string_view(argument).substr(0, space)));
+    const std::string wanted = argument.substr(space + 1);
+    std::string seen = "nothing";
+    const auto matches = [&] {
+        for (const ShownWidget& shown : Widgets::ListShown()) {
+            if (!shown.control || (shown.text != name && shown.widget->GetObjectName() != name))
+                continue;
+            seen = Format("'{0}'", shown.state);
+            const std::vector<std::string> words = Split(shown.state, " ");
+            if (std::ranges::find(words, wanted) != words.end())
+                return true;
+        }
+        return false;
+    };
+    if (!runUntil(matches, FindSeconds))
+        throw DriveError(Format("'{0}' is not {1}: its state is {2}", name, wanted, seen));
+}
+
+void Driver::dump(const std::string&) {
+    for (const ShownWidget& shown : Widgets::ListShown()) {
+        const Rect& r = shown.screenRect;
+        fmt::print("\"{}\" [{}] {} {} {} {} {}\n", shown.text, shown.state, RoundToInt(r.x), RoundToInt(r.y),
+                   RoundToInt(r.width), RoundToInt(r.height), shown.widget->GetGameObject().GetPath());
+    }
+}
+
+void Driver::shot(const std::string& argument) {
+    runFrames(1);
+    if (!program.SaveScreenshot(argument))
+        throw DriveError("cannot draw here");
+}
+
+void Driver::monkey(const std::string& argument) {
+    const int count = ToInt(parseNumber(argument));
+    for (int i = 0; i < count; ++i) {
+        monkeyStep();
+        // The monkey may press anything, but the game must go on.
+        if (Host::IsQuitRequested())
+            Host::CancelQuit();
+    }
+}
+
+void Driver::monkeyStep() {
+    std::vector<ShownWidget> targets;
+    for (const ShownWidget& shown : Widgets::ListShown())
+        if (shown.control && shown.control->IsInteractable() && !isQuitting(shown))
+            targets.push_back(shown);
+    const Vec2 display = Host::GetDisplay().GetSize();
+    const Rect area = targets.empty()
+                          ? Rect{0, 0, display.x, display.y}
+                          : targets[static_cast<std::size_t>(random.Range(0, ToInt(targets.size())))].screenRect;
+    const Vec2 point{area.x + area.width * random.Value(), area.y + area.height * random.Value()};
+    switch (random.Range(0, 5)) {
+    case 0:
+        dragFrom(point, Vec2(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)) * MonkeyReach);
+        break;
+    case 1:
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, point, PointerEvent::Mouse});
+        Input::Push(WheelEvent{static_cast<double>(random.Range(-MonkeyNotches, MonkeyNotches + 1))});
+        runFrames(1);
+        break;
+    case 2:
+        Input::Push(TextEvent{std::string(1, static_cast<char>('a' + random.Range(0, 26)))});
+        runFrames(1);
+        break;
+    default:
+        tap(point);
+        break;
+    }
+}
+
+void Driver::tilt(const std::string& argument) {
+    const std::vector<double> numbers = parseNumbers(argument);
+    if (numbers.size() != 3)
+        throw DriveError("expects three numbers, in g");
+    Input::SetAcceleration({numbers[0], numbers[1], numbers[2]});
+    runFrames(1);
+}
+
+void Driver::load(const std::string& argument) {
+    const std::shared_ptr<const SceneLoad> loading = Scenes::Load(argument);
+    if (!runUntil([&] { return loading->isDone; }, ScreenSeconds) || !loading->root)
+        throw DriveError(Format("the scene {0} did not load", argument));
+    runFrames(1);
+}
+
+} // namespace gatewake

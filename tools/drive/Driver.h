@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Script.h"
+
+#include "platform/core/Random.h"
+#include "platform/host/Input.h"
+#include "platform/widgets/Widgets.h"
+
+#include <functional>
+#include <map>
+
+namespace gatewake {
+
+class Program;
+
+/// Plays the game from a script on a simulated clock of 60 frames a second. It acts only through input events sent
+/// where a widget is on the screen, so that what the player could not click, it cannot either.
+class Driver {
+public:
+    Driver(Program& program, bool isTouch, std::uint64_t seed);
+
+    /// Throws a `DriveError` that names the script's line at the first command that fails.
+    void Run(const std::vector<ScriptLine>& lines);
+
+private:
+    using Command = void (Driver::*)(const std::string& argument);
+
+    void run(const ScriptLine& line);
+    void runFrames(int count);
+    void runSeconds(double seconds);
+    /// Runs frames until the test holds; false when the time passes first.
+    bool runUntil(const std::function<bool()>& test, double seconds);
+
+    void click(const std::string& argument);
+    void hold(const std::string& argument);
+    void drag(const std::string& argument);
+    void wheel(const std::string& argument);
+    void key(const std::string& argument);
+    void type(const std::string& argument);
+    void wait(const std::string& argument);
+    void screen(const std::string& argument);
+    void expect(const std::string& argument);
+    void state(const std::string& argument);
+    void dump(const std::string& argument);
+    void shot(const std::string& argument);
+    void monkey(const std::string& argument);
+    void tilt(const std::string& argument);
+    void load(const std::string& argument);
+
+    /// The control shown with that caption or object name, where a press reaches it; waits for it to appear.
+    ShownWidget findClickable(const std::string& name);
+    void press(Vec2 point);
+    void moveTo(Vec2 point);
+    void release(Vec2 point);
+    void tap(Vec2 point);
+    void dragFrom(Vec2 from, Vec2 offset);
+    void pushPointer(PointerEvent::Kind kind, Vec2 point);
+    void monkeyStep();
+
+    Program& program;
+    bool isTouch;
+    Random random;
+    std::map<std::string, Command, std::less<>> commands;
+};
+
+} // namespace gatewake

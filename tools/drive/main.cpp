@@ -1,0 +1,47 @@
+// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] FILE|-
+// Plays the game from a script; exits non-zero at the first command that fails or error that is logged.
+
+#include "Driver.h"
+
+#include "platform/core/Log.h"
+#include "platform/host/Program.h"
+#include "platform/host/Window.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr std::string_view Usage = "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] FILE|-";
+
+bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
+    return std::ranges::any_of(lines, [](const gatewake::ScriptLine& line) { return line.command == "shot"; });
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    using namespace gatewake;
+    try {
+        const ProgramOptions options = ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)});
+        if (options.rest.size() != 1) {
+            fmt::print(stderr, "{}\n", Usage);
+            return 2;
+        }
+        const std::vector<ScriptLine> lines = Script::Read(options.rest.front());
+        // Only a script that takes pictures needs a renderer.
+        Program program(options, wantsPictures(lines) ? Presentation::Offscreen : Presentation::Headless);
+        program.Start();
+        Driver(program, options.isTouch, options.seed.value_or(0)).Run(lines);
+        return 0;
+    } catch (const HostError& failure) {
+        fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
+    } catch (const DriveError& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
+    }
+    return 1;
+}
