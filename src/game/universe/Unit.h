@@ -154,6 +154,7 @@ public:
     /// The outermost carrier; the unit itself when not docked.
     Ref<Unit> GetRootUnit() const;
     static Ref<Unit> GetRoot(const Unit* unit);
+    /// Gate jumps between the sectors; -1 when there is no route.
     int GetJumpDistTo(const Sector& sector) const;
     int GetJumpDistTo(const Unit& other) const;
     bool IsScannedByPlayer() const;

@@ -72,7 +72,7 @@ public:
     static bool StationShouldBeNumbered(const Unit& unit);
     /// Distance between the units less both display radii, in world units.
     static bool IsWithinDistanceOf(const Unit& unit, const Unit& otherUnit, float requiredDistance);
-    /// Fewest gate jumps first; equal distances keep their order.
+    /// Fewest gate jumps first, units in sectors out of reach last; equal distances keep their order.
     static std::vector<Ref<Unit>> OrderByDistanceFromSector(const std::vector<Ref<Unit>>& units,
                                                             const Sector& sourceSector);
     static std::vector<Ref<Unit>> OrderByDistanceFromUnit(const std::vector<Ref<Unit>>& units, const Unit& sourceUnit);
