@@ -196,7 +196,7 @@ public:
     explicit ColorTableReader(const OrderedMap<std::string, Color>& colors) : colors(colors) {}
 
     GameObject& FindObject(const DataNode& reference) override { reference.Fail("A colour names no object."); }
-    Component& MakeInline(ComponentType&, const DataNode& map) override { map.Fail("A colour is no asset."); }
+    Component& MakeInline(ComponentKind&, const DataNode& map) override { map.Fail("A colour is no asset."); }
     OperationList::Call FindOperation(const DataNode& call) override { call.Fail("A colour has no operations."); }
     Layer FindLayer(const DataNode& name) override { name.Fail("A colour has no layer."); }
 

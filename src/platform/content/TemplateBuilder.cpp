@@ -120,10 +120,10 @@ void TemplateBuilder::setObjectKey(GameObject& object, const DataNode& entry) {
 }
 
 void TemplateBuilder::addComponents(GameObject& object, const DataNode& entry) {
-    ComponentType* type = ComponentType::Find(entry.key);
+    ComponentKind* type = ComponentKind::Find(entry.key);
     if (!type)
         entry.Fail(Format("Unknown component '{0}'.{1}", entry.key,
-                          SuggestName(entry.key, ComponentType::GetRegisteredNames())));
+                          SuggestName(entry.key, ComponentKind::GetRegisteredNames())));
     const auto add = [&](const DataNode& node) {
         if (!node.IsMap() && !node.IsNull())
             node.Fail(Format("The fields of {0} are a map.", entry.key));
@@ -140,7 +140,7 @@ void TemplateBuilder::addComponents(GameObject& object, const DataNode& entry) {
 void TemplateBuilder::readComponent(const PendingComponent& component) {
     current = component.object;
     const DataNode& node = *component.node;
-    const std::string& owner = component.component->GetComponentType().GetName();
+    const std::string& owner = component.component->GetComponentKind().GetName();
     const Fields fields = Fields::Of(*component.component);
     const DataNode* enabled = node.Find("enabled");
     if (!enabled) {
@@ -164,7 +164,7 @@ GameObject& TemplateBuilder::FindObject(const DataNode& reference) {
     return *found;
 }
 
-Component& TemplateBuilder::MakeInline(ComponentType& type, const DataNode& map) {
+Component& TemplateBuilder::MakeInline(ComponentKind& type, const DataNode& map) {
     const Ref<GameObject> holder = GameObject::CreateTemplate({});
     inlineTemplates.push_back(holder);
     Component& component = *holder->AddComponent(type);
@@ -182,17 +182,17 @@ OperationList::Call TemplateBuilder::FindOperation(const DataNode& call) {
     const std::string owner = text.substr(0, dot);
     const std::string operation = text.substr(dot + 1);
     const bool isOfObject = isObjectOperation(operation);
-    if (!isOfObject && ComponentType::Find(owner)) {
+    if (!isOfObject && ComponentKind::Find(owner)) {
         GameObject* holder = findNearest(*current, [&](GameObject& object) {
             return std::ranges::any_of(object.GetComponents<Component>(), [&](const Ref<Component>& component) {
-                return component->GetComponentType().GetName() == owner;
+                return component->GetComponentKind().GetName() == owner;
             });
         });
         if (!holder)
             call.Fail(Format("There is no {0} in this file.", owner));
         std::vector<std::string> offered;
         for (const Ref<Component>& component : holder->GetComponents<Component>()) {
-            if (component->GetComponentType().GetName() != owner)
+            if (component->GetComponentKind().GetName() != owner)
                 continue;
             if (offers(*component, operation))
                 return {component, operation};

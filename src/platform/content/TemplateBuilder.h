@@ -33,7 +33,7 @@ public:
     const std::vector<Ref<GameObject>>& GetInlineTemplates() const { return inlineTemplates; }
 
     GameObject& FindObject(const DataNode& reference) override;
-    Component& MakeInline(ComponentType& type, const DataNode& map) override;
+    Component& MakeInline(ComponentKind& type, const DataNode& map) override;
     OperationList::Call FindOperation(const DataNode& call) override;
     Layer FindLayer(const DataNode& name) override { return finder.FindLayer(name); }
     Color FindColor(const DataNode& name) override { return finder.FindColor(name); }

@@ -3,7 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Scenes.h"
 

@@ -1,7 +1,7 @@
 #include "platform/render/LensFlare.h"
 
 #include "platform/render/EnabledList.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {

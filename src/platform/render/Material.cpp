@@ -2,7 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {

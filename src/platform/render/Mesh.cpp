@@ -2,7 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/render/GpuData.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 
 namespace gatewake {
 

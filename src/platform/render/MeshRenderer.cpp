@@ -4,7 +4,7 @@
 #include "platform/render/EnabledList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/StaticReset.h"
 #include "platform/render/GpuData.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {

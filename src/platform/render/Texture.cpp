@@ -1,7 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/render/GpuData.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 
 namespace gatewake {
 

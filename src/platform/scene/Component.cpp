@@ -5,7 +5,7 @@
 namespace gatewake {
 
 std::string Component::ToString() const {
-    const std::string type = componentType ? componentType->GetName() : TypeName(typeid(*this));
+    const std::string type = componentKind ? componentKind->GetName() : TypeName(typeid(*this));
     return gameObject ? gameObject->GetName() + " (" + type + ")" : type;
 }
 

@@ -31,7 +31,7 @@ public:
     GameObject& GetGameObject() const { return *gameObject; }
     Transform& GetTransform() const { return gameObject->GetTransform(); }
     const std::string& GetObjectName() const { return gameObject->GetName(); }
-    ComponentType& GetComponentType() const { return *componentType; }
+    ComponentKind& GetComponentKind() const { return *componentKind; }
     /// "Object (Class)".
     std::string ToString() const override;
 
@@ -90,7 +90,7 @@ protected:
 
 private:
     friend class Cloner;
-    friend class ComponentType;
+    friend class ComponentKind;
     friend class GameObject;
     friend class Scheduler;
     friend class SceneTree;
@@ -118,7 +118,7 @@ private:
     };
 
     GameObject* gameObject = nullptr;
-    ComponentType* componentType = nullptr;
+    ComponentKind* componentKind = nullptr;
     Life life;
 };
 

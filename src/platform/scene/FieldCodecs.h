@@ -72,7 +72,7 @@ struct FieldCodec<Ref<T>> {
         } else {
             if constexpr (std::derived_from<T, Component> && std::default_initializable<T>) {
                 if (node.IsMap()) {
-                    value = static_cast<T&>(reader.MakeInline(ComponentType::Of<T>(), node));
+                    value = static_cast<T&>(reader.MakeInline(ComponentKind::Of<T>(), node));
                     return;
                 }
             }

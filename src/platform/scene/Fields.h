@@ -122,7 +122,7 @@ public:
     /// The object that a name in this file or a resource path stands for.
     virtual GameObject& FindObject(const DataNode& reference) = 0;
     /// Makes a nameless template of one component from a map that stands where a reference could.
-    virtual Component& MakeInline(ComponentType& type, const DataNode& map) = 0;
+    virtual Component& MakeInline(ComponentKind& type, const DataNode& map) = 0;
     virtual OperationList::Call FindOperation(const DataNode& call) = 0;
     virtual Layer FindLayer(const DataNode& name) = 0;
     virtual Color FindColor(const DataNode& name) = 0;

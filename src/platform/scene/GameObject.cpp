@@ -126,7 +126,7 @@ void GameObject::SetSiblingIndex(int index) {
         parent->noteStructureChange();
 }
 
-Component* GameObject::AddComponent(ComponentType& type) {
+Component* GameObject::AddComponent(ComponentKind& type) {
     Component& added = adopt(type.Create());
     noteStructureChange();
     added.refreshLife();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Transform.h"
 
@@ -77,10 +77,10 @@ public:
     /// On an active object the new component's `Awake` and `OnEnable` have run when this returns.
     template <class T>
     Ref<T> AddComponent() {
-        return Ref<Component>(AddComponent(ComponentType::Of<T>())).template As<T>();
+        return Ref<Component>(AddComponent(ComponentKind::Of<T>())).template As<T>();
     }
 
-    Component* AddComponent(ComponentType& type);
+    Component* AddComponent(ComponentKind& type);
 
     template <class T>
     Ref<T> GetOrAddComponent() {

@@ -35,7 +35,7 @@ private:
         copy->isTemplate = isTemplate;
         clones.Add(original, *copy);
         for (const auto& component : original.components) {
-            Component& made = copy->adopt(component->componentType->Create());
+            Component& made = copy->adopt(component->componentKind->Create());
             made.life.isEnabled = component->life.isEnabled;
             clones.Add(*component, made);
             pairs.emplace_back(component.get(), &made);

@@ -205,7 +205,7 @@ void Scheduler::compact(FrameHook hook) {
 // Component's side of the scheduler.
 
 void Component::noteAbsent(FrameHook hook) {
-    componentType->absentHooks |= bitOf(hook);
+    componentKind->absentHooks |= bitOf(hook);
     Scheduler::Unlist(*this, hook);
 }
 
@@ -220,7 +220,7 @@ void Component::SetListening(FrameHook hook, bool listening) {
 void Component::refreshListening() {
     for (const FrameHook hook : {FrameHook::FixedUpdate, FrameHook::Update, FrameHook::LateUpdate}) {
         const unsigned bit = bitOf(hook);
-        const bool wanted = life.isRunning && !(componentType->absentHooks & bit) && !(life.mutedHooks & bit);
+        const bool wanted = life.isRunning && !(componentKind->absentHooks & bit) && !(life.mutedHooks & bit);
         const bool isListed = life.hookEntries[static_cast<int>(hook)] != nullptr;
         if (wanted && !isListed)
             Scheduler::List(*this, hook);

@@ -463,7 +463,7 @@ bool Widgets::IsShowing(std::string_view className) {
         if (!object || !object->IsActiveInHierarchy())
             continue;
         for (const Ref<Component>& component : object->GetComponents<Component>())
-            if (component->IsActiveAndEnabled() && component->GetComponentType().GetName() == className)
+            if (component->IsActiveAndEnabled() && component->GetComponentKind().GetName() == className)
                 return true;
     }
     return false;

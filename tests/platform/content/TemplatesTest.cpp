@@ -21,7 +21,7 @@ std::vector<std::string> childNames(const GameObject& object) {
 std::vector<std::string> componentNames(const GameObject& object) {
     std::vector<std::string> names;
     for (const Ref<Component>& component : object.GetComponents<Component>())
-        names.push_back(component->GetComponentType().GetName());
+        names.push_back(component->GetComponentKind().GetName());
     return names;
 }
 

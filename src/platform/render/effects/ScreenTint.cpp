@@ -4,7 +4,7 @@
 #include "platform/render/EnabledList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/FrameLoop.h"
 

@@ -3,7 +3,7 @@
 #include "platform/render/EnabledList.h"
 #include "platform/render/FrameDraw.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/FrameLoop.h"
 

@@ -5,7 +5,7 @@
 #include "platform/render/FrameDraw.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/effects/EffectValues.h"
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/FrameLoop.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene/ComponentType.h"
+#include "platform/scene/ComponentKind.h"
 
 #include "platform/scene/Component.h"
 
@@ -9,33 +9,33 @@ namespace gatewake {
 namespace {
 
 /// By name, so that the list of names is sorted whatever the order of static initialisation.
-std::map<std::string, ComponentType*, std::less<>>& registry() {
-    static std::map<std::string, ComponentType*, std::less<>> types;
+std::map<std::string, ComponentKind*, std::less<>>& registry() {
+    static std::map<std::string, ComponentKind*, std::less<>> types;
     return types;
 }
 
 } // namespace
 
-ComponentType* ComponentType::Find(std::string_view name) {
+ComponentKind* ComponentKind::Find(std::string_view name) {
     const auto found = registry().find(name);
     return found == registry().end() ? nullptr : found->second;
 }
 
-std::vector<std::string> ComponentType::GetRegisteredNames() {
+std::vector<std::string> ComponentKind::GetRegisteredNames() {
     std::vector<std::string> names;
     for (const auto& [name, type] : registry())
         names.push_back(name);
     return names;
 }
 
-bool ComponentType::Register() {
+bool ComponentKind::Register() {
     registry().emplace(name, this);
     return true;
 }
 
-std::unique_ptr<Component> ComponentType::Create() {
+std::unique_ptr<Component> ComponentKind::Create() {
     std::unique_ptr<Component> component(create());
-    component->componentType = this;
+    component->componentKind = this;
     return component;
 }
 

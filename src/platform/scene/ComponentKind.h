@@ -12,16 +12,16 @@ namespace gatewake {
 class Component;
 
 /// A class of component: how content names it and how one is made.
-class ComponentType {
+class ComponentKind {
 public:
     template <class T>
-    static ComponentType& Of() {
-        static ComponentType type(TypeName(typeid(T)), []() -> Component* { return new T(); });
+    static ComponentKind& Of() {
+        static ComponentKind type(TypeName(typeid(T)), []() -> Component* { return new T(); });
         return type;
     }
 
     /// Null when no such class is registered.
-    static ComponentType* Find(std::string_view name);
+    static ComponentKind* Find(std::string_view name);
     static std::vector<std::string> GetRegisteredNames();
 
     /// Makes the class known to content. Use `GATEWAKE_COMPONENT`.
@@ -33,7 +33,7 @@ public:
 private:
     friend class Component;
 
-    ComponentType(std::string name, Component* (*create)()) : name(std::move(name)), create(create) {}
+    ComponentKind(std::string name, Component* (*create)()) : name(std::move(name)), create(create) {}
 
     std::string name;
     Component* (*create)();
@@ -43,6 +43,6 @@ private:
 
 /// Stands once in the source file of each component that content may name.
 #define GATEWAKE_COMPONENT(Class)                                                                                      \
-    [[maybe_unused]] static const bool Is##Class##Registered = ::gatewake::ComponentType::Of<Class>().Register()
+    [[maybe_unused]] static const bool Is##Class##Registered = ::gatewake::ComponentKind::Of<Class>().Register()
 
 } // namespace gatewake
