@@ -36,7 +36,7 @@ class Unit;
 class UnitCargoFactory;
 class UnitCargoLoadout;
 class UnitClass;
-class UnitComponentType;
+class ComponentType;
 class UnitController;
 class UnitEngineComponent;
 class UnitHangar;
@@ -133,8 +133,8 @@ public:
     void InstallDefaultComponents();
     /// The bay's designed component, new and fully charged.
     void InstallBayDefaultComponent(ComponentBay& bay);
-    int CountComponentsOfType(const UnitComponentType& componentType) const;
-    bool SupportsAdditionalComponentOfType(const UnitComponentType& componentType) const;
+    int CountComponentsOfType(const ComponentType& componentType) const;
+    bool SupportsAdditionalComponentOfType(const ComponentType& componentType) const;
     /// A designers' check: warns for each component kind whose count is out of its range.
     bool VerifyHasRequiredComponents() const;
     bool CalculateIsModded() const;

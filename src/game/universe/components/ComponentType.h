@@ -9,7 +9,7 @@ namespace gatewake {
 /// A kind of ship component (generator, shield, turret and so on): how many of it a unit carries, where it stands in
 /// the recharge order and what the player may do with it. Content keeps these under "Prefabs/WorldData/ComponentTypes".
 /// Named apart from the platform's `ComponentType`, which is a class of scene component.
-class UnitComponentType : public Component {
+class ComponentType : public Component {
 public:
     std::string FriendlyName;
     std::string Description;
