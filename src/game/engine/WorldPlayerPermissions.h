@@ -4,7 +4,7 @@
 
 namespace gatewake {
 
-/// The facilities a world lets the player use; each one off hides or disables a button or a screen section.
+/// What the player may do in a world; each switch, when off, hides or disables one facility.
 class WorldPlayerPermissions : public Component {
 public:
     bool AllowCargoPricesButton = true;
@@ -19,13 +19,12 @@ public:
     bool AllowDockUIMissions = true;
     bool AllowDockUIRepair = true;
     bool AllowDockUIShipCargo = true;
-    /// Buying ships at the dock and selling the ship from the ship screen.
     bool AllowDockUIShipTrader = true;
     bool AllowBuySectorIntel = true;
     bool AllowDockUITrade = true;
-    /// Saving from the pause menu, and every autosave.
+    /// Saving from the pause menu and every autosave.
     bool AllowSaving = true;
-    /// Nothing reads it yet.
+    /// Reserved: nothing reads it.
     bool AllowTruce = true;
 
     void Describe(Fields& fields) override;
