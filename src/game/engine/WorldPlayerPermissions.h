@@ -4,7 +4,7 @@
 
 namespace gatewake {
 
-/// What the player may do in a world; each switch, when off, hides or disables one facility.
+/// The facilities a world lets the player use; each one off hides or disables a button or a screen section.
 class WorldPlayerPermissions : public Component {
 public:
     bool AllowCargoPricesButton = true;
@@ -19,12 +19,13 @@ public:
     bool AllowDockUIMissions = true;
     bool AllowDockUIRepair = true;
     bool AllowDockUIShipCargo = true;
+    /// Buying ships at the dock and selling the ship from the ship screen.
     bool AllowDockUIShipTrader = true;
     bool AllowBuySectorIntel = true;
     bool AllowDockUITrade = true;
-    /// Saving from the pause menu and every autosave.
+    /// Saving from the pause menu, and every autosave.
     bool AllowSaving = true;
-    /// Reserved: nothing reads it.
+    /// Nothing reads it yet.
     bool AllowTruce = true;
 
     void Describe(Fields& fields) override;
