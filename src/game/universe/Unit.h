@@ -3,6 +3,7 @@
 #include "game/universe/DestroyedUnitArgs.h"
 #include "game/universe/SceneObject.h"
 #include "game/universe/UnitType.h"
+#include "game/universe/components/CloakState.h"
 #include "platform/core/Event.h"
 #include "platform/core/Vec3.h"
 #include "platform/physics/PhysicsListener.h"
@@ -34,7 +35,6 @@ class UnitComponentTrader;
 class UnitController;
 class UnitDebris;
 class UnitShipTrader;
-enum class CloakState : int;
 
 /// The lasting logical entity behind every object of the universe, in whichever sector it is. It finds its optional
 /// parts once and ticks them in a fixed order; only in the active sector does it get an in-sector form that flies,
