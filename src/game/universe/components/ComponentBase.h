@@ -107,8 +107,8 @@ protected:
     virtual void onUnitInactive();
     /// None in the base class.
     virtual Ref<GameObject> CreateActiveGameObject();
-    virtual void onAttachedToUnit(UnitComponentHolder& unitComponents);
-    virtual void onDetachedFromUnit(UnitComponentHolder& unitComponents);
+    virtual void onAttachedToUnit(UnitComponentHolder& holder);
+    virtual void onDetachedFromUnit(UnitComponentHolder& holder);
     virtual void rechargeFull();
     virtual void removeCharge();
     virtual void rechargeTick(float elapsedTime);
