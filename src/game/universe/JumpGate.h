@@ -83,7 +83,7 @@ public:
     void AutoTransformGate(float gateDistance, bool position, bool rotate);
 
     /// Names the gate's object "gate_{own sector}_to_{target sector}".
-    void ApplyObjectName();
+    void AutoNameGameObject();
     std::string GetFriendlyName(bool shortName) const;
 
     /// From the gate unit's tick.

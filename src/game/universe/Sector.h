@@ -127,7 +127,7 @@ public:
     void SeparateOverlappingUnits();
 
     /// Names the sector's object "Scene_{id}_{name}", as the oldest saves expect.
-    void ApplyObjectName();
+    void AutoNameGameObject();
     /// "Sector" once the object is destroyed.
     std::string ToString() const override;
 
