@@ -223,7 +223,6 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     // Start-up
     void cloneSettings();
