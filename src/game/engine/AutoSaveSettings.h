@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/PreferenceKeys.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -17,12 +18,10 @@ public:
     int AutoSaveAfterDurationMinutes = 15;
 
     // The preference keys of the four values above.
-    std::string AutoSaveOnDockingKey;
-    std::string AutoSaveOnWormholeExitKey;
-    std::string AutoSaveAfterDurationKey;
-    std::string AutoSaveAfterDurationMinutesKey;
-
-    AutoSaveSettings();
+    std::string AutoSaveOnDockingKey{PreferenceKeys::AutoSaveOnDocking};
+    std::string AutoSaveOnWormholeExitKey{PreferenceKeys::AutoSaveOnWormholeExit};
+    std::string AutoSaveAfterDurationKey{PreferenceKeys::AutoSaveAfterDuration};
+    std::string AutoSaveAfterDurationMinutesKey{PreferenceKeys::AutoSaveAfterDurationMinutes};
 
     void Describe(Fields& fields) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/PreferenceKeys.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -14,10 +15,8 @@ public:
     bool DiscoverAllSectors = false;
 
     // The preference keys of the two values above.
-    std::string NumSectorsIndexKey;
-    std::string DiscoverAllSectorsKey;
-
-    SandboxPlayerSettings();
+    std::string NumSectorsIndexKey{PreferenceKeys::SandboxNumSectors};
+    std::string DiscoverAllSectorsKey{PreferenceKeys::SandboxDiscoverAllSectors};
 
     void Describe(Fields& fields) override;
 };
