@@ -97,9 +97,9 @@ public:
 
 private:
     /// An ejected pod appears this many display radii behind the unit...
-    static constexpr float EjectDistanceRadii = 1.2f;
+    static constexpr float ejectDistanceRadii = 1.2f;
     /// ...scattered by up to this much in the flight plane, in world units.
-    static constexpr float EjectScatter = 2;
+    static constexpr float ejectScatter = 2;
 
     OrderedMap<Ref<CargoClass>, int> cargos;
     /// The volume in use, never below 0: always the sum of quantity times volume over the entries.

@@ -38,7 +38,7 @@ protected:
     Ref<ComponentBase> createComponent(GameObject& target) override;
 
     /// The share of `EnergyCost` from which a laser may fire.
-    static constexpr float MinFireChargeShare = 0.325f;
+    static constexpr float minFireChargeShare = 0.325f;
 };
 
 } // namespace gatewake
