@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/universe/CountryOrigin.h"
+#include "game/util/IWeighted.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
@@ -37,9 +38,14 @@ public:
     };
 
     /// How often a country is drawn, against the others.
-    struct CountryOfOriginWeighting {
+    struct CountryOfOriginWeighting : IWeighted {
         CountryOrigin CountryOfOrigin = CountryOrigin::Unknown;
         float Weight = 0;
+
+        CountryOfOriginWeighting(CountryOrigin countryOfOrigin, float weight)
+            : CountryOfOrigin(countryOfOrigin), Weight(weight) {}
+
+        float GetWeight() const override { return Weight; }
     };
 
     /// Positions in the two lists.
