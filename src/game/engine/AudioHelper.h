@@ -2,8 +2,6 @@
 
 #include "platform/core/Ref.h"
 
-#include <string>
-
 namespace gatewake {
 
 class AudioClip;
@@ -14,12 +12,10 @@ class AudioSource;
 /// preference store.
 class AudioHelper {
 public:
-    /// The preference key of the interface volume.
-    static const std::string SoundVolumeKey;
     /// Quieter sounds are not played.
     static constexpr float MinAudibleVolume = 0.01f;
 
-    /// Read from the store on first use.
+    /// Read from the store, under `PreferenceKeys::Sound`, on first use.
     static float GetSoundVolume();
     /// Stores a changed value in the preference store.
     static void SetSoundVolume(float volume);

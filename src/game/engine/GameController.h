@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/engine/EngineLaunchSource.h"
+#include "game/engine/PreferenceKeys.h"
 #include "platform/core/Color.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
@@ -33,20 +34,11 @@ class UnitClasses;
 /// and the interface root, and how the current game was launched.
 class GameController : public Component {
 public:
-    /// Written as 0 at every start; its absence marks a first run.
-    static const std::string FirstRunKey;
     /// The physical display height, in inches, that gets the smallest interface.
     static constexpr float TargetScreenHeightInches = 2.347441f;
-    // The ranges of the steering options, which their sliders work on as 0..1.
-    static constexpr float MinTiltSensitivity = 4;
-    static constexpr float MaxTiltSensitivity = 24;
-    static constexpr float MinTouchTurnRadius = 30;
-    static constexpr float MaxTouchTurnRadius = 200;
 
     /// None before the controller exists.
     static Ref<GameController> GetInstance() { return instance; }
-
-    GameController();
 
     void Describe(Fields& fields) override;
 
@@ -79,25 +71,26 @@ public:
     float DefaultMusicVolume = 0.5f;
     int DefaultQualityLevel = 2;
 
-    // The preference keys of the options, set by the constructor.
-    std::string MasterVolumeKey;
-    std::string MusicVolumeKey;
-    std::string PlayButtonSoundsKey;
-    std::string SpaceFogEnabledKey;
-    std::string LightingFXEnabledKey;
-    std::string PreferCameraLockKey;
-    std::string AutoTargetHostilesKey;
-    std::string AutoCloseInGameMenuKey;
-    std::string TiltControlEnabledKey;
-    std::string TiltSensitivityKey;
-    std::string TiltControlDefaultAccelerationXKey;
-    std::string TouchTurnRadiusKey;
-    std::string CanvasHeight01Key;
-    std::string QualityLevelKey;
-    std::string DefaultPilotNameKey;
+    // The preference keys of the options.
+    std::string MasterVolumeKey{PreferenceKeys::MasterVolume};
+    std::string MusicVolumeKey{PreferenceKeys::MusicVolume};
+    std::string PlayButtonSoundsKey{PreferenceKeys::ButtonSounds};
+    std::string SpaceFogEnabledKey{PreferenceKeys::SpaceFogEnabled};
+    std::string LightingFXEnabledKey{PreferenceKeys::LightingFXEnabled};
+    std::string PreferCameraLockKey{PreferenceKeys::PreferCameraLock};
+    std::string AutoTargetHostilesKey{PreferenceKeys::AutoTargetHostiles};
+    std::string AutoCloseInGameMenuKey{PreferenceKeys::AutoCloseInGameMenu};
+    std::string TiltControlEnabledKey{PreferenceKeys::TiltControlEnabled};
+    std::string TiltSensitivityKey{PreferenceKeys::TiltSensitivity};
+    std::string TiltControlDefaultAccelerationXKey{PreferenceKeys::TiltDefaultPosX};
+    std::string TouchTurnRadiusKey{PreferenceKeys::TouchTurnSensitivity};
+    std::string CanvasHeight01Key{PreferenceKeys::InterfaceScale};
+    std::string QualityLevelKey{PreferenceKeys::GraphicsQualityLevel};
+    std::string DefaultPilotNameKey{PreferenceKeys::DefaultPilotName};
 
     /// Only on a mobile device.
     bool IsTiltControlEnabled() const;
+    // The steering options' sliders work on them as 0..1 across the ranges of `PreferenceKeys`.
     float GetTiltSensitivityNorm() const;
     void SetTiltSensitivityNorm(float norm);
     static float GetTiltSensitivityNorm(float value);
