@@ -31,7 +31,7 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void onCameraMoved();
+    void onCameraMoved(EngineWQD& moved);
 };
 
 } // namespace gatewake

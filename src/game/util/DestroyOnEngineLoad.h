@@ -11,7 +11,7 @@ class DestroyOnEngineLoad : public Component {
 private:
     /// Looks for the engine each frame until it has one.
     void Update() override;
-    void onWorldLoaded();
+    void onWorldLoaded(EngineWQD& loaded);
 
     Ref<EngineWQD> engine;
 };
