@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+/// One step of a wealth table: the words for a sum up to its limit.
+class WealthLevel : public Component {
+public:
+    int CreditLimit = 0;
+    std::string Description;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Words for how rich or powerful a faction is, by the first level whose limit its sum does not pass.
+class WealthLevels : public Component {
+public:
+    /// Ascending by `CreditLimit`.
+    std::vector<Ref<WealthLevel>> Levels;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace gatewake
