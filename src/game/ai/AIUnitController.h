@@ -5,7 +5,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,28 @@ namespace gatewake {
 
 class AICombatNavigator;
 class AIGroup;
+class AIUnitControllerCountermeasureSettings;
 class AIUnitControllerProfile;
 class Collider;
+class DestructableUnit;
 class GameObject;
+class Projectile;
 class ProjectileTurretComponent;
 class Rigidbody;
+class TurretComponent;
 struct AISpecificTarget;
+template <class TValue, class TPriority>
+class PriorityQueue;
+
+/// The outcome of a pilot's search for the best combat target.
+struct AICombatTargetChoice {
+    Ref<Unit> Target;
+    /// Horizontal world units from the group's position.
+    float Distance = 0;
+    float Score = 0;
+    /// The target came from the objective's specific targets.
+    bool IsPriority = false;
+};
 
 /// The AI pilot of one unit: follows its group's formation, chooses and fights targets, uses weapons and defences,
 /// avoids, docks and regroups.
@@ -41,6 +56,21 @@ public:
 
     /// Throttle change a second.
     static constexpr float MoveThrottleRate = 0.5f;
+    /// Seconds after initialisation before the first choice of combat target.
+    static constexpr float minTimeBeforeSelectTarget = 3;
+    /// Seconds between mine checks, for a pilot of efficiency 1 and 0.
+    static constexpr float minMineAvoidCheckInterval = 0.25f;
+    static constexpr float maxMineAvoidCheckInterval = 2;
+    /// Normalised capacitor charge below which the pilot pauses firing.
+    static constexpr float LowCapacitorThreshold = 0.15f;
+    /// The pause's resume level is drawn between these two.
+    static constexpr float LowCapacitorMinRecharge = 0.25f;
+    static constexpr float LowCapacitorMaxRecharge = 0.5f;
+    /// Seconds; no step reads it.
+    static constexpr float MinCapacitorCooldownTime = 8;
+    /// Seconds after a point-defence shot before the next check, drawn between these two.
+    static constexpr float pointDefenseDeployMinCooldown = 0.5f;
+    static constexpr float pointDefenseDeployMaxCooldown = 1;
     /// Slots of the pilot's copy of the last scan's hits.
     static constexpr int ScanColliderCacheSize = 200;
     static constexpr float DefaultThrottleDotThreshold = 0.4f;
@@ -52,7 +82,6 @@ public:
     Vec3 FormationPosition;
 
     AIUnitController();
-    ~AIUnitController() override;
 
     void Describe(Fields& fields) override;
     /// "[AIU: {0}]" with the unit's or the pilot object's name.
@@ -74,8 +103,12 @@ public:
     // Avoidance, docking and regrouping.
     void SetDockCooldownTime();
     bool DockCooldownElapsed() const;
+    /// Replaces a running avoidance.
     void StartAvoidTarget(GameObject& target, float distance, float duration, AIAvoidType avoidType);
     Ref<GameObject> GetAvoidTarget() const { return avoidTarget; }
+    void SetAvoidTarget(GameObject* value);
+    /// In another sector than its group, which is not passing a gate.
+    bool CheckIfSeparatedFromGroup() const;
 
     // Navigation and steering.
     void ClearNavpoint();
@@ -97,7 +130,7 @@ public:
     void SetMovingToFormation(bool value) { movingToFormation = value; }
     /// None without an in-sector form.
     Ref<Rigidbody> GetUnitRigidBody() const;
-    /// Created on first use.
+    /// Added to the pilot's object on first use.
     AICombatNavigator& GetCombatNavigator();
 
     // Targets and combat.
@@ -109,17 +142,32 @@ public:
     void SetCombatMode(AIControllerCombatMode value);
     float GetLastCombatTargetDistance() const { return lastCombatTargetDistance; }
     Vec3 GetLastKnownCombatTargetPosition() const { return lastKnownCombatTargetPosition; }
-    /// The HUD hears when the player's current unit becomes this pilot's target.
-    void OnGrantedIntercept();
+    /// The HUD hears when the player's current unit newly becomes this pilot's target; always Offensive.
+    AIControllerCombatMode OnGrantedIntercept(Unit* oldCombatTarget, AIControllerCombatMode oldCombatMode);
+    bool IsScanInProgress() const { return scanProgressIndex < lastScanCount; }
+    /// Live, in the pilot's sector and targetable for the pilot's faction.
+    bool IsTargetValid(const Unit* target) const;
+    /// Always true for a unit that is not static; a static one reaches only as far as its longest gun.
+    bool IsUnitInTargettingRange(const Unit& target, float dist) const;
+    float GetHostileTargetScore(const Unit& target, float dist) const;
+    /// Among the objective's specific targets and the group's hostile targets; no target without a group.
+    AICombatTargetChoice GetBestCombatTarget() const;
 
     // Weapons and defences.
     bool GetLowCapacitorCooldownActive() const { return lowCapacitorCooldownActive; }
+    /// Switching on draws the resume level and records the time.
+    void SetLowCapacitorCooldownActive(bool value);
     float GetHighestRangedTurret() const { return highestRangedTurret; }
     float GetLowestRangeTurret() const { return lowestRangedTurret; }
     int GetLastConventionalTurretCount() const { return lastConventionalTurretCount; }
     double GetComponentUseCooldownTime() const { return componentUseCooldownTime; }
+    void SetComponentUseCooldownTime(double value) { componentUseCooldownTime = value; }
     bool HasComponentUseCooldownTimeExpired() const;
+    void UpdateNextComponentUseCooldownTimeForWeaponsFire();
     void UpdateNextComponentUseCooldownTimeForUndock();
+    /// Schedules the next change of the combat cloak wish.
+    void SetNextCombatDecloakTime();
+    void SetNextCombatCloakTime();
 
 protected:
     void OnUnitSceneChanged(Sector* oldScene) override;
@@ -137,8 +185,66 @@ protected:
     void notifyTurretRemoved(ActiveTurret& turret) override;
 
 private:
+    // Lifecycle and steering.
+    void UpdateCommon(float elapsedTime);
+    void UpdateNavPoint();
+    /// False when the group's state gives no navpoint.
+    bool UpdateGroupNavpoint();
+    void MoveToNavpoint();
+    /// The throttle toward the navpoint.
+    float Navigate(float distance, const Vec3& toNavpoint);
+    float getPreferredThrottle() const;
+    /// Turn first, then thrust; `estimatedMaxSpd` is not used.
+    float Arrive(float maxThrottle, float estimatedMaxSpd, float threshold, float distance, float cosine);
+    void ArrivedAtNavpoint(NavpointType type);
+    void ArrivedAtGroupNavpoint();
+    void UpdateTurn(float elapsedTime);
+    void AngularArrive();
+    void MoveToNavpointInactive(float elapsedTime);
+    void UpdateThrottle(float desiredThrottle, float elapsedTime);
+
+    // Target scanning and scoring.
+    void StartScanForTargets();
+    void ProcessScannedTargets(float elapsedTime);
+    void ProcessScannedTarget(Collider& collider, Faction& faction, const Sector* sector, const Vec3& position);
+    void UpdateCombatTargetting();
+    void StandDownFromCombatWhenRequired();
+    void LoseCombatTarget();
+    /// The largest float when no other unit is near.
+    float GetNearestNonHostileDist() const;
+    /// A faction likes those who attack its enemies' targets.
+    void OnCombatTargetDamaged(DestructableUnit& sender, Ref<Unit> inflictor, Ref<Faction> inflictorFaction,
+                               float damage);
+
+    // Weapons and defensive systems.
+    void UpdateCombat();
+    void ControlWeaponsInCombat();
+    void UpdateCombatFiring();
+    void SetTurretNextFireTime(TurretComponent& turret);
+    void SetRestrictedTurretsNextFireTime();
+    void UpdateMineTurrets();
+    void UpdateCountermeasureDeployment(const AIUnitControllerCountermeasureSettings& settings);
+    void UpdatePointDefense();
+    void UpdateCloaking();
+    bool GetPreferredCloak() const;
+    void DrawCombatCloakPreference();
+    void UpdateTurretAutoLoad();
+    void AutoLoadTurret(ProjectileTurretComponent& turret);
+    /// Mine launchers, the countermeasure launcher and the ranges of the conventional weapons.
+    void UpdateWeaponReferences();
+
+    // Avoidance, docking and regrouping.
+    void CreateRegroupOrderWhenSeparated();
+    void UpdateAvoidTarget();
+    void UpdateMineAvoidance();
+    /// The mine whose blast the pilot's predicted position comes nearest; none when none is a danger.
+    Ref<Projectile> GetAvoidMine() const;
+    void UndockForGroupNavpointWhenPossible();
+
     /// Shared by all pilots while one chooses a target; reset between games.
     static std::vector<AISpecificTarget> specificTargets;
+    /// Shared by all pilots while one chooses a point-defence turret, the most effective first; reset between games.
+    static PriorityQueue<Ref<TurretComponent>, float> pointDefenseTurrets;
 
     /// Such a pilot never navigates in the active sector.
     bool hasStaticUnit = false;
@@ -189,7 +295,7 @@ private:
     float lowestRangedTurret = 0;
     float highestRangedTurret = 0;
     int lastConventionalTurretCount = 0;
-    std::unique_ptr<AICombatNavigator> combatNavigator;
+    Ref<AICombatNavigator> combatNavigator;
 };
 
 } // namespace gatewake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/universe/components/CloakState.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/PhysicsListener.h"
 #include "platform/scene/Component.h"
@@ -19,7 +20,6 @@ class MeshRenderer;
 class Rigidbody;
 class Unit;
 class UnitDamageParticlesInfo;
-enum class CloakState : int;
 
 /// The in-sector form of a unit: the template instance below the unit while its sector is active. It measures its
 /// distance to the camera and switches draw range, ambient sound and effects by near and far bands.

@@ -6,7 +6,6 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -24,8 +23,6 @@ public:
 
     Ref<Mesh> ShieldHitMesh;
     Ref<Material> ShieldHitMaterial;
-    /// The material's colour property that carries the fade.
-    std::string MaterialColorProperty = "_Color";
     /// Seconds of game time of the fade.
     float ShieldHitDuration = 2;
     /// Seconds of game time of the growth from nothing to full size.
@@ -39,6 +36,7 @@ public:
     Ref<ShieldHitInfo> GetPooledShieldHit() const;
     /// Called whenever the active sector changes.
     void Clear();
+    /// For this frame only; the colour tints the shared material, so the fade needs no copy of it.
     void DrawShieldHitMesh(ShieldHitInfo& entry, const Color& color);
 
 private:
