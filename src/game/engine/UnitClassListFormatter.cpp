@@ -1,7 +1,5 @@
 #include "game/engine/UnitClassListFormatter.h"
 
-#include "game/engine/GameController.h"
-#include "game/engine/GameSettings.h"
 #include "game/universe/UnitClass.h"
 #include "platform/core/Format.h"
 
