@@ -24,6 +24,12 @@ public:
     std::string AutoSaveAfterDurationMinutesKey{PreferenceKeys::AutoSaveAfterDurationMinutes};
 
     void Describe(Fields& fields) override;
+
+    /// Reads the four values from the preferences; an absent key, and fewer minutes than
+    /// `PreferenceKeys::MinAutoSaveAfterDurationMinutes`, take the value of `defaults`, the template.
+    void ApplyPlayerPrefs(const AutoSaveSettings& defaults);
+    /// Writes the four values to the preferences, without flushing the store.
+    void SavePlayerPrefs() const;
 };
 
 } // namespace gatewake

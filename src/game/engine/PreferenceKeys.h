@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gatewake {
@@ -74,6 +75,16 @@ public:
     static constexpr float MaxInterfaceScale = 1;
     /// Fewer stored minutes take the template's value: a timed autosave every frame would wipe every slot.
     static constexpr int MinAutoSaveAfterDurationMinutes = 1;
+
+    // Reading and writing the store with the rules above.
+    static bool GetBool(std::string_view key, bool fallback);
+    static void SetBool(std::string_view key, bool value);
+    /// The fallback also stands for a stored value that is no finite number.
+    static float GetFloat(std::string_view key, float fallback);
+    /// As `GetFloat`, then clamped to `min`..`max`.
+    static float GetFloat(std::string_view key, float fallback, float min, float max);
+    /// One of the keys with "{0}", for the scenario with that id.
+    static std::string ForScenario(std::string_view key, int scenarioId);
 };
 
 } // namespace gatewake

@@ -7,6 +7,8 @@
 
 namespace gatewake {
 
+class SandboxSettings;
+
 /// The player's last choices in the open-universe set-up, kept in the preferences.
 class SandboxPlayerSettings : public Component {
 public:
@@ -19,6 +21,12 @@ public:
     std::string DiscoverAllSectorsKey{PreferenceKeys::SandboxDiscoverAllSectors};
 
     void Describe(Fields& fields) override;
+
+    /// Reads the two values from the preferences. An absent index is that of the proposed sector count, and any
+    /// index is clamped to the choices that `settings` offers.
+    void ApplyPlayerPrefs(const SandboxSettings& settings);
+    /// Writes the two values to the preferences, without flushing the store.
+    void SavePlayerPrefs() const;
 };
 
 } // namespace gatewake

@@ -25,7 +25,7 @@ public:
     Ref<SandboxSectorCount> DefaultSectorCount;
     bool DefaultDiscoverAllSectors = false;
 
-    /// The place of `DefaultSectorCount` in `SectorCounts`.
+    /// The place of `DefaultSectorCount` in `SectorCounts`; -1 when it is not there.
     int GetDefaultSectorCountIndex() const;
 
     void Describe(Fields& fields) override;

@@ -13,7 +13,7 @@ public:
     /// minus this.
     float MaxUnitDistanceFromOriginUpperBound = 7000;
 
-    float GetSectorSizeOverTwo() const;
+    float GetSectorSizeOverTwo() const { return SectorSize / 2; }
 
     void Describe(Fields& fields) override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     std::vector<Ref<WealthLevel>> Levels;
 
     void Describe(Fields& fields) override;
+
+    /// The first level whose limit is at least `credits`, or the last one when none is; none without levels.
+    Ref<WealthLevel> GetLevel(std::int64_t credits) const;
+    /// The description of that level; empty without one.
+    std::string GetDescription(std::int64_t credits) const;
 };
 
 } // namespace gatewake
