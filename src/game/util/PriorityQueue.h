@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -121,9 +123,39 @@ public:
             array[arrayIndex + i] = items[i];
     }
 
-    /// The queued items in heap order.
-    auto begin() const { return items.begin(); }
-    auto end() const { return items.begin() + numItems; }
+    /// Walks the queued items in heap order. It reads the count afresh at every step, so it stops early when items
+    /// are taken out meanwhile; what it yields is valid until the queue next changes.
+    class Iterator {
+    public:
+        using value_type = Item;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const PriorityQueue& queue, int index) : queue(&queue), index(index) {}
+
+        const Item& operator*() const { return queue->items[index]; }
+        const Item* operator->() const { return &queue->items[index]; }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++index;
+            return before;
+        }
+        bool operator==(std::default_sentinel_t) const { return index >= queue->numItems; }
+
+    private:
+        const PriorityQueue* queue = nullptr;
+        int index = 0;
+    };
+
+    Iterator begin() const { return Iterator(*this, 0); }
+    std::default_sentinel_t end() const { return {}; }
+
+    /// A queue is used on one thread only.
+    static constexpr bool IsSynchronized() { return false; }
 
     /// Any slot below the capacity, queued or not.
     const Item& GetItem(int index) const { return items.at(index); }
