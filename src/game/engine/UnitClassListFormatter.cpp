@@ -39,7 +39,7 @@ void UnitClassListFormatter::appendLines(std::string& text, std::vector<Counted>
     for (const Counted& entry : counted) {
         std::string name = entry.name;
         if (colorEncoding) {
-            // TODO(util): name = VarnRichTextHelper::Color(name, settings->TextUnitClassColor), with the settings of
+            // TODO(engine): name = VarnRichTextHelper::Color(name, settings->TextUnitClassColor), with the settings of
             // GameController::GetInstance().
         }
         if (!excludeCountForSingleItems || entry.count != 1)
