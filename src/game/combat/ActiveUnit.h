@@ -5,13 +5,14 @@
 #include "platform/physics/PhysicsListener.h"
 #include "platform/scene/Component.h"
 
+#include <memory>
 #include <vector>
 
 namespace gatewake {
 
 class ActiveUnitClass;
 class ActiveUnitShip;
-class AmbientSound;
+struct AmbientSound;
 class AnimatedUnitExplosion;
 class EngineWQD;
 class GameObject;
@@ -98,7 +99,7 @@ private:
     /// Scratch list for picking a random inactive damage effect; reset between games.
     static std::vector<Ref<UnitDamageParticlesInfo>> inactiveParticleCache;
 
-    std::vector<Ref<AmbientSound>> ambientSounds;
+    std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
     std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
     std::vector<Ref<GameObject>> hullTargetPositions;
     bool inAudioRange = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/CargoTraderStockLevels.h"
+#include "game/economy/TradeType.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
 #include "platform/scene/Component.h"
@@ -15,7 +16,6 @@ class CargoTraderPriceSetter;
 class Faction;
 class Unit;
 class UnitComponentHolder;
-enum class TradeType : int;
 
 /// The price authority of a trading unit: which cargo classes it buys and sells, at what multiplier of the base
 /// price, and the stock bands it aims for. Listed in the engine's traders while it lives. Trade types are the

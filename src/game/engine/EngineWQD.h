@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/economy/TradeType.h"
 #include "game/engine/JumpGateEntryData.h"
 #include "game/engine/RestoreTractorBeamArgs.h"
+#include "game/factions/FactionTransactionType.h"
+#include "game/factions/FactionType.h"
 #include "game/universe/StationPurpose.h"
 #include "game/universe/UnitType.h"
 #include "platform/core/Color.h"
@@ -22,11 +25,6 @@
 #include <vector>
 
 namespace gatewake {
-
-// Declared by the factions and economy folders.
-enum class FactionType : int;
-enum class FactionTransactionType : int;
-enum class TradeType : int;
 
 class AIGroup;
 class AIGroupSpawner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/TradeType.h"
 #include "game/factions/FactionTransaction.h"
 #include "game/factions/FactionTransactionType.h"
 #include "game/factions/FactionType.h"
@@ -37,7 +38,6 @@ class Sector;
 class Unit;
 class UnitClass;
 enum class StationPurpose : int;
-enum class TradeType : int;
 enum class UnitType : int;
 
 /// An owner of units, pilots and money, with a stance toward every other faction it knows. The player's faction is

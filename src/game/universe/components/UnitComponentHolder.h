@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/universe/components/MoveTypes.h"
+#include "game/worldgen/ShipNameUsage.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -44,7 +45,6 @@ class UnitHangarBay;
 struct UnitDamageInfo;
 enum class CloakState : int;
 enum class ShieldDamageType : int;
-enum class ShipNameUsage : int;
 
 /// Gives a ship or station its equipment, crew and cargo: the bays and installed components, the energy that flows
 /// through them in recharge order, the shields' and components' share of each hit, construction, passengers, pilot,
