@@ -15,6 +15,9 @@ namespace gatewake {
 
 /// The options that the game and its tools share.
 struct ProgramOptions {
+    /// For messages that list the options.
+    static constexpr std::string_view Summary = "--data-dir DIR, --seed N, --size WxH and --touch";
+
     /// Where saves and preferences go. When empty, a windowed run uses the user's usual folder and a run without a
     /// window stores nothing, so that tools and play-throughs never touch the player's files.
     std::filesystem::path dataFolder;
