@@ -54,7 +54,8 @@ public:
     Program(const ProgramOptions& options, Presentation presentation);
     ~Program();
 
-    /// Loads the scene that the game begins with.
+    /// Loads the scene that the game begins with. Throws a `HostError` with one clear line when it is missing or
+    /// broken.
     void Start(std::string_view firstScene = "Scenes/Main");
 
     /// One frame of that many real seconds, and draws it unless told not to.
