@@ -200,3 +200,6 @@ private:
 };
 
 } // namespace gatewake
+
+// Whoever includes game objects can follow them to their components.
+#include "platform/scene/Component.h"

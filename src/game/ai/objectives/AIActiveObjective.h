@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+class AIGroup;
+class AIObjective;
+class AIUnitController;
+class EngineWQD;
+class Sector;
+class Unit;
+struct AISpecificTarget;
+
+/// The abstract running form of an objective, on its definition's object; it steers its group only through the
+/// group's target setters and times out when it stays idle too long.
+class AIActiveObjective : public Component {
+public:
+    /// Taken from the group.
+    Ref<EngineWQD> engine;
+
+    virtual bool IsValid() const { return true; }
+    virtual float GetAdditionalCombatTargetPriority(const Unit& combatTarget) const;
+    virtual void AddSpecificTargets(std::vector<AISpecificTarget>& targets);
+    /// Clears the idle flag without resetting the time-out.
+    virtual void OnReturningFromCombatState();
+    virtual void OnGroupFailedToFindPathToTarget() {}
+    virtual bool RequestInterception(AIUnitController& requestor, Unit& target, float distance,
+                                     float requestorsTargetScore, bool priorityTarget);
+    /// Empty for no status.
+    virtual std::string GetStatusText() const { return {}; }
+    /// The running form's class name.
+    virtual std::string GetAutoName() const;
+    virtual void OnControllerUnableToDockAtNavpoint(AIUnitController& controller, Unit& unit);
+
+    void Init();
+    /// Game seconds since the group's previous tick.
+    void Tick(float elapsedTime);
+    bool HasTimedOut() const;
+    void OnComplete();
+    void OnInvalid();
+    void FinalizeObjective();
+    void SendPlayerCompletedMessage();
+    void ResetTargetPosition();
+    void OnGroupReachedTarget();
+    void ResetTimeoutTime();
+    /// Becomes idle and restarts the time-out, also when already idle.
+    void OnIdle();
+    bool IsIdle() const { return isIdle; }
+    /// Becoming idle restarts the time-out.
+    void SetIsIdle(bool value);
+    /// Seconds of scenario time since the time-out clock was last restarted; 0 when not idle.
+    double GetTimeIdle() const;
+    double GetStartTime() const { return startTime; }
+    void SetStartTime(double value) { startTime = value; }
+    double GetTimeoutTime() const { return timeoutTime; }
+    void SetTimeoutTime(double value) { timeoutTime = value; }
+    int GetActualMaxJumpDist() const;
+    bool IsJumpDistanceValid(int jumpDistance) const;
+    bool IsJumpDistanceToSceneValid(const Sector& sector) const;
+    Ref<AIGroup> GetGroup() const { return group; }
+    void SetGroup(AIGroup* value);
+    Ref<AIObjective> GetObjectiveData() const { return objectiveData; }
+    void SetObjectiveData(AIObjective* value);
+    void AutoNameObject();
+
+protected:
+    virtual void onFinalizeObjective() {}
+    virtual void onGroupReachedTarget() {}
+    virtual void update(float /*elapsedTime*/) {}
+    virtual void onInit() {}
+    virtual void resetTargetPosition() {}
+
+private:
+    /// Finalises, then leaves the group.
+    void OnDestroy() override;
+
+    /// Scenario time at which the group made the objective active.
+    double startTime = 0;
+    /// Scenario time after which an idle objective times out.
+    double timeoutTime = 0;
+    bool isIdle = false;
+    Ref<AIGroup> group;
+    Ref<AIObjective> objectiveData;
+};
+
+} // namespace gatewake

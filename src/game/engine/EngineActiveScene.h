@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace gatewake {
+
+/// Marks the engine's own scene object in the world scene.
+class EngineActiveScene : public Component {};
+
+} // namespace gatewake
