@@ -1,3 +1,4 @@
+#include "platform/core/Format.h"
 #include "platform/host/Program.h"
 
 #include <cstdio>
@@ -10,9 +11,8 @@ namespace {
 int Run(int argumentCount, char** arguments) {
     const ProgramOptions options = ProgramOptions::Parse(std::span(arguments, argumentCount));
     if (!options.rest.empty())
-        throw HostError("Unexpected argument \"" + options.rest.front() +
-                        "\"; the options are --data-dir DIR, --seed N, "
-                        "--size WxH and --touch.");
+        throw HostError(
+            Format("Unexpected argument \"{0}\"; the options are {1}.", options.rest.front(), ProgramOptions::Summary));
     Program program(options, Presentation::Windowed);
     program.Start();
     program.RunUntilQuit();

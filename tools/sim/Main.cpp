@@ -13,7 +13,8 @@ namespace {
 std::string ListCommands() {
     std::string list;
     for (const SimCommand* command : SimCommand::GetAll())
-        list += std::string(list.empty() ? "" : ", ") + std::string(command->name);
+        list += std::string(list.empty() ? "" : ", ") + std::string(command->name) + " (" +
+                std::string(command->summary) + ")";
     return list;
 }
 

@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+/// The screen that the game draws on, as the window last found it or as a test or a run without a window set it.
 struct Display {
     /// In pixels.
     int width = 1280;

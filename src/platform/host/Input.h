@@ -9,6 +9,7 @@
 
 namespace gatewake {
 
+/// The keys that the game reads; the window passes over all others.
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -31,6 +32,7 @@ struct PointerEvent {
     MouseButton button = MouseButton::Left;
 };
 
+/// A turn of the mouse wheel.
 struct WheelEvent {
     /// Positive away from the player.
     double notches = 0;
@@ -42,12 +44,14 @@ struct KeyEvent {
     bool isDown = true;
 };
 
+/// Characters typed, in UTF-8, as the system's keyboard layout and input method made them.
 struct TextEvent {
     std::string text;
 };
 
 using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent>;
 
+/// A finger on the display, as it stands this frame.
 struct Touch {
     int pointer = 0;
     Vec2 position;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/content/Resources.h"
+#include "platform/core/DataNode.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <random>
 #include <thread>
@@ -35,6 +38,10 @@ constexpr int RgbaBytes = 4;
 constexpr int KeptFreeBytes = 1 << 30;
 /// Blocks up to this size come from the heap rather than from their own mapping, for the same reason.
 constexpr int UnmappedBlockBytes = 32 << 20;
+/// The sound library's own log, which a player who sets it keeps; at 0 it prints nothing.
+constexpr const char* SoundLogVariable = "ALSOFT_LOGLEVEL";
+constexpr const char* QuietSoundLog = "0";
+constexpr const char* AlsaLibrary = "libasound.so.2";
 
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
@@ -94,6 +101,23 @@ std::uint64_t MakeSeed() {
     return (std::uint64_t(device()) << 32) | device();
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is a normal case, and the game says so in one line of its own; the sound libraries
+/// would each add lines of theirs at every start. The sound system's library stays loaded so that the silence holds
+/// when the sound library opens it.
+void QuietSoundLibraries() {
+    if (std::getenv(SoundLogVariable))
+        return;
+    setenv(SoundLogVariable, QuietSoundLog, 0);
+    void* alsa = dlopen(AlsaLibrary, RTLD_NOW);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaMessage);
+}
+
 std::filesystem::path ChooseDataFolder(const ProgramOptions& options, Presentation presentation) {
     if (!options.dataFolder.empty())
         return options.dataFolder;
@@ -118,8 +142,7 @@ ProgramOptions ProgramOptions::Parse(std::span<char* const> arguments, std::span
             options.rest.emplace_back(argument);
             options.rest.emplace_back(takeValue());
         } else if (IsOption(argument)) {
-            throw HostError(Format(
-                "Unknown option {0}; the options are --data-dir DIR, --seed N, --size WxH and --touch.", argument));
+            throw HostError(Format("Unknown option {0}; the options are {1}.", argument, ProgramOptions::Summary));
         } else {
             options.rest.emplace_back(argument);
         }
@@ -180,9 +203,8 @@ Program::Program(const ProgramOptions& options, Presentation presentation) : sta
     }
     state->isRendererOpen = true;
     if (presentation == Presentation::Windowed) {
+        QuietSoundLibraries();
         state->isAudioOpen = Audio::Open();
-        if (!state->isAudioOpen)
-            Log::Info("There is no sound device: the game runs silent.");
     }
 }
 
@@ -195,6 +217,14 @@ Program::~Program() {
 }
 
 void Program::Start(std::string_view firstScene) {
+    // Read here rather than in the frame that serves the load, so that a missing or broken first scene ends the
+    // program with one line instead of leaving an empty window open.
+    try {
+        if (!Resources::Load(firstScene))
+            throw HostError(Format("The game's content has no scene {0}.", firstScene));
+    } catch (const ContentError& error) {
+        throw HostError(error.what());
+    }
     Scenes::Load(std::string(firstScene));
 }
 

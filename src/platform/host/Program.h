@@ -15,6 +15,9 @@ namespace gatewake {
 
 /// The options that the game and its tools share.
 struct ProgramOptions {
+    /// For messages that list the options.
+    static constexpr std::string_view Summary = "--data-dir DIR, --seed N, --size WxH and --touch";
+
     /// Where saves and preferences go. When empty, a windowed run uses the user's usual folder and a run without a
     /// window stores nothing, so that tools and play-throughs never touch the player's files.
     std::filesystem::path dataFolder;
@@ -51,7 +54,8 @@ public:
     Program(const ProgramOptions& options, Presentation presentation);
     ~Program();
 
-    /// Loads the scene that the game begins with.
+    /// Loads the scene that the game begins with. Throws a `HostError` with one clear line when it is missing or
+    /// broken.
     void Start(std::string_view firstScene = "Scenes/Main");
 
     /// One frame of that many real seconds, and draws it unless told not to.

@@ -28,6 +28,7 @@ constexpr int GlMajorVersion = 3;
 constexpr int GlMinorVersion = 0;
 constexpr int DepthBits = 24;
 constexpr int StencilBits = 8;
+const std::string NoDisplay = "There is no display to open a window on";
 
 // clang-format off
 const std::unordered_map<SDL_Keycode, Key> Keys = {
@@ -75,12 +76,27 @@ void KeepDriverLoaded() {
 void KeepDriverLoaded() {}
 #endif
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Asking for a driver by name is taken to be meant, even one that shows nothing.
+bool IsDriverAsked() {
+    return IsSet(SDL_HINT_VIDEODRIVER);
+}
+
+/// Without any of these no display server can answer, and asking Wayland's library anyway makes it print a complaint
+/// of its own before the game's one line.
+bool CanReachDisplayServer() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR");
+}
+
 /// SDL falls back on drivers that show nothing when no display server answers; a window there would be a
-/// program that runs and cannot be seen. Asking for such a driver by name is taken to be meant.
+/// program that runs and cannot be seen.
 bool IsWithoutDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !IsDriverAsked();
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -126,14 +142,16 @@ Window::Native::~Native() {
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     if (options.isOffscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!IsDriverAsked() && !CanReachDisplayServer())
+        throw HostError(NoDisplay + ": neither DISPLAY, WAYLAND_DISPLAY nor XDG_RUNTIME_DIR is set.");
     // Each kind of pointer reports itself once: the game treats the first finger as the mouse on its own terms.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        Fail("There is no display to open a window on");
+        Fail(NoDisplay);
     if (!options.isOffscreen && IsWithoutDisplay())
-        throw HostError("There is no display to open a window on: neither X11 nor Wayland answered.");
+        throw HostError(NoDisplay + ": neither X11 nor Wayland answered.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GlMajorVersion);

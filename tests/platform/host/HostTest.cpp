@@ -1,26 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "ScopedVariable.h"
+
 #include "platform/host/Host.h"
 
-#include <cstdlib>
+#include <ctime>
 
 namespace gatewake {
 namespace {
-
-/// Sets an environment variable for the length of a test.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name))
-            before = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 TEST(HostTest, TheDataFolderFollowsTheUsersDataHome) {
     const ScopedVariable home("HOME", "/home/pilot");
@@ -35,13 +22,17 @@ TEST(HostTest, TheDataFolderFollowsTheUsersDataHome) {
 }
 
 TEST(HostTest, LocalTimeIsTodays) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const auto today = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return std::tuple(local.tm_year + 1900, local.tm_mon + 1, local.tm_wday);
+    };
+    // Read on both sides, since the day may turn between the two clocks.
+    const auto before = today();
     const DateTime::Parts parts = Host::GetLocalTime().GetParts();
-    EXPECT_EQ(parts.year, local.tm_year + 1900);
-    EXPECT_EQ(parts.month, local.tm_mon + 1);
-    EXPECT_EQ(parts.weekday, local.tm_wday);
+    const auto after = today();
+    EXPECT_THAT(std::tuple(parts.year, parts.month, parts.weekday), testing::AnyOf(before, after));
 }
 
 } // namespace

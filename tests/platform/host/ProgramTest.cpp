@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "platform/content/Resources.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
@@ -37,6 +38,28 @@ TEST(ProgramTest, ASeedGivesOneGame) {
     };
     EXPECT_EQ(draw(42), draw(42));
     EXPECT_NE(draw(42), draw(43));
+}
+
+TEST(ProgramTest, AMissingOrBrokenFirstSceneIsOneClearLine) {
+    Program program(ProgramOptions{}, Presentation::Headless);
+    Resources::MountText("Scenes/Broken.yaml", "name: Broken\nNoSuchComponent: {}\n");
+    const struct {
+        std::string_view scene;
+        std::string named;
+    } cases[] = {
+        {"Scenes/NoSuchScene", "Scenes/NoSuchScene"},
+        {"Scenes/Broken", "Scenes/Broken.yaml:2"},
+    };
+    for (const auto& [scene, named] : cases) {
+        SCOPED_TRACE(scene);
+        try {
+            program.Start(scene);
+            ADD_FAILURE() << "started";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(named));
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
+        }
+    }
 }
 
 TEST(ProgramTest, AnOffscreenProgramDrawsScreenshotsOfTheDisplaysSize) {

@@ -1,12 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "ScopedVariable.h"
+
 #include "platform/host/Host.h"
 #include "platform/host/Input.h"
 #include "platform/host/Window.h"
 
 #include <SDL.h>
-
-#include <cstdlib>
 
 namespace gatewake {
 namespace {
@@ -106,18 +106,24 @@ TEST_F(WindowTest, ClosingTheWindowAsksToQuit) {
     EXPECT_TRUE(Host::IsQuitRequested());
 }
 
-TEST(WindowErrorTest, NoDisplayIsOneClearLine) {
-    const char* before = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = before ? before : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    try {
-        Window window{Window::Options{"test", Width, Height, false}};
-        ADD_FAILURE() << "opened";
-    } catch (const HostError& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith("There is no display"));
-        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
+TEST(WindowErrorTest, NoDisplayIsOneClearLineAndNothingElse) {
+    const ScopedVariable x11("DISPLAY", nullptr);
+    const ScopedVariable wayland("WAYLAND_DISPLAY", nullptr);
+    // Wayland's library prints a complaint of its own when it is asked without a runtime folder.
+    const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", nullptr);
+    for (const char* driver : {"no-such-display", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(driver ? driver : "no driver named");
+        const ScopedVariable drivers("SDL_VIDEODRIVER", driver);
+        testing::internal::CaptureStderr();
+        try {
+            Window window{Window::Options{"test", Width, Height, false}};
+            ADD_FAILURE() << "opened";
+        } catch (const HostError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("There is no display"));
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
-    before ? setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 } // namespace
