@@ -14,6 +14,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace gatewake {
 
@@ -38,9 +39,16 @@ constexpr std::array QuittingCaptions{"Quit", "Exit", "Quit Game", "Exit Game"};
 double parseNumber(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         throw DriveError(Format("'{0}' is not a number", text));
     return value;
+}
+
+double parseSeconds(std::string_view text) {
+    const double seconds = parseNumber(text);
+    if (seconds < 0)
+        throw DriveError(Format("'{0}' is not a length of time", text));
+    return seconds;
 }
 
 /// Splits off the last `count` words, which are numbers, from a caption that may have spaces.
@@ -212,6 +220,8 @@ void Driver::click(const std::string& argument) {
 
 void Driver::hold(const std::string& argument) {
     const auto [name, numbers] = splitNumbers(argument, 1);
+    if (numbers[0] < 0)
+        throw DriveError("cannot hold for less than no time");
     const Vec2 point = findClickable(name).screenRect.Centre();
     press(point);
     runSeconds(numbers[0]);
@@ -242,7 +252,7 @@ void Driver::key(const std::string& argument) {
         throw DriveError(Format("there is no key '{0}'", words.front()));
     Input::Push(KeyEvent{*pressed, true});
     if (words.size() > 1)
-        runSeconds(parseNumber(words[1]));
+        runSeconds(parseSeconds(words[1]));
     else
         runFrames(1);
     Input::Push(KeyEvent{*pressed, false});
@@ -255,7 +265,7 @@ void Driver::type(const std::string& argument) {
 }
 
 void Driver::wait(const std::string& argument) {
-    runSeconds(parseNumber(argument));
+    runSeconds(parseSeconds(argument));
 }
 
 void Driver::screen(const std::string& argument) {
@@ -305,8 +315,10 @@ void Driver::dump(const std::string&) {
 
 void Driver::shot(const std::string& argument) {
     runFrames(1);
-    if (!program.SaveScreenshot(argument))
+    if (!program.CanDraw())
         throw DriveError("cannot draw here");
+    if (!program.SaveScreenshot(argument))
+        throw DriveError(Format("cannot write {0}", argument));
 }
 
 void Driver::monkey(const std::string& argument) {

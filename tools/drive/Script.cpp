@@ -44,7 +44,12 @@ void Script::readInto(const std::string& file, std::vector<ScriptLine>& lines, i
             continue;
         }
         const std::filesystem::path folder = file == "-" ? "." : std::filesystem::path(file).parent_path();
-        readInto((folder / parsed.argument).string(), lines, depth + 1);
+        try {
+            readInto((folder / parsed.argument).string(), lines, depth + 1);
+        } catch (const DriveError& failure) {
+            // The fault lies in the line that names the script, so that line is what the report points at.
+            throw DriveError(Format("{0}:{1}: include {2}: {3}", file, number, parsed.argument, failure.what()));
+        }
     }
 }
 
