@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/economy/TradeType.h"
+#include "game/economy/trade/TradeType.h"
 #include "game/factions/FactionTransaction.h"
 #include "game/factions/FactionTransactionType.h"
 #include "game/factions/FactionType.h"
-#include "game/factions/Neutrality.h"
+#include "game/factions/diplomacy/Neutrality.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
