@@ -1,6 +1,6 @@
 #include "game/util/display/DrawingFuncs.h"
 
-#include "game/util/display/StarParameters.h"
+#include "game/combat/effects/StarParameters.h"
 #include "game/util/maths/VarnMaths.h"
 #include "platform/core/Random.h"
 #include "platform/host/Host.h"

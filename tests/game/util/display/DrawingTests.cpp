@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/effects/StarParameters.h"
 #include "game/util/display/Drawing.h"
 #include "game/util/display/DrawingFuncs.h"
-#include "game/util/display/StarParameters.h"
 
 #include <array>
 #include <cmath>
