@@ -4,6 +4,7 @@
 #include "game/ai/groups/AIGroupState.h"
 #include "game/ai/objectives/AIObjectiveTarget.h"
 #include "game/universe/sectors/SceneObject.h"
+#include "game/universe/unitclasses/ShipHullType.h"
 #include "platform/core/Event.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Ref.h"
@@ -26,7 +27,6 @@ class JumpGate;
 class Unit;
 class UnitComponentHolder;
 struct AISpecificTarget;
-enum class ShipHullType : int;
 
 /// A group of AI pilots of one faction: a leader and formation, one navigation target, a queue of objectives and a
 /// list of hostiles. Its object is the anchor that the pilots follow.

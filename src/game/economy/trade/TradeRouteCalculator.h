@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/trade/TradeType.h"
 #include "platform/scene/Component.h"
 
 #include <span>
@@ -13,7 +14,6 @@ class CargoTrader;
 class EngineWQD;
 class Faction;
 class Sector;
-enum class TradeType : int;
 
 /// A cargo class bought at one station and sold dearer at another.
 struct TradeRoute {

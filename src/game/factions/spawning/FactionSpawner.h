@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/factions/FactionType.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -17,7 +18,6 @@ class UnitClass;
 class Unit;
 class WorldBase;
 class WorldSeedSettings;
-enum class FactionType : int;
 
 /// Creates the AI factions of an open universe: as many of each kind as the sectors call for at a new game, and one
 /// more of a kind that has fallen short during play. It also names factions. Below the world object.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/universe/components/drives/CloakState.h"
 #include "game/universe/components/drives/MoveTypes.h"
+#include "game/universe/components/power/ShieldDamageType.h"
 #include "game/worldgen/ShipNameUsage.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -43,8 +45,6 @@ class UnitEngineComponent;
 class UnitHangar;
 class UnitHangarBay;
 struct UnitDamageInfo;
-enum class CloakState : int;
-enum class ShieldDamageType : int;
 
 /// Gives a ship or station its equipment, crew and cargo: the bays and installed components, the energy that flows
 /// through them in recharge order, the shields' and components' share of each hit, construction, passengers, pilot,
