@@ -558,9 +558,9 @@ public:
                              const CargoClass* relatedCargoClass, const UnitClass* relatedUnitClass);
     void RegisterTaxedPlayerTrade(Unit& tradeStation, float tradeValue, FactionTransactionType transactionType,
                                   const CargoClass* relatedCargoClass, const UnitClass* relatedUnitClass);
-    void AddCreditsToPlayerFactionWithMsg(std::int64_t credits, FactionTransactionType transactionType,
-                                          Faction* otherFaction, Unit* location, const CargoClass* relatedCargoClass);
-    void RaiseExchangedCreditsMessage(std::int64_t credits);
+    void AddCreditsToPlayerFactionWithMsg(int credits, FactionTransactionType transactionType, Faction* otherFaction,
+                                          Unit* location, const CargoClass* relatedCargoClass);
+    void RaiseExchangedCreditsMessage(int credits);
     /// Returns the quantity that the cargo bay really gained (negative when it lost), which is what is announced.
     int TransferToPlayerCargoWithMsg(Unit& targetUnit, CargoClass& cargoClass, int quantity, bool ignoreCapacity);
     int TransferToPlayerCargoWithMsg(CargoClass& cargoClass, int quantity, bool ignoreCapacity);
