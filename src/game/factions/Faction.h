@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/economy/TradeType.h"
+#include "game/economy/trade/TradeType.h"
 #include "game/factions/FactionTransaction.h"
 #include "game/factions/FactionTransactionType.h"
 #include "game/factions/FactionType.h"
-#include "game/factions/Neutrality.h"
+#include "game/factions/diplomacy/Neutrality.h"
+#include "game/universe/unitclasses/StationPurpose.h"
+#include "game/universe/unitclasses/UnitType.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
@@ -37,8 +39,6 @@ class Person;
 class Sector;
 class Unit;
 class UnitClass;
-enum class StationPurpose : int;
-enum class UnitType : int;
 
 /// An owner of units, pilots and money, with a stance toward every other faction it knows. The player's faction is
 /// an ordinary one without AI. Its bounty board, discovery, statistics and AI settings live beside it on its object,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/universe/unitclasses/UnitType.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace gatewake {
 class Faction;
 class Unit;
 class WealthLevels;
-enum class UnitType : int;
 
 /// Operations on a faction that other parts of the game need: the words for its wealth and power, peace with all its
 /// enemies, its first ally, undocking and giving up everything it owns, discovering its own units, its age and the

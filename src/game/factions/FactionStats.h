@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/universe/unitclasses/UnitType.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
@@ -9,7 +10,6 @@ namespace gatewake {
 
 class Unit;
 class UnitClass;
-enum class UnitType : int;
 
 /// What a faction has won, lost, destroyed and claimed over the game, beside the faction. Saved.
 class FactionStats : public Component {

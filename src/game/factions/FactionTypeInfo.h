@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/factions/FactionType.h"
-#include "game/universe/StationPurpose.h"
+#include "game/universe/unitclasses/StationPurpose.h"
 #include "platform/scene/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/util/IWeighted.h"
+#include "game/util/collections/IWeighted.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 

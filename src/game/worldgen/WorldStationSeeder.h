@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/util/IWeighted.h"
+#include "game/factions/FactionType.h"
+#include "game/universe/unitclasses/StationPurpose.h"
+#include "game/util/collections/IWeighted.h"
 #include "game/worldgen/StationBuild.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
@@ -17,8 +19,6 @@ class Faction;
 class Sector;
 class Unit;
 class UnitClass;
-enum class FactionType : int;
-enum class StationPurpose : int;
 
 /// Plans the stations of AI factions: which class a faction builds next, in which sector and where. It creates
 /// nothing; new-game seeding, the faction AI and faction spawning build what it proposes.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/missions/MissionManagerMissionType.h"
-#include "game/util/IWeighted.h"
+#include "game/util/collections/IWeighted.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/universe/SceneTarget.h"
+#include "game/universe/sectors/SceneTarget.h"
 #include "platform/scene/Component.h"
 
 #include <vector>

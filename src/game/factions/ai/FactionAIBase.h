@@ -3,7 +3,7 @@
 #include "game/factions/FactionType.h"
 #include "game/factions/ai/DistressCall.h"
 #include "game/factions/ai/FactionAIType.h"
-#include "game/universe/UnitPurpose.h"
+#include "game/universe/unitclasses/UnitPurpose.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/engine/WorldAdvanced.h"
+#include "game/engine/world/WorldAdvanced.h"
 
 namespace gatewake {
 

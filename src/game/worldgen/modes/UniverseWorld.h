@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/engine/UniverseGameType.h"
-#include "game/engine/WorldAdvanced.h"
+#include "game/engine/scenarios/UniverseGameType.h"
+#include "game/engine/world/WorldAdvanced.h"
 
 #include <memory>
 #include <vector>

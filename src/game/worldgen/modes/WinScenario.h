@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/engine/WorldBase.h"
+#include "game/engine/world/WorldBase.h"
 
 namespace gatewake {
 

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/universe/components/drives/CloakState.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/PhysicsListener.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace gatewake {
+
+class ActiveUnitClass;
+class ActiveUnitShip;
+struct AmbientSound;
+class AnimatedUnitExplosion;
+class EngineWQD;
+class GameObject;
+class Material;
+class MeshRenderer;
+class Rigidbody;
+class Unit;
+class UnitDamageParticlesInfo;
+
+/// The in-sector form of a unit: the template instance below the unit while its sector is active. It measures its
+/// distance to the camera and switches draw range, ambient sound and effects by near and far bands.
+class ActiveUnit : public Component, public PhysicsListener {
+public:
+    /// Seconds of real time between two measurements of the distance to the camera.
+    static constexpr float cameraDistanceCheckFrequency = 2.0f;
+    /// Velocity given to a unit that comes out of a gate, in world units a second.
+    static constexpr float JumpGateExitSpeed = 40;
+
+    Ref<ActiveUnitClass> activeUnitClass;
+    /// Given to the unit renderer while the unit is not fully decloaked.
+    Ref<Material> CloakedUnitMaterial;
+    /// Where the comms dialog puts its camera to show this unit; optional.
+    Ref<GameObject> CommsDialogPositioner;
+    /// The unit renderer's own material, captured when the object is created.
+    Ref<Material> DefaultUnitMaterial;
+    /// Shown only while the unit is in draw range.
+    std::vector<Ref<GameObject>> DrawRangeObjects;
+    /// Overlay shown to the player for own and allied cloaked units; optional.
+    Ref<GameObject> CloakedRenderer;
+    /// The main mesh, whose material is swapped for cloaking; optional.
+    Ref<MeshRenderer> UnitRenderer;
+    /// The running destruction animation, none before the unit dies.
+    Ref<AnimatedUnitExplosion> DestructionAnimGameObject;
+
+    void Describe(Fields& fields) override;
+
+    Ref<Unit> GetUnit() const { return unit; }
+    void SetUnit(Unit* value);
+    Ref<EngineWQD> GetEngine() const;
+    /// The unit's physics body, none without a unit or body.
+    Ref<Rigidbody> GetUnitRigidBody() const;
+    Ref<ActiveUnitShip> GetActiveUnitShip() const { return activeUnitShip; }
+    void SetActiveUnitShip(ActiveUnitShip* value);
+    bool IsInDrawRange() const { return inDrawRange; }
+    /// The largest float until first measured.
+    float GetLastDistanceFromCamera() const { return lastDistanceFromCamera; }
+    const std::vector<Ref<GameObject>>& GetHullTargetPositions() const { return hullTargetPositions; }
+    const std::vector<Ref<UnitDamageParticlesInfo>>& GetDamageParticlesInfo() const { return damageParticlesInfo; }
+    /// Damage effects add themselves here when they are created.
+    void AddDamageParticlesInfo(UnitDamageParticlesInfo& info);
+
+    /// Logs an error without a unit.
+    void Init();
+    void UpdateVisibility();
+    void UpdateFxVisibility();
+    void UpdateCameraDistance();
+    void UpdateInCameraRangeChanged();
+    void SetDrawObjectsActive();
+    void SetupRenderersForCloak(CloakState cloakState);
+    void UpdateCloakedRendererActive();
+    void UpdateCloakedRendererActive(CloakState cloakState);
+    bool ShouldEffectsBeDrawn() const;
+    void CreateDamageParticles(float damage);
+    int GetActiveDamageParticles() const;
+    int CountActiveDamageParticles() const;
+    /// A random entry whose effect is not active; none when all are.
+    Ref<UnitDamageParticlesInfo> GetInactiveDamageParticles() const;
+    void OnUnitDestroyed();
+    /// None unless the unit is active in the engine.
+    Ref<AnimatedUnitExplosion> RequestAnimatedExplosion();
+    Ref<AnimatedUnitExplosion> StartDeathAnimation();
+    void PropelFromJumpGate();
+    void PlayAmbientSounds();
+    void RecycleAmbientSounds();
+    void SetChildrenVisible(bool visible);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    /// Hands the break on to the tractor turret below this object.
+    void OnJointBroken(float breakForce) override;
+
+    /// Scratch list for picking a random inactive damage effect; reset between games.
+    static std::vector<Ref<UnitDamageParticlesInfo>> inactiveParticleCache;
+
+    std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
+    std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
+    std::vector<Ref<GameObject>> hullTargetPositions;
+    bool inAudioRange = false;
+    bool inDrawRange = false;
+    float lastDistanceFromCamera = 3.4028235e38f;
+    /// Real time of the next distance measurement.
+    double nextCameraDistanceChk = 0;
+    /// Share of the unit's maximum health still to be lost before the next damage effect starts.
+    float nextDamageParticlesGen = 0.1f;
+    Ref<Unit> unit;
+    Ref<ActiveUnitShip> activeUnitShip;
+};
+
+} // namespace gatewake

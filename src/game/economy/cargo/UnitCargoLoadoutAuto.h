@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/economy/cargo/UnitCargoLoadout.h"
+
+namespace gatewake {
+
+/// A loadout that applies itself to the unit on its object once the world is ready, then removes itself. The
+/// component holder never applies it.
+class UnitCargoLoadoutAuto : public UnitCargoLoadout {
+public:
+    bool AutoApply = true;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    Ref<Unit> unit;
+};
+
+} // namespace gatewake

@@ -1,0 +1,271 @@
+#include "game/engine/settings/GameSettings.h"
+
+#include "game/engine/scenarios/SandboxPlayerSettings.h"
+#include "game/engine/scenarios/SandboxSettings.h"
+#include "game/engine/settings/AutoSaveSettings.h"
+#include "game/engine/settings/DebugSettings.h"
+#include "game/engine/settings/PerformanceSettings.h"
+#include "game/engine/settings/SaveGameSettings.h"
+#include "game/engine/settings/UniverseBoundsSettings.h"
+#include "game/engine/settings/WealthLevels.h"
+#include "game/engine/settings/WorldPlayerPermissions.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(GameSettings);
+
+void GameSettings::Describe(Fields& fields) {
+    // TODO(economy): fields("SectorIntelSettings", sectorIntelSettings);
+    fields("SandboxPlayerSettings", sandboxPlayerSettings);
+    fields("AutoSaveSettings", autoSaveSettings);
+    // TODO(economy): fields("PassengerFareSettings", passengerFareSettings);
+    // TODO(factions): fields("ModdedUnitSettings", moddedUnitSettings);
+    // TODO(scripting): fields("MercenarySettings", mercenarySettings);
+    // TODO(universe): fields("DialogEventSettings", dialogEventSettings);
+    // TODO(universe): fields("SectorMapSettings", sectorMapSettings);
+    fields("SaveGameSettings", saveGameSettings);
+    // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
+    // TODO(worldgen): fields("WorldPopulatorSettings", worldPopulatorSettings);
+    // TODO(worldgen): fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings);
+    // TODO(economy): fields("MissionSettings", missionSettings);
+    // TODO(economy): fields("MissionSpecSettings", missionSpecSettings);
+    // TODO(worldgen): fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);
+    fields("UniverseBoundsSettings", universeBoundsSettings);
+    fields("DebugSettings", debugSettings);
+    fields("PerformanceSettings", performanceSettings);
+    fields("SandboxSettings", sandboxSettings);
+    // TODO(ai): fields("AiUnitControllerSettings", AiUnitControllerSettings);
+    // TODO(factions): fields("FactionSettings", factionSettings);
+    fields("DefaultWorldPermissions", DefaultWorldPermissions);
+    fields("WealthLevels", wealthLevels);
+    fields("PowerLevels", PowerLevels);
+    // TODO(universe): fields("LoadGameScenePrefab", LoadGameScenePrefab);
+
+    fields("AIShipCapPerScene", AIShipCapPerScene);
+    fields("MaxTimeScale", MaxTimeScale);
+    fields("TimeScaleChangeRate", TimeScaleChangeRate);
+    fields("GameTimeToRealTimeConversion", GameTimeToRealTimeConversion);
+    fields("AudioCombatMusicTimeout", AudioCombatMusicTimeout);
+    fields("SpeechModelMinTimeBeforeRepeat", SpeechModelMinTimeBeforeRepeat);
+    fields("NewStationPlayerNotificationProbability", NewStationPlayerNotificationProbability);
+    fields("NewStationPlayerNotificationMinTimeBeforeShow", NewStationPlayerNotificationMinTimeBeforeShow);
+    fields("PlayerMessagesMaxUnimportant", PlayerMessagesMaxUnimportant);
+    fields("DefaultScenarioStartDate", DefaultScenarioStartDate);
+    fields("PlayerDamageMultiplier", PlayerDamageMultiplier);
+
+    fields("NumAutosaves", NumAutosaves);
+    fields("SaveOnlyWhenDocked", SaveOnlyWhenDocked);
+
+    fields("CollisionDamageEnabled", CollisionDamageEnabled);
+    fields("AICollisionDamageEnabled", AICollisionDamageEnabled);
+    fields("UnitCollisionDamageForceThreshold", UnitCollisionDamageForceThreshold);
+    fields("DestroyedUnitsCreateDebris", DestroyedUnitsCreateDebris);
+    fields("DebrisLifetime", DebrisLifetime);
+
+    // TODO(economy): fields("LootableCargoClasses", LootableCargoClasses);
+    fields("LootableCargoMinValues", LootableCargoMinValues);
+    fields("LootableCargoMaxValues", LootableCargoMaxValues);
+    fields("LootableCargoShipValueDivisors", LootableCargoShipValueDivisors);
+    fields("LootableCargoMaxMultiplier", LootableCargoMaxMultiplier);
+    fields("LootSpawnMinForce", LootSpawnMinForce);
+    fields("LootSpawnMaxForce", LootSpawnMaxForce);
+    fields("LootContainerMinAngularVelocity", LootContainerMinAngularVelocity);
+    fields("LootContainerMaxAngularVelocity", LootContainerMaxAngularVelocity);
+    fields("PlayerXpEnabled", PlayerXpEnabled);
+    fields("UndockDistance", UndockDistance);
+    fields("UnitDefaultAngularDrag", UnitDefaultAngularDrag);
+    fields("UnitDesctructionMinTorqueMultiplier", UnitDesctructionMinTorqueMultiplier);
+    fields("UnitDesctructionTorqueMultiplier", UnitDesctructionTorqueMultiplier);
+    fields("EnterShipDistance", EnterShipDistance);
+    fields("CanEntershipFromAnyDistance", CanEntershipFromAnyDistance);
+    fields("TransferCargoDistance", TransferCargoDistance);
+    fields("JumpGateExitDistance", JumpGateExitDistance);
+
+    fields("ConstructionTimePerHp", ConstructionTimePerHp);
+    fields("ConstructionInitialHealth", ConstructionInitialHealth);
+    fields("DamageModelComponentDamageThreshold", DamageModelComponentDamageThreshold);
+    fields("DamageModelMinComponentDamage", DamageModelMinComponentDamage);
+    fields("DamageModelMaxComponentDamage", DamageModelMaxComponentDamage);
+    fields("DecloakUnitsWhenCollisionDamage", DecloakUnitsWhenCollisionDamage);
+    fields("UnitCollisionImmobilizationFactor", UnitCollisionImmobilizationFactor);
+    fields("UnitCollisionMaxImmobileTime", UnitCollisionMaxImmobileTime);
+    fields("DestroyedUnitMinDroppedCargo", DestroyedUnitMinDroppedCargo);
+    fields("DestroyedUnitMaxDroppedCargo", DestroyedUnitMaxDroppedCargo);
+    fields("DestroyedUnitCargoDropPower", DestroyedUnitCargoDropPower);
+    fields("RetainLootOwnership", RetainLootOwnership);
+
+    fields("ComponentRepairCostMultiplier", ComponentRepairCostMultiplier);
+    fields("CargoPlayerEjectedLifetime", CargoPlayerEjectedLifetime);
+    fields("EjectCargoForce", EjectCargoForce);
+    fields("CloakedPlayerUnitAlphaRange", CloakedPlayerUnitAlphaRange);
+    fields("CloakedUnitAlphaRange", CloakedUnitAlphaRange);
+    fields("DamageEngineEffect", DamageEngineEffect);
+    fields("EnginePowerToEnergyUsage", EnginePowerToEnergyUsage);
+    fields("DamageModelCapacitorChargeMaxAffect", DamageModelCapacitorChargeMaxAffect);
+    fields("DamageModelPowerGeneratorMaxAffect", DamageModelPowerGeneratorMaxAffect);
+    fields("DamageModelMaxTurretChargeRateEffect", DamageModelMaxTurretChargeRateEffect);
+    fields("DamageModelShieldRechargeAffect", DamageModelShieldRechargeAffect);
+    fields("ShieldRelativeRegenRate", ShieldRelativeRegenRate);
+    fields("ShieldRestoreNormalizedValue", ShieldRestoreNormalizedValue);
+    fields("MinShieldRestoreDelay", MinShieldRestoreDelay);
+    fields("MaxShieldRestoreDelay", MaxShieldRestoreDelay);
+    fields("MaxShieldRestoreDelayValue", MaxShieldRestoreDelayValue);
+    fields("InactiveFireMultiplier", InactiveFireMultiplier);
+    fields("TractorableUnitTypes", TractorableUnitTypes);
+
+    fields("GlobalDamageMultiplier", GlobalDamageMultiplier);
+    fields("ReduceLaserDamageWithRange", ReduceLaserDamageWithRange);
+    fields("ExplosionDamageToForceRatio", ExplosionDamageToForceRatio);
+    fields("DamageShakeDuration", DamageShakeDuration);
+    fields("DamageToShakeMagnitudeMultiplier", DamageToShakeMagnitudeMultiplier);
+    fields("DamageParticlesThreshold", DamageParticlesThreshold);
+    fields("DamageParticlesMinHealth", DamageParticlesMinHealth);
+    fields("DamageParticlesMaxHealth", DamageParticlesMaxHealth);
+    fields("DamageParticlesMaxCount", DamageParticlesMaxCount);
+    fields("TurretInaccuracyEnabled", TurretInaccuracyEnabled);
+    fields("TurretInaccuracyNormalWeight", TurretInaccuracyNormalWeight);
+    fields("TurretInaccuracyDmgWeight", TurretInaccuracyDmgWeight);
+    fields("TurretMaxInaccuracyDegrees", TurretMaxInaccuracyDegrees);
+    fields("UnitRollEnabled", UnitRollEnabled);
+    fields("ActiveUnitMaxRollAngle", ActiveUnitMaxRollAngle);
+    fields("ActiveUnitMaxRollTurnValue", ActiveUnitMaxRollTurnValue);
+    fields("ActiveUnitRollLerp", ActiveUnitRollLerp);
+    fields("AutoRepairInterval", AutoRepairInterval);
+    fields("AutoRepairHealthPointsRestored", AutoRepairHealthPointsRestored);
+    fields("TractorBreakDistance", TractorBreakDistance);
+    fields("TractorMinForceApplyDist", TractorMinForceApplyDist);
+    fields("TractorMaxForceApplyDist", TractorMaxForceApplyDist);
+    fields("TractorBeamRetractSpeed", TractorBeamRetractSpeed);
+    fields("MoonTimePerRevolution", MoonTimePerRevolution);
+    fields("PlayerAmbientSoundVolumeMultiplier", PlayerAmbientSoundVolumeMultiplier);
+
+    fields("ActiveUnitTurnArrivalAggression", ActiveUnitTurnArrivalAggression);
+    fields("AIActivePilotTurnChangeRate", AIActivePilotTurnChangeRate);
+    fields("AIArrive_StoppingDistMultiplier", AIArrive_StoppingDistMultiplier);
+    fields("AIArrive_StoppingPower", AIArrive_StoppingPower);
+    fields("AIArrive_TurnThrottlePower", AIArrive_TurnThrottlePower);
+    fields("AIPreferredThrottleWhenAvoiding", AIPreferredThrottleWhenAvoiding);
+    fields("AICombatThrottleNoTarget", AICombatThrottleNoTarget);
+    fields("AICombatThrottleWithTarget", AICombatThrottleWithTarget);
+    fields("AIMaxAttackPriorityThreshold", AIMaxAttackPriorityThreshold);
+    fields("AISelectBestCombatTargetMinFrequency", AISelectBestCombatTargetMinFrequency);
+    fields("AISelectBestCombatTargetMaxFrequency", AISelectBestCombatTargetMaxFrequency);
+    fields("AITurretPreferredTargetScore", AITurretPreferredTargetScore);
+    fields("AITargetSearchRefDistance", AITargetSearchRefDistance);
+    fields("AITargetSearchDistanceScore", AITargetSearchDistanceScore);
+    fields("AITargetSearchClassScore", AITargetSearchClassScore);
+    fields("AITargetSearchTurretScore", AITargetSearchTurretScore);
+    fields("AITargetSearchArmedScore", AITargetSearchArmedScore);
+    fields("AITargetSearchArmedPilottedScore", AITargetSearchArmedPilottedScore);
+    fields("AITargetSearchExistingScore", AITargetSearchExistingScore);
+    fields("AITargetSearchRecentAttacksBaseScore", AITargetSearchRecentAttacksBaseScore);
+    fields("AITargetSearchRecentAttacksScaledScore", AITargetSearchRecentAttacksScaledScore);
+    fields("AITargetSearchGroupRecentlyAttackedScore", AITargetSearchGroupRecentlyAttackedScore);
+    fields("AITargetSearchGroupRecentlyAttackedMaxTime", AITargetSearchGroupRecentlyAttackedMaxTime);
+    fields("AITargetSearchLowProbabilityNegativeScore", AITargetSearchLowProbabilityNegativeScore);
+    fields("AITargetSearchScoreRandomness", AITargetSearchScoreRandomness);
+    fields("AICloakingUpdateEnabled", AICloakingUpdateEnabled);
+    fields("AICombatMinCloakedTime", AICombatMinCloakedTime);
+    fields("AICombatMaxCloakedTime", AICombatMaxCloakedTime);
+    fields("AICombatMinTimeBetweenCloaks", AICombatMinTimeBetweenCloaks);
+    fields("AICombatMaxTimeBetweenCloaks", AICombatMaxTimeBetweenCloaks);
+    fields("AIFiringUpdateEnabled", AIFiringUpdateEnabled);
+    fields("AIPointDefenseUpdateEnabled", AIPointDefenseUpdateEnabled);
+    fields("AIPointDefenseUpdateInterval", AIPointDefenseUpdateInterval);
+    fields("AIPointDefenseDeploymentProbability", AIPointDefenseDeploymentProbability);
+    fields("AIPointDefenseMaxDeploymentRange", AIPointDefenseMaxDeploymentRange);
+    fields("AIPointDefenseMinMissileLifetime", AIPointDefenseMinMissileLifetime);
+    fields("AIActivePilotMineCheckFriendlies", AIActivePilotMineCheckFriendlies);
+    fields("AIActivePilotMinDropDistanceMultiplier", AIActivePilotMinDropDistanceMultiplier);
+    fields("AIMineAvoidanceCheckDistance", AIMineAvoidanceCheckDistance);
+    fields("AIMaxMineAvoidDist", AIMaxMineAvoidDist);
+    fields("AIMineSafeDistanceMinMultiplier", AIMineSafeDistanceMinMultiplier);
+    fields("AIMineSafeDistanceMultiplier", AIMineSafeDistanceMultiplier);
+    fields("AIDockMinCoolDownTime", AIDockMinCoolDownTime);
+    fields("AIDockPlayerOwnedMinCoolDownTime", AIDockPlayerOwnedMinCoolDownTime);
+    fields("AIDockPreferredCoolDownTime", AIDockPreferredCoolDownTime);
+    fields("AIDockPlayerOwnedPreferredCoolDownTime", AIDockPlayerOwnedPreferredCoolDownTime);
+    fields("AIFormationMinUnitDist", AIFormationMinUnitDist);
+    fields("AIFormationUnitRadiusMultiplier", AIFormationUnitRadiusMultiplier);
+    fields("AIGroupCombatCooldownTime", AIGroupCombatCooldownTime);
+    fields("AILostCombatCombatCoolDownTime", AILostCombatCombatCoolDownTime);
+    fields("AILostCloakedTargetCoolDownTime", AILostCloakedTargetCoolDownTime);
+    fields("AIGroupInterceptionDistanceLowerBound", AIGroupInterceptionDistanceLowerBound);
+    fields("AIGroupInterceptionDistanceUpperBound", AIGroupInterceptionDistanceUpperBound);
+    fields("AIGroupStaleTargetRemoveTime", AIGroupStaleTargetRemoveTime);
+    fields("AIGroupSpawnMinPlayerDistance", AIGroupSpawnMinPlayerDistance);
+    fields("AllowAiGroupSpawners", AllowAiGroupSpawners);
+    fields("AIPilotRegroupDist", AIPilotRegroupDist);
+    fields("RegroupSpdChangeThreshold", RegroupSpdChangeThreshold);
+    fields("RegroupSpdChangeThresholdUpper", RegroupSpdChangeThresholdUpper);
+    fields("InactiveGroupMoveSpdMultiplier", InactiveGroupMoveSpdMultiplier);
+    fields("AITimeBetweenPathfinding", AITimeBetweenPathfinding);
+    fields("AIMinTradeOpinion", AIMinTradeOpinion);
+
+    fields("EquipmentDealerNodeWaitTime", EquipmentDealerNodeWaitTime);
+    fields("BountyMinCreditsPlaced", BountyMinCreditsPlaced);
+    fields("BountyProbabilityForEachPilot", BountyProbabilityForEachPilot);
+    fields("BountyGroupMinRewardMultiplier", BountyGroupMinRewardMultiplier);
+    fields("BountyGroupMaxRewardMultiplier", BountyGroupMaxRewardMultiplier);
+    fields("NumberOfFactionTransactionsHistory", NumberOfFactionTransactionsHistory);
+    fields("MinDistanceBetweenStations", MinDistanceBetweenStations);
+    fields("TurretBuildDistanceRadiusMultiplier", TurretBuildDistanceRadiusMultiplier);
+
+    fields("CargoLifetime", CargoLifetime);
+    fields("CargoOreLifetime", CargoOreLifetime);
+    fields("ExpireCargoInActiveSceneDistanceFromCamera", ExpireCargoInActiveSceneDistanceFromCamera);
+    fields("EquipmentDealerInfiniteCargo", EquipmentDealerInfiniteCargo);
+    fields("CargoDeployMinDistanceFromWormhole", CargoDeployMinDistanceFromWormhole);
+    fields("CargoDeployMinDistanceFromDockableStations", CargoDeployMinDistanceFromDockableStations);
+    fields("MiningProbabilityDamageRef", MiningProbabilityDamageRef);
+    fields("AsteroidSpawnMinForce", AsteroidSpawnMinForce);
+    fields("AsteroidSpawnMaxForce", AsteroidSpawnMaxForce);
+    fields("SpawnAsteroidMinAngularVelocity", SpawnAsteroidMinAngularVelocity);
+    fields("SpawnAsteroidMaxAngularVelocity", SpawnAsteroidMaxAngularVelocity);
+    fields("SpawnAsteroidMaxRandomAngle", SpawnAsteroidMaxRandomAngle);
+    fields("CostToRepairShieldPoint", CostToRepairShieldPoint);
+    fields("OwnedStationShipRepairMultiplier", OwnedStationShipRepairMultiplier);
+    fields("PassengersGroupExpireTime", PassengersGroupExpireTime);
+    fields("PassengersPreferredGroupCount", PassengersPreferredGroupCount);
+    fields("AbortMissionPenaltyMultiplier", AbortMissionPenaltyMultiplier);
+    fields("MissionsMaxRewardRandomness", MissionsMaxRewardRandomness);
+    fields("MissionsDeliverShipBaseIncome", MissionsDeliverShipBaseIncome);
+    fields("MissionsDeliverShipPercentage", MissionsDeliverShipPercentage);
+    fields("ShowMissionMsgs", ShowMissionMsgs);
+    fields("ShowObjectiveMsgs", ShowObjectiveMsgs);
+
+    fields("AllowPlayerDock", AllowPlayerDock);
+    fields("DockableDistance", DockableDistance);
+    fields("ClaimShipDistance", ClaimShipDistance);
+    fields("UIUnderConstructionDrawDistance", UIUnderConstructionDrawDistance);
+    fields("PlayerAutoTargetMaxDistance", PlayerAutoTargetMaxDistance);
+    fields("PlayerAutoTargetDistanceScore", PlayerAutoTargetDistanceScore);
+    fields("PlayerAutoTargetBearingScore", PlayerAutoTargetBearingScore);
+    fields("PlayerAutoTargetLockedMissileScore", PlayerAutoTargetLockedMissileScore);
+    fields("ShowCapacitorLowerThreshold", ShowCapacitorLowerThreshold);
+    fields("ShowCapacitorUpperThreshold", ShowCapacitorUpperThreshold);
+    fields("TargetSpeakingActiveColor", TargetSpeakingActiveColor);
+    fields("TargetSpeakingInactiveColor", TargetSpeakingInactiveColor);
+    fields("CanTransferCargoFromAnyDistance", CanTransferCargoFromAnyDistance);
+    fields("MaxTransferCargoDistance", MaxTransferCargoDistance);
+    fields("CanEjectCargoWhileDocked", CanEjectCargoWhileDocked);
+    fields("MaxDynamicMissions", MaxDynamicMissions);
+    fields("MaxPlayerFleets", MaxPlayerFleets);
+    fields("FactionMinNameChars", FactionMinNameChars);
+    fields("FactionMaxShortNameChars", FactionMaxShortNameChars);
+    fields("FactionMaxLongNameChars", FactionMaxLongNameChars);
+    fields("PilotNameMinChars", PilotNameMinChars);
+    fields("PilotNameMaxChars", PilotNameMaxChars);
+    fields("AffordableColor", AffordableColor);
+    fields("UnaffordableColor", UnaffordableColor);
+
+    fields("TextCargoColor", TextCargoColor);
+    fields("TextFactionColor", TextFactionColor);
+    fields("TextSceneColor", TextSceneColor);
+    fields("TextHeadingColor", TextHeadingColor);
+    fields("TextUnitClassColor", TextUnitClassColor);
+    fields("TextUnitNameColor", TextUnitNameColor);
+}
+
+} // namespace gatewake

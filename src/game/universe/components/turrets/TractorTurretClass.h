@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/universe/components/turrets/LaserTurretClass.h"
+
+namespace gatewake {
+
+/// The definition of a tractor beam: a laser that needs a full charge and takes hold only of loose objects.
+class TractorTurretClass : public LaserTurretClass {
+public:
+    /// A full charge.
+    float GetMinFireRequiredEnergy() const override;
+    /// A unit of a tractorable type that has no components or no pilot.
+    bool CanFireAt(const Unit& target) const override;
+
+protected:
+    Ref<ComponentBase> createComponent(GameObject& target) override;
+};
+
+} // namespace gatewake
