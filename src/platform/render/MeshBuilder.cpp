@@ -26,6 +26,9 @@ constexpr std::array<std::array<int, 3>, 20> IcosahedronFaces{
      {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
      {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}}};
 
+/// Two triangles whose normals are this close are drawn as one flat face.
+constexpr double FlatQuadCosine = 1 - 1e-9;
+
 } // namespace
 
 void MeshBuilder::NextSubMesh() {
@@ -52,8 +55,18 @@ void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
 }
 
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    const Vec3 normal = Cross(c - a, b - a).Normalized();
+    const Vec3 secondNormal = Cross(d - a, c - a).Normalized();
+    if (Dot(normal, secondNormal) < FlatQuadCosine) {
+        AddTriangle(a, b, c);
+        AddTriangle(a, c, d);
+        return;
+    }
+    // A flat quad's triangles share their diagonal's corners: a third fewer vertices to transform.
+    const std::uint32_t first = addVertex(a, normal);
+    for (const Vec3* corner : {&b, &c, &d})
+        addVertex(*corner, normal);
+    subMeshes.back().insert(subMeshes.back().end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void MeshBuilder::AddBox(const Pose& pose, const Vec3& size) {

@@ -72,6 +72,7 @@ struct RenderDevice {
     ShaderProgram bright;
     ShaderProgram blur;
     ShaderProgram composite;
+    ShaderProgram copy;
 
     unsigned emptyArray = 0;
     unsigned whiteTexture = 0;

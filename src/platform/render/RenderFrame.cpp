@@ -74,6 +74,8 @@ struct OpaqueDraw {
     const Material* material;
     const Mesh* mesh;
     int subMesh;
+    /// Squared, from the camera.
+    double distance;
     int sequence;
     std::array<float, InstanceFloats> instance;
 };
@@ -217,7 +219,8 @@ void addMesh(DrawLists& lists, const View& view, const Mesh& mesh, const Pose& p
             lists.transparent.push_back(
                 {SqrDistance(centre, view.position), lists.sequence++, material, &mesh, subMesh, instance});
         else
-            lists.opaque.push_back({material, &mesh, subMesh, lists.sequence++, instance});
+            lists.opaque.push_back(
+                {material, &mesh, subMesh, SqrDistance(centre, view.position), lists.sequence++, instance});
     }
 }
 
@@ -381,11 +384,13 @@ void uploadInstances(const std::vector<float>& instances) {
                  GL_STREAM_DRAW);
 }
 
-/// Draws the opaque meshes, one instanced call for each run of one material, mesh and sub-mesh.
+/// Draws the opaque meshes, one instanced call for each run of one material, mesh and sub-mesh. Inside a run they go
+/// near to far, so that the depth test spares the shading of what lies behind.
 void drawOpaque(std::vector<OpaqueDraw>& draws) {
     std::ranges::sort(draws, [](const OpaqueDraw& a, const OpaqueDraw& b) {
         const auto key = [](const OpaqueDraw& draw) {
-            return std::tuple(draw.material->GetInstanceId(), draw.mesh->GetInstanceId(), draw.subMesh, draw.sequence);
+            return std::tuple(draw.material->GetInstanceId(), draw.mesh->GetInstanceId(), draw.subMesh, draw.distance,
+                              draw.sequence);
         };
         return key(a) < key(b);
     });
@@ -525,9 +530,7 @@ void drawLensFlares(const View& view) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void clearView(const Camera& camera, const View& view) {
-    const Ref<Sky> sky = Environment::GetSky();
-    const bool drawsSky = camera.clearFlags == ClearFlags::Sky && sky;
+void clearView(const Camera& camera) {
     if (camera.clearFlags == ClearFlags::Nothing)
         return;
     if (camera.clearFlags == ClearFlags::DepthOnly) {
@@ -536,7 +539,13 @@ void clearView(const Camera& camera, const View& view) {
     }
     glClearColor(camera.Background.r, camera.Background.g, camera.Background.b, camera.Background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!drawsSky)
+}
+
+/// After the opaque meshes and before anything blended: the sky lies on the far plane, so the depth test leaves
+/// its pixels out wherever a mesh already covers them.
+void drawSkyBehind(const Camera& camera, const View& view) {
+    const Ref<Sky> sky = Environment::GetSky();
+    if (camera.clearFlags != ClearFlags::Sky || !sky)
         return;
     const double halfHeight = 1 / view.focal;
     DrawSky(*sky, view.rotationMatrix, static_cast<float>(halfHeight * view.aspect), static_cast<float>(halfHeight),
@@ -565,7 +574,7 @@ void drawCamera(Camera& camera, int width, int height) {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    clearView(camera, view);
+    clearView(camera);
     DrawLists lists = gatherDraws(view);
     const SceneLighting lighting = gatherLighting(view);
     RenderDevice& device = GetDevice();
@@ -574,6 +583,7 @@ void drawCamera(Camera& camera, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     drawOpaque(lists.opaque);
+    drawSkyBehind(camera, view);
     drawTransparent(lists.transparent, view);
     drawWorldBatches(view);
     drawLensFlares(view);

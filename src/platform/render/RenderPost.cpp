@@ -38,10 +38,21 @@ void downsample(const RenderTarget& from, const RenderTarget& into, float thresh
     const ShaderProgram& program = GetDevice().bright;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uSource"), 0);
-    glUniform2f(program.Uniform("uTexel"), 1.f / static_cast<float>(from.width), 1.f / static_cast<float>(from.height));
     glUniform1f(program.Uniform("uThreshold"), threshold);
     bindSource(0, from.color);
     drawFullScreen(program, into);
+}
+
+/// Adds the wide glow into the near one, so that the full-size composite reads a single glow.
+void addInto(const RenderTarget& from, const RenderTarget& into) {
+    const ShaderProgram& program = GetDevice().copy;
+    glUseProgram(program.id);
+    glUniform1i(program.Uniform("uSource"), 0);
+    bindSource(0, from.color);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    drawFullScreen(program, into);
+    glDisable(GL_BLEND);
 }
 
 unsigned makeColorTexture(int width, int height) {
@@ -134,20 +145,18 @@ void ApplyBloom(int width, int height) {
     blur(quarter, quarterScratch);
     downsample(quarter, eighth, 0);
     blur(eighth, eighthScratch);
+    addInto(eighth, quarter);
 
     const ShaderProgram& program = device.composite;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uScene"), 0);
-    glUniform1i(program.Uniform("uBloomNear"), 1);
-    glUniform1i(program.Uniform("uBloomFar"), 2);
-    glUniform1f(program.Uniform("uBloom"), BloomStrength);
+    glUniform1i(program.Uniform("uBloom"), 1);
+    glUniform1f(program.Uniform("uStrength"), BloomStrength);
     bindSource(0, scene.color);
     bindSource(1, quarter.color);
-    bindSource(2, eighth.color);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    bindSource(2, 0);
     bindSource(1, 0);
     glActiveTexture(GL_TEXTURE0);
 }

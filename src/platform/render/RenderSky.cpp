@@ -134,7 +134,9 @@ void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float hal
     if (!native || !native->cubeMap)
         return;
     RenderDevice& device = GetDevice();
-    glDisable(GL_DEPTH_TEST);
+    // The sky and the stars are on the far plane, which the cleared depth still holds where nothing is drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -158,7 +160,6 @@ void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float hal
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 } // namespace gatewake

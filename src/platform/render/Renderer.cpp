@@ -101,6 +101,7 @@ void linkPrograms() {
     device.bright = LinkProgram(shaders::FullScreenVertex, shaders::BrightFragment);
     device.blur = LinkProgram(shaders::FullScreenVertex, shaders::BlurFragment);
     device.composite = LinkProgram(shaders::FullScreenVertex, shaders::CompositeFragment);
+    device.copy = LinkProgram(shaders::FullScreenVertex, shaders::CopyFragment);
 }
 
 void createBuffers() {
@@ -227,8 +228,9 @@ void Renderer::Close() {
     ReleaseTarget(device.scene);
     for (RenderTarget& target : device.bloom)
         ReleaseTarget(target);
-    for (ShaderProgram* program : {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat, &device.skyBake,
-                                   &device.sky, &device.stars, &device.bright, &device.blur, &device.composite})
+    for (ShaderProgram* program :
+         {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat, &device.skyBake, &device.sky, &device.stars,
+          &device.bright, &device.blur, &device.composite, &device.copy})
         deleteProgram(*program);
     const unsigned arrays[] = {device.emptyArray, device.streamArray, device.flatArray};
     glDeleteVertexArrays(3, arrays);

@@ -307,13 +307,12 @@ const char* const BrightFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
-uniform vec2 uTexel;
 uniform float uThreshold;
 out vec4 outColor;
 void main() {
-    vec3 sum = texture(uSource, vUv + uTexel * vec2(-0.5, -0.5)).rgb + texture(uSource, vUv + uTexel * vec2(0.5, -0.5)).rgb
-             + texture(uSource, vUv + uTexel * vec2(-0.5, 0.5)).rgb + texture(uSource, vUv + uTexel * vec2(0.5, 0.5)).rgb;
-    vec3 color = sum * 0.25;
+    // At half the source's size each pixel's centre is the corner of four source texels, so one filtered read is their
+    // mean.
+    vec3 color = texture(uSource, vUv).rgb;
     float brightness = max(color.r, max(color.g, color.b));
     outColor = vec4(color * max(brightness - uThreshold, 0.0) / max(brightness, 1e-4), 1.0);
 }
@@ -338,13 +337,23 @@ const char* const CompositeFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform sampler2D uBloomNear;
-uniform sampler2D uBloomFar;
-uniform float uBloom;
+uniform sampler2D uBloom;
+uniform float uStrength;
 out vec4 outColor;
 void main() {
-    vec3 color = texture(uScene, vUv).rgb + (texture(uBloomNear, vUv).rgb + texture(uBloomFar, vUv).rgb) * uBloom;
-    outColor = vec4(color, 1.0);
+    // The scene is the screen's own size: its texel needs no filtering.
+    vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+    outColor = vec4(scene + texture(uBloom, vUv).rgb * uStrength, 1.0);
+}
+)";
+
+const char* const CopyFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+out vec4 outColor;
+void main() {
+    outColor = vec4(texture(uSource, vUv).rgb, 1.0);
 }
 )";
 

@@ -21,5 +21,6 @@ extern const char* const StarFragment;
 extern const char* const BrightFragment;
 extern const char* const BlurFragment;
 extern const char* const CompositeFragment;
+extern const char* const CopyFragment;
 
 } // namespace gatewake::shaders
