@@ -344,7 +344,8 @@ Vec3 LinearFactor(const BodySlot& slot) {
     return FromBullet(slot.bullet->getLinearFactor());
 }
 
-/// The change of angular velocity, in radians a second, that a torque impulse in mass times radians a second gives.
+/// The change of angular velocity, in radians a second, that a torque impulse in mass times square units times radians
+/// a second gives.
 Vec3 TurnBy(const BodySlot& slot, const Vec3& torque) {
     const btMatrix3x3& rotation = slot.bullet->getWorldTransform().getBasis();
     const btVector3 inverseInertia(1 / slot.localInertia.x(), 1 / slot.localInertia.y(), 1 / slot.localInertia.z());
@@ -368,8 +369,7 @@ void Accelerate(BodySlot& slot, double step) {
         Vec3 velocity =
             MotionOf(body).velocity + (MotionOf(body).pendingImpulse + MotionOf(body).pendingForce * step) / mass;
         velocity = Scale(velocity, LinearFactor(slot)) / (1 + body.Drag * step);
-        Vec3 spin = MotionOf(body).angularVelocity * DegreesToRadians +
-                    TurnBy(slot, MotionOf(body).pendingTorque * DegreesToRadians);
+        Vec3 spin = MotionOf(body).angularVelocity * DegreesToRadians + TurnBy(slot, MotionOf(body).pendingTorque);
         spin = spin / (1 + body.AngularDrag * step);
         slot.bullet->setLinearVelocity(ToBullet(velocity));
         slot.bullet->setAngularVelocity(ToBullet(spin) * slot.bullet->getAngularFactor());
@@ -485,7 +485,7 @@ void PushAt(Rigidbody* body, const Vec3& impulse, const Vec3& point) {
     if (!body || body->IsKinematic)
         return;
     body->AddImpulse(impulse);
-    body->AddTorqueImpulse(Cross(point - body->GetTransform().GetPosition(), impulse) * RadiansToDegrees);
+    body->AddTorqueImpulse(Cross(point - body->GetTransform().GetPosition(), impulse));
 }
 
 /// The pull of each spring, as impulses for this step; a spring pulled past its strength breaks.
