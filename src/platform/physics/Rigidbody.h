@@ -42,7 +42,9 @@ struct BodyMotion {
 /// writes its pose through the transform in each physics step, and code may move the object too: the body carries on
 /// from there with its velocity.
 ///
-/// Velocities are world units and degrees a second. Forces and impulses take effect in the next physics step.
+/// Velocities are world units and degrees a second. Forces and impulses take effect in the next physics step. The
+/// body turns about its object's origin with the inertia of its solids, which share its mass by volume (see
+/// `InertiaPerMass`); a body without solids turns as if its mass lay one unit out.
 class Rigidbody : public Component {
 public:
     /// A drag of d takes d·dt of the speed off in each step as v / (1 + d·dt), so that a steady force F gives a top
