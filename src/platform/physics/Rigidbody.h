@@ -42,7 +42,9 @@ struct BodyMotion {
 /// writes its pose through the transform in each physics step, and code may move the object too: the body carries on
 /// from there with its velocity.
 ///
-/// Velocities are world units and degrees a second. Forces and impulses take effect in the next physics step.
+/// Velocities are world units and degrees a second. Forces and impulses take effect in the next physics step. The
+/// body turns about its object's origin with the inertia of its solids, which share its mass by volume (see
+/// `InertiaPerMass`); a body without solids turns as if its mass lay one unit out.
 class Rigidbody : public Component {
 public:
     /// A drag of d takes d·dt of the speed off in each step as v / (1 + d·dt), so that a steady force F gives a top
@@ -71,7 +73,10 @@ public:
     void AddLocalImpulse(const Vec3& impulse);
     /// Pushes for the next physics step only: an impulse of force times the step's length.
     void AddForce(const Vec3& force) { motion.pendingForce += force; }
-    /// In mass times degrees a second, about world axes through the object's origin.
+    /// About world axes through the object's origin, in mass times square units times radians a second: a lever
+    /// times an impulse, Cross(arm, impulse), taken as it is. It adds the impulse over the moment of inertia in radians
+    /// a second, read back in degrees a second: (0, 15, 0) on a ball of mass 3 and radius 5, whose inertia is
+    /// 0.4·3·5² = 30, adds 0.5 radians, 28.65 degrees, a second about the vertical.
     void AddTorqueImpulse(const Vec3& torque) { motion.pendingTorque += torque; }
     /// Puts the object there in the next physics step, pushing what stands in the way on the way when kinematic.
     void MovePosition(const Vec3& position);

@@ -3,6 +3,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BodyInertia.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +38,10 @@ constexpr double SpeckRadius = 0.01;
 constexpr double ContinuousFraction = 0.5;
 /// The ball that CCD sweeps, as a fraction of the body's bounding radius: small enough to pass a gap the body fits.
 constexpr double SweptBallFraction = 0.5;
+/// Bullet takes no body without mass; a body given none or less weighs this much.
+constexpr float LeastMass = 1e-6f;
+/// The inertia per unit of mass, in square units, of a body whose solids have no volume or that has none.
+constexpr double BareInertia = 1;
 
 enum class Owner { Body, Proxy };
 
@@ -112,6 +117,8 @@ struct BodySlot {
     float mass = 0;
     bool isKinematic = false;
     BodyLocks locks = BodyLocks::None;
+    /// Square units, about the body's own axes; the mass times this is the inertia.
+    Vec3 inertiaPerMass = Vec3::One * BareInertia;
     btVector3 localInertia{1, 1, 1};
     /// This step's velocity before the solver met any contact.
     Vec3 velocityBeforeContacts;
@@ -254,6 +261,7 @@ bool RefreshShape(BodySlot& slot) {
 
     slot.hasParts = true;
     slot.parts.clear();
+    slot.inertiaPerMass = InertiaPerMass(placed).value_or(Vec3::One * BareInertia);
     slot.shape = std::make_unique<btCompoundShape>();
     for (std::size_t index = 0; index < colliders.size(); ++index) {
         BodyPart part{colliders[index], placed[index], MakeShape(placed[index])};
@@ -272,16 +280,15 @@ void RefreshMass(BodySlot& slot) {
     Rigidbody& body = *slot.body;
     slot.mass = body.Mass;
     slot.isKinematic = body.IsKinematic;
-    slot.localInertia = btVector3(1, 1, 1) * (slot.mass > 0 ? slot.mass : 1);
-    if (!slot.parts.empty())
-        slot.shape->calculateLocalInertia(std::max(slot.mass, 1e-6f), slot.localInertia);
+    const float mass = std::max(slot.mass, LeastMass);
+    slot.localInertia = ToBullet(slot.inertiaPerMass * mass);
     btRigidBody& bullet = *slot.bullet;
     bullet.setCollisionShape(slot.shape.get());
     if (slot.isKinematic) {
         bullet.setMassProps(0, btVector3(0, 0, 0));
         bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     } else {
-        bullet.setMassProps(std::max(slot.mass, 1e-6f), slot.localInertia);
+        bullet.setMassProps(mass, slot.localInertia);
         bullet.setCollisionFlags(bullet.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     }
     bullet.updateInertiaTensor();
@@ -344,7 +351,8 @@ Vec3 LinearFactor(const BodySlot& slot) {
     return FromBullet(slot.bullet->getLinearFactor());
 }
 
-/// The change of angular velocity, in radians a second, that a torque impulse in mass times radians a second gives.
+/// The change of angular velocity, in radians a second, that a torque impulse in mass times square units times radians
+/// a second gives.
 Vec3 TurnBy(const BodySlot& slot, const Vec3& torque) {
     const btMatrix3x3& rotation = slot.bullet->getWorldTransform().getBasis();
     const btVector3 inverseInertia(1 / slot.localInertia.x(), 1 / slot.localInertia.y(), 1 / slot.localInertia.z());
@@ -364,12 +372,11 @@ void Accelerate(BodySlot& slot, double step) {
         slot.bullet->setAngularVelocity({0, 0, 0});
         PlaceBullet(slot, {target, body.GetTransform().GetRotation()});
     } else {
-        const double mass = std::max(body.Mass, 1e-6f);
+        const double mass = std::max(body.Mass, LeastMass);
         Vec3 velocity =
             MotionOf(body).velocity + (MotionOf(body).pendingImpulse + MotionOf(body).pendingForce * step) / mass;
         velocity = Scale(velocity, LinearFactor(slot)) / (1 + body.Drag * step);
-        Vec3 spin = MotionOf(body).angularVelocity * DegreesToRadians +
-                    TurnBy(slot, MotionOf(body).pendingTorque * DegreesToRadians);
+        Vec3 spin = MotionOf(body).angularVelocity * DegreesToRadians + TurnBy(slot, MotionOf(body).pendingTorque);
         spin = spin / (1 + body.AngularDrag * step);
         slot.bullet->setLinearVelocity(ToBullet(velocity));
         slot.bullet->setAngularVelocity(ToBullet(spin) * slot.bullet->getAngularFactor());
@@ -485,7 +492,7 @@ void PushAt(Rigidbody* body, const Vec3& impulse, const Vec3& point) {
     if (!body || body->IsKinematic)
         return;
     body->AddImpulse(impulse);
-    body->AddTorqueImpulse(Cross(point - body->GetTransform().GetPosition(), impulse) * RadiansToDegrees);
+    body->AddTorqueImpulse(Cross(point - body->GetTransform().GetPosition(), impulse));
 }
 
 /// The pull of each spring, as impulses for this step; a spring pulled past its strength breaks.

@@ -96,7 +96,7 @@ TEST(Rigidbodies, ImpulsesPushAndTurnInTheirOwnFrames) {
     body->Mass = 2;
     body->GetTransform().SetRotation(Quat::Euler(0, 90, 0));
     body->AddLocalImpulse({0, 0, 10});
-    body->AddTorqueImpulse({0, 90, 0});
+    body->AddTorqueImpulse({0, 0.4, 0});
     RunSeconds(1);
     EXPECT_THAT(body->GetVelocity(), IsNear(Vec3(5, 0, 0), 1e-9));
     const Vec3 spin = body->GetAngularVelocity();
