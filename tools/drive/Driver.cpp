@@ -158,7 +158,9 @@ ShownWidget Driver::findClickable(const std::string& name) {
                 continue;
             const Vec2 point = shown.screenRect.Centre();
             const std::optional<Vec2> reachable = findReachablePoint(shown);
-            if (!shown.control) {
+            if (!shown.isClickable) {
+                why = Format("'{0}' stands in the world, where nothing takes clicks", name);
+            } else if (!shown.control) {
                 why = Format("'{0}' is not something to click", name);
             } else if (!shown.control->IsInteractable()) {
                 why = Format("'{0}' is disabled", name);
@@ -308,8 +310,9 @@ void Driver::state(const std::string& argument) {
 void Driver::dump(const std::string&) {
     for (const ShownWidget& shown : Widgets::ListShown()) {
         const Rect& r = shown.screenRect;
-        fmt::print("\"{}\" [{}] {} {} {} {} {}\n", shown.text, shown.state, RoundToInt(r.x), RoundToInt(r.y),
-                   RoundToInt(r.width), RoundToInt(r.height), shown.widget->GetGameObject().GetPath());
+        fmt::print("\"{}\" [{}] {} {} {} {} {}{}\n", shown.text, shown.state, RoundToInt(r.x), RoundToInt(r.y),
+                   RoundToInt(r.width), RoundToInt(r.height), shown.widget->GetGameObject().GetPath(),
+                   shown.isClickable ? "" : " (in the world, takes no clicks)");
     }
 }
 
@@ -334,7 +337,7 @@ void Driver::monkey(const std::string& argument) {
 void Driver::monkeyStep() {
     std::vector<ShownWidget> targets;
     for (const ShownWidget& shown : Widgets::ListShown())
-        if (shown.control && shown.control->IsInteractable() && !isQuitting(shown))
+        if (shown.isClickable && shown.control && shown.control->IsInteractable() && !isQuitting(shown))
             targets.push_back(shown);
     const Vec2 display = Host::GetDisplay().GetSize();
     const Rect area = targets.empty()

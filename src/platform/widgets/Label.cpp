@@ -56,9 +56,12 @@ void Label::Draw(const Paint& paint) {
         laidOut.Take(*this, paint.rect.Size(), paint.pixelsPerUnit);
     }
     // Upright text starts on a whole pixel, so that its glyphs are not blurred.
-    Affine2 toBatch = paint.toBatch * Affine2::Translation(paint.rect.Min());
+    Affine2 toBatch = paint.toBatch * Affine2::Translation(paint.rect.Min() - Vec2(Scroll, 0));
     if (toBatch.IsAxisAligned())
         toBatch.origin = {std::round(toBatch.origin.x), std::round(toBatch.origin.y)};
+    const bool clips = !layout.isTruncated && (Scroll != 0 || layout.size.x > paint.rect.width);
+    if (clips)
+        paint.batch.PushClip(paint.toBatch.Bound(paint.rect));
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
         const Rect& box = glyph.box;
         const std::array<Vec2, 4> corners{toBatch.Apply(box.Min()), toBatch.Apply({box.Max().x, box.y}),
@@ -67,6 +70,8 @@ void Label::Draw(const Paint& paint) {
         const std::array<Vec2, 4> uvs{uv.Min(), Vec2(uv.Max().x, uv.y), uv.Max(), Vec2(uv.x, uv.Max().y)};
         paint.batch.AddQuad(corners, uvs, glyph.color * Color{1, 1, 1, paint.alpha}, glyph.texture.Get());
     }
+    if (clips)
+        paint.batch.PopClip();
 }
 
 } // namespace gatewake

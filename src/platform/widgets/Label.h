@@ -7,7 +7,7 @@
 namespace gatewake {
 
 /// Text in its widget's rectangle: wrapped, or cut off at an ellipsis, and never drawn past the rectangle's edges.
-/// Its text's size is its preferred size.
+/// Text without an ellipsis that runs past the sides is clipped to them. Its text's size is its preferred size.
 class Label : public Graphic, public SizeSource {
 public:
     std::string Text;
@@ -21,12 +21,14 @@ public:
     bool Ellipsis = true;
     TextAlign Align = TextAlign::Start;
     TextAlign VerticalAlign = TextAlign::Centre;
+    /// Canvas pixels by which the text is slid to the left, so that a text field keeps its caret in sight.
+    double Scroll = 0;
 
     Label() { BlocksClicks = false; }
 
     void Describe(Fields& fields) override;
     void Draw(const Paint& paint) override;
-    std::string GetShownText() const override { return TextLayout::StripTags(Text); }
+    std::string GetShownText() const override { return Rich ? TextLayout::StripTags(Text) : Text; }
     Vec2 MeasurePreferred(double width, double pixelsPerUnit) const override;
 
     TextStyle GetStyle() const;

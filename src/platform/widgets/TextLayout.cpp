@@ -112,6 +112,33 @@ private:
     double widthAtSpace = 0;
 };
 
+/// The regular and bold faces of a style at the size that a canvas's scale gives it.
+struct Faces {
+    Font& regular;
+    Font& bold;
+    bool isAllBold;
+
+    Faces(const TextStyle& style, double pixelsPerUnit)
+        : regular(Font::Get(style.isIcon ? FontStyle::Icons : FontStyle::Regular, pixelSizeOf(style, pixelsPerUnit))),
+          bold(Font::Get(style.isIcon ? FontStyle::Icons : FontStyle::Bold, pixelSizeOf(style, pixelsPerUnit))),
+          isAllBold(style.isBold) {}
+
+    Font& Of(const StyledCharacter& styled) const { return styled.isBold || isAllBold ? bold : regular; }
+
+    /// In display pixels, one for each character.
+    std::vector<double> Advances(const std::vector<StyledCharacter>& characters) const {
+        std::vector<double> advances;
+        advances.reserve(characters.size());
+        for (const StyledCharacter& styled : characters)
+            advances.push_back(Of(styled).GetGlyph(styled.character).advance);
+        return advances;
+    }
+
+    static int pixelSizeOf(const TextStyle& style, double pixelsPerUnit) {
+        return std::max(1, RoundToInt(style.size * pixelsPerUnit));
+    }
+};
+
 double alignedOffset(TextAlign align, double room, double size) {
     switch (align) {
     case TextAlign::Centre:
@@ -151,17 +178,11 @@ std::string TextLayout::StripTags(std::string_view text) {
 }
 
 TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Vec2 box, double pixelsPerUnit) {
-    const int pixelSize = std::max(1, RoundToInt(style.size * pixelsPerUnit));
-    Font& regular = Font::Get(style.isIcon ? FontStyle::Icons : FontStyle::Regular, pixelSize);
-    Font& bold = Font::Get(style.isIcon ? FontStyle::Icons : FontStyle::Bold, pixelSize);
-    const auto fontOf = [&](const StyledCharacter& styled) -> Font& {
-        return styled.isBold || style.isBold ? bold : regular;
-    };
+    const Faces faces(style, pixelsPerUnit);
+    Font& regular = faces.regular;
 
     const std::vector<StyledCharacter> characters = ParseRich(text, style.color, style.isRich);
-    std::vector<double> advances;
-    for (const StyledCharacter& styled : characters)
-        advances.push_back(fontOf(styled).GetGlyph(styled.character).advance);
+    const std::vector<double> advances = faces.Advances(characters);
 
     // A hair of room, so that a text measured at its own width is not broken by rounding.
     const double maxWidth = box.x < 0 ? std::numeric_limits<double>::infinity() : box.x * pixelsPerUnit + 0.01;
@@ -201,7 +222,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Vec2 
     const double top = boxHeight - alignedOffset(style.vertical, boxHeight, totalHeight);
 
     const auto place = [&](const StyledCharacter& styled, char32_t character, double& pen, double baseline) {
-        const Glyph& glyph = fontOf(styled).GetGlyph(character);
+        const Glyph& glyph = faces.Of(styled).GetGlyph(character);
         if (glyph.hasPicture) {
             const Rect pixels{pen + glyph.box.x, baseline + glyph.box.y, glyph.box.width, glyph.box.height};
             layout.glyphs.push_back({{pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit, pixels.width / pixelsPerUnit,
@@ -233,6 +254,17 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Vec2 
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, double width, double pixelsPerUnit) {
     return Make(text, style, {width, -1}, pixelsPerUnit).size;
+}
+
+std::vector<double> TextLayout::CaretStops(std::string_view text, const TextStyle& style, double pixelsPerUnit) {
+    const Faces faces(style, pixelsPerUnit);
+    std::vector<double> stops{0};
+    double pen = 0;
+    for (const double advance : faces.Advances(ParseRich(text, style.color, style.isRich))) {
+        pen += advance;
+        stops.push_back(pen / pixelsPerUnit);
+    }
+    return stops;
 }
 
 } // namespace gatewake

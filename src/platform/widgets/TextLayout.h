@@ -59,6 +59,9 @@ struct TextLayout {
     static TextLayout Make(std::string_view text, const TextStyle& style, Vec2 box, double pixelsPerUnit);
     /// The size the text takes at that width, which is negative for unbounded.
     static Vec2 Measure(std::string_view text, const TextStyle& style, double width, double pixelsPerUnit);
+    /// Where a caret may stand in the text set as one line from the start of a box: before each character and after
+    /// the last, so one more place than there are characters. In canvas pixels from the line's start.
+    static std::vector<double> CaretStops(std::string_view text, const TextStyle& style, double pixelsPerUnit);
 
     static std::vector<StyledCharacter> ParseRich(std::string_view text, const Color& color, bool isRich);
     /// The text without its tags.

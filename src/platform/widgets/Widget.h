@@ -94,7 +94,8 @@ public:
 
     /// The rectangle in the widget's own space, as last laid out.
     const Rect& GetRect() const { return rect; }
-    /// From the widget's own space to display pixels, as last laid out.
+    /// From the widget's own space to display pixels, as last laid out; on a canvas in the world, to its batch's
+    /// pixels instead.
     const Affine2& GetToScreen() const { return toScreen; }
     Rect GetScreenRect() const { return toScreen.Bound(rect); }
     Vec2 ScreenToLocal(Vec2 screenPoint) const { return toScreen.Inverse().Apply(screenPoint); }

@@ -4,6 +4,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Graphic.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Theme.h"
 
+#include <limits>
 #include <map>
 
 namespace gatewake {
@@ -26,9 +28,11 @@ struct Placed {
     Ref<Selectable> control;
     Affine2 fromScreen;
     Rect rect;
-    /// In display pixels.
+    /// In display pixels, or for a canvas in the world in its batch's pixels.
     std::optional<Rect> clip;
     bool blocksClicks = false;
+    /// On a canvas in the world, which takes no clicks; none otherwise.
+    Ref<Canvas> worldCanvas;
 };
 
 struct PassRecord {
@@ -55,7 +59,7 @@ bool contains(const Placed& entry, Vec2 point) {
 
 const Placed* topmostAt(Vec2 point) {
     for (auto entry = lastPass.placed.rbegin(); entry != lastPass.placed.rend(); ++entry)
-        if (entry->blocksClicks && entry->widget && contains(*entry, point))
+        if (entry->blocksClicks && entry->widget && !entry->worldCanvas && contains(*entry, point))
             return &*entry;
     return nullptr;
 }
@@ -198,9 +202,8 @@ private:
             if (isSeen)
                 graphic->Draw(Paint{batch, toBatch, rect, frame.alpha, pixelsPerUnit});
         }
-        if (!canvas.InWorld)
-            lastPass.placed.push_back(
-                {&widget, frame.control, toBatch.Inverse(), rect, clip, blocks && frame.blocksClicks});
+        lastPass.placed.push_back({&widget, frame.control, toBatch.Inverse(), rect, clip, blocks && frame.blocksClicks,
+                                   canvas.InWorld ? &canvas : nullptr});
         return frame;
     }
 
@@ -389,6 +392,40 @@ std::string joinedText(const GameObject& object) {
     return text;
 }
 
+/// Where a rectangle in the batch pixels of a canvas in the world lies on the screen, through the main camera; none
+/// when any corner is behind the camera or all of it is out of its view.
+std::optional<Rect> projectToScreen(const Canvas& canvas, const Rect& area) {
+    const Ref<Camera> camera = Camera::GetMain();
+    const FlatBatch* batch = canvas.GetBatch();
+    if (!camera || !batch || !batch->worldPose)
+        return std::nullopt;
+    Pose pose = *batch->worldPose;
+    pose.scale = pose.scale * batch->worldUnitsPerPixel;
+    Vec2 low{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Vec2 high = -low;
+    for (const Vec2 corner : {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
+        const Vec3 screen = camera->WorldToScreenPoint(pose.TransformPoint({corner.x, corner.y, 0}));
+        if (screen.z <= 0)
+            return std::nullopt;
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    const Rect bound = Rect::FromCorners(low, high);
+    if (!bound.Overlaps(camera->GetPixelRect()))
+        return std::nullopt;
+    return bound;
+}
+
+/// Where a widget of the last layout is on the screen; none when it is not to be seen.
+std::optional<Rect> screenAreaOf(const Placed& entry) {
+    const Widget& widget = *entry.widget;
+    const Rect drawn = widget.GetToScreen().Bound(widget.GetRect());
+    const Rect area = entry.clip ? *intersect(entry.clip, drawn) : drawn;
+    if (area.width <= 0 || area.height <= 0)
+        return std::nullopt;
+    return entry.worldCanvas ? projectToScreen(*entry.worldCanvas, area) : area;
+}
+
 std::string describeState(const Selectable& control) {
     std::vector<std::string> parts;
     if (!control.IsInteractable())
@@ -451,13 +488,11 @@ std::vector<ShownWidget> Widgets::ListShown() {
             text = own->GetCaption();
         if (text.empty() && !own)
             continue;
-        Rect area = widget.GetScreenRect();
-        if (entry.clip)
-            area = *intersect(entry.clip, area);
-        if (area.width <= 0 || area.height <= 0)
+        const std::optional<Rect> area = screenAreaOf(entry);
+        if (!area)
             continue;
         shown.push_back({entry.widget, entry.control, std::move(text),
-                         entry.control ? describeState(*entry.control) : std::string(), area});
+                         entry.control ? describeState(*entry.control) : std::string(), *area, !entry.worldCanvas});
     }
     return shown;
 }

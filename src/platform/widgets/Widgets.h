@@ -20,8 +20,10 @@ struct ShownWidget {
     std::string text;
     /// "disabled", "pressed", "hover" and the control's own state.
     std::string state;
-    /// In display pixels.
+    /// In display pixels; for a canvas in the world, as the main camera sees it.
     Rect screenRect;
+    /// A widget on a canvas in the world takes no clicks.
+    bool isClickable = true;
 };
 
 /// The widgets' service in the frame: after the scene has started it turns input into presses, clicks, drags and
@@ -37,7 +39,8 @@ public:
     /// The control that a press at that point would reach; none when none would, also when it is disabled.
     static Ref<Selectable> FindControlAt(Vec2 point);
 
-    /// Every widget drawn in the last layout that has text or a control, in drawing order.
+    /// Every widget drawn in the last layout that has text or a control, in drawing order. Those on canvases in the
+    /// world are listed where the main camera sees them, and not at all when they are behind it or out of its view.
     static std::vector<ShownWidget> ListShown();
     /// Whether an active component of a class by that name is on a widget that was drawn in the last layout.
     static bool IsShowing(std::string_view className);

@@ -1,7 +1,12 @@
 #include "WidgetFixture.h"
 
+#include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace gatewake {
 namespace {
@@ -171,6 +176,40 @@ TEST_F(ClickTest, ListsWhatIsShownWithItsState) {
     button->GetGameObject().SetActive(false);
     RunFrames(1);
     EXPECT_FALSE(Widgets::IsShowing("Button"));
+}
+
+TEST_F(ClickTest, ListsWorldCanvasTextWhereTheMainCameraSeesIt) {
+    const Ref<GameObject> camera = GameObject::Create("Main Camera");
+    camera->AddComponent<Camera>()->FieldOfView = 60;
+    const Ref<GameObject> canvas = MakeCanvas();
+    Canvas& world = *canvas->GetComponent<Canvas>();
+    world.InWorld = true;
+    world.WorldSize = {128, 128};
+    world.WorldUnitsPerPixel = 0.01;
+    canvas->GetTransform().SetLocalPosition({0, 0, 10});
+    AddLabel(canvas, "North", "N");
+    Show();
+
+    const auto findNorth = [] {
+        const std::vector<ShownWidget> shown = Widgets::ListShown();
+        const auto north = std::ranges::find_if(shown, [](const ShownWidget& each) { return each.text == "N"; });
+        return north == shown.end() ? std::nullopt : std::optional<ShownWidget>(*north);
+    };
+    // 1.28 units across at 10 ahead fill 1.28 / 10 / tan(30°) of half the display's 720 pixels, from its middle.
+    const double side = 1.28 / 10 / std::tan(std::numbers::pi / 6) * 360;
+    const std::optional<ShownWidget> north = findNorth();
+    ASSERT_TRUE(north);
+    EXPECT_THAT(north->screenRect, IsRectNear(Rect{640, 360, side, side}, 1e-6));
+    EXPECT_FALSE(north->isClickable);
+    EXPECT_FALSE(Widgets::HitTest(north->screenRect.Centre()));
+
+    // Out of the camera's view, and behind it.
+    canvas->GetTransform().SetLocalPosition({100, 0, 10});
+    RunFrames(1);
+    EXPECT_FALSE(findNorth());
+    canvas->GetTransform().SetLocalPosition({0, 0, -10});
+    RunFrames(1);
+    EXPECT_FALSE(findNorth());
 }
 
 } // namespace
