@@ -360,13 +360,21 @@ struct SoundRender::State {
     std::size_t pass = 0;
     int position = 0;
 
-    explicit State(const SoundRecipe& recipe) : samples(toSamples(recipe.GetLength())) {
-        const int size = static_cast<int>(samples.size());
+    explicit State(const SoundRecipe& recipe) {
+        const int size = toSamples(recipe.GetLength());
+        addClearing(samples, size);
         for (std::size_t i = 0; i < recipe.Voices.size(); ++i)
             addVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, size);
         addEcho(recipe.echo, size);
         addTailFade(size);
         addNormalising(size);
+    }
+
+    /// Takes the memory for a buffer at once but fills it with silence a piece at a time, since the first touch of
+    /// each page of a long sound's memory is slow.
+    void addClearing(std::vector<float>& buffer, int size) {
+        buffer.reserve(size);
+        passes.push_back({size, [&buffer](int, int to) { buffer.resize(to); }});
     }
 
     void addVoice(const SoundVoice& voice, std::uint64_t seed, int size) {
@@ -384,7 +392,7 @@ struct SoundRender::State {
         const int delay = std::max(1, RoundToInt(saneSeconds(echo.Delay) * Synth::SampleRate));
         const float feedback = ClampFinite(echo.Feedback, 0, SoundEcho::MaxFeedback);
         const float mix = ClampFinite(echo.Mix, 0, 1);
-        repeats.resize(samples.size());
+        addClearing(repeats, size);
         passes.push_back({std::max(0, size - delay), [this, delay, feedback](int from, int to) {
                               for (int i = from + delay; i < to + delay; ++i)
                                   repeats[i] = samples[i - delay] + feedback * repeats[i - delay];
