@@ -4,13 +4,14 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace gatewake {
 
-/// One recipe to make. Once it is queued the worker alone touches `render` and `failure`, and touches `sound` only
-/// under the lock. A job dropped unfinished still completes `made`, through its broken promise, and leaves its sound
-/// without samples.
+/// One recipe to make. From being queued until it is over, the worker alone touches `render` and `failure`, and
+/// touches `sound` only under the lock. A job dropped unfinished still completes `made`, through its broken promise,
+/// and leaves its sound without samples.
 struct SampleBaker::Job {
     std::shared_ptr<BakedSound> sound;
     SoundRecipe recipe;
@@ -19,10 +20,25 @@ struct SampleBaker::Job {
     float length = 0;
     std::promise<void> done;
     std::optional<SoundRender> render;
-    std::optional<std::string> failure;
+    /// Kept as it was thrown, since describing it could need memory that the worker may not have.
+    std::exception_ptr failure;
     /// Under the lock: dropped while the worker was making a piece of it.
     bool isAbandoned = false;
 };
+
+namespace {
+
+std::string describe(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& thrown) {
+        return thrown.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
+}
+
+} // namespace
 
 SampleBaker::SampleBaker(Starter start) : start(std::move(start)) {}
 
@@ -32,47 +48,51 @@ std::shared_ptr<BakedSound> SampleBaker::Find(const SoundRecipe& recipe, const s
     std::string key = recipe.GetKey();
     if (const auto known = made.find(key); known != made.end())
         return known->second;
-    auto job = std::make_unique<Job>();
+    Jobs asked;
+    Job& job = asked.emplace_back();
     auto sound = std::make_shared<BakedSound>();
     sound->key = key;
     sound->length = recipe.GetLength();
-    sound->made = job->done.get_future().share();
-    job->sound = sound;
-    job->recipe = recipe;
-    job->clipName = clipName;
-    job->length = sound->length;
+    sound->made = job.done.get_future().share();
+    job.sound = sound;
+    job.recipe = recipe;
+    job.clipName = clipName;
+    job.length = sound->length;
     made.emplace(std::move(key), sound);
-    enqueue(std::move(job));
+    enqueue(asked);
     return sound;
 }
 
 void SampleBaker::Forget() {
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(jobs, [this](Job& job) {
+            job.isAbandoned = true;
+            // Let go of here, so that the worker, which ends the job under way, never ends a sound: the device's
+            // copies of samples are the main thread's. Until this, `made` held every sound that a job holds.
+            job.sound.reset();
+            return &job != working;
+        });
+        failed.clear();
+    }
     made.clear();
-    const std::scoped_lock lock(mutex);
-    std::erase_if(jobs, [this](const std::unique_ptr<Job>& job) {
-        job->isAbandoned = true;
-        // Let go of here, so that the worker, which ends the job under way, never ends a sound: the device's copies
-        // of samples are the main thread's.
-        job->sound.reset();
-        return job.get() != working;
-    });
-    failures.clear();
 }
 
 void SampleBaker::ReportFailures() {
-    std::vector<Failure> reported;
+    Jobs reported;
     {
         const std::scoped_lock lock(mutex);
-        reported.swap(failures);
+        reported.splice(reported.end(), failed);
     }
-    for (const Failure& failure : reported)
-        Log::Error("{0}: its sound could not be made, so it plays as silence: {1}", failure.clipName, failure.what);
+    for (const Job& job : reported)
+        Log::Error("{0}: its sound could not be made, so it plays as silence: {1}", job.clipName,
+                   describe(job.failure));
 }
 
-void SampleBaker::enqueue(std::unique_ptr<Job> job) {
+void SampleBaker::enqueue(Jobs& asked) {
     {
         const std::scoped_lock lock(mutex);
-        jobs.push_back(std::move(job));
+        jobs.splice(jobs.end(), asked);
     }
     wake.notify_one();
     if (!worker.joinable())
@@ -83,14 +103,13 @@ void SampleBaker::work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     // The wait holds when there are jobs even if a stop was asked for meanwhile.
     while (wake.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {
-        Job& job =
-            **std::ranges::min_element(jobs, {}, [](const std::unique_ptr<Job>& queued) { return queued->length; });
-        working = &job;
+        const Jobs::iterator job = std::ranges::min_element(jobs, {}, &Job::length);
+        working = &*job;
         lock.unlock();
-        const bool isOver = makePiece(job);
+        const bool isOver = makePiece(*job);
         lock.lock();
         working = nullptr;
-        if (isOver || job.isAbandoned)
+        if (isOver || job->isAbandoned)
             finish(job);
     }
 }
@@ -100,27 +119,22 @@ bool SampleBaker::makePiece(Job& job) const {
         if (!job.render)
             job.render.emplace(start(job.recipe));
         return job.render->Advance(PieceSamples);
-    } catch (const std::exception& failure) {
-        job.failure = failure.what();
     } catch (...) {
-        job.failure = "an unknown failure";
+        job.failure = std::current_exception();
     }
     return true;
 }
 
-void SampleBaker::finish(Job& job) {
-    if (!job.isAbandoned)
-        keep(job);
-    job.done.set_value();
-    std::erase_if(jobs, [&job](const std::unique_ptr<Job>& queued) { return queued.get() == &job; });
-}
-
-void SampleBaker::keep(Job& job) {
-    if (job.failure) {
-        failures.push_back({job.clipName, *job.failure});
-        return;
-    }
-    job.sound->samples = job.render->TakeSamples();
+void SampleBaker::finish(Jobs::iterator job) {
+    const bool isFailed = job->failure && !job->isAbandoned;
+    if (!job->isAbandoned && !isFailed)
+        job->sound->samples = job->render->TakeSamples();
+    // Only now, since whoever waits for the sound reads its samples as soon as it wakes.
+    job->done.set_value();
+    if (isFailed)
+        failed.splice(failed.end(), jobs, job);
+    else
+        jobs.erase(job);
 }
 
 } // namespace gatewake

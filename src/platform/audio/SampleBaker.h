@@ -4,13 +4,13 @@
 
 #include <condition_variable>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 namespace gatewake {
 
@@ -43,32 +43,30 @@ public:
 
 private:
     struct Job;
+    using Jobs = std::list<Job>;
 
-    struct Failure {
-        std::string clipName;
-        std::string what;
-    };
-
-    void enqueue(std::unique_ptr<Job> job);
+    void enqueue(Jobs& asked);
     void work(std::stop_token stop);
     /// Outside the lock. True once the job is over, whether its samples are made or it failed.
     bool makePiece(Job& job) const;
-    /// Under the lock, as is `keep`, which hands over the samples of a job that is over, or its failure.
-    void finish(Job& job);
-    void keep(Job& job);
+    /// Under the lock.
+    void finish(Jobs::iterator job);
 
     const Starter start;
     /// Main thread only.
     std::unordered_map<std::string, std::shared_ptr<BakedSound>> made;
 
+    // Outside the try around a piece the worker takes no memory, so that running out of it cannot end the program:
+    // jobs move from list to list whole, and a failure is kept as it was thrown.
     /// Guards everything below it but the worker itself.
     std::mutex mutex;
     std::condition_variable_any wake;
     /// In the order asked for, so that of two sounds as long as each other the first asked for is made first.
-    std::vector<std::unique_ptr<Job>> jobs;
+    Jobs jobs;
     /// The job whose piece the worker is making outside the lock; it stays in `jobs` meanwhile.
-    Job* working = nullptr;
-    std::vector<Failure> failures;
+    const Job* working = nullptr;
+    /// Over, and not made; the main thread reports them.
+    Jobs failed;
     /// Main thread only. Last, so that it has stopped before anything it reads is gone.
     std::jthread worker;
 };
