@@ -25,7 +25,8 @@ public:
     /// be needed may call it sooner. Call it again after changing the recipe.
     void Prepare();
     bool IsReady();
-    /// Waits for the samples when they are not made yet.
+    /// Waits for the samples when they are not made yet. There are none when making them failed, and the clip plays as
+    /// silence for its length.
     std::span<const float> GetSamples();
 
     /// What the sound device plays.

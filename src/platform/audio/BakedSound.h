@@ -8,7 +8,7 @@
 namespace gatewake {
 
 /// The samples of one recipe. The worker thread writes them and then completes `made`; after that only the main
-/// thread touches this.
+/// thread touches this. A sound whose making failed or was given up has none, and lasts its length all the same.
 struct BakedSound {
     std::string key;
     /// Seconds, known from the recipe before the samples are made.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 namespace gatewake {
 
@@ -176,34 +178,62 @@ double envelopeLevel(const Envelope& envelope, double length, double t) {
     return release > 0 ? fromLevel * std::max(0.0, 1 - (t - length) / release) : 0;
 }
 
-void addVoice(const SoundVoice& voice, std::uint64_t seed, std::vector<float>& samples) {
-    const int first = toSamples(saneSeconds(voice.Start));
-    const double length = saneSeconds(voice.Length);
-    const int duration = toSamples(length + saneSeconds(voice.envelope.Release));
-    const int count = std::min(duration, static_cast<int>(samples.size()) - first);
-    if (count <= 0)
-        return;
+/// One voice laid over the sound a stretch at a time; between stretches it keeps its oscillator, filter and glides.
+class VoiceWriter {
+public:
+    VoiceWriter(const SoundVoice& voice, std::uint64_t seed, int soundSamples)
+        : envelope(voice.envelope), length(saneSeconds(voice.Length)), first(toSamples(saneSeconds(voice.Start))),
+          duration(toSamples(length + saneSeconds(voice.envelope.Release))),
+          count(std::max(0, std::min(duration, soundSamples - first))),
+          gain(std::isfinite(voice.Gain) ? voice.Gain : 0), oscillator(voice.wave, seed), filter(voice.filter),
+          pitch(pitchAtStart(voice), pitchAtEnd(voice), duration),
+          tuning(cutoffAtStart(voice.filter), cutoffAtEnd(voice.filter), duration / FilterTuneInterval) {}
 
-    const float frequency = ClampFinite(voice.Frequency, MinFrequency, maxFrequency());
-    const float endFrequency =
-        voice.EndFrequency > 0 ? ClampFinite(voice.EndFrequency, MinFrequency, maxFrequency()) : 0;
-    const float cutoff = ClampFinite(voice.filter.Cutoff, MinCutoff, maxFrequency());
-    const float endCutoff =
-        voice.filter.EndCutoff > 0 ? ClampFinite(voice.filter.EndCutoff, MinCutoff, maxFrequency()) : 0;
-    const double gain = std::isfinite(voice.Gain) ? voice.Gain : 0;
+    /// Samples from the voice's start to the end of its release or of the sound, whichever comes first.
+    int GetCount() const { return count; }
 
-    Oscillator oscillator(voice.wave, seed);
-    Filter filter(voice.filter);
-    Glide pitch(frequency, endFrequency, duration);
-    Glide tuning(cutoff, endCutoff, duration / FilterTuneInterval);
-    for (int i = 0; i < count; ++i) {
-        if (i % FilterTuneInterval == 0)
-            filter.Tune(tuning.Next());
-        const double tone = filter.Next(oscillator.Next(pitch.Next() / Synth::SampleRate));
-        const double level = envelopeLevel(voice.envelope, length, static_cast<double>(i) / Synth::SampleRate);
-        samples[first + i] += static_cast<float>(gain * level * tone);
+    /// Adds the voice's samples from `from` to `to`, counted from the voice's start.
+    void Write(std::vector<float>& samples, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (i % FilterTuneInterval == 0)
+                filter.Tune(tuning.Next());
+            const double tone = filter.Next(oscillator.Next(pitch.Next() / Synth::SampleRate));
+            const double level = envelopeLevel(envelope, length, static_cast<double>(i) / Synth::SampleRate);
+            samples[first + i] += static_cast<float>(gain * level * tone);
+        }
     }
-}
+
+private:
+    static float pitchAtStart(const SoundVoice& voice) {
+        return ClampFinite(voice.Frequency, MinFrequency, maxFrequency());
+    }
+
+    static float pitchAtEnd(const SoundVoice& voice) {
+        return voice.EndFrequency > 0 ? ClampFinite(voice.EndFrequency, MinFrequency, maxFrequency()) : 0;
+    }
+
+    static float cutoffAtStart(const SoundFilter& filter) {
+        return ClampFinite(filter.Cutoff, MinCutoff, maxFrequency());
+    }
+
+    static float cutoffAtEnd(const SoundFilter& filter) {
+        return filter.EndCutoff > 0 ? ClampFinite(filter.EndCutoff, MinCutoff, maxFrequency()) : 0;
+    }
+
+    Envelope envelope;
+    /// Seconds from the start of the attack to the start of the release.
+    double length;
+    /// Of the sound, where the voice starts.
+    int first;
+    /// Samples of the whole voice, over which it glides, even where the sound is cut shorter.
+    int duration;
+    int count;
+    double gain;
+    Oscillator oscillator;
+    Filter filter;
+    Glide pitch;
+    Glide tuning;
+};
 
 int countEchoRepeats(const SoundEcho& echo) {
     const float mix = ClampFinite(echo.Mix, 0, 1);
@@ -214,37 +244,6 @@ int countEchoRepeats(const SoundEcho& echo) {
         return 1;
     const int quieter = CeilToInt(std::log(EchoFloor / mix) / std::log(feedback));
     return Clamp(1 + quieter, 1, MaxEchoRepeats);
-}
-
-/// Each repeat is the one before it, `Delay` later and `Feedback` times as loud; the first is `Mix` times the sound.
-void addEcho(const SoundEcho& echo, std::vector<float>& samples) {
-    if (countEchoRepeats(echo) == 0)
-        return;
-    const int delay = std::max(1, RoundToInt(saneSeconds(echo.Delay) * Synth::SampleRate));
-    const float feedback = ClampFinite(echo.Feedback, 0, SoundEcho::MaxFeedback);
-    const float mix = ClampFinite(echo.Mix, 0, 1);
-    std::vector<float> repeats(samples.size());
-    for (std::size_t i = delay; i < samples.size(); ++i)
-        repeats[i] = samples[i - delay] + feedback * repeats[i - delay];
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] += mix * repeats[i];
-}
-
-void fadeTail(std::vector<float>& samples) {
-    const int count = std::min(static_cast<int>(samples.size()), toSamples(TailFadeSeconds));
-    for (int i = 0; i < count; ++i)
-        samples[samples.size() - 1 - i] *= static_cast<float>(i) / count;
-}
-
-void normalise(std::vector<float>& samples) {
-    float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    if (peak <= 0 || !std::isfinite(peak))
-        return;
-    const float scale = Synth::PeakLevel / peak;
-    for (float& sample : samples)
-        sample *= scale;
 }
 
 template <class T>
@@ -343,14 +342,124 @@ std::string SoundRecipe::GetKey() const {
     return key;
 }
 
+/// A pass over the samples, run a stretch at a time.
+struct SoundRender::Pass {
+    int length = 0;
+    std::function<void(int from, int to)> run;
+};
+
+/// Kept apart from the render itself, so that the passes may point into it wherever the render is moved.
+struct SoundRender::State {
+    std::vector<float> samples;
+    std::vector<VoiceWriter> voices;
+    /// Each repeat of the echo, before it is mixed in.
+    std::vector<float> repeats;
+    float peak = 0;
+    std::vector<Pass> passes;
+    /// The pass under way, and how far it has got.
+    std::size_t pass = 0;
+    int position = 0;
+
+    explicit State(const SoundRecipe& recipe) {
+        const int size = toSamples(recipe.GetLength());
+        addClearing(samples, size);
+        for (std::size_t i = 0; i < recipe.Voices.size(); ++i)
+            addVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, size);
+        addEcho(recipe.echo, size);
+        addTailFade(size);
+        addNormalising(size);
+    }
+
+    /// Takes the memory for a buffer at once but fills it with silence a piece at a time, since the first touch of
+    /// each page of a long sound's memory is slow.
+    void addClearing(std::vector<float>& buffer, int size) {
+        buffer.reserve(size);
+        passes.push_back({size, [&buffer](int, int to) { buffer.resize(to); }});
+    }
+
+    void addVoice(const SoundVoice& voice, std::uint64_t seed, int size) {
+        const std::size_t index = voices.size();
+        voices.emplace_back(voice, seed, size);
+        passes.push_back(
+            {voices[index].GetCount(), [this, index](int from, int to) { voices[index].Write(samples, from, to); }});
+    }
+
+    /// Each repeat is the one before it, `Delay` later and `Feedback` times as loud; the first is `Mix` times the
+    /// sound.
+    void addEcho(const SoundEcho& echo, int size) {
+        if (countEchoRepeats(echo) == 0)
+            return;
+        const int delay = std::max(1, RoundToInt(saneSeconds(echo.Delay) * Synth::SampleRate));
+        const float feedback = ClampFinite(echo.Feedback, 0, SoundEcho::MaxFeedback);
+        const float mix = ClampFinite(echo.Mix, 0, 1);
+        addClearing(repeats, size);
+        passes.push_back({std::max(0, size - delay), [this, delay, feedback](int from, int to) {
+                              for (int i = from + delay; i < to + delay; ++i)
+                                  repeats[i] = samples[i - delay] + feedback * repeats[i - delay];
+                          }});
+        passes.push_back({size, [this, mix](int from, int to) {
+                              for (int i = from; i < to; ++i)
+                                  samples[i] += mix * repeats[i];
+                          }});
+    }
+
+    /// So that a cut tail never clicks.
+    void addTailFade(int size) {
+        const int count = std::min(size, toSamples(TailFadeSeconds));
+        passes.push_back({count, [this, count](int from, int to) {
+                              for (int i = from; i < to; ++i)
+                                  samples[samples.size() - 1 - i] *= static_cast<float>(i) / count;
+                          }});
+    }
+
+    /// Scales the sound so that its loudest sample is at the peak level, unless it is silent.
+    void addNormalising(int size) {
+        passes.push_back({size, [this](int from, int to) {
+                              for (int i = from; i < to; ++i)
+                                  peak = std::max(peak, std::abs(samples[i]));
+                          }});
+        passes.push_back({size, [this](int from, int to) {
+                              if (peak <= 0 || !std::isfinite(peak))
+                                  return;
+                              const float scale = Synth::PeakLevel / peak;
+                              for (int i = from; i < to; ++i)
+                                  samples[i] *= scale;
+                          }});
+    }
+};
+
+SoundRender::SoundRender(const SoundRecipe& recipe) : state(std::make_unique<State>(recipe)) {}
+
+SoundRender::SoundRender(SoundRender&&) noexcept = default;
+
+SoundRender& SoundRender::operator=(SoundRender&&) noexcept = default;
+
+SoundRender::~SoundRender() = default;
+
+bool SoundRender::Advance(int budget) {
+    State& render = *state;
+    while (render.pass < render.passes.size()) {
+        const Pass& pass = render.passes[render.pass];
+        const int to = render.position + std::min(budget, pass.length - render.position);
+        pass.run(render.position, to);
+        budget -= to - render.position;
+        render.position = to;
+        if (render.position < pass.length)
+            return false;
+        ++render.pass;
+        render.position = 0;
+    }
+    return true;
+}
+
+std::vector<float> SoundRender::TakeSamples() {
+    return std::move(state->samples);
+}
+
 std::vector<float> Synth::Render(const SoundRecipe& recipe) {
-    std::vector<float> samples(toSamples(recipe.GetLength()));
-    for (std::size_t i = 0; i < recipe.Voices.size(); ++i)
-        addVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, samples);
-    addEcho(recipe.echo, samples);
-    fadeTail(samples);
-    normalise(samples);
-    return samples;
+    SoundRender render(recipe);
+    render.Advance(std::numeric_limits<int>::max());
+    return render.TakeSamples();
 }
 
 } // namespace gatewake

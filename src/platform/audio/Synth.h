@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,28 @@ public:
 
     /// Mono samples at `SampleRate`, scaled so that the loudest is at `PeakLevel`; silence when nothing sounds.
     static std::vector<float> Render(const SoundRecipe& recipe);
+};
+
+/// Makes one recipe's samples a piece at a time, so that a long sound can give way to a short one, or be given up
+/// part of the way. However the work is cut into pieces, the samples are those that `Synth::Render` gives.
+class SoundRender {
+public:
+    /// Takes the memory for the samples at once, so that this is where a render that cannot have it fails.
+    explicit SoundRender(const SoundRecipe& recipe);
+    SoundRender(SoundRender&&) noexcept;
+    SoundRender& operator=(SoundRender&&) noexcept;
+    ~SoundRender();
+
+    /// Goes on with the work for at most `budget` samples, which must be more than 0. True once the samples are made.
+    bool Advance(int budget);
+    /// The samples, once they are made; the render is spent afterwards.
+    std::vector<float> TakeSamples();
+
+private:
+    struct Pass;
+    struct State;
+
+    std::unique_ptr<State> state;
 };
 
 } // namespace gatewake

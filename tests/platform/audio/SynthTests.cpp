@@ -68,6 +68,27 @@ TEST(Synth, GivesTheSameSamplesForTheSameRecipeAndSeed) {
     EXPECT_NE(recipe.GetKey(), firstKey);
 }
 
+TEST(Synth, APieceAtATimeGivesTheSameSamplesAsAllAtOnce) {
+    SoundRecipe recipe;
+    SoundVoice glide = Tone(Wave::Saw, 200, 0, 0.3f);
+    glide.EndFrequency = 600;
+    glide.filter = {FilterKind::LowPass, 4000, 300, 2};
+    recipe.Voices = {glide, Tone(Wave::Noise, 0, 0.1f, 0.2f), Tone(Wave::Square, 300, 0.5f, 0.1f)};
+    recipe.echo = {0.07f, 0.6f, 0.5f};
+    recipe.Seed = 3;
+    const std::vector<float> whole = Synth::Render(recipe);
+
+    // Pieces that end inside a voice, between filter retunings and inside the echo.
+    for (const int budget : {1, 15, 1000, Synth::SampleRate}) {
+        SoundRender render(recipe);
+        int calls = 1;
+        while (!render.Advance(budget))
+            ++calls;
+        EXPECT_GT(calls, 1) << "a piece stops at its budget";
+        EXPECT_EQ(render.TakeSamples(), whole) << "in pieces of " << budget;
+    }
+}
+
 TEST(Synth, EnvelopeRisesDecaysHoldsAndReleases) {
     SoundRecipe recipe;
     SoundVoice voice = Tone(Wave::Sine, 441, 0, 0.4f);
