@@ -73,15 +73,19 @@ void main() {
     vec4 tone = mix(uSecondColor, uColor, vColor.a);
     vec4 surface = vec4(vColor.rgb, 1.0) * tone * texture(uTexture, vUv) * vTint;
     vec3 color = surface.rgb;
+    // One square root serves the fog's distance and the direction to the eye.
+    float distanceSquared = dot(vPosition, vPosition);
+    float inverseDistance = inversesqrt(distanceSquared);
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(-vPosition);
+    vec3 toEye = -vPosition * inverseDistance;
     float facing = max(dot(n, uSunDirection), 0.0);
     // The sky fills the side away from the sun, a little brighter from above.
     vec3 light = uSunColor * facing + uAmbient * (0.8 + 0.2 * n.y);
-    // Rim light lifts the silhouette off the dark sky.
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    // Rim light lifts the silhouette off the dark sky: the cube of how far the surface turns from the eye.
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge;
     light += (uAmbient * 1.5 + uSunColor * 0.15) * rim;
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositions[i].xyz - vPosition;
@@ -94,7 +98,7 @@ void main() {
     color = color * light + uSunColor * glint;
 #endif
     color += uEmission * vTint.rgb;
-    float fog = exp(-uFog.w * length(vPosition));
+    float fog = exp(-uFog.w * distanceSquared * inverseDistance);
     // Added light fades into the haze rather than taking its colour.
     outColor = uBlend == 2 ? vec4(color * surface.a * fog, 1.0) : vec4(mix(uFog.rgb, color, fog), surface.a);
 }
