@@ -27,30 +27,30 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureTransform;
-out vec3 vPosition;
-out vec3 vNormal;
+// The texture coordinate rides in the spare fourth channels of the position and the normal: each output costs every
+// triangle its own setup. The tint is the instance's, the same at every corner, so it needs no interpolation.
+out vec4 vPositionU;
+out vec4 vNormalV;
 out vec4 vColor;
-out vec4 vTint;
-out vec2 vUv;
+flat out vec4 vTint;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vPosition = world.xyz;
-    vNormal = mat3(model) * aNormal;
+    vec2 uv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    vPositionU = vec4(world.xyz, uv.x);
+    vNormalV = vec4(mat3(model) * aNormal, uv.y);
     vColor = aColor;
     vTint = aTint;
-    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const MeshFragment = R"(
 precision highp float;
-in vec3 vPosition;
-in vec3 vNormal;
+in vec4 vPositionU;
+in vec4 vNormalV;
 in vec4 vColor;
-in vec4 vTint;
-in vec2 vUv;
+flat in vec4 vTint;
 uniform vec4 uColor;
 uniform vec4 uSecondColor;
 uniform vec3 uEmission;
@@ -69,22 +69,28 @@ uniform vec3 uPointColors[8];
 #endif
 out vec4 outColor;
 void main() {
-    applyRadialCut(vUv);
+    vec3 position = vPositionU.xyz;
+    vec2 uv = vec2(vPositionU.w, vNormalV.w);
+    applyRadialCut(uv);
     vec4 tone = mix(uSecondColor, uColor, vColor.a);
-    vec4 surface = vec4(vColor.rgb, 1.0) * tone * texture(uTexture, vUv) * vTint;
+    vec4 surface = vec4(vColor.rgb, 1.0) * tone * texture(uTexture, uv) * vTint;
     vec3 color = surface.rgb;
+    // One square root serves the fog's distance and the direction to the eye.
+    float distanceSquared = dot(position, position);
+    float inverseDistance = inversesqrt(distanceSquared);
 #ifdef LIT
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(vNormalV.xyz);
     if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(-vPosition);
+    vec3 toEye = -position * inverseDistance;
     float facing = max(dot(n, uSunDirection), 0.0);
     // The sky fills the side away from the sun, a little brighter from above.
     vec3 light = uSunColor * facing + uAmbient * (0.8 + 0.2 * n.y);
-    // Rim light lifts the silhouette off the dark sky.
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    // Rim light lifts the silhouette off the dark sky: the cube of how far the surface turns from the eye.
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge;
     light += (uAmbient * 1.5 + uSunColor * 0.15) * rim;
     for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLight = uPointPositions[i].xyz - vPosition;
+        vec3 toLight = uPointPositions[i].xyz - position;
         float distance = length(toLight);
         float falloff = clamp(1.0 - distance / uPointPositions[i].w, 0.0, 1.0);
         light += uPointColors[i] * falloff * falloff * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
@@ -94,7 +100,7 @@ void main() {
     color = color * light + uSunColor * glint;
 #endif
     color += uEmission * vTint.rgb;
-    float fog = exp(-uFog.w * length(vPosition));
+    float fog = exp(-uFog.w * distanceSquared * inverseDistance);
     // Added light fades into the haze rather than taking its colour.
     outColor = uBlend == 2 ? vec4(color * surface.a * fog, 1.0) : vec4(mix(uFog.rgb, color, fog), surface.a);
 }

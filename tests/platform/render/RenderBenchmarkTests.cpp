@@ -13,6 +13,7 @@
 #include "platform/render/effects/ParticleSystem.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace gatewake {
@@ -125,6 +126,13 @@ double millisecondsPerFrame(int frames) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
+/// Frames timed at each quality: `GATEWAKE_MEASURE_FRAMES` sets fewer for a run under an instruction counter.
+int framesToMeasure() {
+    const char* text = std::getenv("GATEWAKE_MEASURE_FRAMES");
+    const int frames = text ? std::atoi(text) : 0;
+    return frames > 0 ? frames : 20;
+}
+
 } // namespace
 
 /// Not part of a normal run: `--gtest_also_run_disabled_tests`, in a release build, prints the figures.
@@ -142,7 +150,7 @@ TEST_F(RenderTest, DISABLED_MeasureAFullFrame) {
     for (const Quality quality : {Quality::Low, Quality::Medium}) {
         Renderer::SetQuality(quality);
         std::cout << showcase.triangles << " triangles at " << Renderer::GetQualityNames()[static_cast<int>(quality)]
-                  << ": " << millisecondsPerFrame(20) << " ms a frame\n";
+                  << ": " << millisecondsPerFrame(framesToMeasure()) << " ms a frame\n";
     }
     std::cout << "first frame, with the sky's bake: " << firstFrame << " ms\n";
     Picture{ShotWidth, ShotHeight, Renderer::ReadPixels(ShotWidth, ShotHeight)}.Save("showcase-many");
