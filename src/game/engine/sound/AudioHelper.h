@@ -7,6 +7,7 @@ namespace gatewake {
 class AudioClip;
 class AudioListener;
 class AudioSource;
+class StaticReset;
 
 /// Plays the interface's one-shot sounds through the scene's audio listener, at an interface volume kept in the
 /// preference store.
@@ -27,6 +28,7 @@ private:
     /// The listener remembered, or one found or added to a camera.
     static Ref<AudioListener> findListener();
 
+    static const StaticReset staticReset;
     // Reset between games.
     static inline float mGlobalVolume = 1;
     static inline bool mLoaded = false;

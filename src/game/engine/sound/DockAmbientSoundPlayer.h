@@ -34,6 +34,10 @@ private:
     void OnDisable() override;
     void Update() override;
 
+    void startSoundWhenDue();
+    /// Destroys the object of every sound that has stopped.
+    void removeEndedSounds();
+
     /// Real time.
     double nextSoundPlay = 0;
     std::vector<PlayingSound> playingSounds;

@@ -8,6 +8,7 @@
 namespace gatewake {
 
 class AudioSource;
+class EnginePooler;
 class EngineWQD;
 
 /// A looping ambient sound of a unit, played from a pooled audio source. The unit lets go by setting `Parent` to none;
@@ -30,11 +31,18 @@ private:
     void Awake() override;
     void Update() override;
 
+    /// False once the record is to go.
+    bool updateSound(AmbientSound& sound);
+    /// Switched off.
+    Ref<GameObject> takeCopy(AudioSource& prefab);
+    void returnCopy(GameObject& copy);
     /// Drops the record of a source that has gone back to the pool, which may hand it to another unit at once.
     void onObjectRecycled(GameObject& copy);
 
     /// Found on its own object or a parent.
     Ref<EngineWQD> engine;
+    /// Where the sources come from and go back to; raises `ObjectRecycled` when it takes one back.
+    Ref<EnginePooler> pooler;
     std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
 };
 
