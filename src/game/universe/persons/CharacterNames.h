@@ -42,6 +42,8 @@ public:
         CountryOrigin CountryOfOrigin = CountryOrigin::Unknown;
         float Weight = 0;
 
+        /// The empty pick of a weighted draw over no countries.
+        CountryOfOriginWeighting() = default;
         CountryOfOriginWeighting(CountryOrigin countryOfOrigin, float weight)
             : CountryOfOrigin(countryOfOrigin), Weight(weight) {}
 
