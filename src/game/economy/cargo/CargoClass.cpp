@@ -1,0 +1,36 @@
+#include "game/economy/cargo/CargoClass.h"
+
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(CargoClass);
+
+void CargoClass::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("IsOre", IsOre);
+    fields("IsReserved", IsReserved);
+    fields("BasePrice", BasePrice);
+    fields("ClassName", ClassName);
+    fields("ShortName", ShortName);
+    fields("Description", Description);
+    fields("IsEquipment", IsEquipment);
+    fields("IsDeployable", IsDeployable);
+    fields("IsTraded", IsTraded);
+    fields("Legal", Legal);
+    // TODO(economy): fields("NonContainerPrefab", NonContainerPrefab, Optional), once the loose cargo pod has a body
+    // to give its type information; until then no class names the pod that holds it.
+    fields("RelatedPrefab", RelatedPrefab, Optional);
+    fields("UniqueId", UniqueId);
+    fields("Volume", Volume);
+}
+
+const std::string& CargoClass::GetShortNameIfAssigned() const {
+    return ShortName.empty() ? ClassName : ShortName;
+}
+
+const std::string& CargoClass::GetShortNameElseLong() const {
+    return GetShortNameIfAssigned();
+}
+
+} // namespace gatewake
