@@ -1,0 +1,118 @@
+#include "game/economy/cargo/DeployableUnitCargoClass.h"
+
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "game/universe/units/Unit.h"
+#include "platform/scene/ComponentKind.h"
+
+// `Unit` and `UnitClass` are reached through plain pointers and their inline accessors only: following their
+// references would need type information that they do not have yet.
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(DeployableUnitCargoClass);
+
+namespace {
+
+/// World units from a unit's position to its surface; a class without display data takes no room.
+float displayRadius(const UnitClass* unitClass) {
+    const UnitClassDisplayData* display = unitClass ? unitClass->DisplayData.Get() : nullptr;
+    return display ? display->Radius : 0;
+}
+
+} // namespace
+
+Ref<Unit> DeployableUnitCargoClass::GetUnitPrefab() const {
+    const Ref<CargoClass> cargoClass = GetComponent<CargoClass>();
+    if (!cargoClass || !cargoClass->RelatedPrefab)
+        return nullptr;
+    // TODO(universe): return cargoClass->RelatedPrefab->GetComponent<Unit>(), once `Unit` has a body to give its type
+    // information; until then no template is found and every deployable passes `CanDeploy`.
+    return nullptr;
+}
+
+bool DeployableUnitCargoClass::CanDeploy([[maybe_unused]] Sector& deploymentSector,
+                                         [[maybe_unused]] const Vec3& deploymentPosition,
+                                         Ref<Unit>& blockingUnit) const {
+    blockingUnit = nullptr;
+    const Unit* unitPrefab = GetUnitPrefab().Get();
+    const UnitClass* templateClass = unitPrefab ? unitPrefab->GetUnitClass().Get() : nullptr;
+    if (!templateClass || templateClass->unitType != UnitType::Station)
+        return true;
+    // TODO(universe): with the sector's lists and the engine's settings (TODO(engine): GetGameSettings()),
+    //     for (const UnitType obstacleType : {UnitType::Station, UnitType::JumpGate})
+    //         if ((blockingUnit = findBlockingUnit(deploymentSector, deploymentPosition, *templateClass, obstacleType,
+    //                                              deploymentSector.GetUnitsByType(obstacleType), settings)))
+    //             return false;
+    // once `Sector` has a body; stations are tested before gates.
+    return true;
+}
+
+void DeployableUnitCargoClass::DeployUnit([[maybe_unused]] Sector& scene, [[maybe_unused]] const Vec3& position,
+                                          [[maybe_unused]] Unit* deployingUnit) {
+    // Without a unit in the template there is nothing to deploy, and the cargo stays in the bay.
+    const Unit* unitPrefab = GetUnitPrefab().Get();
+    if (!unitPrefab)
+        return;
+    // TODO(universe): once `Unit`, `WorldHelper` and `CargoBayComponent` have bodies,
+    //     const UnitClass* templateClass = unitPrefab->GetUnitClass().Get();
+    //     const bool isStation = templateClass && templateClass->unitType == UnitType::Station;
+    //     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
+    //         *unitPrefab, scene, position, DeploySpacingFromObjects, true, isStation);
+    //     if (!deployingUnit)
+    //         return;
+    //     unit->SetFaction(deployingUnit->GetFaction().Get());
+    //     if (const Ref<CargoBayComponent> bay = deployingUnit->GetCargoBayComponent())
+    //         bay->AddToCargo(*GetComponent<CargoClass>(), -1);
+}
+
+bool DeployableUnitCargoClass::IsUnitBlockingDeployment(const Sector&, const Vec3& deploymentPosition, const Unit& unit,
+                                                        float requiredDistance) {
+    return IsBlockingDeployment(unit.GetTransform().GetPosition(), displayRadius(unit.GetUnitClass().Get()),
+                                deploymentPosition, requiredDistance);
+}
+
+std::optional<float> DeployableUnitCargoClass::GetRequiredDistance(StationPurpose templatePurpose, float templateRadius,
+                                                                   UnitType obstacleType,
+                                                                   StationPurpose obstaclePurpose,
+                                                                   const GameSettings& settings) {
+    // Gates keep every station away, defence stations included.
+    if (obstacleType == UnitType::JumpGate)
+        return templateRadius + settings.CargoDeployMinDistanceFromWormhole;
+    if (obstacleType != UnitType::Station || templatePurpose == StationPurpose::Defence)
+        return std::nullopt;
+    // A defence station offers no docking, so it needs no room for traffic.
+    if (obstaclePurpose == StationPurpose::Defence)
+        return templateRadius;
+    return templateRadius + settings.CargoDeployMinDistanceFromDockableStations;
+}
+
+bool DeployableUnitCargoClass::IsBlockingDeployment(const Vec3& obstaclePosition, float obstacleRadius,
+                                                    const Vec3& deploymentPosition, float requiredDistance) {
+    return Distance(obstaclePosition, deploymentPosition) - obstacleRadius < requiredDistance;
+}
+
+Ref<Unit> DeployableUnitCargoClass::findBlockingUnit(const Sector& deploymentSector, const Vec3& deploymentPosition,
+                                                     const UnitClass& templateClass, UnitType obstacleType,
+                                                     const std::vector<Ref<Unit>>* obstacles,
+                                                     const GameSettings& settings) {
+    if (!obstacles)
+        return nullptr;
+    const float templateRadius = displayRadius(&templateClass);
+    for (const Ref<Unit>& obstacle : *obstacles) {
+        const Unit* unit = obstacle.Get();
+        const UnitClass* unitClass = unit ? unit->GetUnitClass().Get() : nullptr;
+        const StationPurpose obstaclePurpose = unitClass ? unitClass->stationPurpose : StationPurpose::None;
+        const std::optional<float> required =
+            GetRequiredDistance(templateClass.stationPurpose, templateRadius, obstacleType, obstaclePurpose, settings);
+        if (!required)
+            return nullptr;
+        if (unit && IsUnitBlockingDeployment(deploymentSector, deploymentPosition, *unit, *required))
+            return obstacle;
+    }
+    return nullptr;
+}
+
+} // namespace gatewake
