@@ -65,6 +65,12 @@ public:
 protected:
     /// None in the base class.
     virtual Ref<ComponentBase> createComponent(GameObject& target);
+
+    /// The power of a tuning number's excess over a reference, in single precision. Below the reference the excess
+    /// counts as 0, since a fractional power of a negative number has no value.
+    static float costPowerOfExcess(float value, float reference, float power);
+    /// Credits rounded up to a multiple of `CostRounding`, saturating rather than overflowing; NaN costs 0.
+    static int roundUpCost(float credits);
 };
 
 } // namespace gatewake

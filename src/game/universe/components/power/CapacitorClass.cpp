@@ -1,0 +1,29 @@
+#include "game/universe/components/power/CapacitorClass.h"
+
+#include "game/util/text/TextFormattingHelper.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(CapacitorClass);
+
+void CapacitorClass::Describe(Fields& fields) {
+    ComponentClass::Describe(fields);
+    fields("Capacity", Capacity);
+}
+
+std::string CapacitorClass::GetFriendlyName() const {
+    return Format("Capacitor {0}", TextFormattingHelper::FormatNumberThousands(Capacity));
+}
+
+int CapacitorClass::CalculateCost() const {
+    return roundUpCost(costPowerOfExcess(Capacity, costMinCharge, costPower) + costMin);
+}
+
+Ref<ComponentBase> CapacitorClass::createComponent(GameObject& target) {
+    // TODO(universe): add a CapacitorComponent to the target, bound to this class, and return it.
+    return ComponentClass::createComponent(target);
+}
+
+} // namespace gatewake

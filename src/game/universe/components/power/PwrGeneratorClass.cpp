@@ -1,0 +1,28 @@
+#include "game/universe/components/power/PwrGeneratorClass.h"
+
+#include "platform/core/Format.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(PwrGeneratorClass);
+
+void PwrGeneratorClass::Describe(Fields& fields) {
+    ComponentClass::Describe(fields);
+    fields("PowerGenRate", PowerGenRate);
+}
+
+std::string PwrGeneratorClass::GetFriendlyName() const {
+    return Format("Generator {0:N2}", PowerGenRate);
+}
+
+int PwrGeneratorClass::CalculateCost() const {
+    return roundUpCost(costPowerOfExcess(PowerGenRate * costRateShare, costMinCharge, costPower) + costMin);
+}
+
+Ref<ComponentBase> PwrGeneratorClass::createComponent(GameObject& target) {
+    // TODO(universe): add a PwrGeneratorComponent to the target, bound to this class, and return it.
+    return ComponentClass::createComponent(target);
+}
+
+} // namespace gatewake
