@@ -118,6 +118,8 @@ public:
 
     /// Credits for that many hull points, rounded half to even.
     static int CalculateHullValue(float healthPoints, const EngineEconomySettings& settings);
+    /// The same at a given price of one hull point.
+    static int CalculateHullValue(float healthPoints, float hullValuePerHullPoint);
     int CalculateDefaultHullValue(const EngineEconomySettings& settings) const;
 
     /// Draws the quantity of lootable cargo entry `lootIndex` that a destroyed unit of this class leaves, from the
@@ -132,6 +134,8 @@ public:
     void Validate() const;
 
 private:
+    void validateShip() const;
+
     /// Empty for a bare hull.
     std::string className;
     float maxHealth = 100;

@@ -1,0 +1,216 @@
+#include "game/universe/unitclasses/UnitClass.h"
+
+#include "game/economy/EngineEconomySettings.h"
+#include "game/economy/trade/UnitSeries.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scalar.h"
+#include "platform/scene/Fields.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(UnitClass);
+
+namespace {
+
+/// A uniform draw with both ends included, also when `max` is the largest int.
+int DrawInclusive(int min, int max) {
+    Random& random = Random::Shared();
+    if (max < MaxInt)
+        return random.Range(min, max + 1);
+    return random.Range(min - 1, max) + 1;
+}
+
+} // namespace
+
+void UnitClass::Describe(Fields& fields) {
+    fields("PassengerGroupCountMultiplier", PassengerGroupCountMultiplier);
+    fields("Legal", Legal);
+    fields("AICreditsReserve", AICreditsReserve);
+    fields("StationPurpose", stationPurpose);
+    // Optional: a class without display data simply has no in-sector form.
+    fields("DisplayData", DisplayData, Optional);
+    fields("CanTradeAtOwnStation", CanTradeAtOwnStation);
+    fields("PurposeWarship", PurposeWarship);
+    fields("PurposeTrader", PurposeTrader);
+    fields("PurposeMiner", PurposeMiner);
+    fields("PurposeStealth", PurposeStealth);
+    fields("PurposePassengerTransport", PurposePassengerTransport);
+    fields("PurposeCourier", PurposeCourier);
+    fields("PurposeEquipmentDealer", PurposeEquipmentDealer);
+    fields("CombatRating", CombatRating);
+    fields("AIMaxAttackDist", AIMaxAttackDist);
+    fields("BaseCost", BaseCost);
+    fields("CanFireAt", CanFireAt);
+    fields("className", className);
+    fields("ShortClassName", ShortClassName);
+    fields("Description", Description);
+    fields("Drag", Drag);
+    fields("ExcludeFromDeliverShipMission", ExcludeFromDeliverShipMission);
+    fields("GenerateMissions", GenerateMissions);
+    fields("HasRepairFacilities", HasRepairFacilities);
+    fields("RepairFacilitiesCostMultiplier", RepairFacilitiesCostMultiplier);
+    fields("HullType", HullType);
+    fields("ShipType", shipType);
+    fields("IsArmed", IsArmed);
+    fields("IsCivilian", IsCivilian);
+    fields("IsFreighter", IsFreighter);
+    fields("IsPilottable", IsPilottable);
+    fields("IsUsable", IsUsable);
+    fields("SeedInSandbox", SeedInSandbox);
+    // TODO(factions): fields("Manufacturer", Manufacturer, Optional);
+    fields("Mass", Mass);
+    fields("maxHealth", maxHealth);
+    fields("RepairCostMultiplier", RepairCostMultiplier);
+    fields("RpCost", RpCost);
+    fields("SaleCost", SaleCost);
+    fields("ShowInSkirmishUI", ShowInSkirmishUI);
+    fields("TurnAcceleration", TurnAcceleration);
+    fields("turnRate", turnRate);
+    fields("UniqueID", UniqueID);
+    // TODO(universe): fields("UnitPrefab", UnitPrefab, Optional);
+    fields("ConstructionRateMultiplier", ConstructionRateMultiplier);
+    // TODO(economy): fields("UnitSeries", unitSeries, Optional);
+    fields("UnitType", unitType);
+}
+
+UnitPurpose UnitClass::GetPurposes() const {
+    const std::pair<bool, UnitPurpose> switches[] = {
+        {PurposeWarship, UnitPurpose::Warship},
+        {PurposeMiner, UnitPurpose::Miner},
+        {PurposeTrader, UnitPurpose::Trader},
+        {PurposePassengerTransport, UnitPurpose::PassengerTransport},
+        {PurposeCourier, UnitPurpose::Courier},
+        {PurposeStealth, UnitPurpose::Stealth},
+        {PurposeEquipmentDealer, UnitPurpose::EquipmentDealer},
+    };
+    UnitPurpose purposes = UnitPurpose::None;
+    for (const auto& [isSet, purpose] : switches)
+        if (isSet)
+            purposes = purposes | purpose;
+    return purposes;
+}
+
+bool UnitClass::IsTurret() const {
+    return stationPurpose == StationPurpose::Defence;
+}
+
+bool UnitClass::IsBarebonesShip() const {
+    return unitType == UnitType::Ship && className.empty();
+}
+
+bool UnitClass::HasComponentTrader() const {
+    // TODO(universe): UnitPrefab && UnitPrefab->GetComponent<UnitComponentTrader>()
+    return false;
+}
+
+float UnitClass::GetShieldRingRadius() const {
+    return DisplayData->Radius;
+}
+
+std::string UnitClass::GetActiveUnitClassName() const {
+    return DisplayData ? DisplayData->ActiveUnitClassName : std::string();
+}
+
+std::string UnitClass::GetUnderConstructionActiveUnitClassName() const {
+    return DisplayData->UnderConstructionActiveUnitClassName;
+}
+
+bool UnitClass::GetApplyThumbnailHullColor() const {
+    return DisplayData->ApplyThumbnailHullColor;
+}
+
+int UnitClass::GetXpValue() const {
+    return RpCost / 2;
+}
+
+std::string UnitClass::GetClassName(bool shortName) const {
+    return shortName && !ShortClassName.empty() ? ShortClassName : className;
+}
+
+std::string UnitClass::GetClassAndSeriesName(bool shortName) const {
+    std::string name = GetClassName(shortName);
+    // Through the component base: the series itself is only declared so far.
+    const Ref<Component> series = unitSeries;
+    if (unitType != UnitType::Ship || !series)
+        return name;
+    if (name.empty())
+        return series->GetObjectName();
+    return Format("{0}-{1}", series->GetObjectName(), name);
+}
+
+int UnitClass::CalculateHullValue(float healthPoints, const EngineEconomySettings& settings) {
+    return CalculateHullValue(healthPoints, settings.HullValuePerHullPoint);
+}
+
+int UnitClass::CalculateHullValue(float healthPoints, float hullValuePerHullPoint) {
+    return RoundToInt(static_cast<double>(hullValuePerHullPoint) * healthPoints);
+}
+
+int UnitClass::CalculateDefaultHullValue(const EngineEconomySettings& settings) const {
+    return CalculateHullValue(maxHealth, settings);
+}
+
+int UnitClass::DrawLootableCargoQuantity(const GameSettings& settings, int lootIndex) const {
+    const auto index = static_cast<std::size_t>(lootIndex);
+    // The four tables are parallel; an entry that one of them lacks gives nothing rather than reading past it.
+    if (lootIndex < 0 || index >= settings.LootableCargoShipValueDivisors.size() ||
+        index >= settings.LootableCargoMinValues.size() || index >= settings.LootableCargoMaxValues.size())
+        return 0;
+    const float byPrice = static_cast<float>(SaleCost) / settings.LootableCargoShipValueDivisors[index];
+    const int min = std::max(CeilToInt(byPrice), settings.LootableCargoMinValues[index]);
+    const int max = std::min(CeilToInt(static_cast<double>(min) * settings.LootableCargoMaxMultiplier),
+                             settings.LootableCargoMaxValues[index]);
+    // A dear class can raise the minimum above the entry's maximum, which caps both.
+    return DrawInclusive(std::min(min, max), max);
+}
+
+Ref<UnitDebris> UnitClass::CreateDebris(EngineWQD&, Sector&, const Vec3&) {
+    // TODO(engine): walk engine.GetGameSettings().LootableCargoClasses for engine.ScrapMetalCargoClass; at each such
+    // entry draw DrawLootableCargoQuantity and pick CollectionExtensions::GetRandom(engine.DebrisUnitClasses), going
+    // on with the first pick.
+    // TODO(universe): instantiate the picked class's UnitPrefab at the position with a random rotation under the
+    // sector's object, turn it randomly again, Init its Unit, and on its UnitDebris set RelatedUnitClass to this,
+    // the unit's sector, ScrapQuantity, Expires = true, then UpdateName() and return it.
+    return nullptr;
+}
+
+void UnitClass::Validate() const {
+    // TODO(universe): when UnitPrefab has a UnitComponentHolder, validate that holder.
+    if (unitType == UnitType::Ship)
+        validateShip();
+    // TODO(engine): when GetActiveUnitClassName() is not empty, EngineWQD::LoadActiveUnit it; without a template or
+    // its ActiveUnit: Log::Error("Unit validation error: Class {0} has an unrecognised ActiveUnit name \"{1}\"",
+    // GetObjectName(), name).
+    // TODO(combat): when that ActiveUnit has no ActiveUnitClass: Log::Error("Unit validation error: Class {0} has an
+    // ActiveUnit with a null ActiveUnitClass", GetObjectName()).
+}
+
+void UnitClass::validateShip() const {
+    const GameController* controller = GameController::GetInstance().Get();
+    const bool isDefaultModel = controller && className == controller->DefaultUnitModelName;
+    if (!className.empty() && !isDefaultModel && Description.empty())
+        Log::Warning("{0}: has className but no description", *this);
+    const Unit* prefab = UnitPrefab.Get();
+    if (!prefab) {
+        Log::Error("{0}: no UnitPrefab", *this);
+        return;
+    }
+    if (prefab->GetUnitClass().Get() != this)
+        Log::Error("{0}: UnitClass of prefab differs", *this);
+    // TODO(universe): for a bare-bones ship, every ComponentBay among the prefab object's immediate children with an
+    // initial component class must hold a PwrGeneratorClass, UnitEngineClass, CapacitorClass or ShieldClass; else
+    // Log::Error("{0}: Barebones ships should only have PowerGenerator / Capacitor / Engine / Shield. Found a {1}",
+    // *this, componentClass).
+}
+
+} // namespace gatewake
