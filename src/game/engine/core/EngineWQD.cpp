@@ -93,7 +93,7 @@ std::string pathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + std::string(name);
 }
 
-void logVerbose(const std::string& message, const GameObject& context, int level) {
+void logStartUp(const std::string& message, const GameObject& context, int level) {
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(message, &context, level);
 }
@@ -239,7 +239,7 @@ void EngineWQD::Start() {
 
 void EngineWQD::OnDestroy() {
     LoadedAndReady = false;
-    logVerbose("Engine destroyed: LoadedAndReady is false", GetGameObject(), StartUpLogLevel);
+    logStartUp("Engine destroyed: LoadedAndReady is false", GetGameObject(), StartUpLogLevel);
 }
 
 void EngineWQD::init() {
@@ -322,10 +322,10 @@ void EngineWQD::loadWorldData() {
     loadDialogProfiles();
 
     componentBayTypes = VarnObjectHelper::LoadAll<ComponentBayType>(ComponentBayTypesPath);
-    logVerbose(Format("{0}: Found {1} component bay types", *this, componentBayTypes.size()), GetGameObject(),
+    logStartUp(Format("{0}: Found {1} component bay types", *this, componentBayTypes.size()), GetGameObject(),
                StartUpLogLevel);
     ComponentsTypes = VarnObjectHelper::LoadAll<ComponentType>(ComponentTypesPath);
-    logVerbose(Format("{0}: Found {1} component types", *this, ComponentsTypes.size()), GetGameObject(),
+    logStartUp(Format("{0}: Found {1} component types", *this, ComponentsTypes.size()), GetGameObject(),
                StartUpLogLevel);
 
     ComponentClasses = LoadComponentClasses();
