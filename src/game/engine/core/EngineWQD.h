@@ -447,8 +447,8 @@ public:
     Ref<Sector> GetActiveSector() const { return activeSector; }
     /// The single switch of the active sector. Discards a sector scene that is pending or stale.
     void SetActiveSector(Ref<Sector> sector);
-    /// A freshly loaded sector scene calls this when it first runs; one that is not the scene of the active sector
-    /// is destroyed instead.
+    /// A freshly loaded sector scene calls this when it first runs; one whose load was overtaken by another change of
+    /// sector is destroyed instead.
     void RegisterActiveSectorData(ActiveSectorData& data);
     Ref<ActiveSectorData> GetActiveSectorData() const { return activeSectorData; }
     void RefreshSceneUnitsActive(Sector& sector);
@@ -652,15 +652,34 @@ private:
     void updateInactiveGroupSpawners();
     void cleanupEmptyGroups();
 
+    // Active sector
+    /// Destroys the sector scene in use and any that is still on its way.
+    void discardSectorScene();
+
     // Player
     void onLocalPlayerChanged(Ref<GamePlayer> oldPlayer);
     void onPlayerUnitKilled(Unit& unit, const DestroyedUnitArgs& args);
     void onPlayerUnitSectorChanged(Unit& unit, Sector* oldSector);
     void onWormholeAnimationFinished(WormholeAnimator& animator);
+    /// Written only while verbose logging is on.
+    void logVerbose(std::string_view message) const;
+    /// The scene object of the main camera, or none.
+    Ref<GameObject> getMainCameraObject() const;
+    void hideHud();
+
+    // Jump gates
+    void exitWormhole();
+    /// The player's tractor turret that holds a target it can pull through a gate, with that target.
+    std::optional<RestoreTractorBeamArgs> findTractoredTargetForGate() const;
 
     // Cinematics
     void enqueueOpeningTexts();
     void playEndMusic(const std::vector<std::string>& trackNames);
+    void onIntroCinematicFinished(IntroCinematic& cinematic);
+
+    // Bounties
+    /// The person is set and active in the game, and the source is set.
+    static bool isBountyValid(const FactionBountyItem& item);
 
     std::string getSafePilotNameForFile() const;
 
@@ -727,8 +746,10 @@ private:
     // Active sector
     Ref<Sector> activeSector;
     Ref<ActiveSectorData> activeSectorData;
-    /// The additive load of the active sector's scene; a scene from any other load is stale and is destroyed.
+    /// The additive load of the active sector's scene.
     std::shared_ptr<const SceneLoad> pendingSectorSceneLoad;
+    /// Loads overtaken by another change of sector before they arrived; their scenes are destroyed on arrival.
+    std::vector<std::shared_ptr<const SceneLoad>> staleSectorSceneLoads;
 
     // Player and screens
     Ref<GamePlayer> localPlayer;
@@ -736,6 +757,8 @@ private:
     Ref<DockUI> dockUI;
     Ref<MainCamera> mainCamera;
     Ref<AnimatedUnitExplosion> playerDestructionAnimation;
+    /// Set once the local player has been killed: a lost game is never autosaved.
+    bool localPlayerKilled = false;
 
     // Jump gates
     std::optional<JumpGateEntryData> wormholeTransitionInfo;
