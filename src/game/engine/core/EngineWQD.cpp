@@ -39,6 +39,7 @@
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
@@ -427,11 +428,11 @@ std::vector<Ref<MissionData>> EngineWQD::GetMissionDatas() const {
 // ---- Loaders by resource path ----
 
 Ref<GameObject> EngineWQD::LoadActiveUnit(std::string_view className) {
-    return VarnObjectHelper::Load<GameObject>(pathOf(ActiveUnitsPath, className));
+    return Resources::Load(pathOf(ActiveUnitsPath, className));
 }
 
 Ref<GameObject> EngineWQD::LoadActiveUnitClass(std::string_view className) {
-    return VarnObjectHelper::Load<GameObject>(pathOf(ActiveUnitClassPath, className));
+    return Resources::Load(pathOf(ActiveUnitClassPath, className));
 }
 
 Ref<UnitClass> EngineWQD::LoadUnitClass(std::string_view className) {
