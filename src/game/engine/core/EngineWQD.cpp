@@ -159,7 +159,7 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
     // TODO(combat): fields("RecentAttacksLog", recentAttacksLog);
     // TODO(combat): fields("GroupRecentAttacksLog", groupRecentAttacksLog);
-    fields("CharacterNames", characterNames);
+    fields("CharacterNames", characterNames, Optional);
     fields("CharacterNameSettings", characterNameSettings);
     // TODO(worldgen): fields("ShipNames", shipNames);
     // TODO(worldgen): fields("UniverseSceneNamer", UniverseSceneNamer);
@@ -172,11 +172,11 @@ void EngineWQD::Describe(Fields& fields) {
 
     // TODO(ai): fields("TurretControllerPrefab", TurretControllerPrefab), and likewise TurretGroupPrefab,
     // GenericGroupPrefab, GenericPilotPrefab, AggressorPilotPrefab, WingmenGroupTemplate and WingmenPilotTemplate.
-    fields("CargoContainerPrefab", CargoContainerPrefab);
+    fields("CargoContainerPrefab", CargoContainerPrefab, Optional);
     fields("IntroFaderPrefab", IntroFaderPrefab, Optional);
-    fields("MissionCompleteTransitionFaderPrefab", MissionCompleteTransitionFaderPrefab);
-    fields("SceneTransitionFaderPrefab", SceneTransitionFaderPrefab);
-    fields("WormholeAnimationPrefab", WormholeAnimationPrefab);
+    fields("MissionCompleteTransitionFaderPrefab", MissionCompleteTransitionFaderPrefab, Optional);
+    fields("SceneTransitionFaderPrefab", SceneTransitionFaderPrefab, Optional);
+    fields("WormholeAnimationPrefab", WormholeAnimationPrefab, Optional);
 
     fields("JumpGateEnterAudioSourcePrefab", JumpGateEnterAudioSourcePrefab);
     fields("JumpGateExitAudioSourcePrefab", JumpGateExitAudioSourcePrefab);
@@ -198,7 +198,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("UnitAmbientSoundsEnabled", UnitAmbientSoundsEnabled);
 
     fields("DebrisUnitClasses", DebrisUnitClasses);
-    fields("ScrapMetalCargoClass", ScrapMetalCargoClass);
+    fields("ScrapMetalCargoClass", ScrapMetalCargoClass, Optional);
 
     fields("timeScaleOnWormholeEntry", timeScaleOnWormholeEntry);
     fields("AllowPlayerDock", AllowPlayerDock);

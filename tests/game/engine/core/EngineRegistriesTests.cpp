@@ -47,7 +47,8 @@ protected:
     }
 
     static bool lists(const std::vector<Ref<Unit>>* list, const Unit& unit) {
-        return list && std::ranges::count_if(*list, [&unit](const Ref<Unit>& entry) { return entry.Get() == &unit; }) == 1;
+        return list &&
+               std::ranges::count_if(*list, [&unit](const Ref<Unit>& entry) { return entry.Get() == &unit; }) == 1;
     }
 
     Ref<EngineWQD> engine;

@@ -75,6 +75,19 @@ protected:
     Ref<HeadlessNavigator> navigator;
 };
 
+TEST(EngineScene, HoldsTheEngineWithItsPartsAndSounds) {
+    MountContent();
+    const Ref<GameObject> scene = Resources::Load("Scenes/engine_scene");
+    ASSERT_TRUE(scene);
+    const Ref<EngineWQD> engine = scene->GetComponentInChildren<EngineWQD>(Inactive::Include);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->Pooler, engine->GetComponent<EnginePooler>());
+    EXPECT_TRUE(engine->GetEngineResources());
+    EXPECT_TRUE(engine->WaypointController);
+    EXPECT_TRUE(engine->DefaultShieldHitAudioSource);
+    EXPECT_EQ(engine->HullColors.size(), 3u);
+}
+
 TEST(EngineWithoutController, DoesNotStart) {
     const ExpectedError error("Engine needs GameController");
     const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
