@@ -12,6 +12,7 @@
 #include "game/factions/FactionTypeInfo.h"
 #include "game/support/HeadlessInterface.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
@@ -241,6 +242,44 @@ TEST_F(EngineFrameLoopTest, AdvancesTheScenarioClockOnlyOnceTheWorldHasInitialis
     EXPECT_NEAR(engine->ScenarioElapsedTime - before, 6 * TestFrameSeconds, 1e-6);
     engine->ChangeScenarioElapsedTime(1000);
     EXPECT_EQ(engine->TimeOfLastAutoSave, 1000);
+}
+
+TEST_F(EngineFrameLoopTest, KeepsTheHiddenHudScanningAndEndsCombatWithoutAPlayer) {
+    const Ref<HeadlessHud> hud = engine->GetHud().As<HeadlessHud>();
+    ASSERT_TRUE(hud);
+    ASSERT_FALSE(hud->GetGameObject().IsActiveSelf());
+    const int before = hud->InactiveUpdates;
+    RunFrames(3);
+    EXPECT_EQ(hud->InactiveUpdates, before + 3);
+    hud->GetGameObject().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(hud->InactiveUpdates, before + 3);
+
+    engine->SetPlayerInCombat(true);
+    RunFrames(1);
+    EXPECT_FALSE(engine->PlayerInCombat());
+}
+
+TEST_F(EngineFrameLoopTest, TheInactiveWalkDropsUnitsThatAreGoneAndKeepsTheRest) {
+    const Ref<UnitClass> shipClass = GameObject::CreateTemplate("Ship")->AddComponent<UnitClass>();
+    std::vector<Ref<Unit>> made;
+    for (int id = 1; id <= 4; ++id) {
+        const Ref<GameObject> object = GameObject::Create("Unit" + std::to_string(id));
+        object->SetActive(false);
+        const Ref<Unit> unit = object->AddComponent<Unit>();
+        unit->UniqueId = id;
+        unit->SetUnitClass(shipClass.Get());
+        // Registered without being given the engine, so that an end does not take it out of the list.
+        engine->RegisterUnit(*unit);
+        made.push_back(unit);
+    }
+    DestroyImmediate(Ref<GameObject>(made[1]->GetGameObject()));
+    DestroyImmediate(Ref<GameObject>(made[2]->GetGameObject()));
+    // One unit a frame at this size; units in no sector are passed over.
+    RunFrames(4);
+    ASSERT_EQ(engine->GetUnits().size(), 2u);
+    EXPECT_EQ(engine->GetUnits()[0], made[0]);
+    EXPECT_EQ(engine->GetUnits()[1], made[3]);
 }
 
 TEST_F(EngineFrameLoopTest, TheEmptyGroupCheckWrapsWhenTheListHasShrunkPastIt) {
