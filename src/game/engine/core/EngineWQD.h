@@ -94,6 +94,7 @@ class SectorNamer;
 class ShieldHitRenderer;
 class ShipNames;
 class SpeechRequest;
+class StaticReset;
 class StationBuildDistanceValidator;
 class StationDistanceCalculator;
 class Texture;
@@ -682,8 +683,13 @@ private:
 
     std::string getSafePilotNameForFile() const;
 
+    // Pools
+    /// A copy of a pooled template, taken or made, and activated; none when the template has no pool.
+    Ref<GameObject> takePooledCopy(const GameObject& prefab, bool activate);
+
     /// Reset between games.
     static inline Ref<EngineWQD> instance;
+    static const StaticReset staticReset;
 
     // World data catalogues
     std::vector<Ref<FactionTypeInfo>> factionTypes;
@@ -763,5 +769,11 @@ private:
     // Cinematics
     Ref<IntroCinematic> introCinematicPlayer;
 };
+
+template <std::derived_from<Component> T>
+Ref<T> EngineWQD::GetPooledObject(T& prefab) {
+    const Ref<GameObject> copy = takePooledCopy(prefab.GetGameObject(), true);
+    return copy ? copy->template GetComponent<T>() : nullptr;
+}
 
 } // namespace gatewake
