@@ -196,6 +196,7 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
          0,
          30,
          false},
+        {"normal past the last facing", ShieldDamageType::Normal, 30, 6, Full, {20, 50, 50, 50, 50, 50}, 30, 0, false},
         {"normal without a facing", ShieldDamageType::Normal, 30, -1, Full, Full, 0, 30, false},
         {"ignore", ShieldDamageType::Ignore, 30, 0, Full, Full, 0, 30, false},
         {"spread", ShieldDamageType::Spread, 100, 0, {40, 40, 40, 40, 40, 40}, {0, 15, 40, 40, 40, 15}, 90, 10, true},
