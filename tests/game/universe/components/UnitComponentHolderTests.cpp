@@ -263,4 +263,20 @@ TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuote
     EXPECT_EQ(ship.holder->GetShipNameIndex(), -1);
 }
 
+TEST(UnitComponentHolderEnergy, AnImmobilisedUnitMovesAgainAtTheFirstTickAfterItsTimeOutButNotWhileBeingBuilt) {
+    Ship ship;
+    ship.holder->Immobilize(0.5f);
+    ship.holder->Tick(0);
+    EXPECT_FALSE(ship.holder->IsMobile);
+
+    ship.holder->IsUnderConstruction = true;
+    RunSeconds(0.6);
+    ship.holder->Tick(0);
+    EXPECT_FALSE(ship.holder->IsMobile);
+
+    ship.holder->IsUnderConstruction = false;
+    ship.holder->Tick(0);
+    EXPECT_TRUE(ship.holder->IsMobile);
+}
+
 } // namespace gatewake
