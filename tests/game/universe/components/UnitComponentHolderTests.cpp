@@ -258,6 +258,16 @@ TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarri
     EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
 }
 
+TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWithAnError) {
+    Ship ship;
+    const Ship station;
+    EXPECT_FALSE(ship.holder->UndockIfDocked());
+    const ExpectedError error("Attemping to dock at null target");
+    EXPECT_FALSE(ship.holder->TryDockInUnit(nullptr));
+    EXPECT_FALSE(ship.holder->TryDockInUnit(station.unit.Get()));
+    EXPECT_FALSE(ship.holder->IsDocked());
+}
+
 TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuotes) {
     Ship ship;
     const std::string classAndSeries = ship.unitClass->GetClassAndSeriesName(false) + "+";
