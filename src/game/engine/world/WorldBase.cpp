@@ -318,7 +318,7 @@ void WorldBase::initNewGameUnit(Unit& unit) {
     unit.Init();
     if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
         holder->InstallDefaultComponents();
-        // TODO(economy): refresh the holder's modified flag against its class's designed fit (UnitShipTrader)
+        holder->RefreshIsModded();
         holder->AddDefaultCargoLoadout();
         holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
         if (holder->IsUnderConstruction)
