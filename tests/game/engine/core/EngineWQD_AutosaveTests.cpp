@@ -64,7 +64,10 @@ TEST_F(EngineAutosaveTest, AnAutosaveRestartsTheTimerOnlyWhenTheWorldAllowsIt) {
 TEST_F(EngineAutosaveTest, NoAutosaveOnceTheLocalPlayerHasBeenKilled) {
     world->scenarioInfo = GameObject::Create("Scenario", root)->AddComponent<ScenarioInfo>();
     engine->ScenarioElapsedTime = 1000;
+    // Only the engine's side of the loss: the world's end of the scenario is not under test here.
+    engine->world = nullptr;
     engine->NotifyLocalPlayerKilled();
+    engine->world = world;
     engine->AutoSaveIfPossible();
     EXPECT_FALSE(engine->TimeOfLastAutoSave);
 }

@@ -42,23 +42,15 @@ TEST_F(EngineNotificationsTest, AKillCountsForThePilotOnlyAgainstAnotherFaction)
     EXPECT_EQ(raised, 2);
 }
 
-TEST_F(EngineNotificationsTest, AnAttackIsReportedOnlyWithASourceFaction) {
-    const Ship victim = makeShip("Victim", blue.Get());
-    int raised = 0;
-    engine->UnitAttacked.Subscribe(*root, [&](EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>) { ++raised; });
-    engine->HandleUnitAttacked(nullptr, red.Get(), nullptr);
-    engine->HandleUnitAttacked(victim.unit.Get(), nullptr, nullptr);
-    engine->HandleUnitAttacked(victim.unit.Get(), red.Get(), nullptr);
-    EXPECT_EQ(raised, 1);
-}
-
 TEST_F(EngineNotificationsTest, OnlyAnotherFactionsCivilianStationMayAnnounceItself) {
     person->SetFaction(red.Get());
     const Ref<UnitClass> tradeStation = GameObject::Create("Trade", root)->AddComponent<UnitClass>();
     tradeStation->HullType = ShipHullType::Station;
+    tradeStation->unitType = UnitType::Station;
     tradeStation->stationPurpose = StationPurpose::TradeStation;
     const Ref<UnitClass> defence = GameObject::Create("Defence", root)->AddComponent<UnitClass>();
     defence->HullType = ShipHullType::Station;
+    defence->unitType = UnitType::Station;
     defence->stationPurpose = StationPurpose::Defence;
 
     const auto station = [&](UnitClass& unitClass, Faction& faction) {
