@@ -110,6 +110,10 @@ bool EngineWQD::AllowUiMessagesNavigation() const {
     return permissions && permissions->AllowDockUIMessages;
 }
 
+Ref<DockUI> EngineWQD::GetDockUI() const {
+    return dockUI ? dockUI : DockUI::GetInstance();
+}
+
 Ref<CameraSpectator> EngineWQD::GetCameraSpectator() const {
     // TODO(combat): the CameraSpectator component on the game controller's main camera (GetComponent), once the
     // spectator has a body.
@@ -277,18 +281,18 @@ void EngineWQD::ShowHud() {
         navigator->NavigateToRootScreen(hud.Get());
     TrySetCameraSpectatorEnabled(false);
     TrySetUnitSpectatorEnabled(true);
-    if (localPlayer)
-        if (const Ref<PlayerWaypointController> waypoints = localPlayer->GetWaypointController())
-            waypoints->RefreshAllPaths();
+    if (localPlayer && WaypointController)
+        WaypointController->RefreshAllPaths();
 }
 
 void EngineWQD::ShowDockUI() {
-    if (!dockUI) {
+    const Ref<DockUI> dock = GetDockUI();
+    if (!dock) {
         Log::Error("Cannot show DockUI. NullReference");
         return;
     }
     CreateIntroFader();
-    dockUI->NavigateToInitialScreen();
+    dock->NavigateToInitialScreen();
 }
 
 void EngineWQD::SetActiveSceneToPlayerUnit() {

@@ -26,6 +26,9 @@ protected:
         const Ref<GameObject> playerObject = GameObject::Create("Player", root);
         person = playerObject->AddComponent<Person>();
         person->Name = "Ann";
+        // Started up by hand, and bound to this engine rather than to a running one.
+        person->Init();
+        person->SetEngine(engine.Get());
         player = playerObject->AddComponent<GamePlayer>();
         engine->SetLocalPlayer(player);
     }

@@ -79,7 +79,7 @@ TEST_F(EngineActiveSectorTest, ASceneOvertakenByAnotherChangeIsDiscardedOnArriva
     EXPECT_TRUE(hasRoot("BetaScene"));
 }
 
-TEST_F(EngineActiveSectorTest, ASceneThatArrivedButHasNotRunIsDiscardedToo) {
+TEST_F(EngineActiveSectorTest, GoingBackAndForthLeavesOneSceneOfTheActiveSector) {
     engine->SetActiveSector(alpha);
     // The scene arrives before the next frame's first update; its data registers only in that frame's start.
     RunFrames(1);

@@ -73,8 +73,6 @@ TEST_F(EngineTradesTest, CreditsChangesAreAnnouncedInWholeCreditsAndNeverForZero
 
 TEST_F(EngineTradesTest, TractoringIntoAFullHoldSaysSo) {
     ship->GetComponents()->SetPilot(person.Get());
-    // Taking the seat starts the person up without an engine; this one belongs to the test's engine.
-    person->SetEngine(engine.Get());
     const Ref<HeadlessHud> hud = GameObject::Create("Hud", root)->AddComponent<HeadlessHud>();
     engine->SetHud(hud);
     cargoBay->AddToCargo(*ore, 9, false);
