@@ -64,8 +64,7 @@ protected:
     }
 
     static Ref<JumpGate> makeGate(Sector& sector) {
-        const Ref<JumpGate> jumpGate =
-            GameObject::Create("Gate", sector.GetGameObject())->AddComponent<JumpGate>();
+        const Ref<JumpGate> jumpGate = GameObject::Create("Gate", sector.GetGameObject())->AddComponent<JumpGate>();
         jumpGate->FindScene();
         return jumpGate;
     }
