@@ -26,7 +26,10 @@ void clearQuickMessages() {
 } // namespace
 
 void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    // The changer stands on the engine's own object.
+    Ref<EngineWQD> engine = GetComponentInParent<EngineWQD>();
+    if (!engine)
+        engine = EngineWQD::GetInstance();
     if (!engine)
         return;
     if (unit.GetSector() == engine->GetActiveSector()) {
