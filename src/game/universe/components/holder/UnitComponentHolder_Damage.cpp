@@ -2,6 +2,7 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/UnitDamageInfo.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -94,12 +95,16 @@ void UnitComponentHolder::DamageShields(float baseDamage, int shieldIndex, Shiel
 
     switch (shieldDamageType) {
     case ShieldDamageType::Normal: {
-        if (shieldIndex < 0 || shield.GetShieldPoints(shieldIndex) <= 0)
+        if (shieldIndex < 0)
             return;
-        const float absorbed = std::min(baseDamage, shield.GetShieldPoints(shieldIndex));
+        // A facing index past the last, as a bearing just short of a full turn may give, is the front again.
+        const int facing = WrapShieldIndex(shieldIndex);
+        if (shield.GetShieldPoints(facing) <= 0)
+            return;
+        const float absorbed = std::min(baseDamage, shield.GetShieldPoints(facing));
         damageInfo.ShieldDamage = absorbed;
         remainingDamage -= absorbed;
-        takeFrom(shieldIndex, absorbed);
+        takeFrom(facing, absorbed);
         return;
     }
     case ShieldDamageType::Ignore:
@@ -331,9 +336,15 @@ void UnitComponentHolder::DropCargoOnDestroyed() {
         const int dropped = RoundToInt(fraction * static_cast<float>(quantity));
         if (dropped < 1 || !cargoClass)
             continue;
-        [[maybe_unused]] const Ref<Cargo> pod = unit->CreateLootItem(*cargoClass, dropped);
-        // TODO(economy): when settings.RetainLootOwnership and the pod exists, the pod's unit takes unit's faction.
+        const Ref<Cargo> pod = unit->CreateLootItem(*cargoClass, dropped);
+        if (settings.RetainLootOwnership && pod)
+            givePodOurFaction(*pod.Get());
     }
+}
+
+void UnitComponentHolder::givePodOurFaction(Component& pod) const {
+    if (const Ref<Unit> podUnit = pod.GetComponent<Unit>())
+        podUnit->SetFaction(unit->GetFaction().Get());
 }
 
 void UnitComponentHolder::RestoreComponentsHealth() {
