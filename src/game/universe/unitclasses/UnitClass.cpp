@@ -1,11 +1,25 @@
 #include "game/universe/unitclasses/UnitClass.h"
 
+#include "game/combat/active/ActiveUnit.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/trade/UnitSeries.h"
 #include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/holder/UnitComponentTrader.h"
+#include "game/universe/components/power/CapacitorClass.h"
+#include "game/universe/components/power/PwrGeneratorClass.h"
+#include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitDebris.h"
+#include "game/util/collections/CollectionExtensions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -67,7 +81,7 @@ void UnitClass::Describe(Fields& fields) {
     fields("IsPilottable", IsPilottable);
     fields("IsUsable", IsUsable);
     fields("SeedInSandbox", SeedInSandbox);
-    // TODO(factions): fields("Manufacturer", Manufacturer, Optional);
+    fields("Manufacturer", Manufacturer, Optional);
     fields("Mass", Mass);
     fields("maxHealth", maxHealth);
     fields("RepairCostMultiplier", RepairCostMultiplier);
@@ -77,9 +91,9 @@ void UnitClass::Describe(Fields& fields) {
     fields("TurnAcceleration", TurnAcceleration);
     fields("turnRate", turnRate);
     fields("UniqueID", UniqueID);
-    // TODO(universe): fields("UnitPrefab", UnitPrefab, Optional);
+    fields("UnitPrefab", UnitPrefab, Optional);
     fields("ConstructionRateMultiplier", ConstructionRateMultiplier);
-    // TODO(economy): fields("UnitSeries", unitSeries, Optional);
+    fields("UnitSeries", unitSeries, Optional);
     fields("UnitType", unitType);
 }
 
@@ -109,8 +123,7 @@ bool UnitClass::IsBarebonesShip() const {
 }
 
 bool UnitClass::HasComponentTrader() const {
-    // TODO(universe): UnitPrefab && UnitPrefab->GetComponent<UnitComponentTrader>()
-    return false;
+    return UnitPrefab && UnitPrefab->GetComponent<UnitComponentTrader>();
 }
 
 float UnitClass::GetShieldRingRadius() const {
@@ -139,8 +152,7 @@ std::string UnitClass::GetClassName(bool shortName) const {
 
 std::string UnitClass::GetClassAndSeriesName(bool shortName) const {
     std::string name = GetClassName(shortName);
-    // Through the component base: the series itself is only declared so far.
-    const Ref<Component> series = unitSeries;
+    const Ref<UnitSeries> series = unitSeries;
     if (unitType != UnitType::Ship || !series)
         return name;
     if (name.empty())
@@ -174,25 +186,62 @@ int UnitClass::DrawLootableCargoQuantity(const GameSettings& settings, int lootI
     return DrawInclusive(std::min(min, max), max);
 }
 
-Ref<UnitDebris> UnitClass::CreateDebris(EngineWQD&, Sector&, const Vec3&) {
-    // TODO(engine): walk engine.GetGameSettings().LootableCargoClasses for engine.ScrapMetalCargoClass; at each such
-    // entry draw DrawLootableCargoQuantity and pick CollectionExtensions::GetRandom(engine.DebrisUnitClasses), going
-    // on with the first pick.
-    // TODO(universe): instantiate the picked class's UnitPrefab at the position with a random rotation under the
-    // sector's object, turn it randomly again, Init its Unit, and on its UnitDebris set RelatedUnitClass to this,
-    // the unit's sector, ScrapQuantity, Expires = true, then UpdateName() and return it.
-    return nullptr;
+Ref<UnitDebris> UnitClass::CreateDebris(EngineWQD& engine, Sector& scene, const Vec3& position) {
+    const std::optional<DebrisPick> pick = pickDebris(engine);
+    if (!pick)
+        return nullptr;
+    const Ref<Unit> debrisUnit =
+        Unit::InstantiateInSector(pick->debrisClass->UnitPrefab->GetGameObject(), scene, position);
+    if (!debrisUnit)
+        return nullptr;
+    debrisUnit->Init();
+    const Ref<UnitDebris> debris = debrisUnit->GetComponent<UnitDebris>();
+    if (!debris)
+        return nullptr;
+    debris->RelatedUnitClass = this;
+    debrisUnit->SetSector(&scene);
+    debris->ScrapQuantity = pick->scrapQuantity;
+    debris->Expires = true;
+    debris->UpdateName();
+    return debris;
+}
+
+std::optional<UnitClass::DebrisPick> UnitClass::pickDebris(const EngineWQD& engine) const {
+    const GameSettings& settings = engine.GetGameSettings();
+    for (std::size_t i = 0; i < settings.LootableCargoClasses.size(); ++i) {
+        if (!engine.ScrapMetalCargoClass || settings.LootableCargoClasses[i] != engine.ScrapMetalCargoClass)
+            continue;
+        const int quantity = DrawLootableCargoQuantity(settings, static_cast<int>(i));
+        const Ref<UnitClass> debrisClass = CollectionExtensions::GetRandom(engine.DebrisUnitClasses);
+        // A debris class without a template could make nothing.
+        if (debrisClass && debrisClass->UnitPrefab)
+            return DebrisPick{debrisClass, quantity};
+    }
+    return std::nullopt;
 }
 
 void UnitClass::Validate() const {
-    // TODO(universe): when UnitPrefab has a UnitComponentHolder, validate that holder.
+    if (UnitPrefab)
+        if (const Ref<UnitComponentHolder> holder = UnitPrefab->GetComponent<UnitComponentHolder>())
+            holder->Validate();
     if (unitType == UnitType::Ship)
         validateShip();
-    // TODO(engine): when GetActiveUnitClassName() is not empty, EngineWQD::LoadActiveUnit it; without a template or
-    // its ActiveUnit: Log::Error("Unit validation error: Class {0} has an unrecognised ActiveUnit name \"{1}\"",
-    // GetObjectName(), name).
-    // TODO(combat): when that ActiveUnit has no ActiveUnitClass: Log::Error("Unit validation error: Class {0} has an
-    // ActiveUnit with a null ActiveUnitClass", GetObjectName()).
+    validateActiveUnit();
+}
+
+void UnitClass::validateActiveUnit() const {
+    const std::string name = GetActiveUnitClassName();
+    if (name.empty())
+        return;
+    const Ref<GameObject> activeTemplate = EngineWQD::LoadActiveUnit(name);
+    const Ref<ActiveUnit> activeUnit = activeTemplate ? activeTemplate->GetComponent<ActiveUnit>() : nullptr;
+    if (!activeUnit) {
+        Log::Error("Unit validation error: Class {0} has an unrecognised ActiveUnit name \"{1}\"", GetObjectName(),
+                   name);
+        return;
+    }
+    if (!activeUnit->activeUnitClass)
+        Log::Error("Unit validation error: Class {0} has an ActiveUnit with a null ActiveUnitClass", GetObjectName());
 }
 
 void UnitClass::validateShip() const {
@@ -207,10 +256,23 @@ void UnitClass::validateShip() const {
     }
     if (prefab->GetUnitClass().Get() != this)
         Log::Error("{0}: UnitClass of prefab differs", *this);
-    // TODO(universe): for a bare-bones ship, every ComponentBay among the prefab object's immediate children with an
-    // initial component class must hold a PwrGeneratorClass, UnitEngineClass, CapacitorClass or ShieldClass; else
-    // Log::Error("{0}: Barebones ships should only have PowerGenerator / Capacitor / Engine / Shield. Found a {1}",
-    // *this, componentClass).
+    if (IsBarebonesShip())
+        validateBarebonesBays(*prefab);
+}
+
+void UnitClass::validateBarebonesBays(const Unit& prefab) const {
+    for (const Ref<ComponentBay>& bay : prefab.GetGameObject().GetComponentsInDirectChildren<ComponentBay>()) {
+        const Ref<ComponentClass> componentClass = bay->InitialComponentClass;
+        if (!componentClass || isBarebonesComponent(*componentClass))
+            continue;
+        Log::Error("{0}: Barebones ships should only have PowerGenerator / Capacitor / Engine / Shield. Found a {1}",
+                   *this, *componentClass);
+    }
+}
+
+bool UnitClass::isBarebonesComponent(const ComponentClass& componentClass) {
+    return componentClass.GetComponent<PwrGeneratorClass>() || componentClass.GetComponent<UnitEngineClass>() ||
+           componentClass.GetComponent<CapacitorClass>() || componentClass.GetComponent<ShieldClass>();
 }
 
 } // namespace gatewake

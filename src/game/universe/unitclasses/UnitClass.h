@@ -8,10 +8,12 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace gatewake {
 
+class ComponentClass;
 class EngineEconomySettings;
 class EngineWQD;
 class Faction;
@@ -134,7 +136,18 @@ public:
     void Validate() const;
 
 private:
+    /// A debris class and the scrap it carries, from the first scrap-metal loot entry that gives one.
+    struct DebrisPick {
+        Ref<UnitClass> debrisClass;
+        int scrapQuantity = 0;
+    };
+
+    std::optional<DebrisPick> pickDebris(const EngineWQD& engine) const;
     void validateShip() const;
+    void validateBarebonesBays(const Unit& prefab) const;
+    void validateActiveUnit() const;
+    /// Generators, engines, capacitors and shields: all that a bare hull may carry.
+    static bool isBarebonesComponent(const ComponentClass& componentClass);
 
     /// Empty for a bare hull.
     std::string className;

@@ -9,11 +9,13 @@
 #include "platform/physics/PhysicsListener.h"
 
 #include <string>
+#include <string_view>
 
 namespace gatewake {
 
 class ActiveTractorTurret;
 class ActiveUnit;
+class ActiveUnitClass;
 class AIGroup;
 class Asteroid;
 class AudioSource;
@@ -29,11 +31,13 @@ class JumpGate;
 class Missile;
 class Rigidbody;
 class Sector;
+class StaticReset;
 class UnitClass;
 class UnitComponentHolder;
 class UnitComponentTrader;
 class UnitController;
 class UnitDebris;
+class UnitLootData;
 class UnitShipTrader;
 
 /// The lasting logical entity behind every object of the universe, in whichever sector it is. It finds its optional
@@ -70,6 +74,9 @@ public:
     static constexpr float LootPushMaxTurn = 60;
 
     void Describe(Fields& fields) override;
+
+    /// A copy of a unit template at the position under the sector's object, turned at random, not yet initialised.
+    static Ref<Unit> InstantiateInSector(GameObject& unitTemplate, Sector& scene, const Vec3& position);
 
     // Identity, registration and class.
 
@@ -274,9 +281,28 @@ private:
 
     /// Stores the class, gives a hull that was never set its full health, and resets the mass.
     void applyUnitClass(UnitClass* value);
+    /// The parts of loose cargo, asteroids and debris, in that order.
+    void initTypeParts();
+    /// The parts after the component holder, in their fixed order; seconds of game time since the last tick.
+    void tickParts(float elapsed);
+    void logVerbose(std::string_view message, int level) const;
+    /// Instantiates the in-sector template of that name under the unit and binds it.
+    void createActiveUnit(const std::string& name);
+    /// The physics body that the in-sector class asks for.
+    void setUpBody(const ActiveUnitClass& formClass);
+    /// Gate sounds of other units are played only where the player may hear them.
+    bool isNearCameraForGateSound() const;
+    void playGateSound(AudioSource* prefab);
+    void dropLootItems(const UnitLootData& lootData);
+    /// The loot that the class's price gives, one pod for each lootable cargo class.
+    void dropLootableCargo();
+    /// None without a cargo class.
+    static Ref<Unit> spawnCargoPod(CargoClass* cargoClass, GameObject* podTemplate, int quantity, Sector& scene,
+                                   const Vec3& position);
 
-    /// The next candidate id. Reset between games.
+    /// The next candidate id. It lives for the whole run of the program, across games.
     static int idCounter;
+    static const StaticReset idCounterReset;
 
     Ref<UnitShipTrader> shipTrader;
     Ref<ActiveUnit> activeUnit;

@@ -91,6 +91,9 @@ private:
 
     void onPersonFactionChanged(Person& person, Faction* oldFaction, Faction* newFaction);
     void onUnitSectorChanged(Unit& unit, Sector* oldSector);
+    /// Stops listening to the holder's unit and takes the controller off its pilot.
+    void releaseHolder(UnitComponentHolder& holder);
+    void bindHolder(UnitComponentHolder& holder);
 
     Ref<UnitComponentHolder> pilottedUnitComponents;
     bool hasInit = false;

@@ -34,6 +34,8 @@ public:
 
 private:
     void Update() override;
+    /// In the active sector, only where the player cannot watch it go.
+    bool mayExpireInActiveSector() const;
 
     Ref<EngineWQD> engine;
     /// Replaced at initialisation by the scenario time plus the debris lifetime.

@@ -24,6 +24,11 @@ public:
     /// Applies the record to the component holder on its own object.
     void Apply();
     void Apply(UnitComponentHolder& holder);
+
+private:
+    void applyComponentConditions() const;
+    void applyHull(UnitComponentHolder& holder) const;
+    void applyShields(UnitComponentHolder& holder) const;
 };
 
 } // namespace gatewake

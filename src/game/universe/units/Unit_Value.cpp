@@ -1,0 +1,57 @@
+// What a unit is worth, in credits.
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/EngineEconomySettings.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Scalar.h"
+
+#include <cstdint>
+
+namespace gatewake {
+
+int Unit::CalculateCurrentHullValue(const EngineEconomySettings& settings) const {
+    const float hullPoints = destructable ? destructable->GetCurrentHealth() : 0;
+    return UnitClass::CalculateHullValue(hullPoints, settings);
+}
+
+int Unit::CalculateCurrentMoneyValue(bool includeCargo, bool includeComponents) const {
+    const EngineEconomySettings& settings = *EngineWQD::GetInstance()->EconomySettings;
+    std::int64_t value = unitClass->BaseCost + unitClass->CalculateDefaultHullValue(settings);
+    if (destructable)
+        value -= destructable->GetHullRepairCost();
+    if (!components)
+        return SaturateToInt(value);
+    if (includeComponents)
+        value += components->GetCurrentComponentsMoneyValue(false);
+    if (includeCargo && components->cargoBayComponent)
+        value += components->cargoBayComponent->CalculateCargoValue();
+    return SaturateToInt(value);
+}
+
+int Unit::CalculateDefaultMoneyValue(const EngineEconomySettings& settings, bool includeCargo,
+                                     bool includeComponents) const {
+    std::int64_t value = unitClass->BaseCost + unitClass->CalculateDefaultHullValue(settings);
+    if (includeComponents)
+        value += GetDefaultComponentsMoneyValue();
+    if (includeCargo) {
+        // TODO(economy): with a UnitCargoLoadoutProfile on unitClass's object that has a loadout, add
+        // CargoClass::BasePrice x quantity for every item of that loadout.
+    }
+    return SaturateToInt(value);
+}
+
+int Unit::GetDefaultComponentsMoneyValue() const {
+    std::int64_t value = 0;
+    for (const Ref<ComponentBay>& bay : GetComponentsInChildren<ComponentBay>(Inactive::Include))
+        if (bay->InitialComponentClass)
+            value += bay->InitialComponentClass->GetActualCost();
+    return SaturateToInt(value);
+}
+
+} // namespace gatewake
