@@ -12,6 +12,7 @@ namespace gatewake {
 template <class TValue, class TPriority>
 class PriorityQueue;
 class Sector;
+class StaticReset;
 struct WorldNavpoint;
 
 /// Finds a route of fewest jumps from a point in one sector to a point in another, as navigation points gate by
@@ -37,11 +38,17 @@ private:
         int Index = 0;
     };
 
+    /// Puts the route that ends at the node in front of `navpoints`; false, with the list unchanged, when a hop has
+    /// no gate back.
+    bool buildPath(const SectorPathNode& endNode, const Sector& endSector, const Vec3& endPosition,
+                   std::vector<WorldNavpoint>& navpoints);
+
     // Scratch of the search, shared by every finder. Reset between games.
     /// Highest priority first; priorities fall by one a jump.
     static PriorityQueue<SectorPathNode, float> gateQueue;
     static std::vector<SectorPathNode> pathNodes;
     static std::unordered_set<int> visitedSectorIds;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

@@ -9,6 +9,7 @@
 namespace gatewake {
 
 class Sector;
+class StaticReset;
 
 /// Finds the sectors within a number of jumps of a sector, breadth first over the gate links.
 class SectorFinder {
@@ -32,6 +33,7 @@ private:
     static std::vector<Ref<Sector>> sectors;
     static std::unordered_set<int> visitedSectors;
     static std::deque<QueueItem> queue;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

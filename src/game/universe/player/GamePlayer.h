@@ -22,6 +22,7 @@ class Person;
 class PlayerActiveMessage;
 class PlayerWaypointController;
 class Sector;
+class StaticReset;
 class Unit;
 struct PlayerWaypoint;
 
@@ -163,6 +164,7 @@ private:
 
     /// The next candidate message id. Reset between games.
     static int msgIdCounter;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

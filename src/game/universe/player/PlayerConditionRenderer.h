@@ -23,6 +23,8 @@ private:
     void Awake() override;
     void Update() override;
 
+    void findRenderers();
+
     Ref<HullConditionRenderer> hullRenderer;
     bool isRendering = false;
     Ref<ShieldRing> shieldRenderer;

@@ -12,6 +12,7 @@ class EngineWQD;
 class GamePlayer;
 class Mission;
 class PlayerWaypointPath;
+class StaticReset;
 
 /// Holds the path of the player's custom waypoint and the paths of the active mission's waypoints, which it copies
 /// from the mission every frame. The engine owns one.
@@ -44,6 +45,7 @@ private:
 
     /// The active mission's waypoints, rebuilt every frame. Reset between games.
     static std::vector<PlayerWaypoint> waypointCache;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

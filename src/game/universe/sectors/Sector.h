@@ -19,6 +19,7 @@ namespace gatewake {
 
 class EngineWQD;
 class JumpGate;
+class StaticReset;
 class Sector;
 class Unit;
 class UnitClass;
@@ -113,7 +114,7 @@ public:
     int GetJumpDistanceTo(const Sector& scene) const;
     /// The world's gate distance times the multiplier. Unbound, it first takes the running engine without
     /// registering.
-    float GetActualGateDistance();
+    float GetActualGateDistance() const;
     float GetActualGateDistance(const WorldBase& world) const;
 
     // Overlaps; distances are in world units.
@@ -144,7 +145,8 @@ private:
     SectorType worldGenerationSectorType = SectorType::Unspecified;
     /// One list per value of `UnitType`, made by `Init`.
     OrderedMap<UnitType, std::vector<Ref<Unit>>> unitsByType;
-    Ref<EngineWQD> engine;
+    /// `GetActualGateDistance` may take the running engine here without registering.
+    mutable Ref<EngineWQD> engine;
     bool hasInit = false;
     std::vector<SceneNeighbor> neighbors;
 
@@ -154,6 +156,7 @@ private:
     /// the queue. Reset between games.
     static std::unordered_map<const Sector*, int> connectingSectors;
     static std::deque<ConnectingSceneNode> connectingSceneNodeQueue;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

@@ -14,6 +14,7 @@ class JumpGate;
 class PathFinder;
 class Person;
 class Sector;
+class StaticReset;
 class Unit;
 class UnitClass;
 class UnitComponentHolder;
@@ -66,7 +67,7 @@ public:
     static bool Lerp(const Sector& startScene, const Vec3& startPosition, const Sector& endScene,
                      const Vec3& endPosition, PathFinder& pathfinder, float lerp, Ref<Sector>& scene, Vec3& position);
     /// The same along a given route; false for an empty one.
-    static bool Lerp(const Vec3& startPosition, const Sector& startScene, const std::vector<WorldNavpoint>& waypoints,
+    static bool Lerp(const Vec3& startPosition, const Sector& startScene, const std::vector<WorldNavpoint>& route,
                      float lerp, Ref<Sector>& scene, Vec3& position);
 
     // Other.
@@ -79,6 +80,7 @@ public:
 private:
     /// Route scratch of `Lerp`. Reset between games.
     static std::vector<WorldNavpoint> waypoints;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

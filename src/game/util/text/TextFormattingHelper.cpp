@@ -99,9 +99,7 @@ std::string TextFormattingHelper::GetSectorNameAndDistance(const Sector& sector,
 std::string TextFormattingHelper::GetSectorNameAndDistance(const Sector& sector, const Sector* currentSector) {
     if (!currentSector)
         return sector.Name;
-    // TODO(universe): the jumps are currentSector->GetJumpDistanceTo(sector); until sectors count them, the name
-    // shows without a distance.
-    return GetSectorNameAndDistance(sector, 0);
+    return GetSectorNameAndDistance(sector, currentSector->GetJumpDistanceTo(sector));
 }
 
 std::string TextFormattingHelper::GetColouredSceneNameAndDistance(const Sector& scene, const Sector* currentScene) {

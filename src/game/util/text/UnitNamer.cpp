@@ -7,6 +7,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Format.h"
 
 namespace gatewake {
@@ -45,8 +46,7 @@ std::string nameWithoutHolder(const Unit& unit) {
     const UnitClass* unitClass = unit.GetUnitClass().Get();
     if (!unitClass || unitClass->shipType != ShipType::Container)
         return "Unknown";
-    // TODO(universe): unitClass->GetClassAndSeriesName(true).
-    return "Unknown";
+    return unitClass->GetClassAndSeriesName(true);
 }
 
 } // namespace
@@ -57,8 +57,9 @@ std::string UnitNamer::GetNameWithFactionAndFleet(const Unit& unit, bool usePilo
     const Faction* faction = unit.GetFaction().Get();
     if (!faction)
         return name;
-    // TODO(factions): the brackets hold faction->GetShortNameElseLong(); and when faction->IsPlayerFaction(), the
-    // engine's FleetController->GetUnitFleetIndex(unit) (TODO(ai)) adds " [{0}]" with the index + 1.
+    name += Format(" ({0})", faction->GetShortNameElseLong());
+    // TODO(ai): when faction->IsPlayerFaction() and the engine's FleetController->GetUnitFleetIndex(unit) gives the
+    // unit a fleet index, " [{0}]" with the index + 1 follows.
     return name;
 }
 
@@ -67,8 +68,7 @@ std::string UnitNamer::GetName(const Unit& unit, bool usePilotNamesAsDesignation
     showingShipNameInLabel = false;
     const UnitType type = typeOf(unit);
     if (type == UnitType::Asteroid) {
-        // TODO(universe): unit.GetClassAndSeriesName(preferShortName).
-        return {};
+        return unit.GetClassAndSeriesName(preferShortName);
     }
     if (type == UnitType::JumpGate) {
         // A gate unit without its gate part leads nowhere known.
@@ -92,8 +92,7 @@ std::string UnitNamer::GetName(const Unit& unit, bool usePilotNamesAsDesignation
                 shipName(unit, *holder, usePilotNamesAsDesignations, showingShipNameInLabel))
             return *name;
     } else if (type == UnitType::Station) {
-        // TODO(universe): UnitExtensions::GetFriendlyName(unit, preferShortName).
-        return {};
+        return UnitExtensions::GetFriendlyName(unit, preferShortName);
     }
     return nameWithoutHolder(unit);
 }

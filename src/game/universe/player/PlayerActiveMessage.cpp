@@ -1,0 +1,69 @@
+#include "game/universe/player/PlayerActiveMessage.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/MessageTemplate.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/units/Unit.h"
+
+namespace gatewake {
+
+namespace {
+
+std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+std::string PlayerActiveMessage::GetFromText() const {
+    return messageTemplate ? messageTemplate->FromText : FromText;
+}
+
+std::string PlayerActiveMessage::GetToText() const {
+    return messageTemplate ? messageTemplate->ToText : ToText;
+}
+
+std::string PlayerActiveMessage::GetSubjectText() const {
+    return messageTemplate ? messageTemplate->SubjectText : SubjectText;
+}
+
+std::string PlayerActiveMessage::GetMessageText() const {
+    return messageTemplate ? messageTemplate->MessageText : MessageText;
+}
+
+std::string PlayerActiveMessage::GetFriendlyFromText(const Unit* senderUnit) const {
+    std::string from = GetFromText();
+    if (!from.empty())
+        return from;
+    const UnitComponentHolder* holder = senderUnit ? senderUnit->GetComponents().Get() : nullptr;
+    const Person* pilot = holder ? holder->GetPilot().Get() : nullptr;
+    return pilot ? pilot->Name : "Unknown";
+}
+
+std::string PlayerActiveMessage::GetFriendlyToText() const {
+    const std::string to = GetToText();
+    if (to.empty())
+        return "-";
+    if (to.find(PlayerEnvVar) == std::string::npos)
+        return to;
+    return replaceAll(to, PlayerEnvVar, EngineWQD::GetInstance()->GetLocalPlayer()->GetPerson()->Name);
+}
+
+std::string PlayerActiveMessage::GetFriendlySubjectText() const {
+    std::string subject = GetSubjectText();
+    return subject.empty() ? "[No Subject]" : subject;
+}
+
+bool PlayerActiveMessage::CanTargetSender() const {
+    return static_cast<bool>(SenderUnit);
+}
+
+bool PlayerActiveMessage::CanTargetSubject() const {
+    return SubjectUnit && !SubjectUnit->IsDestroyed();
+}
+
+} // namespace gatewake
