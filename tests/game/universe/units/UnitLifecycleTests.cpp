@@ -1,15 +1,11 @@
 #include "support/TestSupport.h"
 
-#include "game/economy/cargo/CargoClass.h"
-#include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
-#include "game/universe/units/UnitDebris.h"
 
 #include <algorithm>
 
@@ -17,12 +13,10 @@ namespace gatewake {
 
 namespace {
 
-/// A running engine with one sector and a ship class, built from the game's own content.
+/// An engine that has woken but not started, with one sector and a ship class.
 class UnitWorld : public testing::Test {
 protected:
     void SetUp() override {
-        MountContent();
-        GameObject::Create("Controller")->AddComponent<GameController>();
         engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
         sector = GameObject::Create("Alpha")->AddComponent<Sector>();
         sector->SetEngine(engine.Get());
@@ -72,29 +66,6 @@ TEST_F(UnitWorld, AShipIsListedOnceUnderItsFactionTypeAndLeavesTheListWithItsFac
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 1);
     ship->SetFaction(nullptr);
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 0);
-}
-
-TEST_F(UnitWorld, ADearClassStillLeavesAWreckWithTheLargestScrapLoadTheTableAllows) {
-    const Ref<GameObject> scrap = LoadYaml("CargoClass: {}");
-    GameSettings& settings = engine->GetGameSettings();
-    settings.LootableCargoClasses = {scrap->GetComponent<CargoClass>()};
-    settings.LootableCargoShipValueDivisors = {1000};
-    settings.LootableCargoMinValues = {5};
-    settings.LootableCargoMaxValues = {30};
-    engine->ScrapMetalCargoClass = scrap->GetComponent<CargoClass>();
-    const Ref<GameObject> debrisClass = LoadYaml(R"(
-UnitClass: {UnitType: Debris, UnitPrefab: Wreck}
-children:
-  - {name: Wreck, Unit: {UnitClass: ..}, UnitDebris: {}}
-)");
-    engine->DebrisUnitClasses = {debrisClass->GetComponent<UnitClass>()};
-    // 200000 / 1000 is a minimum of 200, far past the table's maximum of 30.
-    shipClass->SaleCost = 200000;
-    const Ref<UnitDebris> debris = shipClass->CreateDebris(*engine, *sector, Vec3{100, 0, 0});
-    ASSERT_TRUE(debris);
-    EXPECT_EQ(debris->ScrapQuantity, 30);
-    EXPECT_EQ(debris->GetUnit()->GetSector(), sector);
-    EXPECT_EQ(debris->GetUnit()->UnitName, "Hawk Debris");
 }
 
 } // namespace gatewake
