@@ -23,19 +23,37 @@ protected:
         shipClass = LoadYaml("UnitClass: {className: Hawk, UnitType: Ship}")->GetComponent<UnitClass>();
     }
 
-    Ref<Unit> SpawnShip(int id = -1, Faction* faction = nullptr) {
-        const Ref<GameObject> object = GameObject::Create("Ship", Ref<GameObject>(&sector->GetGameObject()));
-        const Ref<Unit> unit = object->AddComponent<Unit>();
-        unit->UniqueId = id;
-        unit->SetUnitClass(shipClass.Get());
+    /// Registered with the engine, as initialisation would, but with no other part set up.
+    Ref<Unit> RegisterShip(int id = -1) {
+        const Ref<Unit> unit = MakeShip(id);
+        unit->SetEngine(engine.Get());
+        return unit;
+    }
+
+    Ref<Unit> InitShip(Faction* faction) {
+        const Ref<Unit> unit = MakeShip(-1);
         unit->SetFaction(faction);
         unit->Init();
         return unit;
     }
 
+    Ref<Faction> MakeTraders() const {
+        const Ref<Faction> traders = GameObject::Create("Traders")->AddComponent<Faction>();
+        traders->factionType = FactionType::Trader;
+        return traders;
+    }
+
     int CountListed(const Unit& unit, FactionType type) const {
         const std::vector<Ref<Unit>>* ships = engine->GetShipsByFactionType(type);
         return ships ? static_cast<int>(std::ranges::count(*ships, Ref<Unit>(const_cast<Unit*>(&unit)))) : 0;
+    }
+
+    Ref<Unit> MakeShip(int id) const {
+        const Ref<GameObject> object = GameObject::Create("Ship", Ref<GameObject>(&sector->GetGameObject()));
+        const Ref<Unit> unit = object->AddComponent<Unit>();
+        unit->UniqueId = id;
+        unit->SetUnitClass(shipClass.Get());
+        return unit;
     }
 
     Ref<EngineWQD> engine;
@@ -46,23 +64,34 @@ protected:
 } // namespace
 
 TEST_F(UnitWorld, ANewUnitTakesTheFirstFreeIdAndAPlacedIdStaysWithItsFirstHolder) {
-    SpawnShip(Unit::FirstUniqueId);
-    SpawnShip(Unit::FirstUniqueId + 1);
-    EXPECT_EQ(SpawnShip()->UniqueId, Unit::FirstUniqueId + 2);
-    EXPECT_EQ(SpawnShip()->UniqueId, Unit::FirstUniqueId + 3);
+    RegisterShip(Unit::FirstUniqueId);
+    RegisterShip(Unit::FirstUniqueId + 1);
+    EXPECT_EQ(RegisterShip()->UniqueId, Unit::FirstUniqueId + 2);
+    EXPECT_EQ(RegisterShip()->UniqueId, Unit::FirstUniqueId + 3);
 
-    const Ref<Unit> first = SpawnShip(5);
+    const Ref<Unit> first = RegisterShip(5);
     const ExpectedError duplicate("has non-unique id");
-    SpawnShip(5);
+    const Ref<Unit> second = RegisterShip(5);
+    EXPECT_EQ(engine->GetUnitByid(5), first);
+    // Leaving the engine must not take the first holder's entry with it.
+    second->SetEngine(nullptr);
     EXPECT_EQ(engine->GetUnitByid(5), first);
 }
 
-TEST_F(UnitWorld, AShipIsListedOnceUnderItsFactionTypeAndLeavesTheListWithItsFaction) {
-    const Ref<Faction> traders = GameObject::Create("Traders")->AddComponent<Faction>();
-    traders->factionType = FactionType::Trader;
-    const Ref<Unit> ship = SpawnShip(-1, traders.Get());
+TEST_F(UnitWorld, ChangingFactionMovesTheShipInAndOutOfTheListOfItsFactionType) {
+    const Ref<Faction> traders = MakeTraders();
+    const Ref<Unit> ship = RegisterShip();
+    ship->SetFaction(traders.Get());
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 1);
     ship->SetFaction(traders.Get());
+    EXPECT_EQ(CountListed(*ship, FactionType::Trader), 1);
+    ship->SetFaction(nullptr);
+    EXPECT_EQ(CountListed(*ship, FactionType::Trader), 0);
+}
+
+TEST_F(UnitWorld, AShipThatComesWithItsFactionIsListedOnceAfterInitialisation) {
+    const Ref<Faction> traders = MakeTraders();
+    const Ref<Unit> ship = InitShip(traders.Get());
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 1);
     ship->SetFaction(nullptr);
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 0);
