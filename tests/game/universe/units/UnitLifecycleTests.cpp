@@ -97,4 +97,25 @@ TEST_F(UnitWorld, AShipThatComesWithItsFactionIsListedOnceAfterInitialisation) {
     EXPECT_EQ(CountListed(*ship, FactionType::Trader), 0);
 }
 
+TEST_F(UnitWorld, ASectorChangeMovesTheUnitBetweenTheSectorsListsAndTellsItsListeners) {
+    const Ref<Sector> beta = GameObject::Create("Beta")->AddComponent<Sector>();
+    beta->SetEngine(engine.Get());
+    const Ref<Unit> ship = RegisterShip();
+    Sector* reported = nullptr;
+    int changes = 0;
+    ship->SectorChanged.Subscribe(*ship, [&](Unit&, Sector* oldSector) {
+        reported = oldSector;
+        ++changes;
+    });
+    ship->SetSector(sector.Get());
+    ship->SetSector(beta.Get());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(reported, sector.Get());
+    EXPECT_EQ(sector->GetCountOfUnitType(UnitType::Ship), 0);
+    EXPECT_EQ(beta->GetCountOfUnitType(UnitType::Ship), 1);
+    EXPECT_TRUE(ship->GetGameObject().IsWithin(beta->GetGameObject()));
+    // Neither sector is the active one, so the unit has no in-sector form.
+    EXPECT_FALSE(ship->IsActiveInEngine());
+}
+
 } // namespace gatewake
