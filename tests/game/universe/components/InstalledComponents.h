@@ -5,6 +5,7 @@
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/ComponentType.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/unitclasses/UnitClass.h"

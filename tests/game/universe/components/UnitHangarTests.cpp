@@ -165,6 +165,8 @@ TEST(UnitHangar, MovingToAnotherCarrierFreesTheOldBayNewHangarFirst) {
     EXPECT_EQ(first.bays[0]->GetDockedUnit(), nullptr);
     EXPECT_EQ(second.bays[0]->GetDockedUnit(), ship.holder);
     EXPECT_EQ(events, (std::vector<std::string>{"first in", "second in", "first out"}));
+    // The list of events ends with the test; the ship leaves its bay later.
+    second.hangar->DockedUnitsChanged.UnsubscribeAll(*second.object);
 }
 
 TEST(UnitHangar, AShipOrStationWithoutFactionTakesTheOthersOnDocking) {
