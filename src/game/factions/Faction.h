@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ public:
     static constexpr float NearbyGroupAttackLogDistance = 1500;
     /// Capacity of each per-type unit list.
     static constexpr int UnitsByTypeCapacity = 50;
+    /// Where generated ids start.
+    static constexpr int FirstGeneratedId = 100000;
+    /// Stands in the scene object's name for a faction without names.
+    static constexpr const char* UnnamedFaction = "Unnamed";
 
     /// Requisition points added to the AI's total provision.
     int AdditionalRpProvision = 0;
@@ -94,6 +99,10 @@ public:
 
     /// One of the faction's units was lost: the lost unit, the destroyer (or none) and its faction (or none).
     Event<Unit&, Unit*, Faction*> UnitLost;
+
+    Faction();
+    /// Out of line, where the attitude records are complete.
+    ~Faction() override;
 
     void Describe(Fields& fields) override;
 
@@ -258,8 +267,10 @@ public:
     std::vector<Ref<Faction>> GetFactionsWithNeutrality(Neutrality neutrality) const;
     std::vector<Ref<Faction>> GetEnemies() const;
     std::vector<Ref<Faction>> GetAllies() const;
-    FactionAttitude& CreateNewAttitude(Faction& faction);
-    FactionAttitude& GetOrCreateAttitude(Faction& faction);
+    /// None, with an error, when there is one already or toward this faction itself.
+    Ref<FactionAttitude> CreateNewAttitude(Faction& faction);
+    /// None only toward this faction itself.
+    Ref<FactionAttitude> GetOrCreateAttitude(Faction& faction);
     void CreateAttitudeIfNone(Faction& faction);
     /// None, with an error, toward this faction itself.
     Ref<FactionAttitude> CreateOrSetAttitude(Faction& targetFaction, float opinion, Neutrality neutrality);
@@ -319,12 +330,22 @@ private:
     static constexpr int attitudesCapacity = 10;
 
     void Awake() override;
+    /// The diplomacy clock.
     void Update() override;
-    void OnDestroy() override;
 
-    /// The next candidate for a generated id; starts at 100000 and only grows. Reset between games.
+    bool ownsUnit(const Unit& unit) const;
+    static int creditsReserveOf(const Unit& unit);
+    /// Owned units that are valid, not destroyed and match.
+    int countValidUnits(const std::function<bool(const Unit&)>& matches) const;
+
+    /// The next candidate for a generated id; starts at `FirstGeneratedId` and only grows. Reset between games.
     static int IdCounter;
 
+public:
+    /// Between games.
+    static void ResetIdCounter();
+
+private:
     Ref<Person> leaderPerson;
     /// Sum of the owned units' `AICreditsReserve`, never below 0.
     int cachedCreditsReserve = 0;

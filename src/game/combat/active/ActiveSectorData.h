@@ -11,7 +11,8 @@ namespace gatewake {
 class EngineWQD;
 class GameObject;
 class Light;
-class Material;
+class Sector;
+class Sky;
 
 /// The root of a loaded sector scene: its ambient light, sky, fog and background objects. When it first runs it
 /// hands itself to the engine as the active sector's data.
@@ -22,7 +23,7 @@ public:
     Color AmbientLightColor = Color::Black;
     /// A track the music may play here outside combat.
     std::string BackgroundMusicResourceName;
-    Ref<Material> SkyMaterial;
+    Ref<Sky> SkyMaterial;
     /// Shown only while the player's space-fog preference is on; optional.
     Ref<GameObject> SpaceFog;
 
@@ -36,6 +37,8 @@ private:
     void Awake() override;
     /// Registers through `EngineWQD::RegisterActiveSectorData`.
     void Start() override;
+    /// Places the background root at the active sector and fills it.
+    void placeBackgroundObjects(Sector& sector);
 
     Ref<EngineWQD> engine;
 };

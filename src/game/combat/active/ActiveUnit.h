@@ -96,9 +96,6 @@ private:
     /// Hands the break on to the tractor turret below this object.
     void OnJointBroken(float breakForce) override;
 
-    /// Scratch list for picking a random inactive damage effect; reset between games.
-    static std::vector<Ref<UnitDamageParticlesInfo>> inactiveParticleCache;
-
     std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
     std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
     std::vector<Ref<GameObject>> hullTargetPositions;

@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+class AnimatedUnitExplosion;
 class AudioSource;
 class GameObject;
 class ParticleSystem;
@@ -24,7 +25,7 @@ public:
     float DamageParticlesDrawNear = 300;
     std::vector<Ref<ParticleSystem>> DamageSmokeParticlePrefabs;
     /// The animated explosion played when the unit dies.
-    Ref<GameObject> DestructionPrefab;
+    Ref<AnimatedUnitExplosion> DestructionPrefab;
     /// Short sounds played at a ship while it is docked here.
     std::vector<Ref<AudioSource>> DockedAmbientSounds;
     float DrawDistFar = 1000;

@@ -28,7 +28,8 @@ public:
     void RemoveForces();
     void MoveTurnToDesired();
     void ApplyTurn();
-    void ApplyUnitTurnRoll(float currentAngleZ);
+    /// The bank angle, in degrees, that this step leans toward from the current roll.
+    float ApplyUnitTurnRoll(float currentAngleZ) const;
     void UpdateEngineComponent(UnitEngineComponent& engineComponent);
 
 private:

@@ -37,6 +37,8 @@ private:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    /// The unit of the in-sector form; none without one.
+    Ref<Unit> ownUnit() const;
 
     Ref<ActiveUnit> activeUnit;
     /// Game time.

@@ -17,7 +17,10 @@ public:
 private:
     /// Registers itself with the unit on the same object.
     void Awake() override;
+    /// The first component below full health, in recharge order; the others wait for later steps.
+    void repairFirstDamagedComponent(float restored);
 
+    /// Game time.
     double nextAutoRepairTime = 0;
     Ref<Unit> unit;
 };

@@ -10,6 +10,7 @@ namespace gatewake {
 
 class Faction;
 class Unit;
+class UnitComponentHolder;
 struct DamageType;
 
 /// The hull of a unit that can be hurt, and the one entry through which damage enters the simulation: it scales the
@@ -71,6 +72,13 @@ private:
     void KillUnitWhenDestroyed(Faction* sourceFaction, Unit* sourceUnit);
     void HandleDamageFromSource(Faction* sourceFaction, Unit* sourceUnit, float damage);
     void PlayHullHitAudio();
+    /// The difficulty's share for the player's and allied units, 1 for the others.
+    float playerDamageMultiplier() const;
+    void applyToShieldsAndHull(UnitDamageInfo& info, const Vec3& sourceWorldPosition, Faction* sourceFaction,
+                               Unit* sourceUnit, const DamageType& damageType, int shieldIndex, float damage);
+    static bool isHitFacingDepleted(const UnitComponentHolder& holder, int shieldIndex);
+    /// 0 without a class.
+    float getMaxHealth() const;
 
     Ref<Unit> unit;
     float totalDamageReceived = 0;

@@ -25,6 +25,7 @@ class ScreenScaler;
 class Sector;
 class SimpleMusicPlayer;
 class SkirmishScenarioParams;
+class StaticReset;
 class UIController;
 class UnitClass;
 class UnitClasses;
@@ -230,6 +231,7 @@ private:
 
     /// Reset between games.
     static inline Ref<GameController> instance;
+    static const StaticReset staticReset;
 
     Ref<AutoSaveSettings> autoSaveSettings;
     Ref<SandboxPlayerSettings> sandboxPlayerSettings;

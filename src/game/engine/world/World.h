@@ -52,6 +52,8 @@ protected:
 
 private:
     void discoverOnNewGame();
+    /// Docks a new ship from `RespawnShipPrefab` in the dock, or places it beside the dock when no bay takes it.
+    void giveShipAtDock(GamePlayer& player, Unit& dockUnit);
     /// Keeps the player object, at its place, when the unit that carried it is destroyed.
     void onPlayerUnitDestroyed(EngineWQD& engine, Unit& unit);
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -139,6 +140,9 @@ public:
     virtual void OnMissionObjectiveComplete(Mission& mission, MissionObjective& objective, bool success);
     /// Pays the reward on every success; only the message depends on the switches.
     virtual void OnMissionComplete(Mission& mission, bool success);
+    /// The quick message for an objective's result; note the two spaces of a failure with a title.
+    static std::string GetObjectiveResultMessage(bool success, const std::string& title);
+    static std::string GetMissionResultMessage(bool success, const std::string& title);
 
     // ---- Scripted content by id ----
 
@@ -206,7 +210,9 @@ private:
     void findTriggerGroups();
     void findDialogStages();
     void findDialogs();
-    void startGame();
+    void takeLoadData();
+    /// True for a new game.
+    bool startGame();
     void loadGame();
     /// Replaces an old scenario reference that a save of the earlier scenario may hold.
     void correctOldScenarioReference();
@@ -214,7 +220,12 @@ private:
     void reportStartFailure(const std::exception& failure);
     /// The steps common to a new and a loaded game.
     void finishStart(bool isNewGame);
+    void initSectorObjects(Sector& sector);
+    void initNewGameUnit(Unit& unit);
+    void setInitialScene();
+    void nameUnnamedPersons();
     void giveMissionsOwnerFaction();
+    void detachNewGameObjects();
     void startAsPilotIfPossible();
     void initFactions();
     void discoverUnitsInScanRange();

@@ -32,6 +32,12 @@ public:
 
 protected:
     virtual void apply(EngineWQD& engine, Faction* sourceFaction, bool forceTwoWay) = 0;
+
+private:
+    /// Contradictory entries are applied all the same.
+    void warnIfContradictory(const Faction& source, const Faction& target) const;
+    /// Sets the stance directly, without the effects of a declaration of war.
+    void applyOneWay(EngineWQD& engine, Faction& from, Faction& to) const;
 };
 
 /// An entry toward one named faction.

@@ -1,5 +1,6 @@
 #include "game/util/scene/AddUnitProjectileAmmo.h"
 
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,14 +14,16 @@ void AddUnitProjectileAmmo::Describe(Fields& fields) {
 }
 
 void AddUnitProjectileAmmo::Awake() {
-    // TODO(universe): unitComponents = GetComponent<UnitComponentHolder>().
+    unitComponents = GetComponent<UnitComponentHolder>();
 }
 
 void AddUnitProjectileAmmo::Update() {
     if (!AutoApply || !unitComponents)
         return;
-    // TODO(universe): wait until unitComponents->HasInit(), then call
-    // unitComponents->AddDefaultProjectileAmmo(CountMultiplier, IgnoreBayCapacity).
+    // The turrets are listed only once the holder has initialised.
+    if (!unitComponents->HasInit())
+        return;
+    unitComponents->AddDefaultProjectileAmmo(CountMultiplier, IgnoreBayCapacity);
     Destroy(Ref<Component>(*this));
 }
 

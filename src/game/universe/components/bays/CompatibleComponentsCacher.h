@@ -10,6 +10,7 @@ namespace gatewake {
 
 class ComponentBay;
 class ComponentClass;
+class StaticReset;
 class UnitClass;
 
 /// The buyable component classes that fit one bay of one ship class.
@@ -56,6 +57,7 @@ private:
 
     /// Holds the classes of one bay while it is being populated; reset between games.
     static std::vector<Ref<ComponentClass>> bayClassScratch;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

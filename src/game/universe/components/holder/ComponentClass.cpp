@@ -1,6 +1,9 @@
 #include "game/universe/components/holder/ComponentClass.h"
 
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/ComponentBayType.h"
+#include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentType.h"
 #include "platform/core/Scalar.h"
 #include "platform/scene/Fields.h"
@@ -23,12 +26,12 @@ void ComponentClass::Describe(Fields& fields) {
     fields("BaseCost", BaseCost);
     // Required: the holder and the bays read the bay type and the component type of every installed component.
     fields("ComponentBayType", componentBayType);
-    // TODO(universe): fields("ComponentPrefab", ComponentPrefab, Optional);
+    fields("ComponentPrefab", ComponentPrefab, Optional);
     fields("ComponentType", componentType);
     fields("Description", Description);
     fields("EnergyChargeRate", EnergyChargeRate);
     fields("IgnoreFiringArc", IgnoreFiringArc);
-    // TODO(factions): fields("Manufacturer", Manufacturer, Optional);
+    fields("Manufacturer", Manufacturer, Optional);
     fields("MaxHealthPoints", MaxHealthPoints);
     fields("MaxHullType", MaxHullType);
     fields("MinHullType", MinHullType);

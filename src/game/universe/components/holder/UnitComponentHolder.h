@@ -13,6 +13,7 @@
 
 namespace gatewake {
 
+class ActiveUnitClass;
 class ActiveUnitComponents;
 class AudioSource;
 class CapacitorComponent;
@@ -22,6 +23,7 @@ class CargoTrader;
 class CloakComponent;
 class ComponentBase;
 class ComponentBay;
+class ComponentClass;
 class EngineWQD;
 class Faction;
 class HyperdriveComponent;
@@ -32,6 +34,7 @@ class ProjectileTurretClass;
 class PwrGeneratorComponent;
 class Sector;
 class ShieldComponent;
+class StaticReset;
 class ShipNames;
 class TractorTurretComponent;
 class TurretComponent;
@@ -363,6 +366,18 @@ private:
     // Scratch lists, each cleared by the one call that uses it; reset between games.
     static std::vector<Ref<ComponentBase>> reorderScratch;
     static std::vector<Ref<Person>> crewScratch;
+    static const StaticReset staticReset;
+
+    /// The recharge priority of the component's kind; 0 without one.
+    static int typePriority(const Ref<ComponentBase>& component);
+    /// The usage flags of the names that suit the unit's class.
+    ShipNameUsage getShipNameUsage() const;
+    /// The "damaged" quick message for the local player's ship.
+    void reportComponentDamaged(const ComponentBase& component, const ComponentClass& componentClass);
+    /// The in-sector form's class; none outside the active sector.
+    Ref<ActiveUnitClass> getActiveUnitClass() const;
+    /// From the engine's pool at the holder's position; nothing without a source.
+    void playPooledAudio(const Ref<AudioSource>& source);
 };
 
 } // namespace gatewake

@@ -1,0 +1,92 @@
+#include "game/combat/active/ActiveSectorData.h"
+
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/Light.h"
+#include "platform/render/Sky.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(ActiveSectorData);
+
+namespace {
+
+/// The seed drawn at the end is below this, so that later numbers do not repeat the background's.
+constexpr int ReseedRange = 1000;
+
+bool isIdentity(const Quat& rotation) {
+    return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
+}
+
+} // namespace
+
+void ActiveSectorData::Describe(Fields& fields) {
+    fields("BackgroundObjectsRoot", BackgroundObjectsRoot, Optional);
+    fields("AmbientLightColor", AmbientLightColor);
+    fields("BackgroundMusicResourceName", BackgroundMusicResourceName);
+    fields("SkyMaterial", SkyMaterial, Optional);
+    fields("SpaceFog", SpaceFog, Optional);
+}
+
+void ActiveSectorData::Awake() {
+    engine = EngineWQD::GetInstance();
+}
+
+void ActiveSectorData::Start() {
+    Environment::SetAmbient(AmbientLightColor);
+    Environment::SetSky(SkyMaterial);
+    if (engine) {
+        engine->RegisterActiveSectorData(*this);
+        if (const Ref<Sector> sector = engine->GetActiveSector())
+            placeBackgroundObjects(*sector);
+        else
+            Log::Error("ActiveSceneData: expecting engine to have ActiveScene");
+    }
+    if (SpaceFog) {
+        const Ref<GameController> controller = GameController::GetInstance();
+        SpaceFog->SetActive(controller && controller->SpaceFogEnabled);
+    }
+}
+
+void ActiveSectorData::placeBackgroundObjects(Sector& sector) {
+    if (!BackgroundObjectsRoot)
+        BackgroundObjectsRoot = GameObject::Create("BackgroundObjectsRoot", &GetGameObject());
+    Transform& root = BackgroundObjectsRoot->GetTransform();
+    root.SetPosition(root.GetPosition() + sector.GetTransform().GetPosition());
+    CreateAsteroidClusterBackgroundObjects();
+    const Ref<Light> light = FindFirstChildDirectionalLight();
+    if (light && !isIdentity(sector.LightRotation))
+        light->GetTransform().SetLocalRotation(sector.LightRotation);
+}
+
+void ActiveSectorData::CreateAsteroidClusterBackgroundObjects() {
+    const Ref<Sector> sector = engine ? engine->GetActiveSector() : nullptr;
+    if (!sector)
+        return;
+    Random& random = Random::Shared();
+    random.Seed(static_cast<std::uint64_t>(sector->RandomSeed));
+    if (const std::vector<Ref<Unit>>* clusters = sector->GetUnitsByType(UnitType::AsteroidCluster)) {
+        for (const Ref<Unit>& cluster : std::vector<Ref<Unit>>(*clusters)) {
+            if (!cluster)
+                continue;
+            random.Seed(static_cast<std::uint64_t>(cluster->UniqueId));
+            // TODO(economy): AsteroidFieldInstantiator::Instantiate the field of the cluster's asteroid type around
+            // the cluster's position below BackgroundObjectsRoot, with GameSettings::DefaultAsteroidPlacementSettings.
+        }
+    }
+    random.Seed(static_cast<std::uint64_t>(random.Range(0, ReseedRange)));
+}
+
+Ref<Light> ActiveSectorData::FindFirstChildDirectionalLight() const {
+    for (const Ref<Light>& light : GetComponentsInChildren<Light>(Inactive::Include))
+        if (light && light->Kind == LightKind::Directional)
+            return light;
+    return nullptr;
+}
+
+} // namespace gatewake

@@ -1,0 +1,18 @@
+#include "game/combat/active/AutoPilot.h"
+
+#include "game/universe/units/UnitController.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(AutoPilot);
+GATEWAKE_COMPONENT(AutoPilotGroup);
+
+void AutoPilot::Awake() {
+    controller = GetComponent<UnitController>();
+}
+
+void AutoPilotGroup::Awake() {
+    // TODO(ai): group = the AIGroup on this object.
+}
+
+} // namespace gatewake

@@ -1,0 +1,832 @@
+#include "game/engine/world/WorldBase.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/missions/Mission.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/HudQuickMsg.h"
+#include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/interface/ScreenNavigator.h"
+#include "game/engine/interface/UIController.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/scenarios/ScenarioLoadData.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/MessageTemplate.h"
+#include "game/engine/settings/UniverseBoundsSettings.h"
+#include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/engine/sound/SimpleMusicPlayer.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionTransactionType.h"
+#include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/navigation/StationBuildDistanceValidator.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/SectorPositioner.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitType.h"
+#include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitSpawnInfo.h"
+#include "game/util/LogWrapper.h"
+#include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/scene/Scenes.h"
+
+#include <cmath>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(WorldBase);
+
+namespace {
+
+/// The engine's scene, which every world scene loads beside itself.
+constexpr std::string_view EngineSceneName = "engine_scene";
+/// The save format that load data made by the world itself names.
+// TODO(savegame): EngineIO::SaveVersion, once the save format has its own home
+constexpr Version CurrentSaveVersion{1, 6, 0};
+/// A save of the first scenario that holds this sector was made by the later one.
+constexpr int OldScenarioId = 4000;
+constexpr int CorrectedScenarioId = 4050;
+constexpr std::string_view CorrectedScenarioSectorName = "Siris";
+
+/// Without a scenario or game settings.
+const DateTime FallbackStartDate{2235, 11, 16};
+
+const StaticReset reset{[] { WorldBase::LoadData.reset(); }};
+
+GameSettings* findGameSettings() {
+    const GameController* controller = GameController::GetInstance().Get();
+    return controller ? controller->gameSettings.Get() : nullptr;
+}
+
+HudQuickMsg* findQuickMsg() {
+    const UIController* ui = UIController::GetInstance().Get();
+    return ui ? ui->GetQuickMsg().Get() : nullptr;
+}
+
+void clearAndShowQuickMessages() {
+    if (HudQuickMsg* quickMsg = findQuickMsg()) {
+        quickMsg->ClearMessages();
+        quickMsg->SetVisible(true);
+    }
+}
+
+} // namespace
+
+void WorldBase::Describe(Fields& fields) {
+    fields("ScenarioInfo", scenarioInfo, Optional);
+    fields("InitialScene", InitialScene, Optional);
+    fields("InitialPlayer", InitialPlayer, Optional);
+    fields("PlayerPrefab", PlayerPrefab, Optional);
+    fields("PlayerFaction", PlayerFaction, Optional);
+    fields("RespawnCredits", RespawnCredits);
+    fields("NewGameRoot", NewGameRoot, Optional);
+    fields("FactionsRoot", FactionsRoot, Optional);
+    // TODO(worldgen): fields("Seeder", Seeder, Optional), once the seeder has a body to give its type
+    // TODO(factions): fields("FactionSpawner", factionSpawner, Optional), once the spawner has a body
+    fields("Permissions", permissions, Optional);
+    fields("CheckObjectivesCompleteInterval", CheckObjectivesCompleteInterval);
+    fields("CompleteWhenNoObjectivesLeft", CompleteWhenNoObjectivesLeft);
+    fields("CompletionInterval", CompletionInterval);
+    fields("GateDistance", GateDistance);
+    fields("AllowFactionStationBuild", AllowFactionStationBuild);
+    fields("AllowFactionShipsBuild", AllowFactionShipsBuild);
+    fields("AllowFactionRetire", AllowFactionRetire);
+    fields("AITradePurchaseRequiresCredits", AITradePurchaseRequiresCredits);
+    fields("AIRequisitionPointMultiplier", AIRequisitionPointMultiplier);
+    fields("GenerateUnitLoot", GenerateUnitLoot);
+    fields("ShipDropCargoProbability", ShipDropCargoProbability);
+    fields("ShipLootProbability", ShipLootProbability);
+    fields("PlayerIgnoreScanRange", PlayerIgnoreScanRange);
+    fields("StartAsPilotIfPossible", StartAsPilotIfPossible);
+    fields("UsePilotNamesAsDesignations", UsePilotNamesAsDesignations);
+    fields("UseScenarioMusic", UseScenarioMusic);
+
+    fields.Operation("ForceWin", [this] { ForceWin(); });
+    fields.Operation("ForceFail", [this] { ForceFail(); });
+}
+
+// ---- Creation and the frame ----
+
+void WorldBase::Awake() {
+    Log::Info("{0}: Loading game scene", GetGameObject().GetName());
+    Scenes::Load(std::string(EngineSceneName), SceneMode::Additive);
+    OnAwake();
+}
+
+void WorldBase::Update() {
+    if (startFailed)
+        return;
+    if (!hasInitialised) {
+        const Ref<EngineWQD> found = EngineWQD::GetInstance();
+        if (found && found->GetHud() && GameController::GetInstance())
+            init();
+        return;
+    }
+    if (!engine)
+        return;
+
+    const double now = Time::Now();
+    if (objectiveState == ScenarioState::Completing && now > completionTime)
+        OnScenarioCompleted();
+    if (objectiveState == ScenarioState::Playing) {
+        const int days = GetGameWorldElapsedDays();
+        if (days > elapsedGameDays) {
+            elapsedGameDays = days;
+            grantFactionIncome();
+        }
+        if (now > nextCheckObjectives) {
+            UpdateActiveMissions();
+            nextCheckObjectives = now + CheckObjectivesCompleteInterval;
+        }
+    }
+    update();
+}
+
+// ---- Initialisation ----
+
+void WorldBase::init() {
+    Log::Info("Initialising World...");
+    engine = EngineWQD::GetInstance();
+    engine->world = this;
+    engine->UnitKilled.Subscribe(*this, &WorldBase::onEngineUnitKilled);
+    engine->UnitDestroyed.Subscribe(*this, &WorldBase::onEngineUnitDestroyed);
+
+    // Anything that fails from here on is broken content or a broken save: the player is told, and nothing of the
+    // half-made game simulates or saves.
+    try {
+        findMessageTemplates();
+        findTriggerGroups();
+        findDialogStages();
+        findDialogs();
+        engine->SetAllScenesActive(true);
+        takeLoadData();
+        if (!scenarioInfo)
+            Log::Warning("World does not have a scenario info");
+        const bool isNewGame = startGame();
+        finishStart(isNewGame);
+    } catch (const std::exception& failure) {
+        reportStartFailure(failure);
+        return;
+    }
+
+    engine->NotifyWorldLoadedAndReady();
+    LoadData.reset();
+    hasInitialised = true;
+    Log::Info("Initialising World: Finished");
+}
+
+void WorldBase::findMessageTemplates() {
+    for (const Ref<MessageTemplate>& found :
+         GetGameObject().GetComponentsInChildren<MessageTemplate>(Inactive::Include))
+        if (!messageTemplatesById.Add(found->UniqueId, found))
+            Log::Error("{0}: Found duplicate message template id: {1}", found->GetGameObject().GetName(),
+                       found->UniqueId);
+}
+
+void WorldBase::findTriggerGroups() {
+    // TODO(scripting): every TriggerGroup below the world, inactive ones included: one with UniqueId below 1 logs the
+    // warning "TriggerGroup \"{0}\" id {1} has id of zero. Trigger will not be saved" and is not indexed, a repeated id
+    // logs "Found duplicate trigger group id: {0}"; then TriggerGroup::Init on every group found, and the information
+    // "World found {0} trigger groups" with the number indexed
+}
+
+void WorldBase::findDialogStages() {
+    // TODO(scripting): every DialogStage below the world, inactive ones included, by UniqueId; a repeated id logs
+    // "World contains dialog stage with duplicate id \"{0}\"" and is left alone; an indexed stage runs its
+    // creation-time set-up and its object is deactivated
+}
+
+void WorldBase::findDialogs() {
+    // TODO(scripting): every DialogBase below the world, inactive ones included, by UniqueId; each runs its
+    // creation-time set-up and its object is deactivated
+}
+
+void WorldBase::takeLoadData() {
+    if (LoadData && LoadData->scenarioInfo)
+        scenarioInfo = LoadData->scenarioInfo;
+    lastLoadedData = LoadData;
+    if (!lastLoadedData) {
+        lastLoadedData = CreateDefaultLoadData();
+        lastLoadedData->SaveVersion = CurrentSaveVersion;
+    }
+}
+
+bool WorldBase::startGame() {
+    if (lastLoadedData->FullSaveGamePath.empty()) {
+        Log::Info("World did not find any savegame data. Calling OnNewGAme");
+        OnNewGameStarting();
+        return true;
+    }
+    Log::Info("World loading savegame data from : \"{0}\"", lastLoadedData->FullSaveGamePath);
+    loadGame();
+    return false;
+}
+
+void WorldBase::reportStartFailure(const std::exception& failure) {
+    startFailed = true;
+    Log::Error("{0}: Failed to start game: {1}", GetGameObject().GetName(), failure.what());
+    std::string message = "Failed to start game";
+#ifndef NDEBUG
+    message += "\n";
+    message += failure.what();
+#endif
+    const Ref<UIController> ui = UIController::GetInstance();
+    if (!ui)
+        return;
+    ui->ShowMessageBox(
+        message, MessageBoxButtons::Ok,
+        [](MessageBoxResult) {
+            if (const Ref<GameController> controller = GameController::GetInstance())
+                controller->QuitToMainMenu();
+        },
+        MessageBoxIcon::Error, "");
+}
+
+// ---- New game ----
+
+void WorldBase::OnNewGameStarting() {
+    InitNewGameObjects();
+    ApplyFactionSetupOnNewGame();
+    Log::Info("Populating economy: Found {0} traders", static_cast<int>(engine->Traders.size()));
+    SeedWorldOnNewGame();
+    setInitialScene();
+    for (const Ref<Faction>& faction : engine->Factions)
+        if (faction)
+            faction->PowerUpStations();
+    nameUnnamedPersons();
+    OnNewGame();
+    // Only now does the game have its local player, and so a local faction, in every game mode.
+    giveMissionsOwnerFaction();
+    NewGame.Raise(*this);
+    detachNewGameObjects();
+#ifndef NDEBUG
+    if (engine->stationBuildDistanceValidator)
+        engine->stationBuildDistanceValidator->Validate();
+#endif
+}
+
+void WorldBase::InitNewGameObjects() {
+    Log::Info("World: InitObjects");
+    if (!NewGameRoot) {
+        if (LogWrapper::LogMsgs())
+            LogWrapper::Log("Cannot init objects. NewGameRoot not found", &GetGameObject(), 1);
+        Log::Info("World: InitObjects complete");
+        return;
+    }
+
+    const std::vector<Ref<Sector>> sectors = NewGameRoot->GetComponentsInChildren<Sector>(Inactive::Include);
+    for (const Ref<Sector>& sector : sectors)
+        sector->Init();
+    SectorPositioner::PositionSectors(sectors, *engine->GetGameSettings().universeBoundsSettings);
+
+    for (const Ref<Faction>& faction : NewGameRoot->GetComponentsInChildren<Faction>(Inactive::Include)) {
+        faction->Init();
+        faction->CreateOrInitFactionAI();
+    }
+
+    // TODO(economy): Mission::Init on every Mission below the world, inactive ones included; an ownerless one gets its
+    // owner later, once the local player exists (giveMissionsOwnerFaction)
+
+    for (const Ref<Sector>& sector : sectors)
+        initSectorObjects(*sector);
+
+    for (const Ref<Faction>& faction : engine->Factions)
+        if (faction)
+            faction->RecordStartingStats();
+    Log::Info("World: InitObjects complete");
+}
+
+void WorldBase::initSectorObjects(Sector& sector) {
+    // TODO(ai): initialise, in this order, the AIPatrolPath, AIGroupSpawner, AIGroup and AIObjective objects below the
+    // sector, inactive ones included
+    for (const Ref<Unit>& unit : sector.GetGameObject().GetComponentsInChildren<Unit>(Inactive::Include))
+        initNewGameUnit(*unit);
+    // TODO(economy): PassengerGroup::Init on every passenger group below the sector, inactive ones included
+    for (const Ref<Person>& person : sector.GetGameObject().GetComponentsInChildren<Person>(Inactive::Include))
+        person->Init();
+}
+
+void WorldBase::initNewGameUnit(Unit& unit) {
+    unit.Init();
+    if (const Ref<UnitComponentHolder> holder = unit.GetComponents()) {
+        holder->InstallDefaultComponents();
+        holder->RefreshIsModded();
+        holder->AddDefaultCargoLoadout();
+        holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
+        if (holder->IsUnderConstruction)
+            holder->SetHealthForConstructionProgress();
+    }
+    if (const Ref<UnitSpawnInfo> spawnInfo = unit.GetGameObject().GetComponent<UnitSpawnInfo>())
+        spawnInfo->Apply();
+    // TODO(economy): a loose cargo pod (unit.CargoComponent) with a cargo class gets its expiry time
+}
+
+void WorldBase::setInitialScene() {
+    if (InitialPlayer) {
+        if (InitialScene)
+            Log::Warning("World: Ignoring initial scene value because InitialPlayer is set: {0}", InitialScene);
+        engine->SetLocalPlayer(InitialPlayer);
+        const Ref<Person> person = InitialPlayer->GetPerson();
+        const Ref<Sector> sector = person ? person->GetSector() : nullptr;
+        if (!sector) {
+            Log::Error("World has been supplied with player that has no scene");
+            return;
+        }
+        engine->SetActiveSector(sector);
+        return;
+    }
+    if (!InitialScene)
+        return;
+    Log::Info("World: Activating initial scene: {0}", InitialScene);
+    engine->SetActiveSector(InitialScene);
+}
+
+void WorldBase::nameUnnamedPersons() {
+    for (const Ref<Person>& person : engine->GetPeople())
+        if (person && !person->GetGameObject().GetComponent<GamePlayer>() && person->Name.empty())
+            person->RandomizeGenderAndName();
+}
+
+void WorldBase::giveMissionsOwnerFaction() {
+    if (!engine->GetLocalFaction())
+        return;
+    // TODO(economy): every Mission below the world, inactive ones included, that has no owner faction gets
+    // engine->GetLocalFaction()
+}
+
+void WorldBase::detachNewGameObjects() {
+    if (!NewGameRoot) {
+        Log::Error("World has no NewGame root object");
+        return;
+    }
+    for (const Ref<GameObject>& child : NewGameRoot->GetChildren())
+        child->SetParent(nullptr);
+}
+
+// ---- Loading a game ----
+
+void WorldBase::loadGame() {
+    DestroyImmediate(NewGameRoot);
+    OnLoadGame();
+#ifndef NDEBUG
+    if (engine->stationBuildDistanceValidator)
+        engine->stationBuildDistanceValidator->Validate();
+#endif
+    correctOldScenarioReference();
+}
+
+void WorldBase::correctOldScenarioReference() {
+    if (!scenarioInfo || scenarioInfo->UniqueId != OldScenarioId)
+        return;
+    const bool holdsSector = std::ranges::any_of(engine->GetSectors(), [](const Ref<Sector>& sector) {
+        return sector && sector->Name.find(CorrectedScenarioSectorName) != std::string::npos;
+    });
+    if (!holdsSector)
+        return;
+    const Ref<ScenarioInfo> corrected = GameController::GetInstance()->GetScenarioInfoById(CorrectedScenarioId);
+    if (!corrected)
+        return;
+    scenarioInfo = corrected;
+    // The save writer takes the scenario from the load data.
+    lastLoadedData->scenarioInfo = corrected;
+}
+
+// ---- The steps common to a new and a loaded game ----
+
+void WorldBase::finishStart(bool isNewGame) {
+    // TODO(factions): give engine->GetLocalFaction() a FactionNeutralitySyncer bound to it, when it has none
+    startAsPilotIfPossible();
+    elapsedGameDays = GetGameWorldElapsedDays();
+    CacheAllFactionValidTraders();
+    CacheAllTraderBoughtCargoTypes();
+    initFactions();
+    OnInit();
+    Initialised.Raise(*this);
+    if (isNewGame)
+        discoverUnitsInScanRange();
+    if (const Ref<Sector> active = engine->GetActiveSector())
+        active->UpdateAllUnitsVisibility();
+}
+
+void WorldBase::startAsPilotIfPossible() {
+    if (!StartAsPilotIfPossible)
+        return;
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    const Ref<Person> person = player ? player->GetPerson() : nullptr;
+    if (!person || person->IsPilot())
+        return;
+    const Ref<Unit> unit = person->GetCurrentUnit();
+    if (!unit || !unit->GetUnitClass() || !unit->GetUnitClass()->IsPilottable)
+        return;
+    const Ref<UnitComponentHolder> holder = unit->GetComponents();
+    if (!holder)
+        return;
+    // Flown by someone else: the player's autopilot is on.
+    if (holder->GetPilot() && holder->GetPilot() != person)
+        return;
+    holder->SetPilot(person.Get());
+}
+
+void WorldBase::initFactions() {
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    for (const Ref<Faction>& faction : std::vector(engine->Factions)) {
+        if (!faction)
+            continue;
+        if (faction->IsPlayerFaction() && !faction->GetLeaderPerson() && player)
+            faction->SetLeaderPerson(player->GetPerson().Get());
+        faction->CreateOrInitFactionAI();
+        NameFactionIfNeeded(*faction);
+        // TODO(factions): faction->GetFactionAI()->OnWorldInit(), when the faction has an AI
+    }
+}
+
+void WorldBase::discoverUnitsInScanRange() {
+    const Ref<Unit> localUnit = engine->GetLocalUnit();
+    if (!engine->GetHud() || !localUnit || !engine->GetLocalFaction() || !localUnit->GetSector())
+        return;
+    const Ref<UnitComponentHolder> scanner = localUnit->GetComponents();
+    if (!scanner)
+        return;
+    const Vec3 origin = localUnit->GetTransform().GetPosition();
+    for (const UnitType type : {UnitType::Ship, UnitType::Station}) {
+        const std::vector<Ref<Unit>>* units = localUnit->GetSector()->GetUnitsByType(type);
+        if (!units)
+            continue;
+        for (const Ref<Unit>& unit : *units) {
+            if (!unit || unit->IsOwnedByPlayer() || !unit->IsDiscoverable())
+                continue;
+            if (Distance(unit->GetTransform().GetPosition(), origin) >= scanner->ScanRange)
+                continue;
+            // TODO(factions): engine->GetLocalFaction()->GetDiscovery()->DiscoverUnit(*unit)
+        }
+    }
+}
+
+// ---- State ----
+
+Ref<WorldPlayerPermissions> WorldBase::GetPermissions() const {
+    if (permissions)
+        return permissions;
+    const GameSettings* settings = findGameSettings();
+    return settings ? settings->DefaultWorldPermissions : nullptr;
+}
+
+void WorldBase::SetObjectiveState(ScenarioState state) {
+    if (state == objectiveState)
+        return;
+    const ScenarioState oldState = objectiveState;
+    objectiveState = state;
+    OnStateChanged(oldState);
+}
+
+void WorldBase::SetPlayingScenario(bool playing) {
+    engine->AllowPlayerDock = playing;
+    const Ref<Unit> playerUnit = engine->GetPlayerUnit();
+    if (playerUnit && playerUnit->GetDestructable())
+        playerUnit->GetDestructable()->AllowDestruction = playing;
+}
+
+void WorldBase::ForceWin() {
+    OnScenarioCompleting(true);
+}
+
+void WorldBase::ForceFail() {
+    OnScenarioCompleting(false);
+}
+
+void WorldBase::OnScenarioCompleting(bool success) {
+    scenarioSuccess = success;
+    SetObjectiveState(ScenarioState::Completing);
+    SetPlayingScenario(false);
+    completionTime = Time::Now() + CompletionInterval;
+}
+
+void WorldBase::NotifyLocalPlayerKilled() {
+    OnLocalPlayerKilled();
+}
+
+void WorldBase::NotifyPlayerRequireExit(bool continueScenario) {
+    Log::Info("World: Player requires exit scenario. Continue: {0}", continueScenario ? "True" : "False");
+    clearAndShowQuickMessages();
+    if (!continueScenario) {
+        ExitScenario();
+        return;
+    }
+    if (const GameController* controller = GameController::GetInstance().Get(); controller && controller->MusicPlayer)
+        controller->MusicPlayer->ClearAllTracksWithFadeOut();
+    SetObjectiveState(ScenarioState::Playing);
+    engine->SetUIFromPlayerStatus();
+    SetPlayingScenario(true);
+}
+
+void WorldBase::NotifyPlayerRequireRetry() {
+    clearAndShowQuickMessages();
+    GameController::GetInstance()->ScenarioLoader->LoadScenario(lastLoadedData);
+}
+
+Ref<GamePlayer> WorldBase::RespawnPlayer() {
+    Log::Info("World is respawning player...");
+    return respawnPlayer();
+}
+
+// ---- Missions ----
+
+int WorldBase::GetActiveMissionCount() const {
+    int count = 0;
+    for (const Ref<Mission>& mission : engine->GetMissions())
+        if (mission && mission->GetGameObject().IsActiveInHierarchy())
+            ++count;
+    return count;
+}
+
+bool WorldBase::HasIncompleteMissions() const {
+    // TODO(economy): true when any mission is not finished (Mission::IsFinished); until missions can say so, each one
+    // counts as unfinished
+    return std::ranges::any_of(engine->GetMissions(), [](const Ref<Mission>& mission) { return bool(mission); });
+}
+
+void WorldBase::UpdateActiveMissions() {
+    missionCache.clear();
+    for (const Ref<Mission>& mission : engine->GetMissions())
+        if (mission)
+            missionCache.push_back(mission);
+
+    int unfinished = 0;
+    for (const Ref<Mission>& mission : missionCache) {
+        if (!mission || !mission->GetGameObject().IsActiveInHierarchy())
+            continue;
+        // TODO(economy): mission->UpdateObjectiveState(), then count it only while !mission->IsFinished(); until
+        // missions can say so, each active one counts as unfinished
+        ++unfinished;
+    }
+    if (unfinished == 0 && objectiveState == ScenarioState::Playing && CompleteWhenNoObjectivesLeft)
+        OnScenarioCompleting(true);
+}
+
+bool WorldBase::CanCompleteMission(Mission&) {
+    const Ref<Unit> playerUnit = engine->GetPlayerUnit();
+    return objectiveState == ScenarioState::Playing && playerUnit && !playerUnit->IsDestroyed();
+}
+
+std::string WorldBase::GetObjectiveResultMessage(bool success, const std::string& title) {
+    if (title.empty())
+        return success ? "Objective Complete" : "Objective Failed";
+    return success ? Format("Objective Complete \"{0}\"", title) : Format("Objective Failed  \"{0}\"", title);
+}
+
+std::string WorldBase::GetMissionResultMessage(bool success, const std::string& title) {
+    if (title.empty())
+        return success ? "Mission Complete" : "Mission Failed";
+    return Format(success ? "Mission Complete \"{0}\"" : "Mission Failed \"{0}\"", title);
+}
+
+void WorldBase::OnMissionObjectiveComplete(Mission&, MissionObjective&, bool success) {
+    const GameSettings* settings = findGameSettings();
+    if (!settings || !settings->ShowObjectiveMsgs)
+        return;
+    // TODO(economy): only when mission.Data->BroadcastMessages and objective.ShowInJournal, with title =
+    // objective.Title; until then no objective message is shown
+    static_cast<void>(success);
+}
+
+void WorldBase::OnMissionComplete(Mission&, bool success) {
+    // TODO(economy): on success, when mission.Data->BroadcastMessages and GameSettings::ShowMissionMsgs, quickMsg
+    // AddMessage(GetMissionResultMessage(true, mission.CalculateTitle()), MissionMessageDelay); then, whatever the
+    // switches, a reward above 0 goes to engine->AddCreditsToPlayerFactionWithMsg(mission.MissionRewardCredits,
+    // FactionTransactionType::Mission, the giver's faction, nullptr, nullptr); then, when mission.IsPrimary,
+    // OnScenarioCompleting(true). On failure: OnScenarioCompleting(false) first for a primary mission, then the
+    // failure message under the same two switches
+    static_cast<void>(success);
+}
+
+// ---- Scripted content ----
+
+Ref<MessageTemplate> WorldBase::GetMessageDataById(int id) const {
+    return messageTemplatesById.GetOr(id);
+}
+
+Ref<DialogStage> WorldBase::GetDialogStageById(int id) const {
+    return dialogStagesById.GetOr(id);
+}
+
+Ref<DialogBase> WorldBase::GetDialogById(int id) const {
+    return dialogsById.GetOr(id);
+}
+
+// ---- Calendar ----
+
+int WorldBase::GetGameWorldElapsedDays() const {
+    return static_cast<int>(std::floor(engine->GetGameWorldElapsedTime() / GameWorldSecondsPerDay));
+}
+
+int WorldBase::GetGameWorldDay() const {
+    return static_cast<int>(std::ceil(engine->GetGameWorldElapsedTime() / GameWorldSecondsPerDay));
+}
+
+DateTime WorldBase::GetGameWorldDateTime() const {
+    return GetGameWorldDateTime(engine->GetGameWorldElapsedTime());
+}
+
+DateTime WorldBase::GetGameWorldDateTime(double gameWorldElapsedSeconds) const {
+    return GetGameWorldStartDate().AddSeconds(gameWorldElapsedSeconds);
+}
+
+DateTime WorldBase::GetGameWorldStartDate() const {
+    if (scenarioInfo)
+        return scenarioInfo->GetScenarioStartDateTime();
+    const GameSettings* settings = findGameSettings();
+    return settings ? settings->DefaultScenarioStartDate : FallbackStartDate;
+}
+
+void WorldBase::RefreshElapsedGameWorldDays() {
+    elapsedGameDays = GetGameWorldElapsedDays();
+}
+
+// ---- Factions and traders ----
+
+void WorldBase::grantFactionIncome() {
+    for (const Ref<Faction>& faction : std::vector(engine->Factions)) {
+        if (!faction || !faction->GetFactionAI() || !faction->AISettings)
+            continue;
+        const int income = faction->AISettings->DailyIncome;
+        if (income <= 0 || faction->GetCredits() > MaxCreditsForDailyIncome)
+            continue;
+        faction->ApplyTransaction(income, FactionTransactionType::Gift, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+void WorldBase::CacheAllFactionValidTraders() {
+    // TODO(factions): FactionValidTradeTargetsController::Populate(*faction) for every faction of the engine
+}
+
+void WorldBase::CacheAllTraderBoughtCargoTypes() {
+    // TODO(economy): CargoTrader::CacheCargoTypesIfNeeded on every trader of engine->Traders
+}
+
+void WorldBase::ValidateTraderPrices() {
+    // TODO(economy): one CargoTraderPriceValidator over every trader of engine->Traders
+}
+
+void WorldBase::NameFactions(const std::vector<Ref<Faction>>& factions) {
+    for (const Ref<Faction>& faction : factions)
+        if (faction)
+            NameFactionIfNeeded(*faction);
+}
+
+void WorldBase::NameFactionIfNeeded(Faction& faction) {
+    if (faction.IsPlayerFaction() || !faction.Name.empty())
+        return;
+    // TODO(factions): FactionSpawner::AssignFactionName(faction)
+}
+
+void WorldBase::DestroyPlayerEnemies() {
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    const Ref<Faction> playerFaction = player ? player->GetFaction() : nullptr;
+    if (!playerFaction)
+        return;
+    for (const Ref<Faction>& faction : std::vector(engine->Factions)) {
+        if (!faction || !faction->IsHostileTo(playerFaction.Get()))
+            continue;
+        for (const Ref<Unit>& unit : std::vector(faction->GetUnits()))
+            if (unit && unit->GetGameObject().IsActiveInHierarchy() && unit->GetDestructable())
+                unit->GetDestructable()->Kill();
+    }
+}
+
+// ---- Events from the engine ----
+
+void WorldBase::onEngineUnitKilled(EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction> attackerFaction) {
+    OnUnitKilled(unit, attackerFaction.Get());
+}
+
+void WorldBase::onEngineUnitDestroyed(EngineWQD&, Unit& unit) {
+    OnUnitDestroyed(unit);
+}
+
+// ---- Virtual operations: the base behaviour ----
+
+std::shared_ptr<ScenarioLoadData> WorldBase::CreateDefaultLoadData() {
+    auto data = std::make_shared<ScenarioLoadData>();
+    data->scenarioInfo = scenarioInfo;
+    return data;
+}
+
+void WorldBase::OnInit() {
+    if (!engine->GetPlayerUnit())
+        return;
+    SetObjectiveState(ScenarioState::Intro);
+    engine->StartCinematicOnPlayerUnit();
+}
+
+void WorldBase::OnAwake() {}
+
+void WorldBase::OnUnitDestroyed(Unit& unit) {
+    if (!unit.GetSector())
+        return;
+    const UnitType type = unit.GetUnitType();
+    const Ref<UnitComponentHolder> holder = unit.GetComponents();
+    if (holder && type != UnitType::Station && Random::Shared().Value() < ShipDropCargoProbability)
+        holder->DropCargoOnDestroyed();
+    if ((type == UnitType::Ship || type == UnitType::Station) && Random::Shared().Value() < ShipLootProbability)
+        unit.GenerateLoot();
+}
+
+void WorldBase::OnUnitKilled(Unit&, Faction*) {}
+
+void WorldBase::SeedWorldOnNewGame() {
+    // TODO(worldgen): Seeder->Seed(*this) when the world has a seeder and the seeder has its settings
+}
+
+void WorldBase::OnNewGame() {}
+
+bool WorldBase::requestRespawn(Unit*) {
+    Log::Info("Request respawn...");
+    // TODO(savegame): when CanLoadLastSave and SaveGameUtilities::TryLoadLastSavedGame() starts loading the latest
+    // loadable save (which also ends this engine), return true
+    Log::Info("Engine requested respawn but I'm quitting to main menu");
+    return false;
+}
+
+void WorldBase::OnLocalPlayerKilled() {
+    if (objectiveState != ScenarioState::Intro && objectiveState != ScenarioState::Playing)
+        return;
+    scenarioSuccess = false;
+    OnScenarioCompleted();
+}
+
+void WorldBase::OnScenarioCompleted() {
+    SetObjectiveState(ScenarioState::Complete);
+    if (HudQuickMsg* quickMsg = findQuickMsg()) {
+        quickMsg->SetVisible(false);
+        quickMsg->ClearMessages();
+    }
+    if (const Ref<Unit> playerUnit = engine->GetPlayerUnit()) {
+        if (playerUnit->GetDestructable())
+            playerUnit->GetDestructable()->AllowDestruction = false;
+        if (playerUnit->GetComponents())
+            playerUnit->GetComponents()->RemovePilotControl();
+    }
+
+    GameController* controller = GameController::GetInstance().Get();
+    if (controller && scenarioInfo && controller->LastAttemptedScenario == scenarioInfo)
+        controller->LastAttemptedScenarionCompleted = scenarioSuccess;
+    if (scenarioSuccess) {
+        engine->StartCustomMessageCinematic("");
+        if (scenarioInfo && controller)
+            scenarioInfo->SetCompleted(controller->GetDifficultyLevelIndex());
+        engine->PlayWinAudio();
+    } else {
+        engine->PlayLoseAudio();
+        engine->StartCustomMessageCinematic("");
+    }
+
+    if (const Ref<UIController> ui = UIController::GetInstance())
+        if (const Ref<ScreenNavigator> navigator = ui->GetScreenNavigator())
+            navigator->ShowEndGameScreen();
+}
+
+void WorldBase::update() {}
+
+void WorldBase::ApplyFactionSetupOnNewGame() {
+    // TODO(factions): FactionSetup::ApplyAttitudes for every faction of the engine that carries a FactionSetup
+}
+
+void WorldBase::OnLoadGame() {}
+
+Ref<GamePlayer> WorldBase::respawnPlayer() {
+    if (!PlayerPrefab) {
+        Log::Error("Cannot spawn player. No player prefab set");
+        return nullptr;
+    }
+    if (!PlayerFaction) {
+        Log::Error("Cannot spawn player. No faction prefab set");
+        return nullptr;
+    }
+    const Ref<GameObject> made = Instantiate(&PlayerPrefab->GetGameObject());
+    const Ref<GamePlayer> player = made->GetComponent<GamePlayer>();
+    if (!player)
+        return nullptr;
+    player->Bind();
+    if (const Ref<Person> person = player->GetPerson()) {
+        person->Init();
+        person->SetFaction(PlayerFaction.Get());
+    }
+    player->SetCredits(RespawnCredits);
+    return player;
+}
+
+void WorldBase::OnStateChanged(ScenarioState) {}
+
+void WorldBase::ExitScenario() {
+    GameController::GetInstance()->QuitToMainMenu();
+}
+
+} // namespace gatewake

@@ -1,0 +1,265 @@
+#include "support/TestSupport.h"
+
+#include "game/combat/damage/UnitDamageInfo.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/ComponentBayType.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
+#include "game/universe/components/holder/ComponentType.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/holder/UnitComponentHolderExtensions.h"
+#include "game/universe/components/power/CapacitorClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/PwrGeneratorClass.h"
+#include "game/universe/components/power/PwrGeneratorComponent.h"
+#include "game/universe/components/power/ShieldClass.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/components/turrets/LaserTurretClass.h"
+#include "game/universe/components/turrets/LaserTurretComponent.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+
+#include <array>
+#include <string>
+
+namespace gatewake {
+
+namespace {
+
+/// A kind of component with its bay type, as the content defines one.
+struct Kind {
+    Ref<ComponentType> type;
+    Ref<ComponentBayType> bayType;
+};
+
+Kind MakeKind(std::string name, int rechargePriority, bool requiresRecharge) {
+    Kind kind{GameObject::Create(name + " type")->AddComponent<ComponentType>(),
+              GameObject::Create(name + " bay")->AddComponent<ComponentBayType>()};
+    kind.type->FriendlyName = name;
+    kind.type->RechargePriority = rechargePriority;
+    kind.type->RequiresRecharge = requiresRecharge;
+    return kind;
+}
+
+template <class T>
+Ref<T> MakeClass(const Kind& kind, std::string name) {
+    const Ref<T> definition = GameObject::Create(std::move(name))->AddComponent<T>();
+    definition->componentType = kind.type;
+    definition->componentBayType = kind.bayType;
+    definition->MinHullType = ShipHullType::Scout;
+    return definition;
+}
+
+/// A frigate with a cargo bay and a component holder, and bays made as components are installed.
+struct Ship {
+    Ref<UnitClass> unitClass = GameObject::Create("Heron")->AddComponent<UnitClass>();
+    Ref<GameObject> object = GameObject::Create("Ship");
+    Ref<Unit> unit;
+    Ref<UnitComponentHolder> holder;
+
+    Ship() {
+        unitClass->HullType = ShipHullType::Frigate;
+        unit = object->AddComponent<Unit>();
+        unit->SetUnitClass(unitClass.Get());
+        object->AddComponent<CargoBayComponent>();
+        holder = object->AddComponent<UnitComponentHolder>();
+        holder->Init();
+    }
+
+    template <class T>
+    Ref<T> Install(ComponentClass& definition, std::string bayName) const {
+        const Ref<ComponentBay> bay = GameObject::Create(std::move(bayName), object)->AddComponent<ComponentBay>();
+        bay->bayType = definition.componentBayType;
+        return bay->InstallComponent(definition).As<T>();
+    }
+};
+
+/// Generator, capacitor and laser, installed in the reverse of their recharge order.
+struct PoweredShip : Ship {
+    Kind generatorKind = MakeKind("Generator", 30, true);
+    Kind capacitorKind = MakeKind("Capacitor", 20, false);
+    Kind turretKind = MakeKind("Turret", 10, true);
+    Ref<LaserTurretComponent> laser;
+    Ref<CapacitorComponent> capacitor;
+    Ref<PwrGeneratorComponent> generator;
+
+    PoweredShip() {
+        const Ref<LaserTurretClass> laserClass = MakeClass<LaserTurretClass>(turretKind, "Laser");
+        laserClass->EnergyCost = 30;
+        laserClass->EnergyChargeRate = 20;
+        const Ref<CapacitorClass> capacitorClass = MakeClass<CapacitorClass>(capacitorKind, "Capacitor");
+        capacitorClass->Capacity = 1000;
+        const Ref<PwrGeneratorClass> generatorClass = MakeClass<PwrGeneratorClass>(generatorKind, "Generator");
+        generatorClass->PowerGenRate = 100;
+        laser = Install<LaserTurretComponent>(*laserClass, "Nose");
+        capacitor = Install<CapacitorComponent>(*capacitorClass, "Store");
+        generator = Install<PwrGeneratorComponent>(*generatorClass, "Core");
+        holder->RemoveAllComponentsCharge();
+    }
+};
+
+} // namespace
+
+TEST(UnitComponentHolderEnergy, TheGeneratorFeedsTheCapacitorAndOnlyTheComponentsAfterItInTheSameTick) {
+    PoweredShip ship;
+    ASSERT_TRUE(ship.laser && ship.capacitor && ship.generator);
+    const std::vector<Ref<ComponentBase>> order{ship.generator, ship.capacitor, ship.laser};
+    EXPECT_EQ(ship.holder->GetUnitComponents(), order);
+    EXPECT_EQ(ship.generator->RechargePriority, 3);
+    EXPECT_EQ(ship.laser->RechargePriority, 1);
+    EXPECT_EQ(ship.holder->Capacitor, ship.capacitor);
+
+    // The laser draws at its charge rate from what the generator made a moment before.
+    ship.holder->Tick(1);
+    EXPECT_FLOAT_EQ(ship.laser->GetChargedEnergy(), 20);
+    EXPECT_FLOAT_EQ(ship.holder->GetCapacitorCharge(), 80);
+
+    // Ahead of the generator the laser finds the capacitor empty.
+    ship.turretKind.type->RechargePriority = 40;
+    ship.holder->OrderUnitComponentsByRechargePriority();
+    ship.holder->RemoveAllComponentsCharge();
+    ship.holder->Tick(1);
+    EXPECT_FLOAT_EQ(ship.laser->GetChargedEnergy(), 0);
+    EXPECT_FLOAT_EQ(ship.holder->GetCapacitorCharge(), 100);
+}
+
+TEST(UnitComponentHolderEnergy, ASwitchedOffGeneratorMakesNothingAndAutoChargeOffStopsOnlyTheCharging) {
+    PoweredShip ship;
+    ship.generator->SetUserPowered(false);
+    ship.holder->Tick(1);
+    EXPECT_FLOAT_EQ(ship.holder->GetCapacitorCharge(), 0);
+
+    ship.generator->SetUserPowered(true);
+    ship.generator->AutoChargeEnabled = false;
+    ship.holder->Tick(1);
+    EXPECT_FLOAT_EQ(ship.holder->GetCapacitorCharge(), 0);
+}
+
+TEST(UnitComponentHolderEnergy, ManualMovesShiftOneComponentAndNeverReachTheFirstPlaceUpwards) {
+    PoweredShip ship;
+    using Order = std::vector<Ref<ComponentBase>>;
+    const Order designed{ship.generator, ship.capacitor, ship.laser};
+    ship.holder->IncreaseComponentRechargePriority(*ship.capacitor);
+    EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
+    ship.holder->DecreaseComponentRechargePriority(*ship.laser);
+    EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
+    ship.holder->IncreaseComponentRechargePriority(*ship.laser);
+    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.generator, ship.laser, ship.capacitor}));
+    ship.holder->DecreaseComponentRechargePriority(*ship.generator);
+    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.laser, ship.generator, ship.capacitor}));
+    // A new registration sorts by the kinds' priorities again.
+    ship.holder->OrderUnitComponentsByRechargePriority();
+    EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
+}
+
+TEST(UnitComponentHolderEnergy, TheThrottleIsClampedAndTheTopSpeedComesFromTheClassOutsideTheActiveSector) {
+    Ship ship;
+    EXPECT_EQ(ship.holder->CalculateMaxSpeed(), 0);
+    ship.holder->SetEngineThrottle(1);
+    EXPECT_EQ(ship.holder->GetEngineThrottle(), 0);
+
+    const Ref<UnitEngineClass> engineClass = MakeClass<UnitEngineClass>(MakeKind("Engine", 0, false), "Engine");
+    engineClass->EnginePower = 30;
+    ship.unitClass->Drag = 0.5f;
+    ship.unitClass->Mass = 2;
+    ship.Install<UnitEngineComponent>(*engineClass, "Drive");
+    ship.holder->SetEngineThrottle(1.7f);
+    EXPECT_EQ(ship.holder->GetEngineThrottle(), 1);
+    EXPECT_FLOAT_EQ(ship.holder->CalculateMaxSpeed(), 30);
+}
+
+TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRestForTheHull) {
+    using Points = std::array<float, 6>;
+    constexpr Points Full{50, 50, 50, 50, 50, 50};
+    const struct {
+        const char* what;
+        ShieldDamageType type;
+        float damage;
+        int facing;
+        Points before;
+        Points after;
+        float shieldDamage;
+        float remaining;
+        bool depleted;
+    } cases[] = {
+        {"normal within the facing", ShieldDamageType::Normal, 30, 0, Full, {20, 50, 50, 50, 50, 50}, 30, 0, false},
+        {"normal beyond the facing", ShieldDamageType::Normal, 80, 0, Full, {0, 50, 50, 50, 50, 50}, 50, 30, true},
+        {"normal on an empty facing",
+         ShieldDamageType::Normal,
+         30,
+         2,
+         {50, 50, 0, 50, 50, 50},
+         {50, 50, 0, 50, 50, 50},
+         0,
+         30,
+         false},
+        {"normal without a facing", ShieldDamageType::Normal, 30, -1, Full, Full, 0, 30, false},
+        {"ignore", ShieldDamageType::Ignore, 30, 0, Full, Full, 0, 30, false},
+        {"spread", ShieldDamageType::Spread, 100, 0, {40, 40, 40, 40, 40, 40}, {0, 15, 40, 40, 40, 15}, 90, 10, true},
+        // While the total exceeds the hit the envelope absorbs all of it, though the thin facing gives only 5.
+        {"envelope", ShieldDamageType::Envelope, 60, 0, {50, 50, 5, 50, 50, 50}, {40, 40, 0, 40, 40, 40}, 60, 0, true},
+        {"envelope beyond the total", ShieldDamageType::Envelope, 400, 0, Full, {0, 0, 0, 0, 0, 0}, 300, 100, true},
+    };
+    Ship ship;
+    const Ref<ShieldClass> shieldClass = MakeClass<ShieldClass>(MakeKind("Shield", 0, true), "Shield");
+    shieldClass->Capacities = Full;
+    const Ref<ShieldComponent> shield = ship.Install<ShieldComponent>(*shieldClass, "Shell");
+    ASSERT_TRUE(shield);
+    for (const auto& test : cases) {
+        for (int facing = 0; facing < 6; ++facing)
+            shield->SetShieldsPoints(facing, test.before[facing]);
+        shield->UpdateCurrentTotalShieldPoints();
+        UnitDamageInfo info;
+        float remaining = test.damage;
+        ship.holder->DamageShields(test.damage, test.facing, test.type, info, remaining);
+        for (int facing = 0; facing < 6; ++facing)
+            EXPECT_FLOAT_EQ(shield->GetShieldPoints(facing), test.after[facing]) << test.what << ", facing " << facing;
+        EXPECT_FLOAT_EQ(info.ShieldDamage, test.shieldDamage) << test.what;
+        EXPECT_FLOAT_EQ(remaining, test.remaining) << test.what;
+        EXPECT_EQ(info.AnyShieldDepleted, test.depleted) << test.what;
+    }
+}
+
+TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarries) {
+    const auto addHangar = [](Ship& ship) {
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", ship.object);
+        hangarObject->AddComponent<UnitHangar>();
+        const Ref<UnitHangarBay> bay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
+        bay->MaxHullType = ShipHullType::Battleship;
+        return bay;
+    };
+    Ship carrier;
+    const Ref<UnitHangarBay> carrierBay = addHangar(carrier);
+    Ship escort;
+    const Ref<UnitHangarBay> escortBay = addHangar(escort);
+    carrier.holder->HangarComponent->Init();
+    escort.holder->HangarComponent->Init();
+
+    carrier.holder->SetDockedInHangarBay(carrierBay.Get());
+    EXPECT_FALSE(carrier.holder->IsDocked());
+    EXPECT_EQ(carrierBay->GetDockedUnit(), nullptr);
+
+    ASSERT_TRUE(escort.holder->TryDockInHangar(carrier.holder->HangarComponent.Get()));
+    EXPECT_EQ(escort.holder->GetDockUnit(), carrier.unit);
+    EXPECT_FALSE(carrier.holder->TryDockInHangar(escort.holder->HangarComponent.Get()));
+    carrier.holder->SetDockedInHangarBay(escortBay.Get());
+    EXPECT_FALSE(carrier.holder->IsDocked());
+    EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
+}
+
+TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuotes) {
+    Ship ship;
+    const std::string classAndSeries = ship.unitClass->GetClassAndSeriesName(false) + "+";
+    ship.holder->IsModified = true;
+    EXPECT_EQ(UnitComponentHolderExtensions::GetClassAndName(*ship.holder, false), classAndSeries);
+    ship.holder->SetShipName("Resolute");
+    EXPECT_EQ(UnitComponentHolderExtensions::GetClassAndName(*ship.holder, false),
+              classAndSeries + " class \"Resolute\"");
+    EXPECT_EQ(UnitComponentHolderExtensions::GetClassAndName(*ship.holder, true), classAndSeries + " \"Resolute\"");
+    EXPECT_EQ(ship.holder->GetShipNameIndex(), -1);
+}
+
+} // namespace gatewake
