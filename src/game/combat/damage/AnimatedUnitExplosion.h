@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -40,6 +41,11 @@ public:
 
 private:
     void Update() override;
+    void createSmallExplosion(ExplosionClass& explosion);
+    /// A random damage point of the in-sector form, else a random point around the unit.
+    Vec3 getSmallExplosionPosition() const;
+    /// Forgets the unit and goes back to the pool.
+    void cleanUp();
 
     Ref<EngineWQD> engine;
     /// Game time of the final explosion.

@@ -1,14 +1,17 @@
 #include "game/economy/cargo/DeployableUnitCargoClass.h"
 
 #include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/ComponentKind.h"
-
-// `Unit` and `UnitClass` are reached through plain pointers and their inline accessors only: following their
-// references would need type information that they do not have yet.
 
 namespace gatewake {
 
@@ -28,44 +31,41 @@ Ref<Unit> DeployableUnitCargoClass::GetUnitPrefab() const {
     const Ref<CargoClass> cargoClass = GetComponent<CargoClass>();
     if (!cargoClass || !cargoClass->RelatedPrefab)
         return nullptr;
-    // TODO(universe): return cargoClass->RelatedPrefab->GetComponent<Unit>(), once `Unit` has a body to give its type
-    // information; until then no template is found and every deployable passes `CanDeploy`.
-    return nullptr;
+    return cargoClass->RelatedPrefab->GetComponent<Unit>();
 }
 
-bool DeployableUnitCargoClass::CanDeploy([[maybe_unused]] Sector& deploymentSector,
-                                         [[maybe_unused]] const Vec3& deploymentPosition,
+bool DeployableUnitCargoClass::CanDeploy(Sector& deploymentSector, const Vec3& deploymentPosition,
                                          Ref<Unit>& blockingUnit) const {
     blockingUnit = nullptr;
     const Unit* unitPrefab = GetUnitPrefab().Get();
     const UnitClass* templateClass = unitPrefab ? unitPrefab->GetUnitClass().Get() : nullptr;
     if (!templateClass || templateClass->unitType != UnitType::Station)
         return true;
-    // TODO(universe): with the sector's lists and the engine's settings (TODO(engine): GetGameSettings()),
-    //     for (const UnitType obstacleType : {UnitType::Station, UnitType::JumpGate})
-    //         if ((blockingUnit = findBlockingUnit(deploymentSector, deploymentPosition, *templateClass, obstacleType,
-    //                                              deploymentSector.GetUnitsByType(obstacleType), settings)))
-    //             return false;
-    // once `Sector` has a body; stations are tested before gates.
+    const GameSettings& settings = EngineWQD::GetInstance()->GetGameSettings();
+    // Stations are tested before gates.
+    for (const UnitType obstacleType : {UnitType::Station, UnitType::JumpGate}) {
+        blockingUnit = findBlockingUnit(deploymentSector, deploymentPosition, *templateClass, obstacleType,
+                                        deploymentSector.GetUnitsByType(obstacleType), settings);
+        if (blockingUnit)
+            return false;
+    }
     return true;
 }
 
-void DeployableUnitCargoClass::DeployUnit([[maybe_unused]] Sector& scene, [[maybe_unused]] const Vec3& position,
-                                          [[maybe_unused]] Unit* deployingUnit) {
+void DeployableUnitCargoClass::DeployUnit(Sector& scene, const Vec3& position, Unit* deployingUnit) {
     // Without a unit in the template there is nothing to deploy, and the cargo stays in the bay.
     const Unit* unitPrefab = GetUnitPrefab().Get();
     if (!unitPrefab)
         return;
-    // TODO(universe): once `Unit`, `WorldHelper` and `CargoBayComponent` have bodies,
-    //     const UnitClass* templateClass = unitPrefab->GetUnitClass().Get();
-    //     const bool isStation = templateClass && templateClass->unitType == UnitType::Station;
-    //     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
-    //         *unitPrefab, scene, position, DeploySpacingFromObjects, true, isStation);
-    //     if (!deployingUnit)
-    //         return;
-    //     unit->SetFaction(deployingUnit->GetFaction().Get());
-    //     if (const Ref<CargoBayComponent> bay = deployingUnit->GetCargoBayComponent())
-    //         bay->AddToCargo(*GetComponent<CargoClass>(), -1);
+    const UnitClass* templateClass = unitPrefab->GetUnitClass().Get();
+    const bool isStation = templateClass && templateClass->unitType == UnitType::Station;
+    const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
+        *unitPrefab, scene, position, DeploySpacingFromObjects, true, isStation);
+    if (!deployingUnit || !unit)
+        return;
+    unit->SetFaction(deployingUnit->GetFaction().Get());
+    if (const Ref<CargoBayComponent> bay = deployingUnit->GetCargoBayComponent())
+        bay->AddToCargo(*GetComponent<CargoClass>(), -1);
 }
 
 bool DeployableUnitCargoClass::IsUnitBlockingDeployment(const Sector&, const Vec3& deploymentPosition, const Unit& unit,

@@ -2,6 +2,10 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/controller/PreferenceKeys.h"
+#include "game/engine/settings/GameDifficultyLevel.h"
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/sectors/Sector.h"
 #include "platform/core/Log.h"
 #include "platform/host/Preferences.h"
 #include "platform/scene/Fields.h"
@@ -33,10 +37,10 @@ void ScenarioInfo::Describe(Fields& fields) {
     fields("Description", Description);
     fields("MissionLog", MissionLog);
     fields("TargetSceneName", TargetSceneName);
-    // TODO(universe): fields("InitialScene", InitialScene, Optional);
+    fields("InitialScene", InitialScene, Optional);
     fields("SectorName", SectorName);
     fields("PilotName", PilotName);
-    // TODO(factions): fields("PilotFaction", PilotFaction, Optional);
+    fields("PilotFaction", PilotFaction, Optional);
     fields("DateYear", DateYear);
     fields("DateMonth", DateMonth);
     fields("DateDay", DateDay);
@@ -44,7 +48,7 @@ void ScenarioInfo::Describe(Fields& fields) {
     fields("DateMinute", DateMinute);
     fields("IsTutorial", IsTutorial);
     fields("Prereqs", Prereqs);
-    // TODO(engine): fields("DifficultyLevelOverride", DifficultyLevelOverride, Optional);
+    fields("DifficultyLevelOverride", DifficultyLevelOverride, Optional);
     fields("ShowInScenarioUI", ShowInScenarioUI);
     fields("ShowInListWhenLocked", ShowInListWhenLocked);
     fields("ShowCompletionData", ShowCompletionData);

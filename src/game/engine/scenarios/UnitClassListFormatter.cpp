@@ -1,6 +1,9 @@
 #include "game/engine/scenarios/UnitClassListFormatter.h"
 
+#include "game/engine/controller/GameController.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/util/text/VarnRichTextHelper.h"
 #include "platform/core/Format.h"
 
 namespace gatewake {
@@ -9,6 +12,11 @@ namespace {
 
 constexpr std::string_view NoClassLine = "-";
 constexpr std::string_view CountedNamePattern = "{0}x {1}";
+
+const GameSettings* findSettings() {
+    const GameController* controller = GameController::GetInstance().Get();
+    return controller ? controller->gameSettings.Get() : nullptr;
+}
 
 } // namespace
 
@@ -21,10 +29,7 @@ void UnitClassListFormatter::FormatList(std::string& text, std::span<const Ref<U
                                         bool excludeCountForSingleItems, bool colorEncoding) {
     FormatCounted(
         text, unitClasses, startIndex, excludeCountForSingleItems, colorEncoding,
-        [](const UnitClass&) {
-            // TODO(universe): return unitClass.GetClassAndSeriesName(false);
-            return std::string();
-        },
+        [](const UnitClass& unitClass) { return unitClass.GetClassAndSeriesName(false); },
         [](const UnitClass& unitClass) { return unitClass.GetMaxHealth(); });
 }
 
@@ -38,10 +43,9 @@ void UnitClassListFormatter::appendLines(std::string& text, std::vector<Counted>
                      [](const Counted& a, const Counted& b) { return a.maxHealth > b.maxHealth; });
     for (const Counted& entry : counted) {
         std::string name = entry.name;
-        if (colorEncoding) {
-            // TODO(engine): name = VarnRichTextHelper::Color(name, settings->TextUnitClassColor), with the settings of
-            // GameController::GetInstance().
-        }
+        if (colorEncoding)
+            if (const GameSettings* settings = findSettings())
+                name = VarnRichTextHelper::Color(name, settings->TextUnitClassColor);
         if (!excludeCountForSingleItems || entry.count != 1)
             name = Format(CountedNamePattern, entry.count, name);
         text.append(name).push_back('\n');

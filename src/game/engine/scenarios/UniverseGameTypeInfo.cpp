@@ -1,5 +1,6 @@
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
 
+#include "game/universe/unitclasses/UnitClass.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -8,7 +9,7 @@ GATEWAKE_COMPONENT(UniverseGameTypeSpawnUnit);
 GATEWAKE_COMPONENT(UniverseGameTypeInfo);
 
 void UniverseGameTypeSpawnUnit::Describe(Fields& fields) {
-    // TODO(universe): fields("UnitClass", unitClass);
+    fields("UnitClass", unitClass);
     fields("HealthMultiplier", HealthMultiplier);
 }
 
@@ -21,7 +22,7 @@ void UniverseGameTypeInfo::Describe(Fields& fields) {
     fields("DefaultVirtue", DefaultVirtue);
     fields("MinDeploymentVirtue", MinDeploymentVirtue);
     fields("MaxDeploymentVirtue", MaxDeploymentVirtue);
-    // TODO(universe): fields("DisplayIconOverrideUnitClass", DisplayIconOverrideUnitClass, Optional);
+    fields("DisplayIconOverrideUnitClass", DisplayIconOverrideUnitClass, Optional);
 }
 
 } // namespace gatewake

@@ -9,6 +9,8 @@
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/settings/WealthLevels.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/SectorMapSettings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -23,7 +25,7 @@ void GameSettings::Describe(Fields& fields) {
     // TODO(factions): fields("ModdedUnitSettings", moddedUnitSettings);
     // TODO(scripting): fields("MercenarySettings", mercenarySettings);
     // TODO(universe): fields("DialogEventSettings", dialogEventSettings);
-    // TODO(universe): fields("SectorMapSettings", sectorMapSettings);
+    fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings);
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
     // TODO(worldgen): fields("WorldPopulatorSettings", worldPopulatorSettings);
@@ -40,7 +42,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DefaultWorldPermissions", DefaultWorldPermissions);
     fields("WealthLevels", wealthLevels);
     fields("PowerLevels", PowerLevels);
-    // TODO(universe): fields("LoadGameScenePrefab", LoadGameScenePrefab);
+    fields("LoadGameScenePrefab", LoadGameScenePrefab);
 
     fields("AIShipCapPerScene", AIShipCapPerScene);
     fields("MaxTimeScale", MaxTimeScale);

@@ -13,6 +13,7 @@ class AIGroup;
 class CargoClass;
 class Faction;
 class Sector;
+class StaticReset;
 class Unit;
 class UnitClass;
 class UnitComponentHolder;
@@ -122,6 +123,7 @@ public:
 private:
     /// Scratch list: a copy of the hangar, which undocking changes. Reset between games.
     static std::vector<Ref<UnitComponentHolder>> dockedShipCache;
+    static const StaticReset scratchReset;
 };
 
 } // namespace gatewake

@@ -77,12 +77,15 @@ struct Ship {
     }
 };
 
-/// Generator, capacitor and laser, installed in the reverse of their recharge order.
+/// Generator, capacitor, shield and laser, installed in the reverse of their recharge order. The unit has no faction,
+/// so its shield does not regenerate.
 struct PoweredShip : Ship {
     Kind generatorKind = MakeKind("Generator", 30, true);
     Kind capacitorKind = MakeKind("Capacitor", 20, false);
+    Kind shieldKind = MakeKind("Shield", 15, true);
     Kind turretKind = MakeKind("Turret", 10, true);
     Ref<LaserTurretComponent> laser;
+    Ref<ShieldComponent> shield;
     Ref<CapacitorComponent> capacitor;
     Ref<PwrGeneratorComponent> generator;
 
@@ -94,7 +97,10 @@ struct PoweredShip : Ship {
         capacitorClass->Capacity = 1000;
         const Ref<PwrGeneratorClass> generatorClass = MakeClass<PwrGeneratorClass>(generatorKind, "Generator");
         generatorClass->PowerGenRate = 100;
+        const Ref<ShieldClass> shieldClass = MakeClass<ShieldClass>(shieldKind, "Shield");
+        shieldClass->Capacities = {50, 50, 50, 50, 50, 50};
         laser = Install<LaserTurretComponent>(*laserClass, "Nose");
+        shield = Install<ShieldComponent>(*shieldClass, "Shell");
         capacitor = Install<CapacitorComponent>(*capacitorClass, "Store");
         generator = Install<PwrGeneratorComponent>(*generatorClass, "Core");
         holder->RemoveAllComponentsCharge();
@@ -105,12 +111,13 @@ struct PoweredShip : Ship {
 
 TEST(UnitComponentHolderEnergy, TheGeneratorFeedsTheCapacitorAndOnlyTheComponentsAfterItInTheSameTick) {
     PoweredShip ship;
-    ASSERT_TRUE(ship.laser && ship.capacitor && ship.generator);
-    const std::vector<Ref<ComponentBase>> order{ship.generator, ship.capacitor, ship.laser};
+    ASSERT_TRUE(ship.laser && ship.shield && ship.capacitor && ship.generator);
+    const std::vector<Ref<ComponentBase>> order{ship.generator, ship.capacitor, ship.shield, ship.laser};
     EXPECT_EQ(ship.holder->GetUnitComponents(), order);
-    EXPECT_EQ(ship.generator->RechargePriority, 3);
+    EXPECT_EQ(ship.generator->RechargePriority, 4);
     EXPECT_EQ(ship.laser->RechargePriority, 1);
     EXPECT_EQ(ship.holder->Capacitor, ship.capacitor);
+    EXPECT_EQ(ship.holder->shieldComponent, ship.shield);
 
     // The laser draws at its charge rate from what the generator made a moment before.
     ship.holder->Tick(1);
@@ -141,15 +148,15 @@ TEST(UnitComponentHolderEnergy, ASwitchedOffGeneratorMakesNothingAndAutoChargeOf
 TEST(UnitComponentHolderEnergy, ManualMovesShiftOneComponentAndNeverReachTheFirstPlaceUpwards) {
     PoweredShip ship;
     using Order = std::vector<Ref<ComponentBase>>;
-    const Order designed{ship.generator, ship.capacitor, ship.laser};
+    const Order designed{ship.generator, ship.capacitor, ship.shield, ship.laser};
     ship.holder->IncreaseComponentRechargePriority(*ship.capacitor);
     EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
     ship.holder->DecreaseComponentRechargePriority(*ship.laser);
     EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
     ship.holder->IncreaseComponentRechargePriority(*ship.laser);
-    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.generator, ship.laser, ship.capacitor}));
+    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.generator, ship.capacitor, ship.laser, ship.shield}));
     ship.holder->DecreaseComponentRechargePriority(*ship.generator);
-    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.laser, ship.generator, ship.capacitor}));
+    EXPECT_EQ(ship.holder->GetUnitComponents(), (Order{ship.capacitor, ship.generator, ship.laser, ship.shield}));
     // A new registration sorts by the kinds' priorities again.
     ship.holder->OrderUnitComponentsByRechargePriority();
     EXPECT_EQ(ship.holder->GetUnitComponents(), designed);
@@ -196,6 +203,7 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
          0,
          30,
          false},
+        {"normal past the last facing", ShieldDamageType::Normal, 30, 6, Full, {20, 50, 50, 50, 50, 50}, 30, 0, false},
         {"normal without a facing", ShieldDamageType::Normal, 30, -1, Full, Full, 0, 30, false},
         {"ignore", ShieldDamageType::Ignore, 30, 0, Full, Full, 0, 30, false},
         {"spread", ShieldDamageType::Spread, 100, 0, {40, 40, 40, 40, 40, 40}, {0, 15, 40, 40, 40, 15}, 90, 10, true},
@@ -250,6 +258,16 @@ TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarri
     EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
 }
 
+TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWithAnError) {
+    Ship ship;
+    const Ship station;
+    EXPECT_FALSE(ship.holder->UndockIfDocked());
+    const ExpectedError error("Attemping to dock at null target");
+    EXPECT_FALSE(ship.holder->TryDockInUnit(nullptr));
+    EXPECT_FALSE(ship.holder->TryDockInUnit(station.unit.Get()));
+    EXPECT_FALSE(ship.holder->IsDocked());
+}
+
 TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuotes) {
     Ship ship;
     const std::string classAndSeries = ship.unitClass->GetClassAndSeriesName(false) + "+";
@@ -260,6 +278,22 @@ TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuote
               classAndSeries + " class \"Resolute\"");
     EXPECT_EQ(UnitComponentHolderExtensions::GetClassAndName(*ship.holder, true), classAndSeries + " \"Resolute\"");
     EXPECT_EQ(ship.holder->GetShipNameIndex(), -1);
+}
+
+TEST(UnitComponentHolderEnergy, AnImmobilisedUnitMovesAgainAtTheFirstTickAfterItsTimeOutButNotWhileBeingBuilt) {
+    Ship ship;
+    ship.holder->Immobilize(0.5f);
+    ship.holder->Tick(0);
+    EXPECT_FALSE(ship.holder->IsMobile);
+
+    ship.holder->IsUnderConstruction = true;
+    RunSeconds(0.6);
+    ship.holder->Tick(0);
+    EXPECT_FALSE(ship.holder->IsMobile);
+
+    ship.holder->IsUnderConstruction = false;
+    ship.holder->Tick(0);
+    EXPECT_TRUE(ship.holder->IsMobile);
 }
 
 } // namespace gatewake

@@ -21,6 +21,17 @@ namespace {
 
 constexpr int InstalledComponentLogLevel = 2;
 
+/// Holds a flag up for one scope, also when the scope ends in an exception.
+class ChangeGuard {
+public:
+    explicit ChangeGuard(bool& flag) : flag(flag) { flag = true; }
+    ChangeGuard(const ChangeGuard&) = delete;
+    ~ChangeGuard() { flag = false; }
+
+private:
+    bool& flag;
+};
+
 std::string NameOrNone(const Ref<ComponentBase>& component) {
     return component ? component->ToString() : "NULL";
 }
@@ -79,15 +90,18 @@ void ComponentBay::SetUnitComponents(UnitComponentHolder* value) {
 
 void ComponentBay::SetInstalledComponent(ComponentBase* value) {
     const Ref<ComponentBase> component = value;
-    if (component == installedComponent)
+    // The components' side of the link calls back while it is being changed here.
+    if (component == installedComponent || isChangingComponent)
         return;
     const Ref<ComponentBase> old = installedComponent;
-    // Stored first, so that the component's side of the link finds it already in place.
     installedComponent = component;
-    if (old && old->GetBay().Get() == this)
-        old->SetBay(nullptr);
-    if (value)
-        value->SetBay(this);
+    {
+        const ChangeGuard guard(isChangingComponent);
+        if (old && old->GetBay().Get() == this)
+            old->SetBay(nullptr);
+        if (value)
+            value->SetBay(this);
+    }
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(Format("{0}: InstalledComponent changed from {1} to {2}", ToString(), NameOrNone(old),
                                NameOrNone(component)),

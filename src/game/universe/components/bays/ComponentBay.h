@@ -73,6 +73,8 @@ private:
     void OnDestroy() override;
 
     bool hasInit = false;
+    /// Set while the link to the installed component changes.
+    bool isChangingComponent = false;
     Ref<ComponentBase> installedComponent;
     Ref<UnitComponentHolder> unitComponents;
 };

@@ -94,12 +94,16 @@ void UnitComponentHolder::DamageShields(float baseDamage, int shieldIndex, Shiel
 
     switch (shieldDamageType) {
     case ShieldDamageType::Normal: {
-        if (shieldIndex < 0 || shield.GetShieldPoints(shieldIndex) <= 0)
+        if (shieldIndex < 0)
             return;
-        const float absorbed = std::min(baseDamage, shield.GetShieldPoints(shieldIndex));
+        // A facing index past the last, as a bearing just short of a full turn may give, is the front again.
+        const int facing = WrapShieldIndex(shieldIndex);
+        if (shield.GetShieldPoints(facing) <= 0)
+            return;
+        const float absorbed = std::min(baseDamage, shield.GetShieldPoints(facing));
         damageInfo.ShieldDamage = absorbed;
         remainingDamage -= absorbed;
-        takeFrom(shieldIndex, absorbed);
+        takeFrom(facing, absorbed);
         return;
     }
     case ShieldDamageType::Ignore:

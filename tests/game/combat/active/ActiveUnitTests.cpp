@@ -1,0 +1,130 @@
+#include "support/TestSupport.h"
+
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ActiveUnitMoon.h"
+#include "game/combat/active/ActiveUnitShip.h"
+#include "game/universe/units/HullTargetPosition.h"
+#include "platform/core/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace gatewake {
+
+namespace {
+
+/// An in-sector form with a renderer, a cloak overlay, two draw-range objects and aim points on its children.
+struct Form {
+    Ref<GameObject> object = GameObject::Create("Form");
+    Ref<GameObject> overlay = GameObject::Create("Overlay", object);
+    Ref<GameObject> lights = GameObject::Create("Lights", object);
+    Ref<GameObject> antenna = GameObject::Create("Antenna", object);
+    Ref<GameObject> nose = GameObject::Create("Nose", object);
+    Ref<GameObject> deep = GameObject::Create("Deep", nose);
+    Ref<Material> own = GameObject::Create("Own")->AddComponent<Material>();
+    Ref<Material> cloaked = GameObject::Create("Cloaked")->AddComponent<Material>();
+    Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    Ref<ActiveUnit> form;
+
+    Form() {
+        renderer->SetMaterial(own);
+        nose->AddComponent<HullTargetPosition>();
+        deep->AddComponent<HullTargetPosition>();
+        antenna->AddComponent<HullTargetPosition>();
+        object->SetActive(false);
+        form = object->AddComponent<ActiveUnit>();
+        form->activeUnitClass = object->AddComponent<ActiveUnitClass>();
+        form->UnitRenderer = renderer;
+        form->CloakedUnitMaterial = cloaked;
+        form->CloakedRenderer = overlay;
+        form->DrawRangeObjects = {lights, nullptr, antenna};
+        object->SetActive(true);
+    }
+};
+
+} // namespace
+
+TEST(ActiveUnitForm, OnCreationHidesTheOverlayKeepsTheMaterialAndFindsTheAimPointsOfDirectChildren) {
+    Form form;
+    EXPECT_FALSE(form.overlay->IsActiveSelf());
+    EXPECT_EQ(form.form->DefaultUnitMaterial, form.own);
+    const std::vector<Ref<GameObject>> aimPoints{form.antenna, form.nose};
+    EXPECT_EQ(form.form->GetHullTargetPositions(), aimPoints);
+    EXPECT_EQ(form.form->GetLastDistanceFromCamera(), 3.4028235e38f);
+}
+
+TEST(ActiveUnitForm, InitWithoutAUnitComplainsAndStillHidesTheDrawRangeObjects) {
+    Form form;
+    const ExpectedError error("Must set unit before initialising ActiveUnit");
+    form.form->Init();
+    EXPECT_FALSE(form.lights->IsActiveSelf());
+    EXPECT_FALSE(form.antenna->IsActiveSelf());
+    EXPECT_FALSE(form.form->IsInDrawRange());
+    EXPECT_FALSE(form.form->ShouldEffectsBeDrawn());
+}
+
+TEST(ActiveUnitForm, EveryCloakStateButDecloakedUsesTheCloakedMaterial) {
+    Form form;
+    const struct {
+        CloakState state;
+        bool cloakedMaterial;
+    } cases[] = {{CloakState::Cloaking, true},
+                 {CloakState::Cloaked, true},
+                 {CloakState::Decloaking, true},
+                 {CloakState::Decloaked, false}};
+    for (const auto& c : cases) {
+        form.form->SetupRenderersForCloak(c.state);
+        EXPECT_EQ(form.renderer->GetMaterial(), c.cloakedMaterial ? form.cloaked : form.own) << EnumName(c.state);
+    }
+    // Without a unit nobody is allied, so the overlay stays hidden even for a cloaked state.
+    form.form->UpdateCloakedRendererActive(CloakState::Cloaked);
+    EXPECT_FALSE(form.overlay->IsActiveSelf());
+}
+
+TEST(ActiveUnitForm, WithoutABodyTheGateExitPushAndAnExplosionDoNothing) {
+    Form form;
+    form.form->PropelFromJumpGate();
+    EXPECT_FALSE(form.form->GetUnitRigidBody());
+    EXPECT_FALSE(form.form->RequestAnimatedExplosion());
+    EXPECT_FALSE(form.form->DestructionAnimGameObject);
+}
+
+TEST(ActiveUnitShipSteering, TheDesiredTurnIsClampedAndRemovingForcesStopsTheTurn) {
+    const Ref<ActiveUnitShip> ship = GameObject::Create("Ship")->AddComponent<ActiveUnitShip>();
+    const struct {
+        float set;
+        float stored;
+    } cases[] = {{3, 1}, {-7, -1}, {0.25f, 0.25f}};
+    for (const auto& c : cases) {
+        ship->SetDesiredTurn(c.set);
+        EXPECT_EQ(ship->GetDesiredTurn(), c.stored) << c.set;
+    }
+    ship->SetCurrentTurn(45);
+    ship->RemoveForces();
+    EXPECT_EQ(ship->GetCurrentTurn(), 0);
+    EXPECT_EQ(ship->GetDesiredTurn(), 0);
+}
+
+TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheGeneratorMovesOn) {
+    const ActiveUnitMoon::OrbitSettings settings;
+    const Vec3 planet{100, 0, 50};
+    Random::Shared().Seed(7);
+    const Vec3 first = ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, settings);
+    const std::uint32_t after = Random::Shared().Bits();
+
+    Random::Shared().Seed(7);
+    EXPECT_THAT(ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, settings), IsNear(first, 1e-9));
+    EXPECT_EQ(Random::Shared().Bits(), after);
+    // The defaults fix the distance, and one revolution later the moon is back.
+    EXPECT_NEAR(Distance(first, planet), 20, 1e-4);
+    EXPECT_THAT(ActiveUnitMoon::GetOrbitPosition(4321, planet, 150, settings), IsNear(first, 1e-6));
+    // A quarter revolution turns it a quarter round the planet's vertical axis when the orbit is not tilted.
+    ActiveUnitMoon::OrbitSettings flat;
+    flat.MaxAngleX = 0;
+    const Vec3 start = ActiveUnitMoon::GetOrbitPosition(4321, planet, 0, flat) - planet;
+    const Vec3 quarter = ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, flat) - planet;
+    EXPECT_NEAR(start.x * quarter.x + start.z * quarter.z, 0, 1e-4);
+    EXPECT_NEAR(quarter.y, 0, 1e-9);
+}
+
+} // namespace gatewake
