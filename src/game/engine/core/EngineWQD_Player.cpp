@@ -57,7 +57,7 @@ void EngineWQD::logVerbose(std::string_view message) const {
 // ---- Queries ----
 
 Ref<Faction> EngineWQD::GetLocalFaction() const {
-    return localPlayer ? localPlayer->GetFaction() : nullptr;
+    return localPlayer && localPlayer->GetPerson() ? localPlayer->GetFaction() : nullptr;
 }
 
 Ref<Unit> EngineWQD::GetPlayerUnit() const {
