@@ -9,6 +9,7 @@
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/settings/WealthLevels.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
 #include "platform/scene/Fields.h"
@@ -65,7 +66,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DestroyedUnitsCreateDebris", DestroyedUnitsCreateDebris);
     fields("DebrisLifetime", DebrisLifetime);
 
-    // TODO(economy): fields("LootableCargoClasses", LootableCargoClasses);
+    fields("LootableCargoClasses", LootableCargoClasses);
     fields("LootableCargoMinValues", LootableCargoMinValues);
     fields("LootableCargoMaxValues", LootableCargoMaxValues);
     fields("LootableCargoShipValueDivisors", LootableCargoShipValueDivisors);
