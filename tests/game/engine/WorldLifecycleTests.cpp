@@ -152,6 +152,77 @@ TEST_F(WorldLifecycle, ABrokenGameEndsInFailedToStartGameAndGoesBackToTheMenu) {
     EXPECT_TRUE(menu->HasInitialised());
 }
 
+TEST_F(WorldLifecycle, ADecidedScenarioCompletesAfterItsDelayAndTheEndScreenMayContinueIt) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    controller->LastAttemptedScenario = world->scenarioInfo;
+    world->SetObjectiveState(ScenarioState::Playing);
+
+    world->ForceWin();
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
+    EXPECT_FALSE(engine->AllowPlayerDock);
+    // The player dying while the win counts down changes nothing.
+    world->NotifyLocalPlayerKilled();
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
+
+    RunSeconds(world->CompletionInterval / 2);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
+    ASSERT_TRUE(RunUntil([&] { return world->GetObjectiveState() == ScenarioState::Complete; }, 10));
+    EXPECT_TRUE(world->GetScenarioSuccess());
+    EXPECT_TRUE(controller->LastAttemptedScenarionCompleted);
+    EXPECT_EQ(ui->GetHeadlessNavigator()->EndGameScreensShown, 1);
+    EXPECT_FALSE(ui->GetHeadlessQuickMsg()->Visible);
+
+    world->NotifyPlayerRequireExit(true);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_TRUE(engine->AllowPlayerDock);
+    EXPECT_TRUE(ui->GetHeadlessQuickMsg()->Visible);
+}
+
+TEST_F(WorldLifecycle, ThePlayersDeathWhilePlayingEndsTheScenarioAtOnceAsALoss) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    world->SetObjectiveState(ScenarioState::Playing);
+    world->NotifyLocalPlayerKilled();
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Complete);
+    EXPECT_FALSE(world->GetScenarioSuccess());
+    EXPECT_EQ(ui->GetHeadlessNavigator()->EndGameScreensShown, 1);
+}
+
+TEST_F(WorldLifecycle, TheCalendarCountsGameWorldDaysFromTheScenariosDate) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    struct Case {
+        double scenarioSeconds;
+        int elapsedDays;
+        int day;
+    };
+    // One game-world day is 1800 seconds of scenario time.
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{1800, 1, 1}, Case{4500, 2, 3}}) {
+        engine->ScenarioElapsedTime = c.scenarioSeconds;
+        EXPECT_EQ(world->GetGameWorldElapsedDays(), c.elapsedDays) << c.scenarioSeconds;
+        EXPECT_EQ(world->GetGameWorldDay(), c.day) << c.scenarioSeconds;
+    }
+    engine->ScenarioElapsedTime = 1800;
+    EXPECT_EQ(world->GetGameWorldDateTime(), (DateTime{2236, 4, 2}));
+}
+
+TEST_F(WorldLifecycle, RetryStartsTheSameScenarioAgain) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    const auto* loader = dynamic_cast<HeadlessScenarioLoader*>(controller->ScenarioLoader.Get());
+    ASSERT_NE(loader, nullptr);
+    world->NotifyPlayerRequireRetry();
+    ASSERT_FALSE(loader->Loads.empty());
+    EXPECT_EQ(loader->Loads.back(), world->GetLastLoadedData());
+    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, world);
+    EXPECT_TRUE(again->HasInitialised());
+}
+
 } // namespace
 
 } // namespace gatewake
