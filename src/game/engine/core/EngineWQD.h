@@ -94,6 +94,7 @@ class SectorNamer;
 class ShieldHitRenderer;
 class ShipNames;
 class SpeechRequest;
+class StaticReset;
 class StationBuildDistanceValidator;
 class StationDistanceCalculator;
 class Texture;
@@ -446,8 +447,8 @@ public:
     Ref<Sector> GetActiveSector() const { return activeSector; }
     /// The single switch of the active sector. Discards a sector scene that is pending or stale.
     void SetActiveSector(Ref<Sector> sector);
-    /// A freshly loaded sector scene calls this when it first runs; one that is not the scene of the active sector
-    /// is destroyed instead.
+    /// A freshly loaded sector scene calls this when it first runs; one whose load was overtaken by another change of
+    /// sector is destroyed instead.
     void RegisterActiveSectorData(ActiveSectorData& data);
     Ref<ActiveSectorData> GetActiveSectorData() const { return activeSectorData; }
     void RefreshSceneUnitsActive(Sector& sector);
@@ -651,20 +652,44 @@ private:
     void updateInactiveGroupSpawners();
     void cleanupEmptyGroups();
 
+    // Active sector
+    /// Destroys the sector scene in use and any that is still on its way.
+    void discardSectorScene();
+
     // Player
     void onLocalPlayerChanged(Ref<GamePlayer> oldPlayer);
     void onPlayerUnitKilled(Unit& unit, const DestroyedUnitArgs& args);
     void onPlayerUnitSectorChanged(Unit& unit, Sector* oldSector);
     void onWormholeAnimationFinished(WormholeAnimator& animator);
+    /// Written only while verbose logging is on.
+    void logVerbose(std::string_view message) const;
+    /// The scene object of the main camera, or none.
+    Ref<GameObject> getMainCameraObject() const;
+    void hideHud();
+
+    // Jump gates
+    void exitWormhole();
+    /// The player's tractor turret that holds a target it can pull through a gate, with that target.
+    std::optional<RestoreTractorBeamArgs> findTractoredTargetForGate() const;
 
     // Cinematics
     void enqueueOpeningTexts();
     void playEndMusic(const std::vector<std::string>& trackNames);
+    void onIntroCinematicFinished(IntroCinematic& cinematic);
+
+    // Bounties
+    /// The person is set and active in the game, and the source is set.
+    static bool isBountyValid(const FactionBountyItem& item);
 
     std::string getSafePilotNameForFile() const;
 
+    // Pools
+    /// A copy of a pooled template, taken or made, and activated; none when the template has no pool.
+    Ref<GameObject> takePooledCopy(const GameObject& prefab, bool activate);
+
     /// Reset between games.
     static inline Ref<EngineWQD> instance;
+    static const StaticReset staticReset;
 
     // World data catalogues
     std::vector<Ref<FactionTypeInfo>> factionTypes;
@@ -721,8 +746,10 @@ private:
     // Active sector
     Ref<Sector> activeSector;
     Ref<ActiveSectorData> activeSectorData;
-    /// The additive load of the active sector's scene; a scene from any other load is stale and is destroyed.
+    /// The additive load of the active sector's scene.
     std::shared_ptr<const SceneLoad> pendingSectorSceneLoad;
+    /// Loads overtaken by another change of sector before they arrived; their scenes are destroyed on arrival.
+    std::vector<std::shared_ptr<const SceneLoad>> staleSectorSceneLoads;
 
     // Player and screens
     Ref<GamePlayer> localPlayer;
@@ -730,6 +757,8 @@ private:
     Ref<DockUI> dockUI;
     Ref<MainCamera> mainCamera;
     Ref<AnimatedUnitExplosion> playerDestructionAnimation;
+    /// Set once the local player has been killed: a lost game is never autosaved.
+    bool localPlayerKilled = false;
 
     // Jump gates
     std::optional<JumpGateEntryData> wormholeTransitionInfo;
@@ -740,5 +769,11 @@ private:
     // Cinematics
     Ref<IntroCinematic> introCinematicPlayer;
 };
+
+template <std::derived_from<Component> T>
+Ref<T> EngineWQD::GetPooledObject(T& prefab) {
+    const Ref<GameObject> copy = takePooledCopy(prefab.GetGameObject(), true);
+    return copy ? copy->template GetComponent<T>() : nullptr;
+}
 
 } // namespace gatewake

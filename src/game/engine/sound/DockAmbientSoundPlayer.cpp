@@ -1,5 +1,8 @@
 #include "game/engine/sound/DockAmbientSoundPlayer.h"
 
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/universe/units/Unit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -12,8 +15,7 @@ GATEWAKE_COMPONENT(DockAmbientSoundPlayer);
 
 void DockAmbientSoundPlayer::Describe(Fields& fields) {
     Component::Describe(fields);
-    // TODO(universe): fields("CurrentShip", CurrentShip, Optional), once `Unit` has a body to give its type
-    // information; until then the screen that holds the player sets it.
+    fields("CurrentShip", CurrentShip, Optional);
     fields("MaxConcurrentSounds", MaxConcurrentSounds);
     fields("MinTimeBeforePlay", MinTimeBeforePlay);
     fields("MaxTimeBeforePlay", MaxTimeBeforePlay);
@@ -22,10 +24,20 @@ void DockAmbientSoundPlayer::Describe(Fields& fields) {
 Ref<AudioSource> DockAmbientSoundPlayer::TryGetDockAmbientSound() {
     if (!CurrentShip)
         return nullptr;
-    // TODO(universe): the ship's in-sector form and its active class, a random template of the class's
-    // `DockedAmbientSounds` (none without any), cloned at the ship's position with no rotation and made a child of
-    // this object keeping its world position. `Unit` and its form have no body yet.
-    return nullptr;
+    const Ref<ActiveUnit> activeUnit = CurrentShip->GetActiveUnit();
+    const Ref<ActiveUnitClass> activeClass = activeUnit ? activeUnit->activeUnitClass : nullptr;
+    if (!activeClass || activeClass->DockedAmbientSounds.empty())
+        return nullptr;
+    const std::vector<Ref<AudioSource>>& sounds = activeClass->DockedAmbientSounds;
+    // A sound only: the pick comes from the cosmetic source, so that it never changes the game.
+    const Ref<AudioSource> soundTemplate = sounds[Random::Cosmetic().Range(0, static_cast<int>(sounds.size()))];
+    if (!soundTemplate)
+        return nullptr;
+    const Ref<AudioSource> sound =
+        Instantiate(soundTemplate, CurrentShip->GetTransform().GetPosition(), Quat::Identity);
+    if (sound)
+        sound->GetGameObject().SetParent(GetGameObject(), Keep::WorldPose);
+    return sound;
 }
 
 void DockAmbientSoundPlayer::DestroyDockAmbientSounds() {

@@ -5,7 +5,6 @@
 #include "game/util/LogWrapper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Lifetime.h"
 
 #include <algorithm>
 
@@ -24,13 +23,11 @@ constexpr int MissingParentLogLevel = 1;
 } // namespace
 
 void EngineAmbientSoundManager::Awake() {
-    // TODO(engine): engine = GetComponentInParent<EngineWQD>(), once the engine has a body to give its type
-    // information, and then engine->Pooler->ObjectRecycled.Subscribe(*this,
-    // &EngineAmbientSoundManager::onObjectRecycled). Until then the pool is the one on this object or a parent, which
-    // is where the world scene puts the engine's.
-    pooler = GetComponentInParent<EnginePooler>();
-    if (pooler)
-        pooler->ObjectRecycled.Subscribe(*this, &EngineAmbientSoundManager::onObjectRecycled);
+    engine = GetComponentInParent<EngineWQD>();
+    if (!engine || !engine->Pooler)
+        return;
+    pooler = engine->Pooler;
+    pooler->ObjectRecycled.Subscribe(*this, &EngineAmbientSoundManager::onObjectRecycled);
 }
 
 std::shared_ptr<AmbientSound> EngineAmbientSoundManager::PlayAmbientSound(AudioSource& prefab, GameObject* parent,
@@ -87,16 +84,12 @@ bool EngineAmbientSoundManager::updateSound(AmbientSound& sound) {
 }
 
 Ref<GameObject> EngineAmbientSoundManager::takeCopy(AudioSource& prefab) {
-    // TODO(engine): pooler->GetPooledObjectOrCreate(prefab.GetGameObject()), once the pooler has a body; until then
-    // every sound is a new copy, made switched off as the pool hands them out.
-    return InstantiateInactive(Ref<GameObject>(prefab.GetGameObject()));
+    return pooler ? pooler->GetPooledObjectOrCreate(prefab.GetGameObject()) : nullptr;
 }
 
 void EngineAmbientSoundManager::returnCopy(GameObject& copy) {
-    // TODO(engine): pooler->RecyclePoolObject(copy), once the pooler has a body; until then the copy, which no pool
-    // made, is switched off, as the pooler does with such a copy, and destroyed.
-    copy.SetActive(false);
-    Destroy(Ref<GameObject>(copy));
+    if (pooler)
+        pooler->RecyclePoolObject(copy);
 }
 
 void EngineAmbientSoundManager::onObjectRecycled(GameObject& copy) {

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "game/engine/controller/PreferenceKeys.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/pools/EnginePooler.h"
 #include "game/engine/sound/AudioHelper.h"
 #include "game/engine/sound/AutoDestroyAudioSource.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/host/Preferences.h"
 #include "platform/render/Camera.h"
@@ -70,12 +72,17 @@ TEST(AutoDestroyAudioSource, RemovesItsObjectOnceTheSoundHasEnded) {
 class AmbientSoundTest : public testing::Test {
 protected:
     void SetUp() override {
-        const Ref<GameObject> engine = GameObject::Create("Engine");
-        pooler = engine->AddComponent<EnginePooler>();
-        manager = GameObject::Create("Ambient", engine)->AddComponent<EngineAmbientSoundManager>();
-        hum = LoadYaml("name: Hum\nAudioSource:\n  Loop: true\n  Clip: {Voices: [{Wave: Saw, Frequency: 55, Length: "
-                       "1}]}\n")
-                  ->GetComponent<AudioSource>();
+        const Ref<GameObject> engineObject = GameObject::Create("Engine");
+        const Ref<EngineWQD> engine = engineObject->AddComponent<EngineWQD>();
+        // Its start-up needs a game controller, which the sounds do not.
+        engine->SetEnabled(false);
+        pooler = engineObject->AddComponent<EnginePooler>();
+        engine->Pooler = pooler;
+        Resources::MountText("Pooled/Hum.yaml", "AudioSource:\n  Loop: true\n  Clip: {Voices: [{Wave: Saw, "
+                                                "Frequency: 55, Length: 1}]}\n");
+        pooler->CreatePool("Pooled", 1);
+        hum = Resources::Load<AudioSource>("Pooled/Hum");
+        manager = GameObject::Create("Ambient", engineObject)->AddComponent<EngineAmbientSoundManager>();
         unit = GameObject::Create("Unit");
         unit->GetTransform().SetPosition({5, 0, 0});
     }
@@ -112,16 +119,20 @@ TEST_F(AmbientSoundTest, FollowsItsUnitAndFadesInGameTimeOnceReleased) {
     Time::SetScale(1);
     RunSeconds(0.2);
     EXPECT_NEAR(source->Volume, 0.1f, 0.02f);
-    EXPECT_TRUE(source);
+    EXPECT_TRUE(source->GetGameObject().IsActiveSelf());
     RunSeconds(0.2);
-    EXPECT_FALSE(source);
+    // Back in the pool, switched off below it, and the next sound takes it.
+    EXPECT_FALSE(source->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(source->GetGameObject().GetParent(), Ref<GameObject>(pooler->GetGameObject()));
+    const auto next = manager->PlayAmbientSound(*hum, unit.Get(), 1);
+    EXPECT_EQ(next->audioSource, source);
 }
 
 TEST_F(AmbientSoundTest, ASourceBackInThePoolIsNoLongerItsToFade) {
     const auto sound = manager->PlayAmbientSound(*hum, unit.Get(), 1);
     const Ref<AudioSource> source = sound->audioSource;
     // A change of sector takes every copy back, and the pool may hand this one to another unit at once.
-    pooler->ObjectRecycled.Raise(source->GetGameObject());
+    pooler->ReturnAllObjectsToPool();
     sound->Parent = nullptr;
     source->Volume = 0.7f;
     RunSeconds(1);

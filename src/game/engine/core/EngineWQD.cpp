@@ -1,0 +1,484 @@
+#include "game/engine/core/EngineWQD.h"
+
+#include "game/combat/active/ActiveSectorData.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/CurrentUnitChanger.h"
+#include "game/engine/core/EngineResources.h"
+#include "game/engine/core/WormholeAnimator.h"
+#include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/HudScreen.h"
+#include "game/engine/interface/IntroCinematic.h"
+#include "game/engine/interface/ScreenNavigator.h"
+#include "game/engine/interface/UIController.h"
+#include "game/engine/pools/EnginePooler.h"
+#include "game/engine/settings/DebugSettings.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/PerformanceSettings.h"
+#include "game/engine/sound/DockAmbientSoundPlayer.h"
+#include "game/engine/sound/EngineAmbientSoundManager.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionTypeInfo.h"
+#include "game/universe/components/bays/CompatibleComponentsCacher.h"
+#include "game/universe/components/bays/ComponentBayType.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/holder/ComponentType.h"
+#include "game/universe/navigation/PathFinder.h"
+#include "game/universe/navigation/StationBuildDistanceValidator.h"
+#include "game/universe/navigation/StationDistanceCalculator.h"
+#include "game/universe/persons/CharacterNameSettings.h"
+#include "game/universe/persons/CharacterNames.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/PlayerConditionRenderer.h"
+#include "game/universe/player/PlayerWaypointController.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/util/LogWrapper.h"
+#include "game/util/scene/CustomParticles.h"
+#include "game/util/scene/VarnObjectHelper.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Fields.h"
+
+#include <string>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(EngineWQD);
+
+namespace {
+
+/// Verbose level of the engine's start-up counts and of its end.
+constexpr int StartUpLogLevel = 1;
+
+constexpr int FactionTypesCapacity = 10;
+constexpr int CargoClassesCapacity = 40;
+constexpr int ComponentClassesCapacity = 40;
+constexpr int UnitsCapacity = 100;
+constexpr int StationsCapacity = 20;
+constexpr int SectorsCapacity = 20;
+constexpr int FactionsCapacity = 20;
+constexpr int TradersCapacity = 100;
+constexpr int GroupSpawnersCapacity = 20;
+
+constexpr std::string_view ActiveUnitsPath = "Prefabs/WorldData/ActiveUnits/";
+constexpr std::string_view ActiveUnitClassPath = "Prefabs/WorldData/ActiveUnitClass/";
+constexpr std::string_view UnitClassesPath = "Prefabs/WorldData/UnitClasses";
+constexpr std::string_view FactionsPath = "Prefabs/WorldData/Factions";
+constexpr std::string_view PeoplePath = "Prefabs/WorldData/People/";
+constexpr std::string_view WorldScenesPath = "Prefabs/WorldData/WorldScenes";
+constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
+constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
+constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
+constexpr std::string_view ComponentBayTypesPath = "Prefabs/WorldData/ComponentBayTypes";
+constexpr std::string_view ComponentTypesPath = "Prefabs/WorldData/ComponentTypes";
+
+/// The pooled effect folders, in the order their pools are made.
+constexpr std::array<std::string_view, 7> PooledFolders{
+    "Prefabs/WorldData/Projectiles",
+    "Prefabs/WorldData/Lasers",
+    "Prefabs/WorldData/Particles",
+    "Prefabs/WorldData/AudioSources",
+    "Prefabs/WorldData/AnimatedUnitExplosions",
+    "Prefabs/WorldData/Debris",
+    "Prefabs/WorldData/TrailRenderers",
+};
+
+std::string pathOf(std::string_view folder, std::string_view name) {
+    return std::string(folder) + std::string(name);
+}
+
+void logStartUp(const std::string& message, const GameObject& context, int level) {
+    if (LogWrapper::LogMsgs())
+        LogWrapper::Log(message, &context, level);
+}
+
+/// A request settles when the screen has registered or the navigator has given up on it.
+bool isSettled(const ScreenNavigationRequest& request) {
+    return request.Result || request.HasFailed;
+}
+
+/// Asks the interface to load a screen without showing it; the request fails at once without an interface.
+template <class Screen>
+std::shared_ptr<ScreenNavigationRequest> requestLoadOnly() {
+    auto request = ScreenNavigationRequest::For<Screen>();
+    request->LoadOnly = true;
+    const Ref<UIController> ui = UIController::GetInstance();
+    const Ref<ScreenNavigator> navigator = ui ? ui->GetScreenNavigator() : nullptr;
+    if (!navigator) {
+        request->HasFailed = true;
+        return request;
+    }
+    navigator->LoadAndNavigateToScreen(request, true);
+    return request;
+}
+
+} // namespace
+
+const StaticReset EngineWQD::staticReset{[] {
+    instance = nullptr;
+    LoadedAndReady = false;
+    ColliderCache.fill(nullptr);
+}};
+
+EngineWQD::EngineWQD() {
+    factionTypes.reserve(FactionTypesCapacity);
+    cargoClasses.reserve(CargoClassesCapacity);
+    ComponentClasses.reserve(ComponentClassesCapacity);
+    units.reserve(UnitsCapacity);
+    stations.reserve(StationsCapacity);
+    sectors.reserve(SectorsCapacity);
+    Factions.reserve(FactionsCapacity);
+    Traders.reserve(TradersCapacity);
+    GroupSpawners.reserve(GroupSpawnersCapacity);
+    // TODO(combat): missileLockController = std::make_shared<MissileLockController>(), the registry of missile locks.
+}
+
+void EngineWQD::Describe(Fields& fields) {
+    fields("Pooler", Pooler);
+    fields("EngineResources", engineResources);
+    fields("CompatibleComponentCacher", CompatibleComponentCacher);
+    // TODO(economy): fields("Stats", Stats);
+    // TODO(ai): fields("TurretControllerSpawner", turretControllerSpawner, Optional);
+    fields("UnitChanger", UnitChanger);
+    // TODO(ai): fields("FleetController", FleetController);
+    // TODO(ai): fields("PlayerAutopilotCachedGroupController", playerAutopilotCachedGroupController);
+    fields("PathFinder", pathFinder);
+    fields("DistanceCalculator", DistanceCalculator);
+    fields("StationBuildDistanceValidator", stationBuildDistanceValidator);
+    fields("WaypointController", WaypointController);
+    // TODO(economy): fields("EconomySettings", EconomySettings);
+    // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
+    // TODO(scripting): fields("DialogEvents", DialogEvents);
+    // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
+    // TODO(combat): fields("RecentAttacksLog", recentAttacksLog);
+    // TODO(combat): fields("GroupRecentAttacksLog", groupRecentAttacksLog);
+    fields("CharacterNames", characterNames, Optional);
+    fields("CharacterNameSettings", characterNameSettings);
+    // TODO(worldgen): fields("ShipNames", shipNames);
+    // TODO(worldgen): fields("UniverseSceneNamer", UniverseSceneNamer);
+    // TODO(factions): fields("FactionNames", factionNames);
+    fields("AmbientSoundManager", AmbientSoundManager);
+    fields("AmbientSoundPlayer", AmbientSoundPlayer);
+    // TODO(combat): fields("ShieldHitRenderer", shieldHitRenderer);
+    // TODO(combat): fields("UnitSpectator", unitSpectator);
+    fields("ShieldNHullRenderer", ShieldNHullRenderer);
+
+    // TODO(ai): fields("TurretControllerPrefab", TurretControllerPrefab), and likewise TurretGroupPrefab,
+    // GenericGroupPrefab, GenericPilotPrefab, AggressorPilotPrefab, WingmenGroupTemplate and WingmenPilotTemplate.
+    fields("CargoContainerPrefab", CargoContainerPrefab, Optional);
+    fields("IntroFaderPrefab", IntroFaderPrefab, Optional);
+    fields("MissionCompleteTransitionFaderPrefab", MissionCompleteTransitionFaderPrefab, Optional);
+    fields("SceneTransitionFaderPrefab", SceneTransitionFaderPrefab, Optional);
+    fields("WormholeAnimationPrefab", WormholeAnimationPrefab, Optional);
+
+    fields("JumpGateEnterAudioSourcePrefab", JumpGateEnterAudioSourcePrefab);
+    fields("JumpGateExitAudioSourcePrefab", JumpGateExitAudioSourcePrefab);
+    fields("EjectCargoAudioSourcePrefab", EjectCargoAudioSourcePrefab);
+    fields("CargoCollectAudioSource", CargoCollectAudioSource);
+    fields("MessageReceivedAudioSource", MessageReceivedAudioSource);
+    fields("DefaultCloakAudioSource", DefaultCloakAudioSource);
+    fields("DefaultDecloakAudioSource", DefaultDecloakAudioSource);
+    fields("DefaultHullHitAudioSource", DefaultHullHitAudioSource);
+    fields("DefaultShieldDownAudioSource", DefaultShieldDownAudioSource);
+    fields("DefaultShieldHitAudioSource", DefaultShieldHitAudioSource);
+    fields("DefaultShieldUpAudioSource", DefaultShieldUpAudioSource);
+    fields("EnterShipAudioClip", EnterShipAudioClip);
+    fields("BuySellAudioClip", BuySellAudioClip);
+    fields("CombatAudioSourceNames", CombatAudioSourceNames);
+    fields("JukeboxAudioSourceNames", JukeboxAudioSourceNames);
+    fields("WinAudioSourceNames", WinAudioSourceNames);
+    fields("LoseAudioSourceNames", LoseAudioSourceNames);
+    fields("UnitAmbientSoundsEnabled", UnitAmbientSoundsEnabled);
+
+    fields("DebrisUnitClasses", DebrisUnitClasses);
+    fields("ScrapMetalCargoClass", ScrapMetalCargoClass, Optional);
+
+    fields("timeScaleOnWormholeEntry", timeScaleOnWormholeEntry);
+    fields("AllowPlayerDock", AllowPlayerDock);
+    fields("IntroAnimationDuration", IntroAnimationDuration);
+    fields("MenuSceneName", MenuSceneName);
+    fields("ShieldNHullOffset", ShieldNHullOffset);
+
+    fields("DiscoveredSectorColor", DiscoveredSectorColor);
+    fields("CustomPathColor", CustomPathColor);
+    fields("MissionPathColor", MissionPathColor);
+    fields("UndiscoveredSectorColor", UndiscoveredSectorColor);
+    fields("CreditsNeutralColor", CreditsNeutralColor);
+    fields("NeutralPriceLabelColor", NeutralPriceLabelColor);
+    fields("TextWarningColor", TextWarningColor);
+    fields("CreditsUpColor", CreditsUpColor);
+    fields("AlliedColor", AlliedColor);
+    fields("CreditsDownColor", CreditsDownColor);
+    fields("HostilityColor", HostilityColor);
+    fields("OwnedColor", OwnedColor);
+    fields("NoShieldColor", NoShieldColor);
+    fields("AttitudeColors", AttitudeColors);
+    fields("HullColors", HullColors);
+    fields("PriceColors", PriceColors);
+    fields("ShieldColors", ShieldColors);
+}
+
+void EngineWQD::Awake() {
+    instance = this;
+    Log::Info("Engine created: {0}", GetGameObject().GetPath());
+}
+
+void EngineWQD::Start() {
+    if (!GameController::GetInstance()) {
+        Log::Error("Engine needs GameController ({0})", GetGameObject().GetPath());
+        return;
+    }
+    init();
+}
+
+void EngineWQD::OnDestroy() {
+    LoadedAndReady = false;
+    logStartUp("Engine destroyed: LoadedAndReady is false", GetGameObject(), StartUpLogLevel);
+}
+
+void EngineWQD::init() {
+    initialisePools();
+    StartRoutine(loadScreens());
+    loadWorldData();
+    if (CompatibleComponentCacher)
+        CompatibleComponentCacher->Cache();
+    // TODO(economy): Stats->Init(), one statistics record per entry of the cargo-class list.
+    const Ref<Camera> camera = GameController::GetInstance()->GetMainCamera();
+    if (!camera)
+        return;
+    GameObject& cameraObject = camera->GetGameObject();
+    cameraParticleSystems = cameraObject.GetComponentsInChildren<CustomParticles>(Inactive::Include);
+    cameraObject.SetActive(false);
+    // TODO(combat): mainCamera = cameraObject.GetComponent<MainCamera>(), kept for moving the camera later.
+}
+
+void EngineWQD::initialisePools() {
+    if (!Pooler)
+        return;
+    for (const std::string_view folder : PooledFolders)
+        Pooler->CreatePool(folder, PoolInstancesAtStart);
+}
+
+Routine EngineWQD::loadScreens() {
+    const auto cinematic = requestLoadOnly<IntroCinematic>();
+    co_await WaitUntil([cinematic] { return isSettled(*cinematic); });
+    if (const Ref<IntroCinematic> player = cinematic->ResultConcrete<IntroCinematic>()) {
+        SetIntroCinematicPlayer(player);
+        player->GetScreenObject().SetActive(false);
+    }
+
+    const auto dialog = requestLoadOnly<DialogController>();
+    co_await WaitUntil([dialog] { return isSettled(*dialog); });
+    dialogController = dialog->ResultConcrete<DialogController>();
+    if (dialogController) {
+        dialogController->SetEng(this);
+        dialogController->GetScreenObject().SetActive(false);
+    } else {
+        Log::Error("Failed to find DialogController");
+    }
+
+    const auto hudRequest = requestLoadOnly<HudScreen>();
+    co_await WaitUntil([hudRequest] { return isSettled(*hudRequest); });
+    SetHud(hudRequest->ResultConcrete<HudScreen>());
+    if (hud) {
+        hud->SetEng(this);
+        hud->GetScreenObject().SetActive(false);
+    } else {
+        Log::Error("Failed to find HudScreen");
+    }
+}
+
+void EngineWQD::loadWorldData() {
+    Log::Info("Engine looking for world data...");
+
+    factionTypes = LoadFactionTypes();
+
+    factionPrefabMap.Clear();
+    for (const Ref<Faction>& faction : LoadFactions())
+        if (faction->UniqueId >= 0)
+            factionPrefabMap[faction->UniqueId] = faction;
+
+    cargoClasses = LoadCargoClasses();
+    for (const Ref<CargoClass>& cargoClass : cargoClasses)
+        if (!cargoClassMap.Add(cargoClass->UniqueId, cargoClass))
+            Log::Error("found duplicated cargoclass id: {0}", cargoClass);
+
+    missionDatas.Clear();
+    // TODO(economy): for every MissionData under "Prefabs/WorldData/MissionData", missionDatas.Add by UniqueId, or
+    // Log::Error("found duplicated missionData id: {0}", data) when the id is taken.
+
+    unitClassMap.Clear();
+    for (const Ref<UnitClass>& unitClass : GameController::GetInstance()->GetLoadedUnitClasses())
+        if (unitClass && !unitClassMap.Add(unitClass->UniqueID, unitClass))
+            Log::Error("found duplicated unitclass id: {0}", unitClass);
+    Log::Info("found {0} unit classes", unitClassMap.Count());
+
+    loadDialogProfiles();
+
+    componentBayTypes = VarnObjectHelper::LoadAll<ComponentBayType>(ComponentBayTypesPath);
+    logStartUp(Format("{0}: Found {1} component bay types", *this, componentBayTypes.size()), GetGameObject(),
+               StartUpLogLevel);
+    ComponentsTypes = VarnObjectHelper::LoadAll<ComponentType>(ComponentTypesPath);
+    logStartUp(Format("{0}: Found {1} component types", *this, ComponentsTypes.size()), GetGameObject(),
+               StartUpLogLevel);
+
+    ComponentClasses = LoadComponentClasses();
+    for (const Ref<ComponentClass>& componentClass : ComponentClasses)
+        if (!componentClasses.Add(componentClass->UniqueId, componentClass))
+            Log::Error("found duplicated componentclass id: {0}", componentClass);
+    Log::Info("Engine found {0} Component classes", ComponentClasses.size());
+
+    if (engineResources)
+        engineResources->Load(*this);
+
+    Log::Info("Engine finished looking for world data...");
+}
+
+void EngineWQD::loadDialogProfiles() {
+    dialogProfileMap.Clear();
+    // TODO(scripting): for every DialogProfile under "Prefabs/WorldData/DialogProfiles", make a live copy below the
+    // engine object at local position zero, run DialogProfile.Init on it and add it by UniqueId.
+}
+
+void EngineWQD::NotifyWorldLoadedAndReady() {
+    Log::Info("Engine: NotifyWorldLoadedAndReady");
+    if (Time::GetScale() != 0)
+        Time::SetScale(1);
+    WorldLoaded.Raise(*this);
+    // TODO(ai): when turretControllerSpawner is set, turretControllerSpawner->SpawnTurretGroups() gives every turret
+    // unit an AI group.
+    LoadedAndReady = true;
+    if (const Ref<GameController> controller = GameController::GetInstance())
+        if (const Ref<Camera> camera = controller->GetMainCamera())
+            camera->GetGameObject().SetActive(true);
+}
+
+GameSettings& EngineWQD::GetGameSettings() const {
+    return *GameController::GetInstance()->gameSettings;
+}
+
+PerformanceSettings& EngineWQD::GetPerformanceSettings() const {
+    return *GetGameSettings().performanceSettings;
+}
+
+DebugSettings& EngineWQD::GetDebugSettings() const {
+    return *GetGameSettings().debugSettings;
+}
+
+void EngineWQD::ApplyAllPlayerPrefs() {
+    if (activeSectorData && activeSectorData->SpaceFog)
+        activeSectorData->SpaceFog->SetActive(GameController::GetInstance()->SpaceFogEnabled);
+    ApplyHudPlayerPrefs();
+}
+
+void EngineWQD::ApplyHudPlayerPrefs() {
+    if (hud)
+        hud->SetAutoCloseMenu(GameController::GetInstance()->AutoCloseInGameMenu);
+}
+
+// ---- Catalogue look-ups ----
+
+Ref<CargoClass> EngineWQD::GetCargoClassById(int id) const {
+    return cargoClassMap.GetOr(id);
+}
+
+Ref<ComponentClass> EngineWQD::GetComponentClassById(int id) const {
+    return componentClasses.GetOr(id);
+}
+
+Ref<UnitClass> EngineWQD::GetUnitClassById(int id) const {
+    return unitClassMap.GetOr(id);
+}
+
+Ref<DialogProfile> EngineWQD::GetDialogProfileById(int id) const {
+    return dialogProfileMap.GetOr(id);
+}
+
+Ref<MissionData> EngineWQD::GetMissionDataById(int id) const {
+    return missionDatas.GetOr(id);
+}
+
+Ref<Faction> EngineWQD::GetFactionPrefabById(int id) const {
+    return factionPrefabMap.GetOr(id);
+}
+
+std::vector<Ref<UnitClass>> EngineWQD::GetUnitClasses() const {
+    std::vector<Ref<UnitClass>> all;
+    all.reserve(unitClassMap.Count());
+    for (const auto& [id, unitClass] : unitClassMap)
+        all.push_back(unitClass);
+    return all;
+}
+
+std::vector<Ref<MissionData>> EngineWQD::GetMissionDatas() const {
+    std::vector<Ref<MissionData>> all;
+    all.reserve(missionDatas.Count());
+    for (const auto& [id, data] : missionDatas)
+        all.push_back(data);
+    return all;
+}
+
+// ---- Loaders by resource path ----
+
+Ref<GameObject> EngineWQD::LoadActiveUnit(std::string_view className) {
+    return Resources::Load(pathOf(ActiveUnitsPath, className));
+}
+
+Ref<GameObject> EngineWQD::LoadActiveUnitClass(std::string_view className) {
+    return Resources::Load(pathOf(ActiveUnitClassPath, className));
+}
+
+Ref<UnitClass> EngineWQD::LoadUnitClass(std::string_view className) {
+    return VarnObjectHelper::Load<UnitClass>(pathOf(std::string(UnitClassesPath) + "/", className));
+}
+
+Ref<Faction> EngineWQD::LoadFaction(std::string_view name) {
+    return VarnObjectHelper::Load<Faction>(pathOf(std::string(FactionsPath) + "/", name));
+}
+
+Ref<Person> EngineWQD::LoadPerson(std::string_view name) {
+    return VarnObjectHelper::Load<Person>(pathOf(PeoplePath, name));
+}
+
+Ref<AIGroup> EngineWQD::LoadAIGroup(std::string_view) {
+    // TODO(ai): VarnObjectHelper::Load<AIGroup>("Prefabs/WorldData/AIGroups/" + name), for the save readers.
+    return nullptr;
+}
+
+std::vector<Ref<Sector>> EngineWQD::LoadScenes() {
+    return VarnObjectHelper::LoadAll<Sector>(WorldScenesPath);
+}
+
+std::vector<Ref<UnitClass>> EngineWQD::LoadUnitClasses() {
+    return VarnObjectHelper::LoadAll<UnitClass>(UnitClassesPath);
+}
+
+std::vector<Ref<Faction>> EngineWQD::LoadFactions() {
+    return VarnObjectHelper::LoadAll<Faction>(FactionsPath);
+}
+
+std::vector<Ref<FactionTypeInfo>> EngineWQD::LoadFactionTypes() {
+    return VarnObjectHelper::LoadAll<FactionTypeInfo>(FactionTypesPath);
+}
+
+std::vector<Ref<CargoClass>> EngineWQD::LoadCargoClasses() {
+    return VarnObjectHelper::LoadAll<CargoClass>(CargoClassesPath);
+}
+
+std::vector<Ref<ComponentClass>> EngineWQD::LoadComponentClasses() {
+    return VarnObjectHelper::LoadAll<ComponentClass>(ComponentClassesPath);
+}
+
+std::vector<Ref<CargoFactoryProfile>> EngineWQD::LoadCargoFactoryProfiles() {
+    // TODO(economy): VarnObjectHelper::LoadAll<CargoFactoryProfile>("Prefabs/WorldData/CargoFactoryProfiles").
+    return {};
+}
+
+} // namespace gatewake

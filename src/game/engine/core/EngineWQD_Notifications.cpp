@@ -1,0 +1,191 @@
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/HudScreen.h"
+#include "game/engine/interface/IntroCinematic.h"
+#include "game/engine/interface/ScreenNavigator.h"
+#include "game/engine/interface/UIController.h"
+#include "game/engine/settings/AutoSaveSettings.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/controller/GameController.h"
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/player/PlayerActiveMessage.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Random.h"
+
+#include <memory>
+
+namespace gatewake {
+
+namespace {
+
+Ref<Person> pilotOf(const Unit* unit) {
+    if (!unit || !unit->GetComponents())
+        return nullptr;
+    return unit->GetComponents()->GetPilot();
+}
+
+} // namespace
+
+void EngineWQD::NotifyUnitKilled(Unit& unit, Unit* attackingUnit, Faction* attackerFaction) {
+    UnitKilled.Raise(*this, unit, attackingUnit, attackerFaction);
+    const Ref<Person> killedPilot = pilotOf(&unit);
+    const Ref<Person> attackingPilot = pilotOf(attackingUnit);
+    if (killedPilot && attackingPilot && killedPilot->GetFaction() != attackerFaction)
+        ++attackingPilot->Kills;
+    // TODO(factions): every faction of `Factions` that has a faction AI, in list order, hears of the kill through
+    // FactionAIBase::HandleWorldUnitKilled(unit, attackingUnit, attackerFaction).
+}
+
+void EngineWQD::NotifyUnitDestroyed(Unit& unit) {
+    UnitDestroyed.Raise(*this, unit);
+}
+
+void EngineWQD::NotifyPilotKilled(Person& pilot, Faction* attackerFaction) {
+    ProcessBounties(pilot, attackerFaction);
+}
+
+void EngineWQD::NotifyUnitConstructed(Unit& unit) {
+    if (unit.GetComponents() && unit.GetUnitClass() && unit.GetUnitClass()->IsTurret()) {
+        // TODO(ai): TurretControllerSpawner::CreateTurretGroupAndController gives the turret station its AI group
+        // and controller.
+    }
+    UnitConstructed.Raise(*this, unit);
+    if (!CanSendPlayNotificationForNewStation(unit) || !ShouldSendPlayerNotificationForNewStation(unit))
+        return;
+    // TODO(factions): the player's faction discovers the station first: GetDiscovery() finds or creates the record,
+    // then FactionDiscovery::DiscoverUnit with the discovery time set.
+    SendPlayerNotificationForNewStation(unit);
+}
+
+bool EngineWQD::CanSendPlayNotificationForNewStation(const Unit& unit) const {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    const Ref<Faction> playerFaction = GetLocalFaction();
+    return unit.GetUnitType() == UnitType::Station && unitClass && unitClass->stationPurpose != StationPurpose::Defence &&
+           unit.GetFaction() && playerFaction && unit.GetFaction() != playerFaction;
+}
+
+bool EngineWQD::ShouldSendPlayerNotificationForNewStation(const Unit& unit) const {
+    const Ref<Faction> unitFaction = unit.GetFaction();
+    const Ref<Faction> playerFaction = GetLocalFaction();
+    if (!unitFaction || !playerFaction)
+        return false;
+    const Ref<FactionAttitude> attitude = unitFaction->GetAttitude(*playerFaction);
+    const GameSettings& settings = GetGameSettings();
+    return attitude && ScenarioElapsedTime > settings.NewStationPlayerNotificationMinTimeBeforeShow &&
+           attitude->GetOpinion() >= 0 &&
+           Random::Shared().Double() < settings.NewStationPlayerNotificationProbability;
+}
+
+void EngineWQD::SendPlayerNotificationForNewStation(Unit& unit) {
+    if (!localPlayer || !unit.GetFaction())
+        return;
+    const std::string className = unit.GetClassAndSeriesName(false);
+    auto message = std::make_shared<PlayerActiveMessage>();
+    message->ToText = PlayerActiveMessage::PlayerEnvVar;
+    message->FromText = unit.GetFaction()->GetLongNameElseShort();
+    message->SubjectText = Format("New {0} opened", className);
+    message->MessageText = Format("We have completed construction of a new {0} in the {1} sector. The coordinates of "
+                                  "the station have been added to your database.",
+                                  className, unit.GetSector() ? unit.GetSector()->Name : std::string());
+    message->SubjectUnit = unit;
+    message->AllowDelete = true;
+    localPlayer->AddMessage(message, true);
+}
+
+void EngineWQD::NotifyUnitHangarBayChanged(Unit& unit, UnitHangarBay* oldBay, UnitHangarBay* newBay) {
+    if (GetPlayerUnit() == &unit) {
+        if (newBay)
+            OnPlayerUnitDocked(unit);
+        else if (!unit.IsDestroyed())
+            ShowHud();
+    }
+    UnitHangarChanged.Raise(*this, unit, oldBay, newBay);
+}
+
+void EngineWQD::OnPlayerUnitDocked(Unit& unit) {
+    if (unit.GetComponents())
+        unit.GetComponents()->ClearTurretTargetsAndAutoFire();
+    // TODO(combat): the unit-following camera loses its target.
+    if (const Ref<Unit> root = unit.GetRootUnit())
+        UnloadPassengers(unit, *root);
+    if (hud) {
+        hud->ClearScanTargetCache();
+        hud->ClearAutoTurnDesiredBearing();
+    }
+    CreateIntroFader();
+    SetUIFromPlayerStatus();
+    TryReplenishRootUnitMissions();
+    const Ref<GameController> controller = GameController::GetInstance();
+    const Ref<AutoSaveSettings> autoSave = controller ? controller->GetAutoSaveSettings() : nullptr;
+    if (autoSave && autoSave->AutoSaveOnDocking)
+        AutoSaveIfPossible();
+    if (hud)
+        hud->SetCurrentTarget(nullptr);
+}
+
+void EngineWQD::TryReplenishRootUnitMissions() {
+    const Ref<Unit> root = GetPlayerRootUnit();
+    if (!root || !root->GetFaction() || !root->GetFaction()->CreateMissions || !GetMissionManager())
+        return;
+    // TODO(economy): MissionManager::ReplenishUnitMissions(root) tops up the offers at the player's station.
+}
+
+Ref<MissionManager> EngineWQD::GetMissionManager() const {
+    // TODO(economy): the world's mission manager; `WorldBase` does not hold one yet.
+    return nullptr;
+}
+
+void EngineWQD::AbortInvalidMissions() {
+    // TODO(economy): for a copy of GetMissions(), each mission aborts itself when invalid (Mission::AbortIfInvalid).
+}
+
+void EngineWQD::DestroyInvalidMissionSpecsAtUnit(Unit&) {
+    // TODO(economy): for a copy of GetMissionSpecsAtUnit(unit), each offer that is no longer valid is destroyed
+    // (MissionSpec::IsValid, MissionSpec::SafeDestroy).
+}
+
+void EngineWQD::HandleUnitAttacked(Unit* unit, Faction* sourceFaction, Unit* sourceUnit) {
+    if (!unit || !unit->IsValidAndNotDestroyed())
+        return;
+    if (const Ref<Faction> faction = unit->GetFaction())
+        faction->HandleUnitAttacked(*unit, sourceFaction, sourceUnit);
+    if (sourceFaction)
+        UnitAttacked.Raise(*this, *unit, sourceUnit, sourceFaction);
+}
+
+void EngineWQD::NotifyLocalPlayerFactionReceivedDamage(Faction* sourceFaction, Unit* sourceUnit, float baseDamage) {
+    LocalPlayerFactionReceivedDamage.Raise(*this, GetLocalFaction(), sourceFaction, sourceUnit, baseDamage);
+}
+
+Ref<SpeechRequest> EngineWQD::RequestSpeech(Person&, DialogEvent&, DialogEventHandler&, float) {
+    if (!hud || !hud->GetSpeechModel())
+        return nullptr;
+    // TODO(scripting): none when the speech model already holds a request from this pilot, or when the event was
+    // shown (lastDialogEventTimes by its UniqueId) no more than SpeechModelMinTimeBeforeRepeat game seconds ago;
+    // else a uniform pick of DialogEventHandler::Messages and the speech model's random delay, and, for a pilot in a
+    // unit with a component holder, a request with the pilot, the unit's friendly name, the message and that delay
+    // plus `additionalDelay`, whose source faction, dialog event and PlayWhenSourceNull are set.
+    return nullptr;
+}
+
+void EngineWQD::NotifyDialogEventMsgShown(const DialogEvent&) {
+    // TODO(scripting): lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now().
+}
+
+bool EngineWQD::CanShowDialog() const {
+    if (introCinematicPlayer && introCinematicPlayer->IsPlaying())
+        return false;
+    if (!IsPlayerPilot())
+        return false;
+    const Ref<UIController> ui = UIController::GetInstance();
+    const Ref<ScreenNavigator> navigator = ui ? ui->GetScreenNavigator() : nullptr;
+    return navigator && navigator->GetRealTimeSinceLastScreenChange() > MinRealTimeSinceScreenChangeForDialog;
+}
+
+} // namespace gatewake

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/engine/interface/IntroCinematic.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace gatewake {
+
+class Label;
+
+/// The cinematic screen: one line at a time typed out in the middle of the screen over the orbiting camera, shown
+/// for the line's time and faded away. The game queues the lines and times the pauses between them.
+class IntroCinematicScreen : public Component, public IntroCinematic {
+public:
+    /// The typed text. When none is set the screen makes its own canvas and centred title label.
+    Ref<Label> Text;
+    /// Characters a game second.
+    float TypingSpeed = 24;
+    /// Game seconds.
+    float FadeOutTime = 0.6f;
+
+    void Describe(Fields& fields) override;
+
+    Ref<EngineWQD> GetEng() const override { return engine; }
+    void SetEng(Ref<EngineWQD> value) override { engine = value; }
+    bool IsCurrentScreen() const override { return GetGameObject().IsActiveInHierarchy(); }
+    GameObject& GetScreenObject() const override { return GetGameObject(); }
+
+    /// What the text shows now.
+    std::string GetShownText() const;
+
+private:
+    /// The typewriter's own steps; idle once a text has been typed, shown and faded.
+    enum class TextState { None, Building, Show, FadeOut };
+
+    void Awake() override;
+    void Update() override;
+
+    void clearText() override;
+    void setTextShowTime(float seconds) override { showTime = seconds; }
+    void typeText(const std::string& text) override;
+    void finishTyping() override;
+    bool isTextIdle() const override { return textState == TextState::None; }
+
+    void createTextLabel();
+    void stepText();
+    void setTextState(TextState state);
+    void showCharacters(int count);
+
+    Ref<EngineWQD> engine;
+    TextState textState = TextState::None;
+    std::string fullText;
+    int characterCount = 0;
+    /// Game clock when the present text state began.
+    double stateStartTime = 0;
+    float showTime = 3;
+};
+
+} // namespace gatewake
