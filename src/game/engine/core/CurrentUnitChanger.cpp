@@ -26,7 +26,9 @@ void clearQuickMessages() {
 } // namespace
 
 void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    // The changer stands on the engine's own object.
+    const Ref<EngineWQD> engine = GetComponentInParent<EngineWQD>() ? GetComponentInParent<EngineWQD>()
+                                                                     : EngineWQD::GetInstance();
     if (!engine)
         return;
     if (unit.GetSector() == engine->GetActiveSector()) {

@@ -482,7 +482,8 @@ public:
     Ref<HudScreen> GetHud() const { return hud; }
     /// Applies the HUD preferences to a different, non-empty HUD.
     void SetHud(Ref<HudScreen> newHud);
-    Ref<DockUI> GetDockUI() const { return dockUI; }
+    /// The interface's registered dock screens unless the engine was given its own.
+    Ref<DockUI> GetDockUI() const;
     Ref<MainCamera> GetMainCamera() const { return mainCamera; }
     Ref<CameraSpectator> GetCameraSpectator() const;
 

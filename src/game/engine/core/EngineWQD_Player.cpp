@@ -57,7 +57,7 @@ void EngineWQD::logVerbose(std::string_view message) const {
 // ---- Queries ----
 
 Ref<Faction> EngineWQD::GetLocalFaction() const {
-    return localPlayer ? localPlayer->GetFaction() : nullptr;
+    return localPlayer && localPlayer->GetPerson() ? localPlayer->GetFaction() : nullptr;
 }
 
 Ref<Unit> EngineWQD::GetPlayerUnit() const {
@@ -108,6 +108,10 @@ bool EngineWQD::AllowUiMessagesNavigation() const {
         return false;
     const Ref<WorldPlayerPermissions> permissions = world->GetPermissions();
     return permissions && permissions->AllowDockUIMessages;
+}
+
+Ref<DockUI> EngineWQD::GetDockUI() const {
+    return dockUI ? dockUI : DockUI::GetInstance();
 }
 
 Ref<CameraSpectator> EngineWQD::GetCameraSpectator() const {
@@ -277,18 +281,18 @@ void EngineWQD::ShowHud() {
         navigator->NavigateToRootScreen(hud.Get());
     TrySetCameraSpectatorEnabled(false);
     TrySetUnitSpectatorEnabled(true);
-    if (localPlayer)
-        if (const Ref<PlayerWaypointController> waypoints = localPlayer->GetWaypointController())
-            waypoints->RefreshAllPaths();
+    if (localPlayer && WaypointController)
+        WaypointController->RefreshAllPaths();
 }
 
 void EngineWQD::ShowDockUI() {
-    if (!dockUI) {
+    const Ref<DockUI> dock = GetDockUI();
+    if (!dock) {
         Log::Error("Cannot show DockUI. NullReference");
         return;
     }
     CreateIntroFader();
-    dockUI->NavigateToInitialScreen();
+    dock->NavigateToInitialScreen();
 }
 
 void EngineWQD::SetActiveSceneToPlayerUnit() {

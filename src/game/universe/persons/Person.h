@@ -48,6 +48,8 @@ public:
 
     /// Where ids assigned on registering start.
     static constexpr int FirstUniqueId = 100000;
+    /// Puts the id counter back to the start; run between games.
+    static void ResetIdCounter();
 
     void Describe(Fields& fields) override;
 
@@ -120,6 +122,11 @@ private:
     void OnDestroy() override;
 
     void removeSpeechRequests();
+    /// Leaves the old unit's crew and seat and joins the new unit's crew, without checks and without moving.
+    void changeUnit(Unit* value);
+    void joinPresetFaction();
+    /// The lowest id from the counter on that the engine has not registered.
+    static int takeFreeId(const EngineWQD& owner);
 
     /// The next candidate id. Reset between games.
     static int idCounter;

@@ -68,7 +68,13 @@ public:
     /// Logs one error listing the bay ids that occur more than once.
     void OutputDuplicateBayIds() const;
 
+    /// Empties the fit tests' scratch lists; run between games.
+    static void ResetScratch();
+
 private:
+    /// Into the hull-type scratch list, in list order.
+    static void fillHullTypes(const std::vector<Ref<UnitComponentHolder>>& units);
+
     Ref<UnitComponentHolder> unitComponents;
     std::vector<Ref<UnitHangarBay>> bays;
     /// Exactly the bays without a docked unit, in bay order.

@@ -33,6 +33,12 @@ public:
     void SetHangar(UnitHangar* value);
 
     bool CanUnitFit(const UnitComponentHolder& unit) const;
+    /// The holder of the bay's hangar, also before the hangar has initialised; none without a hangar.
+    Ref<UnitComponentHolder> GetCarrier() const;
+    /// The unit would carry itself: the bay belongs to it or to a unit that it carries, however deeply.
+    bool WouldMakeDockingCycle(const UnitComponentHolder& unit) const;
+    /// A designers' tool: "Bay_3_Frigate".
+    void AutoNameGameObject();
 
 private:
     Ref<UnitComponentHolder> dockedUnit;

@@ -101,6 +101,11 @@ private:
     /// ...scattered by up to this much in the flight plane, in world units.
     static constexpr float ejectScatter = 2;
 
+    /// Sums the entries afresh, so that no rounding residue builds up as cargo comes and goes.
+    void recalculateLoad();
+    /// Unless the unit lies outside the active sector or the engine has no such sound.
+    void playEjectSound();
+
     OrderedMap<Ref<CargoClass>, int> cargos;
     /// The volume in use, never below 0: always the sum of quantity times volume over the entries.
     float load = 0;

@@ -1,5 +1,6 @@
 #include "game/universe/components/cargo/PassengerModuleClass.h"
 
+#include "game/universe/components/cargo/PassengerModuleComponent.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -12,8 +13,9 @@ void PassengerModuleClass::Describe(Fields& fields) {
 }
 
 Ref<ComponentBase> PassengerModuleClass::createComponent(GameObject& target) {
-    // TODO(universe): add a PassengerModuleComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<PassengerModuleComponent> component = target.AddComponent<PassengerModuleComponent>();
+    component->passengerModuleClass = this;
+    return component;
 }
 
 } // namespace gatewake

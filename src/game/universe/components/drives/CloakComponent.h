@@ -5,7 +5,9 @@
 
 namespace gatewake {
 
+class AudioSource;
 class CloakComponentClass;
+class EngineWQD;
 
 /// Hides its unit. It is a turret whose shot starts cloaking and whose cancelling starts decloaking; while it is in
 /// any state but decloaked, the unit's turrets are not ready.
@@ -47,9 +49,19 @@ protected:
     /// A cloak that leaves decloaks the unit first.
     void onDetachedFromUnit(UnitComponentHolder& holder) override;
     void onUnitActive() override;
+    /// Switched off while cloaked, it decloaks: unpowered components are not ticked, so it then runs on the frame.
+    void OnUserPoweredChanged() override;
 
 private:
-    void applyState();
+    void Update() override;
+    bool isDecloakingUnpowered() const;
+    /// Listens to the frame exactly while it decloaks unpowered.
+    void watchUnpoweredDecloak();
+    /// To the holder's unit, which must exist.
+    void applyState(UnitComponentHolder& holder);
+    void updateActiveUnit(Unit& unit);
+    /// One of the engine's cloak sounds, pooled, at the cloak; nothing when it is not set.
+    void playSound(Ref<AudioSource> EngineWQD::* sound);
 
     float cloakProgress = 0;
     CloakState state = CloakState::Decloaked;

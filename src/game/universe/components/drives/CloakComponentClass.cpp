@@ -1,5 +1,6 @@
 #include "game/universe/components/drives/CloakComponentClass.h"
 
+#include "game/universe/components/drives/CloakComponent.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,9 +14,10 @@ void CloakComponentClass::Describe(Fields& fields) {
 }
 
 Ref<ComponentBase> CloakComponentClass::createComponent(GameObject& target) {
-    // TODO(universe): add a CloakComponent to the target, bound to this class both as its turret class and as its
-    // cloak class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<CloakComponent> component = target.AddComponent<CloakComponent>();
+    component->turretClass = this;
+    component->cloakComponentClass = this;
+    return component;
 }
 
 } // namespace gatewake

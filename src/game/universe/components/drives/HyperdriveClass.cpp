@@ -1,5 +1,6 @@
 #include "game/universe/components/drives/HyperdriveClass.h"
 
+#include "game/universe/components/drives/HyperdriveComponent.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -12,9 +13,10 @@ void HyperdriveClass::Describe(Fields& fields) {
 }
 
 Ref<ComponentBase> HyperdriveClass::createComponent(GameObject& target) {
-    // TODO(universe): add a HyperdriveComponent to the target, bound to this class both as its turret class and as
-    // its hyperdrive class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<HyperdriveComponent> component = target.AddComponent<HyperdriveComponent>();
+    component->turretClass = this;
+    component->hyperdriveClass = this;
+    return component;
 }
 
 } // namespace gatewake

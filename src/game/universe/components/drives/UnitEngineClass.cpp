@@ -1,6 +1,7 @@
 #include "game/universe/components/drives/UnitEngineClass.h"
 
 #include "game/engine/settings/GameSettings.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scalar.h"
@@ -53,8 +54,9 @@ int UnitEngineClass::CalculateCost() const {
 }
 
 Ref<ComponentBase> UnitEngineClass::createComponent(GameObject& target) {
-    // TODO(universe): add a UnitEngineComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<UnitEngineComponent> component = target.AddComponent<UnitEngineComponent>();
+    component->EngineClass = this;
+    return component;
 }
 
 } // namespace gatewake

@@ -9,6 +9,7 @@ class ComponentBay;
 class ComponentClass;
 class EngineWQD;
 class Faction;
+class GameSettings;
 class Unit;
 class UnitComponentHolder;
 
@@ -41,6 +42,8 @@ public:
     /// None without a unit.
     Ref<Faction> GetFaction() const;
     Ref<EngineWQD> GetEngine() const;
+    /// The settings of the holder's engine, else of the running one.
+    GameSettings& GetGameSettings() const;
     Ref<GameObject> GetActiveGameObject() const { return activeGameObject; }
 
     // Health.

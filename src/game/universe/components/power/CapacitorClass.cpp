@@ -1,5 +1,6 @@
 #include "game/universe/components/power/CapacitorClass.h"
 
+#include "game/universe/components/power/CapacitorComponent.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
@@ -22,8 +23,9 @@ int CapacitorClass::CalculateCost() const {
 }
 
 Ref<ComponentBase> CapacitorClass::createComponent(GameObject& target) {
-    // TODO(universe): add a CapacitorComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<CapacitorComponent> component = target.AddComponent<CapacitorComponent>();
+    component->capacitorClass = this;
+    return component;
 }
 
 } // namespace gatewake

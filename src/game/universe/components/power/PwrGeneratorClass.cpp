@@ -1,5 +1,6 @@
 #include "game/universe/components/power/PwrGeneratorClass.h"
 
+#include "game/universe/components/power/PwrGeneratorComponent.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 
@@ -21,8 +22,9 @@ int PwrGeneratorClass::CalculateCost() const {
 }
 
 Ref<ComponentBase> PwrGeneratorClass::createComponent(GameObject& target) {
-    // TODO(universe): add a PwrGeneratorComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<PwrGeneratorComponent> component = target.AddComponent<PwrGeneratorComponent>();
+    component->pwrGeneratorClass = this;
+    return component;
 }
 
 } // namespace gatewake

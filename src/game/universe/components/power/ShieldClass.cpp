@@ -1,5 +1,6 @@
 #include "game/universe/components/power/ShieldClass.h"
 
+#include "game/universe/components/power/ShieldComponent.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 
@@ -30,8 +31,9 @@ int ShieldClass::CalculateCost() const {
 }
 
 Ref<ComponentBase> ShieldClass::createComponent(GameObject& target) {
-    // TODO(universe): add a ShieldComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<ShieldComponent> component = target.AddComponent<ShieldComponent>();
+    component->shieldClass = this;
+    return component;
 }
 
 } // namespace gatewake

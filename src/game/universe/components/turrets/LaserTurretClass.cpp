@@ -1,5 +1,7 @@
 #include "game/universe/components/turrets/LaserTurretClass.h"
 
+#include "game/universe/components/holder/ComponentType.h"
+#include "game/universe/components/turrets/LaserTurretComponent.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/Fields.h"
 
@@ -27,9 +29,11 @@ float LaserTurretClass::GetMinFireRequiredEnergy() const {
 }
 
 Ref<ComponentBase> LaserTurretClass::createComponent(GameObject& target) {
-    // TODO(universe): add a LaserTurretComponent to the target, bound to this class as its turret class, and return
-    // it with its AutoChargeEnabled set (init then takes it from the component type).
-    return ComponentClass::createComponent(target);
+    const Ref<LaserTurretComponent> component = target.AddComponent<LaserTurretComponent>();
+    component->turretClass = this;
+    // Replaced from the component type when the component initialises.
+    component->AutoChargeEnabled = !componentType || componentType->InitialAutoChargeValue;
+    return component;
 }
 
 } // namespace gatewake

@@ -1,5 +1,7 @@
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 
+#include "game/universe/components/holder/ComponentType.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,9 +15,12 @@ void ProjectileTurretClass::Describe(Fields& fields) {
 }
 
 Ref<ComponentBase> ProjectileTurretClass::createComponent(GameObject& target) {
-    // TODO(universe): add a ProjectileTurretComponent to the target, bound to this class as its turret class, and
-    // return it with its AutoChargeEnabled set (init then takes it from the component type).
-    return ComponentClass::createComponent(target);
+    const Ref<ProjectileTurretComponent> component = target.AddComponent<ProjectileTurretComponent>();
+    component->turretClass = this;
+    component->projectileTurretClass = this;
+    // Replaced from the component type when the component initialises.
+    component->AutoChargeEnabled = !componentType || componentType->InitialAutoChargeValue;
+    return component;
 }
 
 } // namespace gatewake

@@ -6,6 +6,7 @@
 
 namespace gatewake {
 
+class CargoBayComponent;
 class ProjectileClass;
 class ProjectileTurretClass;
 
@@ -47,6 +48,9 @@ public:
     bool TrySelectNextProjectileClass(bool ignoreAmmo);
     bool CanSwitchProjectileClass(bool ignoreAmmo);
 
+    /// Empties the shared list; run between games.
+    static void ResetScratch();
+
 protected:
     Ref<ActiveTurret> AddActiveTurretComponent(GameObject& object) override;
     /// Uses no ammunition; only the default kind of launcher does damage.
@@ -54,6 +58,11 @@ protected:
 
 private:
     void applyDamage(Unit& target, float damage);
+    /// None without a holder or a cargo bay.
+    Ref<CargoBayComponent> cargoBayOfUnit() const;
+    /// It needs no ammunition, ammunition is ignored, or the hold has a shot's worth.
+    static bool isUsable(const Ref<ProjectileClass>& projectileClass, bool ignoreAmmo,
+                         const CargoBayComponent& cargoBay);
 
     static constexpr int projectileClassScratchCapacity = 20;
     /// Reset between games.

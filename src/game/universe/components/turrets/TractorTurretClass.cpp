@@ -1,5 +1,11 @@
 #include "game/universe/components/turrets/TractorTurretClass.h"
 
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/universe/components/holder/ComponentType.h"
+#include "game/universe/components/turrets/TractorTurretComponent.h"
+#include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitController.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -10,10 +16,11 @@ float TractorTurretClass::GetMinFireRequiredEnergy() const {
     return EnergyCost;
 }
 
-bool TractorTurretClass::CanFireAt(const Unit&) const {
-    // TODO(universe): return IsTractorable(target's UnitClass unitType, GameSettings::TractorableUnitTypes of the
-    // engine (TODO(engine)), whether target has a UnitComponentHolder, whether target.GetController() is set).
-    return false;
+bool TractorTurretClass::CanFireAt(const Unit& target) const {
+    const Ref<EngineWQD> engine = target.GetEngine() ? target.GetEngine() : EngineWQD::GetInstance();
+    const UnitType tractorable = engine->GetGameSettings().TractorableUnitTypes;
+    return IsTractorable(target.GetUnitType(), tractorable, static_cast<bool>(target.GetComponents()),
+                         static_cast<bool>(target.GetController()));
 }
 
 bool TractorTurretClass::IsTractorable(UnitType unitType, UnitType tractorableTypes, bool hasComponentHolder,
@@ -24,9 +31,11 @@ bool TractorTurretClass::IsTractorable(UnitType unitType, UnitType tractorableTy
 }
 
 Ref<ComponentBase> TractorTurretClass::createComponent(GameObject& target) {
-    // TODO(universe): add a TractorTurretComponent to the target, bound to this class as its turret class, and return
-    // it with its AutoChargeEnabled set (init then takes it from the component type).
-    return ComponentClass::createComponent(target);
+    const Ref<TractorTurretComponent> component = target.AddComponent<TractorTurretComponent>();
+    component->turretClass = this;
+    // Replaced from the component type when the component initialises.
+    component->AutoChargeEnabled = !componentType || componentType->InitialAutoChargeValue;
+    return component;
 }
 
 } // namespace gatewake

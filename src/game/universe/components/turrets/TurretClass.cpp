@@ -1,5 +1,6 @@
 #include "game/universe/components/turrets/TurretClass.h"
 
+#include "game/universe/components/turrets/TurretComponent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Fields.h"
@@ -52,8 +53,9 @@ float TurretClass::GetMinFireRequiredEnergy() const {
 }
 
 Ref<ComponentBase> TurretClass::createComponent(GameObject& target) {
-    // TODO(universe): add a plain TurretComponent to the target, bound to this class, and return it.
-    return ComponentClass::createComponent(target);
+    const Ref<TurretComponent> component = target.AddComponent<TurretComponent>();
+    component->turretClass = this;
+    return component;
 }
 
 } // namespace gatewake

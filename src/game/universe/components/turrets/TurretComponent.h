@@ -7,6 +7,7 @@ namespace gatewake {
 
 class ActiveTurret;
 class TurretClass;
+struct DamageType;
 
 /// The lasting side of anything a unit fires: it fills its own charge from the capacitor, decides whether it is ready
 /// and fires. In the active sector it hands the shot to its in-sector turret; elsewhere it resolves the shot at once.
@@ -92,8 +93,14 @@ protected:
     void chargeTurret(float elapsedTime);
     /// 1 at full health.
     float GetChargeMultiplierFromDamage() const;
+    /// The hit of a shot outside the active sector, on a random facing; nothing while damage is switched off in the
+    /// debug settings or when the target cannot be damaged.
+    void applyInactiveHit(Unit& target, const DamageType& damage);
 
 private:
+    /// The in-sector turret's target; none without one.
+    Ref<Unit> currentActiveTarget() const;
+
     /// 0..the class's `EnergyCost`.
     float chargedEnergy = 0;
     // Recomputed whenever the charge is set, and nowhere else.

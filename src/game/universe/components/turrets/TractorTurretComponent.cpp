@@ -1,0 +1,35 @@
+#include "game/universe/components/turrets/TractorTurretComponent.h"
+
+#include "game/economy/cargo/Cargo.h"
+#include "game/universe/units/Unit.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(TractorTurretComponent);
+
+bool TractorTurretComponent::CanCancelFire() const {
+    return true;
+}
+
+void TractorTurretComponent::TractorInCargo(Cargo&) {
+    // TODO(economy): with this component's unit collecting, the owner faction = the faction of the pod's unit and
+    // wanted = the pod's quantity, transferred = Cargo::Collect into the collecting unit's cargo bay; then
+    // EngineWQD::HandleCargoTractoredByUnit(owner faction, the pod's cargo class, collecting unit, wanted,
+    // transferred) for the theft bookkeeping and the player's messages.
+}
+
+Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(GameObject&) {
+    // TODO(combat): add an ActiveTractorTurret to the object, bound to this component, and return it.
+    return nullptr;
+}
+
+void TractorTurretComponent::InactiveFire(Unit* target) {
+    LaserTurretComponent::InactiveFire(target);
+    if (!target)
+        return;
+    // Read without following: a pod is only carried by cargo units.
+    if (Cargo* pod = target->CargoComponent.Get())
+        TractorInCargo(*pod);
+}
+
+} // namespace gatewake
