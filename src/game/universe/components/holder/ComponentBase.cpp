@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scalar.h"
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Lifetime.h"
 
 #include <algorithm>
@@ -23,6 +24,17 @@ namespace {
 std::string nameOrNull(const Object* object) {
     return object ? object->ToString() : std::string("NULL");
 }
+
+/// The constructor defaults, for components that work while no game runs (templates, tools, tests).
+Ref<GameSettings> defaults;
+
+GameSettings& defaultGameSettings() {
+    if (!defaults)
+        defaults = GameObject::CreateTemplate("Default game settings")->AddComponent<GameSettings>();
+    return *defaults;
+}
+
+const StaticReset reset{[] { defaults = nullptr; }};
 
 } // namespace
 
@@ -83,8 +95,11 @@ Ref<EngineWQD> ComponentBase::GetEngine() const {
 }
 
 GameSettings& ComponentBase::GetGameSettings() const {
-    const Ref<EngineWQD> engine = GetEngine();
-    return engine ? engine->GetGameSettings() : EngineWQD::GetInstance()->GetGameSettings();
+    if (const Ref<EngineWQD> engine = GetEngine())
+        return engine->GetGameSettings();
+    if (const Ref<EngineWQD> running = EngineWQD::GetInstance())
+        return running->GetGameSettings();
+    return defaultGameSettings();
 }
 
 // Health.

@@ -42,7 +42,7 @@ public:
     /// None without a unit.
     Ref<Faction> GetFaction() const;
     Ref<EngineWQD> GetEngine() const;
-    /// The settings of the holder's engine, else of the running one.
+    /// The settings of the holder's engine, else of the running one, else the defaults while no game runs.
     GameSettings& GetGameSettings() const;
     Ref<GameObject> GetActiveGameObject() const { return activeGameObject; }
 

@@ -265,7 +265,8 @@ float TurretComponent::GetChargeMultiplierFromDamage() const {
 }
 
 void TurretComponent::applyInactiveHit(Unit& target, const DamageType& damage) {
-    if (!GetGameSettings().debugSettings->DamageEnabled)
+    const DebugSettings* debug = GetGameSettings().debugSettings.Get();
+    if (debug && !debug->DamageEnabled)
         return;
     const Ref<DestructableUnit> destructable = target.GetDestructable();
     if (!destructable)
