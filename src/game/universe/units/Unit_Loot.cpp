@@ -76,6 +76,8 @@ Ref<Cargo> Unit::CreateLootItem(CargoClass& cargoClass, int quantity) {
         Log::Error("Attempting to create cargo item with null scene");
         return nullptr;
     }
+    if (!engine)
+        return nullptr;
     const float radius = unitClass->GetShieldRingRadius();
     const float distance = Random::Shared().Range(LootMinSpawnDistance * radius, LootMaxSpawnDistance * radius);
     const Vec3 direction = Maths::RandomXZDirection();
@@ -108,6 +110,9 @@ Ref<Unit> Unit::spawnCargoPod(CargoClass* cargoClass, GameObject* podTemplate, i
         Log::Error("Cannot create cargo item. Null cargo class");
         return nullptr;
     }
+    // A world without a pod template has nothing to spill cargo into.
+    if (!podTemplate)
+        return nullptr;
     const Ref<Unit> pod = InstantiateInSector(*podTemplate, scene, position);
     if (!pod)
         return nullptr;

@@ -1,6 +1,10 @@
 #include "support/TestSupport.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitController.h"
 
 namespace gatewake {
@@ -38,6 +42,26 @@ TEST(UnitControllerCheck, AControllerWithoutUnitGoesOnlyWhenItMayAndOnlyOnceTheW
     EXPECT_FALSE(early);
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(kept);
+}
+
+TEST(UnitControllerBinding, TakingAUnitWhoseSeatIsTakenLeavesThatPilotInIt) {
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<Unit> unit = ship->AddComponent<Unit>();
+    unit->SetUnitClass(LoadYaml("UnitClass: {IsPilottable: true}")->GetComponent<UnitClass>().Get());
+    const Ref<UnitComponentHolder> holder = ship->AddComponent<UnitComponentHolder>();
+    unit->Init();
+    const Ref<Person> captain = GameObject::Create("Captain", ship)->AddComponent<Person>();
+    holder->SetPilot(captain.Get());
+
+    const Ref<GameObject> brain = GameObject::Create("Brain", ship);
+    const Ref<Person> stranger = brain->AddComponent<Person>();
+    const Ref<UnitController> controller = brain->AddComponent<UnitController>();
+    controller->SetPerson(stranger.Get());
+    const ExpectedError noEngine("Could not find engine");
+    controller->SetPilottedUnitComponents(holder.Get());
+    EXPECT_EQ(holder->GetPilot(), captain);
+    EXPECT_EQ(controller->GetPilottedUnitComponents(), holder);
+    EXPECT_EQ(stranger->GetCurrentUnit(), unit);
 }
 
 } // namespace gatewake

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/trade/UnitSeries.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
@@ -146,6 +147,26 @@ TEST(UnitBounds, TheBoundsAreOpenAndIgnoreTheHeight) {
     EXPECT_FALSE(UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(10, Vec3{10, 0, 0}));
     EXPECT_FALSE(UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(10, Vec3{0, 0, -10}));
     EXPECT_TRUE(UnitOutOfBoundsValidator::IsLocalPositionWithinBounds(10, Vec3{9.9, 500, -9.9}));
+}
+
+TEST(UnitTick, AKilledUnitWithoutAnExplosionGoesOnItsNextTickAndALivingOneStays) {
+    const Ref<UnitClass> unitClass = MakeClass("Hawk");
+    const auto spawn = [&](std::string name) {
+        const Ref<GameObject> object = GameObject::Create(std::move(name));
+        const Ref<Unit> unit = object->AddComponent<Unit>();
+        object->AddComponent<DestructableUnit>();
+        unit->SetUnitClass(unitClass.Get());
+        unit->Init();
+        return unit;
+    };
+    const Ref<Unit> wreck = spawn("Wreck");
+    const Ref<Unit> survivor = spawn("Survivor");
+    wreck->GetDestructable()->SetIsDestroyed(true);
+    for (const Ref<Unit>& unit : {wreck, survivor})
+        unit->Tick();
+    RunFrames();
+    EXPECT_FALSE(wreck);
+    EXPECT_TRUE(survivor);
 }
 
 } // namespace gatewake

@@ -376,6 +376,8 @@ private:
     void reportComponentDamaged(const ComponentBase& component, const ComponentClass& componentClass);
     /// The in-sector form's class; none outside the active sector.
     Ref<ActiveUnitClass> getActiveUnitClass() const;
+    /// The unit of a dropped cargo pod takes this unit's faction.
+    void givePodOurFaction(Component& pod) const;
     /// From the engine's pool at the holder's position; nothing without a source.
     void playPooledAudio(const Ref<AudioSource>& source);
 };

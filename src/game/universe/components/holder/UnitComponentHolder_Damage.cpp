@@ -2,6 +2,7 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/UnitDamageInfo.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -335,9 +336,15 @@ void UnitComponentHolder::DropCargoOnDestroyed() {
         const int dropped = RoundToInt(fraction * static_cast<float>(quantity));
         if (dropped < 1 || !cargoClass)
             continue;
-        [[maybe_unused]] const Ref<Cargo> pod = unit->CreateLootItem(*cargoClass, dropped);
-        // TODO(economy): when settings.RetainLootOwnership and the pod exists, the pod's unit takes unit's faction.
+        const Ref<Cargo> pod = unit->CreateLootItem(*cargoClass, dropped);
+        if (settings.RetainLootOwnership && pod)
+            givePodOurFaction(*pod.Get());
     }
+}
+
+void UnitComponentHolder::givePodOurFaction(Component& pod) const {
+    if (const Ref<Unit> podUnit = pod.GetComponent<Unit>())
+        podUnit->SetFaction(unit->GetFaction().Get());
 }
 
 void UnitComponentHolder::RestoreComponentsHealth() {
