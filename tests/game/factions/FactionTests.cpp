@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionStats.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -146,6 +147,37 @@ TEST(FactionIdentity, NamesFallBackOnEachOther) {
     EXPECT_EQ(faction->GetLongNameElseShort(), "Long");
     EXPECT_FALSE(faction->IsValidInGame());
     EXPECT_FALSE(faction->IsPlayerFaction());
+}
+
+// Needs the engine object's faction registry.
+TEST(FactionRegistration, AFactionWithoutAnIdTakesTheFirstFreeOneAndADuplicateIsNotRegistered) {
+    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+    const Ref<Faction> first = MakeFaction("First");
+    const Ref<Faction> second = MakeFaction("Second");
+    first->SetEngine(engine.Get());
+    second->SetEngine(engine.Get());
+    EXPECT_EQ(first->UniqueId, 100000);
+    EXPECT_EQ(second->UniqueId, 100001);
+
+    const Ref<Faction> fresh = MakeFaction("Fresh");
+    fresh->SetEngine(engine.Get());
+    EXPECT_EQ(fresh->UniqueId, 100002);
+    EXPECT_EQ(engine->GetFactionByid(100002), fresh);
+
+    const Ref<Faction> duplicate = MakeFaction("Duplicate");
+    duplicate->UniqueId = 100001;
+    {
+        const ExpectedError error("Faction Duplicate has non-unique id (100001)");
+        duplicate->SetEngine(engine.Get());
+    }
+    EXPECT_EQ(duplicate->UniqueId, 100001);
+    EXPECT_TRUE(duplicate->IsValidInGame());
+    EXPECT_EQ(engine->GetFactionByid(100001), second);
+    EXPECT_EQ(std::count(engine->Factions.begin(), engine->Factions.end(), duplicate), 0);
+
+    fresh->SetEngine(nullptr);
+    EXPECT_FALSE(fresh->IsValidInGame());
+    EXPECT_FALSE(engine->GetFactionByid(100002));
 }
 
 TEST(FactionStatistics, CountsByClassAndByExactTypeAndRefusesANegativeClaimCount) {

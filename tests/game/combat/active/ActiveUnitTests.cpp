@@ -4,8 +4,11 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/active/ActiveUnitMoon.h"
 #include "game/combat/active/ActiveUnitShip.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/HullTargetPosition.h"
+#include "game/universe/units/Unit.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -103,6 +106,38 @@ TEST(ActiveUnitShipSteering, TheDesiredTurnIsClampedAndRemovingForcesStopsTheTur
     ship->RemoveForces();
     EXPECT_EQ(ship->GetCurrentTurn(), 0);
     EXPECT_EQ(ship->GetDesiredTurn(), 0);
+}
+
+TEST(ActiveUnitShipSteering, TheTurnRateClimbsByTheClassAccelerationAndASlowTurnLeavesTheHeading) {
+    const Ref<UnitClass> unitClass =
+        LoadYaml("UnitClass: {className: Heron, turnRate: 30, TurnAcceleration: 90}")->GetComponent<UnitClass>();
+    const Ref<GameObject> object = GameObject::Create("Ship");
+    const Ref<Unit> unit = object->AddComponent<Unit>();
+    unit->SetUnitClass(unitClass.Get());
+    const Ref<ActiveUnit> form = object->AddComponent<ActiveUnit>();
+    const Ref<ActiveUnitShip> ship = object->AddComponent<ActiveUnitShip>();
+    form->SetUnit(unit.Get());
+    form->Init();
+    ASSERT_EQ(form->GetActiveUnitShip(), ship);
+    ASSERT_EQ(ship->GetUnit(), unit);
+    RunFrames();
+
+    ship->SetDesiredTurn(1);
+    ship->MoveTurnToDesired();
+    EXPECT_FLOAT_EQ(ship->GetCurrentTurn(), 90 * Time::Delta());
+    ship->SetCurrentTurn(29.9f);
+    ship->MoveTurnToDesired();
+    EXPECT_FLOAT_EQ(ship->GetCurrentTurn(), 30);
+
+    const Quat heading = Quat::Euler(0, 10, 5);
+    unit->GetTransform().SetLocalRotation(heading);
+    ship->SetCurrentTurn(0.005f);
+    ship->ApplyTurn();
+    const Quat kept = unit->GetTransform().GetLocalRotation();
+    EXPECT_EQ(kept.x, heading.x);
+    EXPECT_EQ(kept.y, heading.y);
+    EXPECT_EQ(kept.z, heading.z);
+    EXPECT_EQ(kept.w, heading.w);
 }
 
 TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheGeneratorMovesOn) {
