@@ -258,8 +258,10 @@ void Faction::RemoveUnit(Unit& unit) {
     if (!ownsUnit(unit))
         return;
     std::erase(units, Ref<Unit>(&unit));
-    if (std::vector<Ref<Unit>>* typed = unitsByType.Find(unit.GetUnitType()))
-        std::erase(*typed, Ref<Unit>(&unit));
+    // From every per-type list, not only that of its current type: a unit whose class changed since it joined would
+    // otherwise stay counted there.
+    for (auto& [type, typed] : unitsByType)
+        std::erase(typed, Ref<Unit>(&unit));
     SetCachedCreditsReserve(cachedCreditsReserve - creditsReserveOf(unit));
     if (unit.GetFaction() == this)
         unit.SetFaction(nullptr);

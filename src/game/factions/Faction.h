@@ -324,6 +324,9 @@ public:
     void SetHasGeneratedName(bool value) { hasGeneratedName = value; }
     void UpdateGeneratedName();
 
+    /// Between games.
+    static void ResetIdCounter();
+
 private:
     /// At and above this net worth a faction is not minor.
     static constexpr std::int64_t minorFactionMinNetWorth = 2500000;
@@ -340,12 +343,6 @@ private:
 
     /// The next candidate for a generated id; starts at `FirstGeneratedId` and only grows. Reset between games.
     static int IdCounter;
-
-public:
-    /// Between games.
-    static void ResetIdCounter();
-
-private:
     Ref<Person> leaderPerson;
     /// Sum of the owned units' `AICreditsReserve`, never below 0.
     int cachedCreditsReserve = 0;

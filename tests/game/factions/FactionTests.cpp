@@ -103,6 +103,20 @@ TEST(FactionUnits, AFactionThatEndsWithoutUnitsGoesWithItsLastShipOrStationNotWi
     EXPECT_FALSE(lasting->IsDoomed());
 }
 
+TEST(FactionUnits, AUnitThatChangedTypeWhileOwnedLeavesNoEntryBehind) {
+    const Ref<Faction> faction = MakeFaction();
+    faction->DestroyWhenNoUnits = true;
+    const Ref<UnitClass> shell = MakeClass("Station");
+    const Ref<UnitClass> frigate = MakeClass("Ship");
+    const Ref<Unit> unit = MakeUnit(*shell);
+    faction->AddUnit(*unit);
+    unit->SetUnitClass(frigate.Get());
+    faction->RemoveUnit(*unit);
+    EXPECT_EQ(faction->GetCountOfUnitType(UnitType::Station), 0);
+    EXPECT_EQ(faction->EstimateShipAndStationCount(), 0);
+    EXPECT_TRUE(faction->IsDoomed());
+}
+
 TEST(FactionUnits, AClaimCountsOnlyShipsThatChangeHands) {
     const Ref<Faction> faction = MakeFaction();
     faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
