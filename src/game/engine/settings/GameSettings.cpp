@@ -4,6 +4,7 @@
 #include "game/economy/asteroids/AsteroidFieldPlacementSettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/passengers/PassengerFareSettings.h"
+#include "game/factions/setup/FactionSettings.h"
 #include "game/engine/scenarios/SandboxPlayerSettings.h"
 #include "game/engine/scenarios/SandboxSettings.h"
 #include "game/engine/settings/AutoSaveSettings.h"
@@ -43,7 +44,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("PerformanceSettings", performanceSettings);
     fields("SandboxSettings", sandboxSettings);
     // TODO(ai): fields("AiUnitControllerSettings", AiUnitControllerSettings);
-    // TODO(factions): fields("FactionSettings", factionSettings);
+    fields("FactionSettings", factionSettings);
     fields("DefaultWorldPermissions", DefaultWorldPermissions);
     fields("WealthLevels", wealthLevels);
     fields("PowerLevels", PowerLevels);

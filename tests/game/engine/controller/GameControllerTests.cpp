@@ -143,6 +143,7 @@ TEST_F(GameControllerStartUp, TheFirstRunScalesTheInterfaceByThePhysicalHeightAn
 }
 
 TEST_F(GameControllerStartUp, StoredOptionsAreAppliedWithinTheirRangesAndSavedBack) {
+    Preferences::SetInt(PreferenceKeys::FirstRun, 0);
     Preferences::SetFloat(PreferenceKeys::TiltSensitivity, std::nanf(""));
     Preferences::SetFloat(PreferenceKeys::TouchTurnSensitivity, 1000);
     Preferences::SetFloat(PreferenceKeys::InterfaceScale, 7);
