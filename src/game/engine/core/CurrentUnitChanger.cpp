@@ -27,8 +27,9 @@ void clearQuickMessages() {
 
 void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
     // The changer stands on the engine's own object.
-    const Ref<EngineWQD> engine = GetComponentInParent<EngineWQD>() ? GetComponentInParent<EngineWQD>()
-                                                                     : EngineWQD::GetInstance();
+    Ref<EngineWQD> engine = GetComponentInParent<EngineWQD>();
+    if (!engine)
+        engine = EngineWQD::GetInstance();
     if (!engine)
         return;
     if (unit.GetSector() == engine->GetActiveSector()) {

@@ -448,8 +448,8 @@ public:
     /// The single switch of the active sector. Discards a sector scene that is pending or stale.
     void SetActiveSector(Ref<Sector> sector);
     /// A freshly loaded sector scene calls this when it first runs; one whose load was overtaken by another change of
-    /// sector is destroyed instead.
-    void RegisterActiveSectorData(ActiveSectorData& data);
+    /// sector is destroyed instead, and false tells it not to apply its sky and light.
+    bool RegisterActiveSectorData(ActiveSectorData& data);
     Ref<ActiveSectorData> GetActiveSectorData() const { return activeSectorData; }
     void RefreshSceneUnitsActive(Sector& sector);
     void SetCameraParticleSystemsActive(bool active);

@@ -76,7 +76,7 @@ void EngineWQD::discardSectorScene() {
     pendingSectorSceneLoad = nullptr;
 }
 
-void EngineWQD::RegisterActiveSectorData(ActiveSectorData& data) {
+bool EngineWQD::RegisterActiveSectorData(ActiveSectorData& data) {
     std::erase_if(staleSectorSceneLoads, [](const auto& load) { return load->isDone && !load->root; });
     const auto stale = std::ranges::find_if(staleSectorSceneLoads, [&](const auto& load) {
         return load->root && data.GetGameObject().IsWithin(*load->root);
@@ -84,9 +84,10 @@ void EngineWQD::RegisterActiveSectorData(ActiveSectorData& data) {
     if (stale != staleSectorSceneLoads.end()) {
         Destroy((*stale)->root);
         staleSectorSceneLoads.erase(stale);
-        return;
+        return false;
     }
     activeSectorData = data;
+    return true;
 }
 
 void EngineWQD::RefreshSceneUnitsActive(Sector& sector) {

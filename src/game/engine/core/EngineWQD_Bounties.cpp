@@ -106,7 +106,8 @@ void EngineWQD::OnBountyPlacedOnPlayer(const Faction& faction, int bountyValue) 
     const Ref<HudQuickMsg> quickMsg = ui ? ui->GetQuickMsg() : nullptr;
     if (!quickMsg)
         return;
-    quickMsg->AddMessage(Format("{0} bounty placed on you by {1}", TextFormattingHelper::FormatCredits(bountyValue, false),
+    quickMsg->AddMessage(Format("{0} bounty placed on you by {1}",
+                                TextFormattingHelper::FormatCredits(bountyValue, false),
                                 faction.GetShortNameElseLong()),
                          BountyOnPlayerMessageDelay);
 }

@@ -119,8 +119,8 @@ void EngineWQD::NotifyUnitEnteringGate(JumpGate&, Sector& targetScene, const Vec
     target.GetTransform().SetPosition(targetPosition + targetRotation * offset);
     target.RemoveForces();
     logVerbose("ActiveTractorTurret: NotifyUnitEnteringGate");
-    RestoreTractorBeam = RestoreTractorBeamArgs{Time::Now() + TractorRestoreDelay, tractored->TargetUnit,
-                                                tractored->TractorTurret};
+    RestoreTractorBeam =
+        RestoreTractorBeamArgs{Time::Now() + TractorRestoreDelay, tractored->TargetUnit, tractored->TractorTurret};
 }
 
 std::optional<RestoreTractorBeamArgs> EngineWQD::findTractoredTargetForGate() const {

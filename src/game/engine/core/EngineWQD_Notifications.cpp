@@ -1,3 +1,4 @@
+#include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
@@ -5,11 +6,10 @@
 #include "game/engine/interface/UIController.h"
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
-#include "game/engine/controller/GameController.h"
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
-#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
@@ -66,8 +66,9 @@ void EngineWQD::NotifyUnitConstructed(Unit& unit) {
 bool EngineWQD::CanSendPlayNotificationForNewStation(const Unit& unit) const {
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     const Ref<Faction> playerFaction = GetLocalFaction();
-    return unit.GetUnitType() == UnitType::Station && unitClass && unitClass->stationPurpose != StationPurpose::Defence &&
-           unit.GetFaction() && playerFaction && unit.GetFaction() != playerFaction;
+    return unit.GetUnitType() == UnitType::Station && unitClass &&
+           unitClass->stationPurpose != StationPurpose::Defence && unit.GetFaction() && playerFaction &&
+           unit.GetFaction() != playerFaction;
 }
 
 bool EngineWQD::ShouldSendPlayerNotificationForNewStation(const Unit& unit) const {
@@ -78,8 +79,7 @@ bool EngineWQD::ShouldSendPlayerNotificationForNewStation(const Unit& unit) cons
     const Ref<FactionAttitude> attitude = unitFaction->GetAttitude(*playerFaction);
     const GameSettings& settings = GetGameSettings();
     return attitude && ScenarioElapsedTime > settings.NewStationPlayerNotificationMinTimeBeforeShow &&
-           attitude->GetOpinion() >= 0 &&
-           Random::Shared().Double() < settings.NewStationPlayerNotificationProbability;
+           attitude->GetOpinion() >= 0 && Random::Shared().Double() < settings.NewStationPlayerNotificationProbability;
 }
 
 void EngineWQD::SendPlayerNotificationForNewStation(Unit& unit) {

@@ -103,8 +103,8 @@ void EngineWQD::ShowPlayerCargoTfrMsg(const CargoClass& cargoClass, int quantity
 void EngineWQD::HandleCargoTractoredByUnit(Faction* cargoOwnerFaction, const CargoClass& cargoClass,
                                            Unit& collectingUnit, int desiredQuantity, int transferredUnits) {
     const Ref<Faction> collectorFaction = collectingUnit.GetFaction();
-    const bool isStolen = transferredUnits != 0 && collectorFaction && cargoOwnerFaction &&
-                          cargoOwnerFaction != collectorFaction.Get();
+    const bool isStolen =
+        transferredUnits != 0 && collectorFaction && cargoOwnerFaction && cargoOwnerFaction != collectorFaction.Get();
     if (isStolen && cargoOwnerFaction->GetEngine()) {
         const int value = SaturateToInt(static_cast<std::int64_t>(transferredUnits) * cargoClass.BasePrice);
         cargoOwnerFaction->HandleCargoStolen(collectorFaction.Get(), &collectingUnit, value);

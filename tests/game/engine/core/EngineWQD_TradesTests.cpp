@@ -43,9 +43,8 @@ TEST_F(EngineTradesTest, ACargoNoticeNamesTheCountOnlyBeyondOneUnit) {
     for (const auto& [quantity, text] : cases)
         engine->ShowPlayerCargoTfrMsg(*ore, quantity);
     engine->ShowPlayerCargoTfrMsg(*ore, 0);
-    EXPECT_EQ(quickMsg().GetTexts(),
-              (std::vector<std::string>{"Iron Ore Added", "Iron Ore Removed", "5x Iron Ore Added",
-                                        "12x Iron Ore Removed"}));
+    EXPECT_EQ(quickMsg().GetTexts(), (std::vector<std::string>{"Iron Ore Added", "Iron Ore Removed",
+                                                               "5x Iron Ore Added", "12x Iron Ore Removed"}));
 }
 
 TEST_F(EngineTradesTest, ATransferAnnouncesAndReturnsWhatTheHoldReallyTook) {
