@@ -2,6 +2,9 @@
 
 #include "game/economy/cargo/CargoBayItem.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/universe/components/InstalledComponents.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 
@@ -142,6 +145,27 @@ TEST(CargoBayComponent, SharesAndValues) {
     hold.bay->GiveMinCargo(*mines, 20);
     EXPECT_EQ(hold.bay->GetCountOf(*mines), 20);
     EXPECT_LT(hold.bay->GetFreeSpace(), 0);
+}
+
+TEST(CargoBayComponent, ADockedUnitEjectsCargoWithoutMakingAPod) {
+    TestShip carrier;
+    const Ref<GameObject> hangarObject = GameObject::Create("Hangar", carrier.object);
+    const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
+    const Ref<UnitHangarBay> bay = GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>();
+    hangar->Init();
+    TestShip ship;
+    ship.holder->CargoCapacity = 10;
+    ASSERT_TRUE(ship.holder->TryDockInHangar(hangar.Get()));
+
+    const Ref<CargoClass> ore = MakeCargo("Ore", 1);
+    CargoBayComponent& hold = *ship.holder->cargoBayComponent;
+    ASSERT_TRUE(hold.AddToCargo(*ore, 4));
+    const int childrenBefore = bay->GetGameObject().GetChildCount();
+    // A pod would need the engine's pod template, which this test has not got.
+    hold.EjectCargo(*ore, 10, true);
+    EXPECT_FALSE(hold.HasCargo(*ore));
+    EXPECT_EQ(bay->GetGameObject().GetChildCount(), childrenBefore);
+    bay->SetDockedUnit(nullptr);
 }
 
 } // namespace gatewake

@@ -184,6 +184,19 @@ TEST(UnitHangar, AShipOrStationWithoutFactionTakesTheOthersOnDocking) {
     EXPECT_EQ(empty.unit->GetFaction(), traders);
 }
 
+TEST(UnitHangarBay, ABayGivenAnotherUnitLetsTheFirstGo) {
+    Station station({ShipHullType::Frigate, ShipHullType::Frigate});
+    Craft first("First", ShipHullType::Fighter);
+    Craft second("Second", ShipHullType::Fighter);
+    station.bays[0]->SetDockedUnit(first.holder.Get());
+    station.bays[0]->SetDockedUnit(second.holder.Get());
+    EXPECT_FALSE(first.holder->IsDocked());
+    EXPECT_EQ(first.object->GetParent(), nullptr);
+    EXPECT_EQ(second.holder->GetDockedInHangarBay(), station.bays[0]);
+    EXPECT_EQ(station.bays[0]->GetDockedUnit(), second.holder);
+    EXPECT_EQ(station.hangar->GetUnoccupiedBays(), std::vector{station.bays[1]});
+}
+
 TEST(UnitHangarBay, AUnitTooLargeForTheBayIsKeptWithAnErrorAndABayOfItsOwnUnitIsRefused) {
     Station station({ShipHullType::Fighter});
     Craft frigate("Frigate", ShipHullType::Frigate);

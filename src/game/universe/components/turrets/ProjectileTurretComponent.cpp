@@ -9,8 +9,8 @@
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/collections/CollectionExtensions.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
 
@@ -111,10 +111,8 @@ void ProjectileTurretComponent::SelectFirstProjectileClass() {
 Ref<ProjectileClass> ProjectileTurretComponent::GetRandomProjectileClass(bool ignoreAmmo) {
     if (!GetUnit())
         return nullptr;
-    const int count = PopulateProjectileClasses(ignoreAmmo, false);
-    if (count == 0)
-        return nullptr;
-    return projectileClassScratch[Random::Shared().Range(0, count)];
+    PopulateProjectileClasses(ignoreAmmo, false);
+    return CollectionExtensions::GetRandom(projectileClassScratch);
 }
 
 bool ProjectileTurretComponent::TrySelectRandomProjectileClass(bool ignoreAmmo) {

@@ -13,6 +13,7 @@
 #include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/collections/CollectionExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
@@ -176,11 +177,8 @@ Vec3 TurretComponent::GetUnitSubTargetLocalPosition(const Unit& unit) const {
     const Ref<ActiveUnit> activeUnit = unit.GetActiveUnit();
     if (!activeUnit)
         return Vec3();
-    const std::vector<Ref<GameObject>>& points = activeUnit->GetHullTargetPositions();
-    if (points.empty())
-        return Vec3();
-    const int index = Random::Shared().Range(0, static_cast<int>(points.size()));
-    return points[index]->GetTransform().GetLocalPosition();
+    const Ref<GameObject> point = CollectionExtensions::GetRandom(activeUnit->GetHullTargetPositions());
+    return point ? point->GetTransform().GetLocalPosition() : Vec3();
 }
 
 // The kinds' hooks.

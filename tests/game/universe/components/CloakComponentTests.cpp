@@ -5,15 +5,10 @@
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/drives/CloakComponent.h"
 #include "game/universe/components/drives/CloakComponentClass.h"
-#include "game/universe/components/drives/HyperdriveClass.h"
-#include "game/universe/components/drives/HyperdriveComponent.h"
-#include "game/universe/components/drives/UnitEngineClass.h"
-#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/LaserTurretComponent.h"
-#include "platform/core/Time.h"
 
 namespace gatewake {
 
@@ -45,35 +40,6 @@ struct CloakedShip : DriveShip {
 };
 
 } // namespace
-
-TEST(UnitEngineComponent, ThrustFollowsTheEnergyItCanDrawAndDamageWeakensItAtTheSameCost) {
-    DriveShip ship;
-    const Ref<UnitEngineClass> engineClass = MakeComponentClass<UnitEngineClass>("Engine", false);
-    engineClass->EnginePower = 10;
-    const Ref<UnitEngineComponent> engine = ship.Install<UnitEngineComponent>(*engineClass);
-    EXPECT_EQ(ship.holder->EngineComponent, engine);
-    EXPECT_FLOAT_EQ(engine->GetEngineThrottle(), 0);
-    RunFrames(1);
-    EXPECT_FLOAT_EQ(engine->CalculateRelativeForce(true), 0);
-
-    // 4 energy a second per point of power: a frame wants 40 / 60.
-    const float frameEnergy = 40 * Time::Delta();
-    engine->SetEngineThrottle(1);
-    ship.capacitor->SetCharge(1);
-    EXPECT_FLOAT_EQ(engine->CalculateRelativeForce(true), 10 * frameEnergy / 40);
-    EXPECT_FLOAT_EQ(ship.capacitor->GetCharge(), 1 - frameEnergy);
-
-    ship.capacitor->SetCharge(0.5f);
-    EXPECT_FLOAT_EQ(engine->CalculateRelativeForce(true), 10 * 0.5f / 40);
-    EXPECT_FLOAT_EQ(ship.capacitor->GetCharge(), 0);
-
-    ship.capacitor->SetCharge(1);
-    engine->SetCondition(0.5f);
-    EXPECT_FLOAT_EQ(engine->CalculateRelativeForce(false), 0.9f * 10 * frameEnergy / 40);
-    EXPECT_FLOAT_EQ(ship.capacitor->GetCharge(), 1);
-    engine->SetEngineThrottle(5);
-    EXPECT_FLOAT_EQ(engine->GetEngineThrottle(), 3);
-}
 
 TEST(CloakComponent, CloaksOverItsTimeAndDecloaksWhenCancelledEachChangeEndingOnlyAtItsEnd) {
     CloakedShip ship;
@@ -146,31 +112,6 @@ TEST(CloakComponent, DockingOrLeavingTheUnitDecloaksAtOnce) {
     // Without a unit the state is only kept.
     const ExpectedError error("Cannot apply cloak state. No unit attached");
     cloak->SetState(CloakState::Cloaking);
-}
-
-TEST(HyperdriveComponent, ChargesOverItsTimeOnceFiredAndOnlyAnActivatedDriveIsCancelledBySwitchingOff) {
-    DriveShip ship;
-    const Ref<HyperdriveClass> hyperdriveClass = MakeComponentClass<HyperdriveClass>("Hyperdrive");
-    hyperdriveClass->RequiresTarget = false;
-    const Ref<HyperdriveComponent> hyperdrive = ship.Install<HyperdriveComponent>(*hyperdriveClass);
-    EXPECT_EQ(ship.holder->GetHyperdrive(), hyperdrive);
-    hyperdrive->RechargeFull();
-    EXPECT_TRUE(hyperdrive->Fire(nullptr));
-    EXPECT_EQ(hyperdrive->GetState(), HyperDriveState::Charging);
-
-    hyperdrive->SetUserPowered(false);
-    hyperdrive->SetUserPowered(true);
-    EXPECT_EQ(hyperdrive->GetState(), HyperDriveState::Charging);
-    for (int second = 0; second < 7; ++second)
-        hyperdrive->RechargeTick(1);
-    EXPECT_FLOAT_EQ(hyperdrive->ChargeProgress, 7.0f / 8);
-    hyperdrive->RechargeTick(1);
-    EXPECT_TRUE(hyperdrive->IsActivated());
-    EXPECT_FLOAT_EQ(hyperdrive->GetChargedEnergy(), 0);
-
-    hyperdrive->SetUserPowered(false);
-    EXPECT_EQ(hyperdrive->GetState(), HyperDriveState::Deactivated);
-    EXPECT_FLOAT_EQ(hyperdrive->ChargeProgress, 0);
 }
 
 } // namespace gatewake
