@@ -11,6 +11,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "platform/host/Preferences.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 
 #include <functional>
@@ -221,6 +222,32 @@ TEST_F(WorldLifecycle, RetryStartsTheSameScenarioAgain) {
     ASSERT_TRUE(again);
     EXPECT_NE(again, world);
     EXPECT_TRUE(again->HasInitialised());
+}
+
+TEST_F(WorldLifecycle, QuittingFromTheEndScreenReturnsToTheMainMenu) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    world->NotifyPlayerRequireExit(false);
+    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->HasInitialised());
+    EXPECT_FALSE(menu->GetEngine()->GetLocalPlayer());
+}
+
+TEST_F(WorldLifecycle, TheSkyCamerasStayAtTheActiveSectorsOriginAndTurnWithTheView) {
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    const Ref<Sector> sector = EngineWQD::GetInstance()->GetActiveSector();
+    ASSERT_TRUE(sector);
+    const Ref<GameObject> sky = SpawnYaml("Camera: {Depth: -2}");
+    controller->BackgroundCamera = sky->GetComponent<Camera>();
+    controller->GetMainCamera()->GetTransform().SetPosition({100, 0, 200});
+    controller->GetMainCamera()->GetTransform().SetRotation(Quat::Euler({0, 90, 0}));
+    RunFrames(1);
+    EXPECT_THAT(sky->GetTransform().GetPosition(), IsNear(sector->GetTransform().GetPosition(), 1e-6));
+    const Vec3 forward{0, 0, 1};
+    const Quat expected = sector->GetBackgroundRotation() * Quat::Euler({0, 90, 0});
+    EXPECT_THAT(sky->GetTransform().GetRotation() * forward, IsNear(expected * forward, 1e-6));
 }
 
 } // namespace
