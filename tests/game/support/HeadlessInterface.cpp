@@ -186,6 +186,11 @@ void HeadlessUIController::Start() {
     if (!controller)
         return;
     controller->RegisterUIController(*this);
+    // The interface's own scene carries the loader and the scaler that the controller works through.
+    if (!controller->ScenarioLoader)
+        controller->ScenarioLoader = GetGameObject().GetComponent<HeadlessScenarioLoader>();
+    if (!controller->screenScaler)
+        controller->screenScaler = GetGameObject().GetComponent<HeadlessScreenScaler>();
     GetGameObject().SetParent(&controller->GetGameObject(), Keep::LocalPose);
 }
 

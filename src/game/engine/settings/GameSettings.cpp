@@ -1,5 +1,9 @@
 #include "game/engine/settings/GameSettings.h"
 
+#include "game/economy/SectorIntelSettings.h"
+#include "game/economy/asteroids/AsteroidFieldPlacementSettings.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/passengers/PassengerFareSettings.h"
 #include "game/engine/scenarios/SandboxPlayerSettings.h"
 #include "game/engine/scenarios/SandboxSettings.h"
 #include "game/engine/settings/AutoSaveSettings.h"
@@ -9,8 +13,10 @@
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/settings/WealthLevels.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/factions/setup/FactionSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
+#include "game/worldgen/seeding/ModdedUnitSettings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -18,11 +24,11 @@ namespace gatewake {
 GATEWAKE_COMPONENT(GameSettings);
 
 void GameSettings::Describe(Fields& fields) {
-    // TODO(economy): fields("SectorIntelSettings", sectorIntelSettings);
+    fields("SectorIntelSettings", sectorIntelSettings);
     fields("SandboxPlayerSettings", sandboxPlayerSettings);
     fields("AutoSaveSettings", autoSaveSettings);
-    // TODO(economy): fields("PassengerFareSettings", passengerFareSettings);
-    // TODO(factions): fields("ModdedUnitSettings", moddedUnitSettings);
+    fields("PassengerFareSettings", passengerFareSettings);
+    fields("ModdedUnitSettings", moddedUnitSettings);
     // TODO(scripting): fields("MercenarySettings", mercenarySettings);
     // TODO(universe): fields("DialogEventSettings", dialogEventSettings);
     fields("SectorMapSettings", sectorMapSettings);
@@ -32,13 +38,13 @@ void GameSettings::Describe(Fields& fields) {
     // TODO(worldgen): fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings);
     // TODO(economy): fields("MissionSettings", missionSettings);
     // TODO(economy): fields("MissionSpecSettings", missionSpecSettings);
-    // TODO(worldgen): fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);
+    fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);
     fields("UniverseBoundsSettings", universeBoundsSettings);
     fields("DebugSettings", debugSettings);
     fields("PerformanceSettings", performanceSettings);
     fields("SandboxSettings", sandboxSettings);
     // TODO(ai): fields("AiUnitControllerSettings", AiUnitControllerSettings);
-    // TODO(factions): fields("FactionSettings", factionSettings);
+    fields("FactionSettings", factionSettings);
     fields("DefaultWorldPermissions", DefaultWorldPermissions);
     fields("WealthLevels", wealthLevels);
     fields("PowerLevels", PowerLevels);
@@ -65,7 +71,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DestroyedUnitsCreateDebris", DestroyedUnitsCreateDebris);
     fields("DebrisLifetime", DebrisLifetime);
 
-    // TODO(economy): fields("LootableCargoClasses", LootableCargoClasses);
+    fields("LootableCargoClasses", LootableCargoClasses);
     fields("LootableCargoMinValues", LootableCargoMinValues);
     fields("LootableCargoMaxValues", LootableCargoMaxValues);
     fields("LootableCargoShipValueDivisors", LootableCargoShipValueDivisors);

@@ -542,7 +542,7 @@ Ref<GamePlayer> WorldBase::RespawnPlayer() {
 int WorldBase::GetActiveMissionCount() const {
     int count = 0;
     for (const Ref<Mission>& mission : engine->GetMissions())
-        if (mission && mission->GetGameObject().IsActiveInHierarchy())
+        if (const Mission* found = mission.Get(); found && found->GetGameObject().IsActiveInHierarchy())
             ++count;
     return count;
 }
@@ -561,7 +561,8 @@ void WorldBase::UpdateActiveMissions() {
 
     int unfinished = 0;
     for (const Ref<Mission>& mission : missionCache) {
-        if (!mission || !mission->GetGameObject().IsActiveInHierarchy())
+        const Mission* found = mission.Get();
+        if (!found || !found->GetGameObject().IsActiveInHierarchy())
             continue;
         // TODO(economy): mission->UpdateObjectiveState(), then count it only while !mission->IsFinished(); until
         // missions can say so, each active one counts as unfinished
@@ -654,9 +655,10 @@ void WorldBase::RefreshElapsedGameWorldDays() {
 
 void WorldBase::grantFactionIncome() {
     for (const Ref<Faction>& faction : std::vector(engine->Factions)) {
-        if (!faction || !faction->GetFactionAI() || !faction->AISettings)
+        const FactionAISettings* settings = faction ? faction->AISettings.Get() : nullptr;
+        if (!settings || !faction->GetFactionAI())
             continue;
-        const int income = faction->AISettings->DailyIncome;
+        const int income = settings->DailyIncome;
         if (income <= 0 || faction->GetCredits() > MaxCreditsForDailyIncome)
             continue;
         faction->ApplyTransaction(income, FactionTransactionType::Gift, nullptr, nullptr, nullptr, nullptr);

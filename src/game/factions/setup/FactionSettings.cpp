@@ -8,8 +8,6 @@ GATEWAKE_COMPONENT(FactionSettings);
 
 void FactionSettings::Describe(Fields& fields) {
     fields("BanditsHostileVirtueThreshold", BanditsHostileVirtueThreshold);
-    // TODO(factions): fields("ShipBuildSettings", ShipBuildSettings, Optional);
-    // TODO(factions): fields("AIPatrolSettings", AIPatrolSettings, Optional);
     fields("ProbabilityOfDistressCall", ProbabilityOfDistressCall);
     fields("FactionRetireNotificationMinHighestNetWorth", FactionRetireNotificationMinHighestNetWorth);
     fields("FactionRetireMaxTimeWithNoUnitsBuilt", FactionRetireMaxTimeWithNoUnitsBuilt);
@@ -45,6 +43,8 @@ void FactionSettings::Describe(Fields& fields) {
     fields("InCombatFriendlyFireDamageMultiplier", InCombatFriendlyFireDamageMultiplier);
     fields("AssistedDamageOpinionEffect", AssistedDamageOpinionEffect);
     fields("StationBuilderUnitPrefab", StationBuilderUnitPrefab, Optional);
+    // TODO(factions): fields("ShipBuildSettings", ShipBuildSettings) and fields("AIPatrolSettings", AIPatrolSettings),
+    // once those settings have bodies to give their types
 }
 
 } // namespace gatewake

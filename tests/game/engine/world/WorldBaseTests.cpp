@@ -1,0 +1,121 @@
+#include "support/TestSupport.h"
+
+#include "game/engine/world/World.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "platform/scene/Scenes.h"
+
+namespace gatewake {
+
+namespace {
+
+TEST(WorldMessages, ResultsReadWithAndWithoutTheirTitles) {
+    struct Case {
+        bool success;
+        std::string title;
+        std::string objective;
+        std::string mission;
+    };
+    for (const Case& c : {Case{true, "", "Objective Complete", "Mission Complete"},
+                          Case{false, "", "Objective Failed", "Mission Failed"},
+                          Case{true, "Escort", "Objective Complete \"Escort\"", "Mission Complete \"Escort\""},
+                          Case{false, "Escort", "Objective Failed  \"Escort\"", "Mission Failed \"Escort\""}}) {
+        EXPECT_EQ(WorldBase::GetObjectiveResultMessage(c.success, c.title), c.objective);
+        EXPECT_EQ(WorldBase::GetMissionResultMessage(c.success, c.title), c.mission);
+    }
+}
+
+/// A world that notes each change of its scenario state.
+class RecordingWorld : public World {
+public:
+    std::vector<ScenarioState> OldStates;
+
+protected:
+    void OnStateChanged(ScenarioState oldState) override { OldStates.push_back(oldState); }
+};
+
+/// A world scene whose engine never comes.
+class WorldWithoutEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MountContent();
+        MountTestContent("NoEngine");
+    }
+};
+
+TEST_F(WorldWithoutEngine, WaitsAndRunsNothingUntilTheEngineAndItsHudExist) {
+    const Ref<GameObject> object = GameObject::Create("World");
+    const Ref<RecordingWorld> world = object->AddComponent<RecordingWorld>();
+    world->CompleteWhenNoObjectivesLeft = true;
+    RunSeconds(3);
+    EXPECT_FALSE(world->HasInitialised());
+    EXPECT_FALSE(world->HasFailedToStart());
+    EXPECT_FALSE(world->GetEngine());
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Intro);
+    EXPECT_TRUE(world->OldStates.empty());
+}
+
+TEST_F(WorldWithoutEngine, OnlyARealChangeOfStateIsReported) {
+    const Ref<RecordingWorld> world = GameObject::Create("World")->AddComponent<RecordingWorld>();
+    world->SetObjectiveState(ScenarioState::Intro);
+    world->SetObjectiveState(ScenarioState::Playing);
+    world->SetObjectiveState(ScenarioState::Playing);
+    world->SetObjectiveState(ScenarioState::Complete);
+    EXPECT_EQ(world->OldStates, (std::vector{ScenarioState::Intro, ScenarioState::Playing}));
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Complete);
+}
+
+TEST_F(WorldWithoutEngine, TheNearestRespawnTargetWinsAndTargetsNoRouteReachesComeLast) {
+    const Ref<GameObject> scene = SpawnYaml(R"(
+World: {}
+children:
+  - name: Nowhere
+    Unit: {UniqueId: 1}
+    UnitComponentHolder: {}
+  - name: Haven
+    Sector: {UniqueId: 1, Name: Haven}
+    children:
+      - {name: Far, at: [900, 0, 0], Unit: {UniqueId: 2}, UnitComponentHolder: {}}
+      - {name: Close, at: [0, 0, 100], Unit: {UniqueId: 3}, UnitComponentHolder: {}}
+      - {name: Tied, at: [100, 0, 0], Unit: {UniqueId: 4}, UnitComponentHolder: {}}
+)");
+    const Ref<World> world = scene->GetComponent<World>();
+    const auto holder = [&](std::string_view name) {
+        for (const Ref<UnitComponentHolder>& found : scene->GetComponentsInChildren<UnitComponentHolder>())
+            if (found->GetGameObject().GetName() == name)
+                return found;
+        return Ref<UnitComponentHolder>();
+    };
+    const Ref<Sector> haven = scene->Find("Haven")->GetComponent<Sector>();
+    // The links that a new game's initialisation would make.
+    for (const Ref<UnitComponentHolder>& found : scene->GetComponentsInChildren<UnitComponentHolder>()) {
+        const Ref<Unit> unit = found->GetGameObject().GetComponent<Unit>();
+        found->SetUnit(unit.Get());
+        if (found->GetGameObject().IsWithin(haven->GetGameObject()))
+            unit->SetSector(haven.Get());
+    }
+
+    struct Case {
+        std::vector<std::string_view> targets;
+        std::string_view expected;
+    };
+    for (const Case& c : {Case{{"Nowhere", "Far", "Close", "Tied"}, "Close"}, Case{{"Nowhere", "Far"}, "Far"},
+                          Case{{"Tied", "Close"}, "Tied"}, Case{{"Nowhere"}, "Nowhere"}}) {
+        world->RespawnTargets.clear();
+        for (const std::string_view name : c.targets)
+            world->RespawnTargets.push_back(holder(name));
+        EXPECT_EQ(world->GetRespawnUnit(haven.Get(), Vec3{}), holder(c.expected)) << c.expected;
+    }
+
+    world->RespawnTargets.clear();
+    EXPECT_FALSE(world->GetRespawnUnit(haven.Get(), Vec3{}));
+
+    // Units leave the sector before it goes, as they do when a world is left.
+    for (const Ref<Unit>& unit : scene->GetComponentsInChildren<Unit>())
+        unit->SetSector(nullptr);
+}
+
+} // namespace
+
+} // namespace gatewake
