@@ -86,8 +86,11 @@ std::string TypeName(const std::type_info& type) {
 
 namespace detail {
 
-void ThrowEmptyRef(const std::type_info& type) {
-    throw EmptyRefError("An empty reference to a " + TypeName(type) + " was followed.");
+void ThrowEmptyRef(std::string_view typeName) {
+    // Template arguments may hold "::" of their own, so the namespace is cut before the first '<'.
+    const std::size_t separator = typeName.rfind("::", typeName.find('<'));
+    const std::string_view name = separator == std::string_view::npos ? typeName : typeName.substr(separator + 2);
+    throw EmptyRefError("An empty reference to a " + std::string(name) + " was followed.");
 }
 
 } // namespace detail

@@ -4,12 +4,23 @@
 
 #include <concepts>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 
 namespace gatewake {
 
 namespace detail {
-[[noreturn]] void ThrowEmptyRef(const std::type_info& type);
+[[noreturn]] void ThrowEmptyRef(std::string_view typeName);
+
+/// The name of `T` as the compiler spells it, without its type information: a reference may be followed to a class
+/// whose members are all inline, and such a class need not have a source file.
+template <class T>
+constexpr std::string_view RefTypeName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "T = ";
+    constexpr std::size_t start = signature.find(marker) + marker.size();
+    return signature.substr(start, signature.rfind(']') - start);
+}
 } // namespace detail
 
 /// A reference that reads as none once its object is destroyed. Following an empty one throws.
@@ -41,7 +52,7 @@ public:
     T& operator*() const {
         T* object = Get();
         if (!object) [[unlikely]]
-            detail::ThrowEmptyRef(typeid(T));
+            detail::ThrowEmptyRef(detail::RefTypeName<T>());
         return *object;
     }
 

@@ -38,6 +38,11 @@ TEST(Ref, NeverResolvesAfterItsObjectEndsEvenWhenTheSlotIsReused) {
     EXPECT_FALSE(old);
     EXPECT_NE(old, Ref<Hull>(&successor));
     EXPECT_THROW(*old, EmptyRefError);
+    try {
+        (void)*old;
+    } catch (const EmptyRefError& error) {
+        EXPECT_STREQ(error.what(), "An empty reference to a Hull was followed.");
+    }
     EXPECT_GT(successor.GetInstanceId(), 0);
 }
 

@@ -48,8 +48,4 @@ void ActiveUnitComponents::SetConventionalTurretsAutoFire(bool autoFire) {
     (void)autoFire;
 }
 
-void TurretGroup::Describe(Fields& fields) {
-    fields("Turrets", Turrets);
-}
-
 } // namespace gatewake

@@ -42,6 +42,10 @@ void EngineWQD::NotifyUnitKilled(Unit& unit, Unit* attackingUnit, Faction* attac
     // FactionAIBase::HandleWorldUnitKilled(unit, attackingUnit, attackerFaction).
 }
 
+void EngineWQD::OnUnitInitialised(Unit& unit) {
+    UnitInitialised.Raise(*this, unit);
+}
+
 void EngineWQD::NotifyUnitDestroyed(Unit& unit) {
     UnitDestroyed.Raise(*this, unit);
 }

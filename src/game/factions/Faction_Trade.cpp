@@ -1,0 +1,101 @@
+#include "game/economy/EngineEconomySettings.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/factions/Faction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/factions/setup/FactionSettings.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Time.h"
+
+#include <cmath>
+
+namespace gatewake {
+
+namespace {
+
+/// Whether trades between AI factions move credits; they do when no world says otherwise.
+bool tradesRequireCredits(const EngineWQD* engine) {
+    return !engine || !engine->world || engine->world->AITradePurchaseRequiresCredits;
+}
+
+std::int64_t truncated(float value) {
+    return static_cast<std::int64_t>(std::trunc(static_cast<double>(value)));
+}
+
+} // namespace
+
+void Faction::ApplyTransaction(std::int64_t creditsValue, FactionTransactionType transactionType, Faction* otherFaction,
+                               Unit* location, const CargoClass* relatedCargoClass, const UnitClass* relatedUnitClass) {
+    SetCredits(credits + creditsValue);
+    FactionTransaction transaction;
+    transaction.TransactionType = transactionType;
+    transaction.Value = creditsValue;
+    transaction.CurrentBalance = credits;
+    transaction.Location = location;
+    transaction.OtherFaction = otherFaction;
+    transaction.RelatedCargoClass = const_cast<CargoClass*>(relatedCargoClass);
+    transaction.RelatedUnitClass = const_cast<UnitClass*>(relatedUnitClass);
+    recentTransactions.insert(recentTransactions.begin(), std::move(transaction));
+
+    const GameController* controller = GameController::GetInstance().Get();
+    const int limit = controller && controller->gameSettings
+                          ? controller->gameSettings->NumberOfFactionTransactionsHistory
+                          : GameSettings().NumberOfFactionTransactionsHistory;
+    if (std::ssize(recentTransactions) > std::max(limit, 0))
+        recentTransactions.resize(static_cast<std::size_t>(std::max(limit, 0)));
+    lastTransactionTime = static_cast<float>(Time::Now());
+}
+
+void Faction::RegisterNormalTradeWithFaction(Unit* tradeStation, Faction* otherFaction, float tradeValueToUs,
+                                             FactionTransactionType transactionType,
+                                             const CargoClass* relatedCargoClass, const UnitClass* relatedUnitClass) {
+    const bool requireCredits = tradesRequireCredits(engine.Get());
+    const std::int64_t value = truncated(tradeValueToUs);
+    if (requireCredits || IsPlayerFaction())
+        ApplyTransaction(value, transactionType, otherFaction, tradeStation, relatedCargoClass, relatedUnitClass);
+    if (!otherFaction || otherFaction == this)
+        return;
+    // Equipment and deployable kits change hands without the counterpart's account seeing it.
+    const bool booksOtherSide =
+        !relatedCargoClass || (!relatedCargoClass->IsDeployable && !relatedCargoClass->IsEquipment);
+    if ((requireCredits || otherFaction->IsPlayerFaction()) && booksOtherSide)
+        otherFaction->ApplyTransaction(-value, transactionType, this, tradeStation, relatedCargoClass,
+                                       relatedUnitClass);
+    otherFaction->ApplyTradeValueToAttitudes(this, std::abs(tradeValueToUs));
+}
+
+void Faction::RegisterTaxedTradeWithFaction(Unit* tradeStation, Faction* otherFaction, float tradeValueToUs,
+                                            FactionTransactionType transactionType, const CargoClass* relatedCargoClass,
+                                            const UnitClass* relatedUnitClass) {
+    if (tradesRequireCredits(engine.Get()) || IsPlayerFaction())
+        ApplyTransaction(truncated(tradeValueToUs), transactionType, otherFaction, tradeStation, relatedCargoClass,
+                         relatedUnitClass);
+    if (!otherFaction || otherFaction == this)
+        return;
+    const EngineEconomySettings defaults;
+    const EngineEconomySettings& economy = engine && engine->EconomySettings ? *engine->EconomySettings : defaults;
+    const float taxRate = transactionType == FactionTransactionType::ShipPurchase ? economy.StationShipSaleTaxRate
+                                                                                  : economy.StationMiscTaxRate;
+    otherFaction->ProvideTaxFromTransaction(tradeValueToUs, taxRate, this, tradeStation);
+    otherFaction->ApplyTradeValueToAttitudes(this, std::abs(tradeValueToUs));
+}
+
+void Faction::ProvideTaxFromTransaction(float transactionValue, float taxRate, Faction* otherFaction,
+                                        Unit* tradeLocation) {
+    const std::int64_t tax = truncated(std::abs(transactionValue) * taxRate);
+    if (tax > 0)
+        ApplyTransaction(tax, FactionTransactionType::Tax, otherFaction, tradeLocation, nullptr, nullptr);
+}
+
+void Faction::ApplyTradeValueToAttitudes(Faction* otherFaction, float tradeValue) {
+    if (!otherFaction)
+        return;
+    const float change = std::abs(tradeValue / 1000000.0f) * GetFactionSettings().TradeOpinionChangePerMillionCr;
+    otherFaction->ChangeAttitudeWithAffectOthers(*this, change, 1);
+}
+
+} // namespace gatewake
