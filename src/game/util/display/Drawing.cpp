@@ -5,6 +5,9 @@
 namespace gatewake {
 
 Color Drawing::MultiLevelColorLerp(std::span<const Color> colors, float val) {
+    // Scales are content; one left out shows plain white rather than reading before an empty list.
+    if (colors.empty())
+        return Color::White;
     // NaN, as from a price over a base price of 0, counts as 0 rather than reaching the index below.
     if (!(val > 0))
         return colors.front();

@@ -42,6 +42,11 @@ TEST(Drawing, ColourScaleTakesNaNAsZero) {
     EXPECT_EQ(Drawing::MultiLevelColorLerp(scale, std::numeric_limits<float>::quiet_NaN()), Color::Red);
 }
 
+TEST(Drawing, AnEmptyColourScaleGivesWhite) {
+    EXPECT_EQ(Drawing::MultiLevelColorLerp({}, 0.3f), Color::White);
+    EXPECT_EQ(Drawing::MultiLevelColorLerp({}, std::numeric_limits<float>::quiet_NaN()), Color::White);
+}
+
 TEST(DrawingFuncs, NoPlacementGivesClearPixels) {
     StarParameters parameters;
     parameters.placementProbability = 0;
