@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gatewake {
 
@@ -29,9 +30,11 @@ std::int64_t truncated(float value) {
     return ToInt(value);
 }
 
-const EngineEconomySettings& economyOf(const EngineWQD* engine) {
-    static const EngineEconomySettings defaults;
-    return engine && engine->EconomySettings ? *engine->EconomySettings : defaults;
+/// The engine's economy settings, or the record's defaults made in `fallback` when it has none.
+const EngineEconomySettings& economyOf(const EngineWQD* engine, std::optional<EngineEconomySettings>& fallback) {
+    if (engine && engine->EconomySettings)
+        return *engine->EconomySettings;
+    return fallback.emplace();
 }
 
 } // namespace
@@ -84,7 +87,8 @@ void Faction::RegisterTaxedTradeWithFaction(Unit* tradeStation, Faction* otherFa
                          relatedUnitClass);
     if (!otherFaction || otherFaction == this)
         return;
-    const EngineEconomySettings& economy = economyOf(engine.Get());
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
     const float taxRate = transactionType == FactionTransactionType::ShipPurchase ? economy.StationShipSaleTaxRate
                                                                                   : economy.StationMiscTaxRate;
     otherFaction->ProvideTaxFromTransaction(tradeValueToUs, taxRate, this, tradeStation);
@@ -118,7 +122,8 @@ bool Faction::WillTradeCargoType(const CargoClass& cargoClass) const {
 }
 
 float Faction::MarkupPriceMultiplier(TradeType tradeType, float priceMultiplier) const {
-    const EngineEconomySettings& economy = economyOf(engine.Get());
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
     if (!economy.ApplyTraderMarkup)
         return priceMultiplier;
     const float markup = Lerp(economy.TraderMarkupLower, economy.TraderMarkupUpper, Greed);
@@ -139,7 +144,8 @@ float Faction::GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float pri
 
 float Faction::ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, const Faction* otherTrader,
                                                     float priceMultiplier) const {
-    const EngineEconomySettings& economy = economyOf(engine.Get());
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
     if (!otherTrader || otherTrader == this || !economy.ApplyGoodRelationsMarkup)
         return priceMultiplier;
     return std::max(priceMultiplier + GetOpinionPriceMultiplierChange(tradeType, otherTrader, economy), 0.0f);
