@@ -9,9 +9,12 @@
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/core/Scalar.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gatewake {
 
@@ -22,8 +25,16 @@ bool tradesRequireCredits(const EngineWQD* engine) {
     return !engine || !engine->world || engine->world->AITradePurchaseRequiresCredits;
 }
 
+/// Toward zero, saturating: a trade or tax of NaN or beyond the int range books no undefined amount.
 std::int64_t truncated(float value) {
-    return static_cast<std::int64_t>(std::trunc(static_cast<double>(value)));
+    return ToInt(value);
+}
+
+/// The engine's economy settings, or the record's defaults made in `fallback` when it has none.
+const EngineEconomySettings& economyOf(const EngineWQD* engine, std::optional<EngineEconomySettings>& fallback) {
+    if (engine && engine->EconomySettings)
+        return *engine->EconomySettings;
+    return fallback.emplace();
 }
 
 } // namespace
@@ -76,8 +87,8 @@ void Faction::RegisterTaxedTradeWithFaction(Unit* tradeStation, Faction* otherFa
                          relatedUnitClass);
     if (!otherFaction || otherFaction == this)
         return;
-    const EngineEconomySettings defaults;
-    const EngineEconomySettings& economy = engine && engine->EconomySettings ? *engine->EconomySettings : defaults;
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
     const float taxRate = transactionType == FactionTransactionType::ShipPurchase ? economy.StationShipSaleTaxRate
                                                                                   : economy.StationMiscTaxRate;
     otherFaction->ProvideTaxFromTransaction(tradeValueToUs, taxRate, this, tradeStation);
@@ -96,6 +107,64 @@ void Faction::ApplyTradeValueToAttitudes(Faction* otherFaction, float tradeValue
         return;
     const float change = std::abs(tradeValue / 1000000.0f) * GetFactionSettings().TradeOpinionChangePerMillionCr;
     otherFaction->ChangeAttitudeWithAffectOthers(*this, change, 1);
+}
+
+bool Faction::WillBuyCargoType(const CargoClass& cargoClass) const {
+    (void)cargoClass;
+    return true;
+}
+
+bool Faction::WillTradeCargoType(const CargoClass& cargoClass) const {
+    if (!cargoClass.Legal && !TradeIllegalGoods)
+        return false;
+    return std::none_of(RestrictedTradeGoods.begin(), RestrictedTradeGoods.end(),
+                        [&](const Ref<CargoClass>& restricted) { return restricted.Get() == &cargoClass; });
+}
+
+float Faction::MarkupPriceMultiplier(TradeType tradeType, float priceMultiplier) const {
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
+    if (!economy.ApplyTraderMarkup)
+        return priceMultiplier;
+    const float markup = Lerp(economy.TraderMarkupLower, economy.TraderMarkupUpper, Greed);
+    return priceMultiplier - static_cast<float>(tradeType) * markup;
+}
+
+float Faction::GetMarkedUpPrice(TradeType tradeType, float price) const {
+    return Round(price * MarkupPriceMultiplier(tradeType, 1));
+}
+
+float Faction::GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float price, const Faction* otherTrader) const {
+    if (otherTrader == this)
+        return Round(price);
+    const float multiplier =
+        ApplyFactionOpinionToPriceMultiplier(tradeType, otherTrader, MarkupPriceMultiplier(tradeType, 1));
+    return Round(price * multiplier);
+}
+
+float Faction::ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, const Faction* otherTrader,
+                                                    float priceMultiplier) const {
+    std::optional<EngineEconomySettings> fallback;
+    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
+    if (!otherTrader || otherTrader == this || !economy.ApplyGoodRelationsMarkup)
+        return priceMultiplier;
+    return std::max(priceMultiplier + GetOpinionPriceMultiplierChange(tradeType, otherTrader, economy), 0.0f);
+}
+
+float Faction::GetOpinionPriceMultiplierChange(TradeType tradeType, const Faction* otherTrader,
+                                               const EngineEconomySettings& settings) const {
+    return GetOpinionPriceMultiplierChange(tradeType, settings, otherTrader ? GetOpinion(*otherTrader) : 0);
+}
+
+float Faction::GetOpinionPriceMultiplierChange(TradeType tradeType, const EngineEconomySettings& settings,
+                                               float opinion) {
+    // The power is taken of the magnitude and the sign put back, so that any power stays defined for a negative
+    // opinion; for even whole powers (the default 2) this is the opinion's power with the opinion's sign.
+    const float magnitude = std::pow(std::abs(opinion), settings.CargoGoodOpinionPower);
+    const float direction = tradeType == TradeType::Sell ? -1.0f : 1.0f;
+    const float change = magnitude * Sign(opinion) * direction * settings.CargoGoodOpinionMultiplier;
+    // A negative power at opinion 0 would give an infinite change.
+    return std::isfinite(change) ? change : 0;
 }
 
 } // namespace gatewake

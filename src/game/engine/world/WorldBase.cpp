@@ -19,6 +19,8 @@
 #include "game/factions/FactionTransactionType.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/factions/diplomacy/FactionNeutralitySyncer.h"
+#include "game/factions/setup/FactionSetup.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/StationBuildDistanceValidator.h"
 #include "game/universe/persons/Person.h"
@@ -401,8 +403,15 @@ void WorldBase::correctOldScenarioReference() {
 
 // ---- The steps common to a new and a loaded game ----
 
+void WorldBase::addNeutralitySyncerToLocalFaction() {
+    const Ref<Faction> localFaction = engine->GetLocalFaction();
+    if (!localFaction || localFaction->GetComponent<FactionNeutralitySyncer>())
+        return;
+    localFaction->GetGameObject().AddComponent<FactionNeutralitySyncer>()->faction = localFaction;
+}
+
 void WorldBase::finishStart(bool isNewGame) {
-    // TODO(factions): give engine->GetLocalFaction() a FactionNeutralitySyncer bound to it, when it has none
+    addNeutralitySyncerToLocalFaction();
     startAsPilotIfPossible();
     elapsedGameDays = GetGameWorldElapsedDays();
     CacheAllFactionValidTraders();
@@ -798,7 +807,10 @@ void WorldBase::OnScenarioCompleted() {
 void WorldBase::update() {}
 
 void WorldBase::ApplyFactionSetupOnNewGame() {
-    // TODO(factions): FactionSetup::ApplyAttitudes for every faction of the engine that carries a FactionSetup
+    for (const Ref<Faction>& faction : std::vector<Ref<Faction>>(engine->Factions))
+        if (faction)
+            if (const Ref<FactionSetup> setup = faction->GetComponent<FactionSetup>())
+                setup->ApplyAttitudes();
 }
 
 void WorldBase::OnLoadGame() {}

@@ -227,6 +227,7 @@ private:
     void giveMissionsOwnerFaction();
     void detachNewGameObjects();
     void startAsPilotIfPossible();
+    void addNeutralitySyncerToLocalFaction();
     void initFactions();
     void discoverUnitsInScanRange();
     void grantFactionIncome();
