@@ -326,5 +326,18 @@ TEST_F(EngineFrameLoopTest, EasesThePlayersTimeCompressionBackToOne) {
     EXPECT_EQ(Time::GetScale(), 0);
 }
 
+TEST_F(EngineFrameLoopTest, TimeCompressionRisesFasterAtAHigherScaleAndStopsAtItsTop) {
+    Time::SetScale(2);
+    RunFrames(1);
+    engine->AddPlayerTimeCompression();
+    // By the scaled frame time: at twice the speed a frame adds twice as much.
+    EXPECT_NEAR(Time::GetScale(), 2 + 2 * TestFrameSeconds, 1e-5);
+    for (int frame = 0; frame < 200; ++frame) {
+        engine->AddPlayerTimeCompression();
+        RunFrames(1);
+    }
+    EXPECT_EQ(Time::GetScale(), engine->GetGameSettings().MaxTimeScale);
+}
+
 } // namespace
 } // namespace gatewake
