@@ -6,7 +6,10 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/pools/EnginePooler.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/TimedAutosaver.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
@@ -242,6 +245,32 @@ TEST_F(EngineFrameLoopTest, AdvancesTheScenarioClockOnlyOnceTheWorldHasInitialis
     EXPECT_NEAR(engine->ScenarioElapsedTime - before, 6 * TestFrameSeconds, 1e-6);
     engine->ChangeScenarioElapsedTime(1000);
     EXPECT_EQ(engine->TimeOfLastAutoSave, 1000);
+}
+
+TEST_F(EngineFrameLoopTest, TheTimedAutosaveComesWhenTheMinutesHavePassedSinceTheLastOne) {
+    world->scenarioInfo = GameObject::Create("Scenario")->AddComponent<ScenarioInfo>();
+    GameObject::Create("Autosaver")->AddComponent<TimedAutosaver>();
+    AutoSaveSettings& settings = *controller->GetAutoSaveSettings();
+    settings.AutoSaveAfterDuration = true;
+    settings.AutoSaveAfterDurationMinutes = 15;
+
+    engine->ScenarioElapsedTime = 899;
+    RunFrames(1);
+    EXPECT_FALSE(engine->TimeOfLastAutoSave);
+    engine->ScenarioElapsedTime = 901;
+    RunFrames(1);
+    ASSERT_TRUE(engine->TimeOfLastAutoSave);
+    const double first = *engine->TimeOfLastAutoSave;
+    EXPECT_NEAR(first, 901, 0.1);
+
+    // The next one counts from the last, not from the start.
+    engine->ScenarioElapsedTime = first + 899;
+    RunFrames(1);
+    EXPECT_EQ(engine->TimeOfLastAutoSave, first);
+    settings.AutoSaveAfterDuration = false;
+    engine->ScenarioElapsedTime = first + 5000;
+    RunFrames(1);
+    EXPECT_EQ(engine->TimeOfLastAutoSave, first);
 }
 
 TEST_F(EngineFrameLoopTest, KeepsTheHiddenHudScanningAndEndsCombatWithoutAPlayer) {
