@@ -88,6 +88,7 @@ TEST(EngineScene, HoldsTheEngineWithItsPartsAndSounds) {
     EXPECT_EQ(engine->Pooler, engine->GetComponent<EnginePooler>());
     EXPECT_TRUE(engine->GetEngineResources());
     EXPECT_TRUE(engine->WaypointController);
+    EXPECT_TRUE(engine->EconomySettings);
     EXPECT_TRUE(engine->DefaultShieldHitAudioSource);
     EXPECT_EQ(engine->HullColors.size(), 3u);
 }
