@@ -14,12 +14,14 @@
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 
@@ -156,6 +158,41 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
     EXPECT_FALSE(engine->GetFactionPrefabById(-1));
     EXPECT_EQ(engine->GetFactionPrefabById(4)->GetObjectName(), "NewGuild");
     EXPECT_EQ(engine->GetFactionTypes().size(), 3u);
+}
+
+TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
+    Resources::MountText("Textures/UI/CargoIcons.yaml", "table: [{name: Ore, Texture: {}}]\n");
+    Resources::MountText("Textures/UI/ComponentIcons.yaml",
+                         "table: [{name: Generator40, Texture: {}}, {name: Shield100, Texture: {}}, "
+                         "{name: BigShield, Texture: {}}]\n");
+    Resources::MountText("Textures/UI/ComponentBayTypeIcons.yaml", "table: [{name: Engine, Texture: {}}]\n");
+    const auto componentClass = [](std::string_view name) {
+        return Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + std::string(name));
+    };
+    componentClass("Shield100")->IconSpriteNameOverride = "BigShield";
+    const Ref<EngineWQD> engine = startEngine();
+    EngineResources& resources = *engine->GetEngineResources();
+    resources.DefaultCargoIconSprite = GameObject::CreateTemplate("NoCargo")->AddComponent<Texture>();
+    resources.DefaultComponentBayTypeSprite = GameObject::CreateTemplate("NoBay")->AddComponent<Texture>();
+    const auto icon = [](std::string_view path) {
+        return Resources::Load<Texture>("Textures/UI/" + std::string(path));
+    };
+
+    EXPECT_EQ(resources.GetCargoSprite(engine->GetCargoClassById(1).Get()), icon("CargoIcons/Ore"));
+    EXPECT_FALSE(resources.GetCargoSprite(engine->GetCargoClassById(2).Get()));
+    EXPECT_EQ(resources.GetCargoSpriteOrDefault(engine->GetCargoClassById(2).Get()), resources.DefaultCargoIconSprite);
+    EXPECT_EQ(resources.GetCargoSpriteOrDefault(nullptr), resources.DefaultCargoIconSprite);
+
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Generator40").Get()),
+              icon("ComponentIcons/Generator40"));
+    // The override names the picture, not the class's own name.
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Shield100").Get()), icon("ComponentIcons/BigShield"));
+    // Without an icon of its own a class shows its bay's, and without that the bay blank.
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Engine30").Get()),
+              icon("ComponentBayTypeIcons/Engine"));
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Capacitor1300").Get()),
+              resources.DefaultComponentBayTypeSprite);
+    EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr), resources.DefaultComponentBayTypeSprite);
 }
 
 TEST_F(EngineTest, SharesTheShipCapByWeightingOverTheRegisteredSectors) {
