@@ -169,7 +169,8 @@ void EngineWQD::updateInactiveGroupSpawners() {
         GroupSpawners.erase(GroupSpawners.begin() + curInactiveGroupSpawnerIndex);
         return;
     }
-    if (isInInactiveSector(spawner->GroupHomeScene.Get(), activeSector.Get())) {
+    // The sector the spawner stands in, not the home of the groups it makes.
+    if (isInInactiveSector(spawner->GetSector().Get(), activeSector.Get())) {
         // TODO(ai): spawner->Tick().
     }
 }

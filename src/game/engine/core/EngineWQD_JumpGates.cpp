@@ -36,8 +36,10 @@ void EngineWQD::StartJumpgateSceneTransition(Unit& unit, JumpGate& gateRequestor
         world->SetObjectiveState(ScenarioState::Playing);
     const Ref<DestructableUnit> destructable = unit.GetDestructable();
     invulnerableOnWormholeEntry = destructable && destructable->IsInvulnerable;
-    NotifyUnitEnteringGate(gateRequestor, targetScene, gateRequestor.GetTargetPosition(),
-                           gateRequestor.GetTargetRotation());
+    // The towed object follows the ship, which comes out where the gate really leads.
+    if (const Ref<Sector> gateTarget = gateRequestor.GetActualTargetSector())
+        NotifyUnitEnteringGate(gateRequestor, *gateTarget, gateRequestor.GetTargetPosition(),
+                               gateRequestor.GetTargetRotation());
     if (const Ref<UIController> ui = UIController::GetInstance())
         if (const Ref<ScreenNavigator> navigator = ui->GetScreenNavigator())
             navigator->NavigateToRootScreen(nullptr);

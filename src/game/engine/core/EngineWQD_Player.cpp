@@ -391,8 +391,8 @@ void EngineWQD::AddPlayerTimeCompression() {
     playerTimeCompression = true;
     playerAddedTimeCompression = true;
     const GameSettings& settings = GetGameSettings();
-    Time::SetScale(
-        std::min(settings.MaxTimeScale, Time::GetScale() + settings.TimeScaleChangeRate * Time::RealDelta()));
+    // By the scaled frame time, as the ease back is: both go faster at a higher scale.
+    Time::SetScale(std::min(settings.MaxTimeScale, Time::GetScale() + settings.TimeScaleChangeRate * Time::Delta()));
 }
 
 // ---- Combat state and sounds ----

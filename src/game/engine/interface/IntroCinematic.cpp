@@ -1,6 +1,7 @@
 #include "game/engine/interface/IntroCinematic.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -86,8 +87,8 @@ void IntroCinematic::EnqueuePlayerUnitName(bool getRoot) {
     std::string name;
     if (UnitExtensions::IsStation(*unit))
         name = UnitExtensions::GetDesignationOrClassAndSeries(*unit, false);
-    else if (unit->GetUnitType() == UnitType::Ship)
-        name = unit->GetObjectName();
+    else if (unit->GetUnitType() == UnitType::Ship && unit->GetComponents())
+        name = unit->GetComponents()->GetShipName();
     else
         return;
     EnqueueMessage(Format("\"{0}\"", name), DefaultShowTime);

@@ -6,17 +6,22 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/pools/EnginePooler.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/TimedAutosaver.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 
@@ -85,6 +90,7 @@ TEST(EngineScene, HoldsTheEngineWithItsPartsAndSounds) {
     EXPECT_EQ(engine->Pooler, engine->GetComponent<EnginePooler>());
     EXPECT_TRUE(engine->GetEngineResources());
     EXPECT_TRUE(engine->WaypointController);
+    EXPECT_TRUE(engine->EconomySettings);
     EXPECT_TRUE(engine->DefaultShieldHitAudioSource);
     EXPECT_EQ(engine->HullColors.size(), 3u);
 }
@@ -152,6 +158,41 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
     EXPECT_FALSE(engine->GetFactionPrefabById(-1));
     EXPECT_EQ(engine->GetFactionPrefabById(4)->GetObjectName(), "NewGuild");
     EXPECT_EQ(engine->GetFactionTypes().size(), 3u);
+}
+
+TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
+    Resources::MountText("Textures/UI/CargoIcons.yaml", "table: [{name: Ore, Texture: {}}]\n");
+    Resources::MountText("Textures/UI/ComponentIcons.yaml",
+                         "table: [{name: Generator40, Texture: {}}, {name: Shield100, Texture: {}}, "
+                         "{name: BigShield, Texture: {}}]\n");
+    Resources::MountText("Textures/UI/ComponentBayTypeIcons.yaml", "table: [{name: Engine, Texture: {}}]\n");
+    const auto componentClass = [](std::string_view name) {
+        return Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + std::string(name));
+    };
+    componentClass("Shield100")->IconSpriteNameOverride = "BigShield";
+    const Ref<EngineWQD> engine = startEngine();
+    EngineResources& resources = *engine->GetEngineResources();
+    resources.DefaultCargoIconSprite = GameObject::CreateTemplate("NoCargo")->AddComponent<Texture>();
+    resources.DefaultComponentBayTypeSprite = GameObject::CreateTemplate("NoBay")->AddComponent<Texture>();
+    const auto icon = [](std::string_view path) {
+        return Resources::Load<Texture>("Textures/UI/" + std::string(path));
+    };
+
+    EXPECT_EQ(resources.GetCargoSprite(engine->GetCargoClassById(1).Get()), icon("CargoIcons/Ore"));
+    EXPECT_FALSE(resources.GetCargoSprite(engine->GetCargoClassById(2).Get()));
+    EXPECT_EQ(resources.GetCargoSpriteOrDefault(engine->GetCargoClassById(2).Get()), resources.DefaultCargoIconSprite);
+    EXPECT_EQ(resources.GetCargoSpriteOrDefault(nullptr), resources.DefaultCargoIconSprite);
+
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Generator40").Get()),
+              icon("ComponentIcons/Generator40"));
+    // The override names the picture, not the class's own name.
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Shield100").Get()), icon("ComponentIcons/BigShield"));
+    // Without an icon of its own a class shows its bay's, and without that the bay blank.
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Engine30").Get()),
+              icon("ComponentBayTypeIcons/Engine"));
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Capacitor1300").Get()),
+              resources.DefaultComponentBayTypeSprite);
+    EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr), resources.DefaultComponentBayTypeSprite);
 }
 
 TEST_F(EngineTest, SharesTheShipCapByWeightingOverTheRegisteredSectors) {
@@ -244,6 +285,32 @@ TEST_F(EngineFrameLoopTest, AdvancesTheScenarioClockOnlyOnceTheWorldHasInitialis
     EXPECT_EQ(engine->TimeOfLastAutoSave, 1000);
 }
 
+TEST_F(EngineFrameLoopTest, TheTimedAutosaveComesWhenTheMinutesHavePassedSinceTheLastOne) {
+    world->scenarioInfo = GameObject::Create("Scenario")->AddComponent<ScenarioInfo>();
+    GameObject::Create("Autosaver")->AddComponent<TimedAutosaver>();
+    AutoSaveSettings& settings = *controller->GetAutoSaveSettings();
+    settings.AutoSaveAfterDuration = true;
+    settings.AutoSaveAfterDurationMinutes = 15;
+
+    engine->ScenarioElapsedTime = 899;
+    RunFrames(1);
+    EXPECT_FALSE(engine->TimeOfLastAutoSave);
+    engine->ScenarioElapsedTime = 901;
+    RunFrames(1);
+    ASSERT_TRUE(engine->TimeOfLastAutoSave);
+    const double first = *engine->TimeOfLastAutoSave;
+    EXPECT_NEAR(first, 901, 0.1);
+
+    // The next one counts from the last, not from the start.
+    engine->ScenarioElapsedTime = first + 899;
+    RunFrames(1);
+    EXPECT_EQ(engine->TimeOfLastAutoSave, first);
+    settings.AutoSaveAfterDuration = false;
+    engine->ScenarioElapsedTime = first + 5000;
+    RunFrames(1);
+    EXPECT_EQ(engine->TimeOfLastAutoSave, first);
+}
+
 TEST_F(EngineFrameLoopTest, KeepsTheHiddenHudScanningAndEndsCombatWithoutAPlayer) {
     const Ref<HeadlessHud> hud = engine->GetHud().As<HeadlessHud>();
     ASSERT_TRUE(hud);
@@ -324,6 +391,19 @@ TEST_F(EngineFrameLoopTest, EasesThePlayersTimeCompressionBackToOne) {
     RunFrames(2);
     EXPECT_FALSE(engine->PlayerTimeCompression());
     EXPECT_EQ(Time::GetScale(), 0);
+}
+
+TEST_F(EngineFrameLoopTest, TimeCompressionRisesFasterAtAHigherScaleAndStopsAtItsTop) {
+    Time::SetScale(2);
+    RunFrames(1);
+    engine->AddPlayerTimeCompression();
+    // By the scaled frame time: at twice the speed a frame adds twice as much.
+    EXPECT_NEAR(Time::GetScale(), 2 + 2 * TestFrameSeconds, 1e-5);
+    for (int frame = 0; frame < 200; ++frame) {
+        engine->AddPlayerTimeCompression();
+        RunFrames(1);
+    }
+    EXPECT_EQ(Time::GetScale(), engine->GetGameSettings().MaxTimeScale);
 }
 
 } // namespace

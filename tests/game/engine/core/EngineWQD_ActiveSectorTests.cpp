@@ -2,6 +2,7 @@
 
 #include "game/combat/active/ActiveSectorData.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/pools/EnginePooler.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Sky.h"
@@ -55,6 +56,22 @@ TEST_F(EngineActiveSectorTest, TellsEveryRealChangeWithTheSectorBefore) {
     EXPECT_FALSE(changes[0]);
     EXPECT_TRUE(changes[1] == alpha);
     EXPECT_FALSE(engine->GetActiveSector());
+}
+
+TEST_F(EngineActiveSectorTest, OnlyARealChangeHandsEveryPooledCopyBack) {
+    engine->Pooler = engine->GetGameObject().AddComponent<EnginePooler>();
+    Resources::MountText("Pooled/Spark.yaml", "Light: {}\n");
+    engine->Pooler->CreatePool("Pooled", 1);
+    const Ref<GameObject> spark = Resources::Load("Pooled/Spark");
+    engine->SetActiveSector(alpha);
+    const Ref<GameObject> copy = engine->GetPooledTrailRenderer(*spark);
+    ASSERT_TRUE(copy);
+
+    engine->SetActiveSector(alpha);
+    EXPECT_TRUE(copy->IsActiveSelf()) << "the same sector again changes nothing";
+    engine->SetActiveSector(beta);
+    EXPECT_FALSE(copy->IsActiveSelf());
+    EXPECT_EQ(engine->Pooler->GetPooledObject(*spark), copy) << "idle again";
 }
 
 TEST_F(EngineActiveSectorTest, NoSectorMeansNoSkyAndBlackAmbientLight) {

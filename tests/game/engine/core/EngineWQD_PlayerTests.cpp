@@ -133,5 +133,38 @@ TEST_F(EnginePlayerTest, TheUnitChangesSubscriptionMovesWithThePlayer) {
     EXPECT_EQ(second->Killed.CountHandlers(), 1);
 }
 
+TEST(CurrentUnitChanger, BoardingAUnitInAnotherSectorWaitsAFrameWithTimeStoppedAndThenRestoresIt) {
+    Ref<EngineWQD> engine;
+    {
+        const ExpectedError noController("Engine needs GameController");
+        engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+        RunFrames(1);
+    }
+    const Ref<CurrentUnitChanger> changer = engine->GetGameObject().AddComponent<CurrentUnitChanger>();
+    // Below a switched-off root, so that none of their start-ups runs.
+    const Ref<GameObject> root = GameObject::Create("Dormant");
+    root->SetActive(false);
+    const Ref<Sector> here = GameObject::Create("Here", root)->AddComponent<Sector>();
+    const Ref<Sector> there = GameObject::Create("There", root)->AddComponent<Sector>();
+    engine->SetActiveSector(here);
+    const Ref<UnitClass> fighter = GameObject::Create("Fighter", root)->AddComponent<UnitClass>();
+    fighter->IsPilottable = true;
+    const Ref<Unit> ship = GameObject::Create("Ship", there->GetGameObject())->AddComponent<Unit>();
+    ship->SetUnitClass(fighter.Get());
+    ship->GetGameObject().AddComponent<UnitComponentHolder>()->Init();
+    ship->SetSector(there.Get());
+    const Ref<Person> person = GameObject::Create("Player", root)->AddComponent<Person>();
+
+    Time::SetScale(2);
+    changer->ChangeUnit(*person, *ship);
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_FALSE(engine->GetActiveSector());
+    EXPECT_FALSE(person->GetCurrentUnit()) << "not before the sector left behind is gone";
+    RunFrames(2);
+    EXPECT_TRUE(ship->GetComponents()->GetPilot() == person);
+    EXPECT_EQ(Time::GetScale(), 2);
+    Time::SetScale(1);
+}
+
 } // namespace
 } // namespace gatewake

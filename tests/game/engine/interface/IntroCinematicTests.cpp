@@ -1,6 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/IntroCinematic.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
 #include "platform/core/Time.h"
 
 #include <string>
@@ -153,6 +160,46 @@ TEST_F(IntroCinematicTest, SkipModeNoneIgnoresPresses) {
     cinematic->Play();
     stepFor(1.5, true);
     EXPECT_TRUE(cinematic->IsPlaying());
+}
+
+TEST_F(IntroCinematicTest, TheOpeningLinesNameTheSectorTheClassAndTheShip) {
+    Ref<EngineWQD> engine;
+    {
+        const ExpectedError noController("Engine needs GameController");
+        engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+        RunFrames(1);
+    }
+    const Ref<Sector> sector = GameObject::Create("Alpha")->AddComponent<Sector>();
+    sector->Name = "Alpha";
+    engine->SetActiveSector(sector);
+
+    // Below a switched-off root, so that none of their start-ups runs.
+    const Ref<GameObject> root = GameObject::Create("Dormant");
+    root->SetActive(false);
+    const Ref<UnitClass> fighter = GameObject::Create("Heron", root)->AddComponent<UnitClass>();
+    fighter->unitType = UnitType::Ship;
+    fighter->HullType = ShipHullType::Fighter;
+    fighter->IsPilottable = true;
+    const Ref<Unit> ship = GameObject::Create("Ship", root)->AddComponent<Unit>();
+    ship->SetUnitClass(fighter.Get());
+    const Ref<UnitComponentHolder> holder = ship->GetGameObject().AddComponent<UnitComponentHolder>();
+    holder->Init();
+    holder->SetShipName("Kestrel");
+    const Ref<GameObject> playerObject = GameObject::Create("Player", root);
+    const Ref<Person> person = playerObject->AddComponent<Person>();
+    person->Init();
+    person->SetEngine(engine.Get());
+    engine->SetLocalPlayer(playerObject->AddComponent<GamePlayer>());
+    holder->SetPilot(person.Get());
+
+    cinematic->EnqueueSceneName();
+    cinematic->EnqueueShipClass(true);
+    cinematic->EnqueuePlayerUnitName(true);
+    std::vector<std::string> lines;
+    for (const IntroCinematic::IntroCinematicMsg& message : cinematic->MsgQueue)
+        lines.push_back(message.Message);
+    EXPECT_EQ(lines, (std::vector<std::string>{" Alpha Sector", ship->GetClassAndSeriesName(false) + " class Fighter",
+                                               "\"Kestrel\""}));
 }
 
 TEST_F(IntroCinematicTest, WithoutAnEngineTheSectorNameIsNotQueued) {
