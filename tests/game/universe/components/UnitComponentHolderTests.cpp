@@ -234,17 +234,17 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
 TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarries) {
     const auto addHangar = [](Ship& ship) {
         const Ref<GameObject> hangarObject = GameObject::Create("Hangar", ship.object);
-        hangarObject->AddComponent<UnitHangar>();
+        const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
         const Ref<UnitHangarBay> bay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
         bay->MaxHullType = ShipHullType::Battleship;
+        // The holder has initialised already, so the hangar joins it by its own initialisation.
+        hangar->Init();
         return bay;
     };
     Ship carrier;
     const Ref<UnitHangarBay> carrierBay = addHangar(carrier);
     Ship escort;
     const Ref<UnitHangarBay> escortBay = addHangar(escort);
-    carrier.holder->HangarComponent->Init();
-    escort.holder->HangarComponent->Init();
 
     carrier.holder->SetDockedInHangarBay(carrierBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
@@ -256,6 +256,7 @@ TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarri
     carrier.holder->SetDockedInHangarBay(escortBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
     EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
+    escort.holder->SetDockedInHangarBay(nullptr);
 }
 
 TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWithAnError) {
