@@ -109,6 +109,11 @@ TEST(CargoBayComponent, WhatTheFreeSpaceAllowsIsAcceptedAndAnEmptiedHoldKeepsNoR
         ASSERT_TRUE(hold.bay->AddToCargo(*chips, -1));
     hold.bay->SetCount(*gems, 0);
     EXPECT_EQ(hold.bay->GetUsage(), 0);
+
+    // Three tenths fill a hold of three tenths, though the quotient of the two falls just short of 3.
+    Hold small(0.3f);
+    EXPECT_TRUE(small.bay->AddToCargo(*chips, 3));
+    EXPECT_FALSE(small.bay->AddToCargo(*chips, 1));
 }
 
 TEST(CargoBayComponent, SharesAndValues) {

@@ -1,11 +1,18 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/support/RunningGame.h"
+
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/UnitDamageInfo.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/cargo/PassengerModuleClass.h"
+#include "game/universe/components/cargo/PassengerModuleComponent.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/holder/ComponentType.h"
@@ -19,6 +26,7 @@
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/LaserTurretComponent.h"
+#include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
@@ -234,17 +242,17 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
 TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarries) {
     const auto addHangar = [](Ship& ship) {
         const Ref<GameObject> hangarObject = GameObject::Create("Hangar", ship.object);
-        hangarObject->AddComponent<UnitHangar>();
+        const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
         const Ref<UnitHangarBay> bay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
         bay->MaxHullType = ShipHullType::Battleship;
+        // The holder has initialised already, so the hangar joins it by its own initialisation.
+        hangar->Init();
         return bay;
     };
     Ship carrier;
     const Ref<UnitHangarBay> carrierBay = addHangar(carrier);
     Ship escort;
     const Ref<UnitHangarBay> escortBay = addHangar(escort);
-    carrier.holder->HangarComponent->Init();
-    escort.holder->HangarComponent->Init();
 
     carrier.holder->SetDockedInHangarBay(carrierBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
@@ -256,6 +264,7 @@ TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarri
     carrier.holder->SetDockedInHangarBay(escortBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
     EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
+    escort.holder->SetDockedInHangarBay(nullptr);
 }
 
 TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWithAnError) {
@@ -266,6 +275,30 @@ TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWit
     EXPECT_FALSE(ship.holder->TryDockInUnit(nullptr));
     EXPECT_FALSE(ship.holder->TryDockInUnit(station.unit.Get()));
     EXPECT_FALSE(ship.holder->IsDocked());
+}
+
+TEST(UnitComponentHolderPilot, APilotBringsHisFactionAndLeavingTheSeatCutsTheThrottle) {
+    Ship ship;
+    ship.unitClass->IsPilottable = true;
+    const Kind drives = MakeKind("Engine", 0, false);
+    ship.Install<UnitEngineComponent>(*MakeClass<UnitEngineClass>(drives, "Engine"), "Engine bay");
+    const Ref<Faction> navy = GameObject::Create("Navy")->AddComponent<Faction>();
+    const Ref<Person> captain = GameObject::Create("Captain")->AddComponent<Person>();
+    captain->SetFaction(navy.Get());
+
+    ship.holder->SetPilot(captain.Get());
+    EXPECT_EQ(ship.unit->GetFaction(), navy);
+    EXPECT_EQ(captain->GetCurrentUnit(), ship.unit);
+    EXPECT_EQ(ship.holder->GetCrew(), std::vector{captain});
+    ship.holder->SetEngineThrottle(1);
+    ship.holder->SetPilot(captain.Get());
+    EXPECT_EQ(ship.holder->GetEngineThrottle(), 1);
+
+    // The pilot stays aboard as crew, but nobody flies the ship.
+    ship.holder->SetPilot(nullptr);
+    EXPECT_EQ(ship.holder->GetEngineThrottle(), 0);
+    EXPECT_EQ(captain->GetCurrentUnit(), ship.unit);
+    EXPECT_FALSE(captain->IsPilot());
 }
 
 TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuotes) {
@@ -294,6 +327,79 @@ TEST(UnitComponentHolderEnergy, AnImmobilisedUnitMovesAgainAtTheFirstTickAfterIt
     ship.holder->IsUnderConstruction = false;
     ship.holder->Tick(0);
     EXPECT_TRUE(ship.holder->IsMobile);
+}
+
+} // namespace gatewake
+
+namespace gatewake {
+
+using UnitComponentHolderConstruction = RunningGame;
+
+TEST_F(UnitComponentHolderConstruction, AStationIsBuiltAtItsHitPointRateAndCompletesOnceAtFullHealth) {
+    const Ref<UnitClass> depotClass =
+        LoadYaml("UnitClass: {className: Depot, maxHealth: 1000}")->GetComponent<UnitClass>();
+    const Ref<GameObject> object = GameObject::Create("Depot");
+    const Ref<Unit> unit = object->AddComponent<Unit>();
+    const Ref<DestructableUnit> hull = object->AddComponent<DestructableUnit>();
+    object->AddComponent<CargoBayComponent>();
+    const Ref<UnitComponentHolder> holder = object->AddComponent<UnitComponentHolder>();
+    unit->Init();
+    unit->SetUnitClass(depotClass.Get());
+    int completions = 0;
+    engine->UnitConstructed.Subscribe(*object, [&](EngineWQD&, Unit&) { ++completions; });
+
+    // With the default settings a site starts at a tenth of its health, and each second builds 10 points, of which
+    // 9 go to the health.
+    holder->StartConstruction();
+    EXPECT_TRUE(holder->IsUnderConstruction);
+    EXPECT_FLOAT_EQ(hull->GetCurrentHealth(), 100);
+    holder->Tick(1);
+    EXPECT_FLOAT_EQ(holder->GetConstructionProgress(), 0.01f);
+    EXPECT_FLOAT_EQ(hull->GetCurrentHealth(), 109);
+
+    // Damage lowers the health, never the progress.
+    hull->SetCurrentHealth(59);
+    holder->Tick(49);
+    EXPECT_FLOAT_EQ(holder->GetConstructionProgress(), 0.5f);
+    EXPECT_FLOAT_EQ(hull->GetCurrentHealth(), 500);
+    EXPECT_EQ(completions, 0);
+
+    // The last tick may build past the end: the progress ends at 1 and the health at the maximum.
+    hull->SetCurrentHealth(990);
+    holder->Tick(50.5f);
+    EXPECT_FALSE(holder->IsUnderConstruction);
+    EXPECT_EQ(holder->GetConstructionProgress(), 1);
+    EXPECT_EQ(hull->GetCurrentHealth(), 1000);
+    holder->Tick(10);
+    EXPECT_EQ(completions, 1);
+
+    holder->SetConstructionProgress(1.3f);
+    EXPECT_EQ(holder->GetConstructionProgress(), 1);
+    holder->SetConstructionProgress(-0.2f);
+    EXPECT_EQ(holder->GetConstructionProgress(), 0);
+}
+
+using UnitComponentHolderDamage = RunningGame;
+
+TEST_F(UnitComponentHolderDamage, AHullHitReachesOnlyComponentsThatCanBeDamagedAndOnlyWhenItHasSize) {
+    Ship ship;
+    const Kind storage = MakeKind("Capacitor", 0, false);
+    const Ref<CapacitorComponent> capacitor =
+        ship.Install<CapacitorComponent>(*MakeClass<CapacitorClass>(storage, "Capacitor"), "Capacitor bay");
+    const Kind cabins = MakeKind("Cabins", 0, false);
+    cabins.type->CanBeDamaged = false;
+    const Ref<PassengerModuleComponent> module =
+        ship.Install<PassengerModuleComponent>(*MakeClass<PassengerModuleClass>(cabins, "Cabins"), "Cabin bay");
+
+    // A hit of nothing gives every roll 1, which is never below the threshold.
+    for (int hit = 0; hit < 20; ++hit)
+        ship.holder->ApplyHullDamageToComponents(0);
+    EXPECT_FALSE(capacitor->IsDamaged());
+
+    // A hit fifty times the hull's health makes each roll all but 0.
+    ship.holder->ApplyHullDamageToComponents(50 * ship.unitClass->GetMaxHealth());
+    EXPECT_TRUE(capacitor->IsDamaged());
+    EXPECT_FALSE(module->IsDamaged());
 }
 
 } // namespace gatewake

@@ -1,8 +1,11 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 
+#include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoBayItem.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
@@ -14,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Lifetime.h"
 
 #include <algorithm>
@@ -137,8 +141,10 @@ bool CargoBayComponent::AddToCargo(CargoClass& cargoType, int delta, bool ignore
     if (delta < 0 && held < -static_cast<std::int64_t>(delta))
         delta = -held;
     const float volumeChange = static_cast<float>(delta) * cargoType.Volume;
-    // Tested in whole units, as `GetFreeSpaceFor` counts them, so that what it promises is always accepted.
-    const bool fits = volumeChange <= 0 || ignoreCapacity || delta <= GetFreeSpaceFor(cargoType);
+    // Also tested in whole units, as `GetFreeSpaceFor` counts them, so that what it promises is always accepted even
+    // where the volumes round the other way.
+    const bool fits =
+        volumeChange <= 0 || ignoreCapacity || volumeChange <= GetFreeSpace() || delta <= GetFreeSpaceFor(cargoType);
     if (!fits) {
         if (LogWrapper::LogMsgs())
             Log::Warning("Failed to cargo of unit {0}. Usage would exceed available space", FormatValue(GetUnit()));
@@ -206,11 +212,19 @@ Ref<Cargo> CargoBayComponent::CreateEjectedCargoItem(CargoClass& cargoClass, int
     const float radius = unit.GetUnitClass()->DisplayData->Radius;
     const Vec3 scatter = Maths::RandomXZDirection() * (Random::Shared().Value() * ejectScatter);
     const Vec3 position = unit.GetTransform().GetPosition() + back * (radius * ejectDistanceRadii) + scatter;
-    Ref<Cargo> pod = unit.CreateCargoItem(&cargoClass, quantity, position);
-    // TODO(economy): give the pod's unit (Cargo::GetUnit) the ejecting unit's faction; when the ejecting unit is
-    // active in the engine and the pod's unit has a body, push it with GameSettings::EjectCargoForce x back (plain
-    // force); when the pod's unit is owned by the player, Cargo::SetExpiryTime to the scenario time plus
-    // GameSettings::CargoPlayerEjectedLifetime.
+    const Ref<Cargo> pod = unit.CreateCargoItem(&cargoClass, quantity, position);
+    const Ref<Unit> podUnit = pod ? pod->GetComponent<Unit>() : Ref<Unit>();
+    if (!podUnit)
+        return pod;
+    podUnit->SetFaction(unit.GetFaction().Get());
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (!engine)
+        return pod;
+    const GameSettings& settings = engine->GetGameSettings();
+    if (unit.IsActiveInEngine() && podUnit->GetRBody())
+        podUnit->GetRBody()->AddForce(back * settings.EjectCargoForce);
+    if (podUnit->IsOwnedByPlayer())
+        pod->SetExpiryTime(engine->ScenarioElapsedTime + settings.CargoPlayerEjectedLifetime);
     return pod;
 }
 
