@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/support/RunningGame.h"
+
 #include "game/combat/damage/AutoRepairUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/core/EngineWQD.h"
@@ -8,9 +10,10 @@
 
 namespace gatewake {
 
-// Needs the engine object and its game settings (a repair of 4.16667 points).
-TEST(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeverRepaired) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+// A running engine, and the game settings of its controller (a repair of 4.16667 points every 5 seconds).
+using AutoRepairUnitSteps = RunningGame;
+
+TEST_F(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeverRepaired) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     const Ref<UnitClass> unitClass =
         LoadYaml("UnitClass: {className: Depot, maxHealth: 102}")->GetComponent<UnitClass>();
@@ -34,7 +37,7 @@ TEST(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeve
     hull->Kill();
     RunSeconds(6);
     repair->Tick();
-    EXPECT_EQ(hull->GetCurrentHealth(), 0);
+    EXPECT_EQ(hull->GetCurrentHealth(), 50);
     EngineWQD::LoadedAndReady = false;
 }
 

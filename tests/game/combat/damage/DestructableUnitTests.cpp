@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/support/RunningGame.h"
+
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/core/EngineWQD.h"
@@ -110,9 +112,10 @@ TEST(DestructableUnitDamage, WithoutAnEngineAHitChangesNothingAndTellsNobody) {
     EXPECT_EQ(damaged, 0);
 }
 
-// Needs the engine object: a running engine and its game settings.
-TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+// A running engine, and the game settings of its controller.
+using DestructableUnitInGame = RunningGame;
+
+TEST_F(DestructableUnitInGame, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     Hull ship;
     const Ref<ComponentType> shieldType = GameObject::Create("Shield type")->AddComponent<ComponentType>();
@@ -121,6 +124,7 @@ TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRe
     shieldClass->componentType = shieldType;
     shieldClass->componentBayType = bayType;
     shieldClass->MinHullType = ShipHullType::Scout;
+    shieldClass->Capacities.fill(30);
     const Ref<ComponentBay> bay = GameObject::Create("Bay", ship.object)->AddComponent<ComponentBay>();
     bay->bayType = bayType;
     const Ref<ShieldComponent> shield = bay->InstallComponent(*shieldClass).As<ShieldComponent>();
