@@ -1,5 +1,7 @@
 #include "game/universe/support/Universe.h"
 
+#include "game/engine/world/WorldBase.h"
+
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/navigation/PathFinder.h"
 #include "game/universe/navigation/StationDistanceCalculator.h"
@@ -127,6 +129,40 @@ TEST_F(Universe, AGateWithoutATargetDropsThePendingJump) {
     gate->SetManualTargetScene(AddSector("B", 16000).Get());
     gate->Tick();
     EXPECT_EQ(ship->GetSector(), a);
+}
+
+TEST_F(Universe, AnUnstableGateLeapsOnItsFirstTickToAnotherSectorAndThenWaitsTwentyToSixtySeconds) {
+    engine->world = GameObject::Create("World")->AddComponent<WorldBase>();
+    const Ref<Sector> a = AddSector("A", 0);
+    const Ref<Unit> gateUnit = AddUnit(*gateClass, *a, {});
+    const Ref<JumpGate> gate = gateUnit->GetGameObject().AddComponent<JumpGate>();
+    gate->IsUnstable = true;
+    gate->Init();
+    gateUnit->SetEngine(engine.Get());
+    engine->ScenarioElapsedTime = 10;
+
+    // Alone in the universe, it stays where it leads and only its timer moves on.
+    gate->Tick();
+    EXPECT_FALSE(gate->GetActualTargetSector());
+    EXPECT_GE(gate->NextUnstableChgTargetTime, 30);
+
+    const Ref<Sector> b = AddSector("B", 16000);
+    gate->NextUnstableChgTargetTime = 0;
+    gate->Tick();
+    EXPECT_EQ(gate->GetActualTargetSector(), b);
+    EXPECT_EQ(gate->GetManualTargetScene(), b);
+    EXPECT_FALSE(gate->TargetGate);
+    EXPECT_TRUE(a->GetNeighbors().empty()) << "an unstable gate never links";
+    EXPECT_LE(Distance(gate->ManualTargetPosition, b->GetTransform().GetPosition()), 1.5 * 3000 + 1e-3);
+    EXPECT_GE(gate->NextUnstableChgTargetTime, 30);
+    EXPECT_LE(gate->NextUnstableChgTargetTime, 70);
+    EXPECT_EQ(gate->GetFriendlyName(false), "Unstable Wormhole");
+
+    const double next = gate->NextUnstableChgTargetTime;
+    gate->ManualTargetPosition = {};
+    gate->Tick();
+    EXPECT_EQ(gate->NextUnstableChgTargetTime, next);
+    EXPECT_THAT(gate->ManualTargetPosition, IsNear(Vec3(), 1e-9)) << "not before its time";
 }
 
 } // namespace
