@@ -64,7 +64,7 @@ TEST_F(SectorUnits, UnitsAreListedByTheirTypeAndLeaveTheListWithTheSector) {
     EXPECT_EQ(SectorExtensions::GetValidShipCount(*sector), 1);
 }
 
-TEST_F(SectorUnits, ASectorEndsTogetherWithItsShipsWithoutMovingThemOut) {
+TEST_F(SectorUnits, AShipThatEndsLeavesTheListAndASectorEndsWithItsShipsWithoutMovingThemOut) {
     // A ship with a component holder finds its parent through the holder.
     const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
     const Ref<Unit> ship = MakeUnit(*shipClass, sector.Get());
@@ -72,6 +72,15 @@ TEST_F(SectorUnits, ASectorEndsTogetherWithItsShipsWithoutMovingThemOut) {
     ship->GetGameObject().AddComponent<UnitComponentHolder>();
     ship->Init();
     ASSERT_EQ(ship->GetGameObject().GetParent(), &sector->GetGameObject());
+    const Ref<Unit> second = MakeUnit(*shipClass, sector.Get());
+    second->GetGameObject().AddComponent<CargoBayComponent>();
+    second->GetGameObject().AddComponent<UnitComponentHolder>();
+    second->Init();
+
+    // A ship that ends on its own leaves the sector's list.
+    Destroy(Ref<GameObject>(&second->GetGameObject()));
+    RunFrames();
+    EXPECT_THAT(*sector->GetUnitsByType(UnitType::Ship), testing::ElementsAre(ship));
 
     Destroy(Ref<GameObject>(&sector->GetGameObject()));
     RunFrames();
