@@ -172,6 +172,9 @@ void Unit::FindParents() {
 }
 
 void Unit::OnUpdateParent() {
+    // An object that is ending goes with its parent and may not move.
+    if (IsDoomed())
+        return;
     if (components) {
         components->UpdateParent();
         return;

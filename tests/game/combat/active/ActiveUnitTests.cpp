@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/support/RunningGame.h"
+
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/active/ActiveUnitMoon.h"
@@ -90,6 +92,31 @@ TEST(ActiveUnitForm, WithoutABodyTheGateExitPushAndAnExplosionDoNothing) {
     EXPECT_FALSE(form.form->GetUnitRigidBody());
     EXPECT_FALSE(form.form->RequestAnimatedExplosion());
     EXPECT_FALSE(form.form->DestructionAnimGameObject);
+}
+
+// The controller's main camera measures the distances.
+using ActiveUnitInGame = RunningGame;
+
+TEST_F(ActiveUnitInGame, DrawRangeObjectsFollowTheCameraDistanceWithinTheirBand) {
+    Form form;
+    const Ref<Unit> unit = GameObject::Create("Ship")->AddComponent<Unit>();
+    form.form->SetUnit(unit.Get());
+    form.form->Init();
+    Transform& camera = controller->GetMainCamera()->GetTransform();
+    camera.SetPosition({});
+    // Near 800, far 1000: a distance in between keeps whatever was shown or hidden.
+    const struct {
+        double distance;
+        bool shown;
+    } steps[] = {{900, false}, {799, true}, {900, true}, {1001, false}, {900, false}};
+    for (const auto& step : steps) {
+        form.object->GetTransform().SetPosition({step.distance, 0, 0});
+        form.form->UpdateVisibility();
+        EXPECT_FLOAT_EQ(form.form->GetLastDistanceFromCamera(), static_cast<float>(step.distance));
+        EXPECT_EQ(form.form->IsInDrawRange(), step.shown) << step.distance;
+        EXPECT_EQ(form.lights->IsActiveSelf(), step.shown) << step.distance;
+        EXPECT_EQ(form.antenna->IsActiveSelf(), step.shown) << step.distance;
+    }
 }
 
 TEST(ActiveUnitShipSteering, TheDesiredTurnIsClampedAndRemovingForcesStopsTheTurn) {

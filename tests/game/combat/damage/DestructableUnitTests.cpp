@@ -1,8 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/support/RunningGame.h"
+
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameDifficultyLevel.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
@@ -10,6 +14,8 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
@@ -110,9 +116,10 @@ TEST(DestructableUnitDamage, WithoutAnEngineAHitChangesNothingAndTellsNobody) {
     EXPECT_EQ(damaged, 0);
 }
 
-// Needs the engine object: a running engine and its game settings.
-TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+// A running engine, and the game settings of its controller.
+using DestructableUnitInGame = RunningGame;
+
+TEST_F(DestructableUnitInGame, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     Hull ship;
     const Ref<ComponentType> shieldType = GameObject::Create("Shield type")->AddComponent<ComponentType>();
@@ -121,6 +128,7 @@ TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRe
     shieldClass->componentType = shieldType;
     shieldClass->componentBayType = bayType;
     shieldClass->MinHullType = ShipHullType::Scout;
+    shieldClass->Capacities.fill(30);
     const Ref<ComponentBay> bay = GameObject::Create("Bay", ship.object)->AddComponent<ComponentBay>();
     bay->bayType = bayType;
     const Ref<ShieldComponent> shield = bay->InstallComponent(*shieldClass).As<ShieldComponent>();
@@ -158,6 +166,38 @@ TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRe
     EXPECT_FLOAT_EQ(ship.hull->GetTotalDamageReceived(), 80);
     EXPECT_EQ(damaged, 4);
     EXPECT_FLOAT_EQ(reported, 10);
+}
+
+TEST_F(DestructableUnitInGame, WhatHitsThePlayersSideIsScaledByTheDifficultyAndAnUnbreakableHullKeepsItsThousandth) {
+    const Ref<GameDifficultyLevel> normal = GameObject::Create("Normal")->AddComponent<GameDifficultyLevel>();
+    controller->DifficultyLevel = normal;
+    const Ref<Faction> guild = GameObject::Create("Guild")->AddComponent<Faction>();
+    const Ref<GameObject> pilotObject = GameObject::Create("Pilot");
+    const Ref<Person> pilot = pilotObject->AddComponent<Person>();
+    pilot->SetFaction(guild.Get());
+    engine->SetLocalPlayer(pilotObject->AddComponent<GamePlayer>());
+
+    Hull own;
+    own.unit->SetFaction(guild.Get());
+    Hull stranger;
+    float reported = 0;
+    own.hull->Damaged.Subscribe(*own.unit,
+                                [&](DestructableUnit&, Ref<Unit>, Ref<Faction>, float damage) { reported = damage; });
+
+    own.hull->ApplyDamage(Vec3::Forward * 100, nullptr, nullptr, DamageType{10, 0, ShieldDamageType::Ignore});
+    stranger.hull->ApplyDamage(Vec3::Forward * 100, nullptr, nullptr, DamageType{10, 0, ShieldDamageType::Ignore});
+    EXPECT_FLOAT_EQ(own.hull->GetCurrentHealth(), 92.5f);
+    EXPECT_FLOAT_EQ(own.hull->GetTotalDamageReceived(), 7.5f);
+    EXPECT_FLOAT_EQ(reported, 7.5f);
+    EXPECT_FLOAT_EQ(stranger.hull->GetCurrentHealth(), 90);
+
+    stranger.hull->AllowDestruction = false;
+    for (int hit = 0; hit < 2; ++hit) {
+        stranger.hull->ApplyDamage(Vec3::Forward * 100, nullptr, nullptr, DamageType{500, 0});
+        EXPECT_FLOAT_EQ(stranger.hull->GetCurrentHealth(), DestructableUnit::UndestroyableHealth) << "hit " << hit;
+        EXPECT_FALSE(stranger.hull->IsDestroyed());
+    }
+    EXPECT_EQ(stranger.kills, 0);
 }
 
 } // namespace gatewake

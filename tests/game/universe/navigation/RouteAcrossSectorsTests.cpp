@@ -1,5 +1,14 @@
 #include "game/universe/support/Universe.h"
 
+#include "game/combat/active/ActiveJumpGate.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/navigation/PathFinder.h"
 #include "game/universe/navigation/StationDistanceCalculator.h"
@@ -127,6 +136,86 @@ TEST_F(Universe, AGateWithoutATargetDropsThePendingJump) {
     gate->SetManualTargetScene(AddSector("B", 16000).Get());
     gate->Tick();
     EXPECT_EQ(ship->GetSector(), a);
+}
+
+TEST_F(Universe, AnUnstableGateLeapsOnItsFirstTickToAnotherSectorAndThenWaitsTwentyToSixtySeconds) {
+    engine->world = GameObject::Create("World")->AddComponent<WorldBase>();
+    const Ref<Sector> a = AddSector("A", 0);
+    const Ref<Unit> gateUnit = AddUnit(*gateClass, *a, {});
+    const Ref<JumpGate> gate = gateUnit->GetGameObject().AddComponent<JumpGate>();
+    gate->IsUnstable = true;
+    gate->Init();
+    gateUnit->SetEngine(engine.Get());
+    engine->ScenarioElapsedTime = 10;
+
+    // Alone in the universe, it stays where it leads and only its timer moves on.
+    gate->Tick();
+    EXPECT_FALSE(gate->GetActualTargetSector());
+    EXPECT_GE(gate->NextUnstableChgTargetTime, 30);
+
+    const Ref<Sector> b = AddSector("B", 16000);
+    gate->NextUnstableChgTargetTime = 0;
+    gate->Tick();
+    EXPECT_EQ(gate->GetActualTargetSector(), b);
+    EXPECT_EQ(gate->GetManualTargetScene(), b);
+    EXPECT_FALSE(gate->TargetGate);
+    EXPECT_TRUE(a->GetNeighbors().empty()) << "an unstable gate never links";
+    EXPECT_LE(Distance(gate->ManualTargetPosition, b->GetTransform().GetPosition()), 1.5 * 3000 + 1e-3);
+    EXPECT_GE(gate->NextUnstableChgTargetTime, 30);
+    EXPECT_LE(gate->NextUnstableChgTargetTime, 70);
+    EXPECT_EQ(gate->GetFriendlyName(false), "Unstable Wormhole");
+
+    const double next = gate->NextUnstableChgTargetTime;
+    gate->ManualTargetPosition = {};
+    gate->Tick();
+    EXPECT_EQ(gate->NextUnstableChgTargetTime, next);
+    EXPECT_THAT(gate->ManualTargetPosition, IsNear(Vec3(), 1e-9)) << "not before its time";
+}
+
+TEST_F(Universe, ThePlayersShipTouchingAGateTwiceWithinThreeSecondsMakesOneEntry) {
+    // Only its scenario state is wanted, so the world never runs.
+    const Ref<GameObject> worldObject = GameObject::Create("World");
+    worldObject->SetActive(false);
+    const Ref<WorldBase> world = worldObject->AddComponent<WorldBase>();
+    engine->world = world;
+    const Ref<Sector> a = AddSector("A", 0);
+    const Ref<Sector> b = AddSector("B", 16000);
+    Join(*a, *b);
+    const Ref<JumpGate> gate = a->GetConnectingGate(*b);
+    gate->GetUnit()->SetEngine(engine.Get());
+    PhysicsListener& trigger = *GameObject::Create("Trigger", gate->GetGameObject())->AddComponent<ActiveJumpGate>();
+
+    const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
+    const Ref<GameObject> shipObject = GameObject::Create("Ship", a->GetGameObject());
+    shipObject->AddComponent<CargoBayComponent>();
+    const Ref<UnitComponentHolder> holder = shipObject->AddComponent<UnitComponentHolder>();
+    const Ref<Unit> ship = shipObject->AddComponent<Unit>();
+    ship->Init();
+    ship->SetUnitClass(shipClass.Get());
+    ship->SetSector(a.Get());
+    Collider& hull = *shipObject->AddComponent<SphereCollider>();
+    const Ref<GameObject> pilotObject = GameObject::Create("Pilot");
+    const Ref<Person> pilot = pilotObject->AddComponent<Person>();
+    pilot->Init();
+    holder->SetPilot(pilot.Get());
+
+    // Only while playing, and only the local player's ship.
+    trigger.OnTriggerEnter(hull);
+    world->SetObjectiveState(ScenarioState::Playing);
+    trigger.OnTriggerEnter(hull);
+    EXPECT_EQ(engine->NextAllowedPlayerGateEntry, 0);
+
+    engine->SetLocalPlayer(pilotObject->AddComponent<GamePlayer>());
+    RunSeconds(1);
+    const double entered = Time::Now();
+    trigger.OnTriggerEnter(hull);
+    EXPECT_DOUBLE_EQ(engine->NextAllowedPlayerGateEntry, entered + ActiveJumpGate::PlayerGateEntryCooldown);
+    RunSeconds(2);
+    trigger.OnTriggerEnter(hull);
+    EXPECT_DOUBLE_EQ(engine->NextAllowedPlayerGateEntry, entered + ActiveJumpGate::PlayerGateEntryCooldown);
+    RunSeconds(1.5);
+    trigger.OnTriggerEnter(hull);
+    EXPECT_DOUBLE_EQ(engine->NextAllowedPlayerGateEntry, Time::Now() + ActiveJumpGate::PlayerGateEntryCooldown);
 }
 
 } // namespace

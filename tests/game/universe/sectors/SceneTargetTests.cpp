@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
@@ -60,6 +62,29 @@ TEST_F(SectorUnits, UnitsAreListedByTheirTypeAndLeaveTheListWithTheSector) {
     first->SetSector(nullptr);
     EXPECT_THAT(*sector->GetUnitsByType(UnitType::Ship), testing::ElementsAre(second));
     EXPECT_EQ(SectorExtensions::GetValidShipCount(*sector), 1);
+}
+
+TEST_F(SectorUnits, AShipThatEndsLeavesTheListAndASectorEndsWithItsShipsWithoutMovingThemOut) {
+    // A ship with a component holder finds its parent through the holder.
+    const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
+    const Ref<Unit> ship = MakeUnit(*shipClass, sector.Get());
+    ship->GetGameObject().AddComponent<CargoBayComponent>();
+    ship->GetGameObject().AddComponent<UnitComponentHolder>();
+    ship->Init();
+    ASSERT_EQ(ship->GetGameObject().GetParent(), &sector->GetGameObject());
+    const Ref<Unit> second = MakeUnit(*shipClass, sector.Get());
+    second->GetGameObject().AddComponent<CargoBayComponent>();
+    second->GetGameObject().AddComponent<UnitComponentHolder>();
+    second->Init();
+
+    // A ship that ends on its own leaves the sector's list.
+    Destroy(Ref<GameObject>(&second->GetGameObject()));
+    RunFrames();
+    EXPECT_THAT(*sector->GetUnitsByType(UnitType::Ship), testing::ElementsAre(ship));
+
+    Destroy(Ref<GameObject>(&sector->GetGameObject()));
+    RunFrames();
+    EXPECT_FALSE(ship);
 }
 
 TEST_F(SectorUnits, StationPurposesAreCountedByTheirWholeValue) {
