@@ -172,6 +172,9 @@ void Unit::FindParents() {
 }
 
 void Unit::OnUpdateParent() {
+    // A unit whose object is on its way out (its scene unloading) leaves its sector without moving.
+    if (IsDoomed())
+        return;
     if (components) {
         components->UpdateParent();
         return;
