@@ -29,6 +29,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/universe/units/UnitSpawnInfo.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Random.h"
@@ -321,7 +322,8 @@ void WorldBase::initNewGameUnit(Unit& unit) {
         holder->InstallDefaultComponents();
         holder->RefreshIsModded();
         holder->AddDefaultCargoLoadout();
-        holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
+        if (UnitExtensions::IsStation(unit) && UnitExtensions::StationShouldBeNumbered(unit))
+            holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
         if (holder->IsUnderConstruction)
             holder->SetHealthForConstructionProgress();
     }

@@ -1,9 +1,14 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/World.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
+#include "platform/host/Preferences.h"
 #include "platform/scene/Scenes.h"
 
 namespace gatewake {
@@ -114,6 +119,35 @@ children:
     // Units leave the sector before it goes, as they do when a world is left.
     for (const Ref<Unit>& unit : scene->GetComponentsInChildren<Unit>())
         unit->SetSector(nullptr);
+}
+
+TEST(WorldNewGame, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
+    MountContent();
+    MountTestContent("World");
+    Preferences::DeleteAll();
+    SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
+    RunFrames(2);
+    const Ref<GameController> controller = GameController::GetInstance();
+    ASSERT_TRUE(controller);
+    constexpr int FirstFlightId = 100;
+    controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
+            return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
+        },
+        10));
+
+    const auto numberOf = [](int id) {
+        const Ref<Unit> unit = EngineWQD::GetInstance()->GetUnitByid(id);
+        return unit && unit->GetComponents() ? unit->GetComponents()->StationUnitClassNumber : -2;
+    };
+    // The trade station is the first of its class in Haven; the ships are not stations at all.
+    EXPECT_EQ(numberOf(11), 0);
+    EXPECT_EQ(numberOf(12), -1);
+    EXPECT_EQ(numberOf(21), -1);
+    controller->QuitToMainMenu();
+    EXPECT_TRUE(RunUntil([] { return Scenes::GetCurrentName() == "MainMenuWorld"; }, 10));
 }
 
 } // namespace
