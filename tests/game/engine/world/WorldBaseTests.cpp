@@ -121,33 +121,78 @@ children:
         unit->SetSector(nullptr);
 }
 
-TEST(WorldNewGame, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
-    MountContent();
-    MountTestContent("World");
-    Preferences::DeleteAll();
-    SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
-    RunFrames(2);
-    const Ref<GameController> controller = GameController::GetInstance();
-    ASSERT_TRUE(controller);
-    constexpr int FirstFlightId = 100;
-    controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
-            return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
-        },
-        10));
+/// The first flight world, started through the game controller as the program would: Haven and Drift, joined by a
+/// gate pair.
+class FirstFlight : public ::testing::Test {
+protected:
+    static constexpr int FirstFlightId = 100;
+    static constexpr int HavenStationId = 11;
+    static constexpr int PlayerShipId = 12;
+    static constexpr int RaiderId = 21;
 
-    const auto numberOf = [](int id) {
-        const Ref<Unit> unit = EngineWQD::GetInstance()->GetUnitByid(id);
-        return unit && unit->GetComponents() ? unit->GetComponents()->StationUnitClassNumber : -2;
+    void SetUp() override {
+        MountContent();
+        MountTestContent("World");
+        Preferences::DeleteAll();
+        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
+        RunFrames(2);
+        controller = GameController::GetInstance();
+        ASSERT_TRUE(controller);
+        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
+                return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
+            },
+            10));
+        engine = EngineWQD::GetInstance();
+        world = Scenes::FindComponent<World>();
+        ASSERT_TRUE(world);
+    }
+
+    Ref<Unit> unit(int id) const { return engine->GetUnitByid(id); }
+
+    Ref<GameController> controller;
+    Ref<EngineWQD> engine;
+    Ref<World> world;
+};
+
+TEST_F(FirstFlight, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
+    const auto numberOf = [&](int id) {
+        const Ref<Unit> found = unit(id);
+        return found && found->GetComponents() ? found->GetComponents()->StationUnitClassNumber : -2;
     };
     // The trade station is the first of its class in Haven; the ships are not stations at all.
-    EXPECT_EQ(numberOf(11), 0);
-    EXPECT_EQ(numberOf(12), -1);
-    EXPECT_EQ(numberOf(21), -1);
-    controller->QuitToMainMenu();
-    EXPECT_TRUE(RunUntil([] { return Scenes::GetCurrentName() == "MainMenuWorld"; }, 10));
+    EXPECT_EQ(numberOf(HavenStationId), 0);
+    EXPECT_EQ(numberOf(PlayerShipId), -1);
+    EXPECT_EQ(numberOf(RaiderId), -1);
+}
+
+TEST_F(FirstFlight, ARespawnTargetInASectorThatNoGateReachesComesAfterEveryReachableOne) {
+    const Ref<GameObject> isle = SpawnYaml(R"(
+name: Isle
+at: [32000, 0, 0]
+Sector: {UniqueId: 3, Name: Isle}
+children:
+  - {name: Outpost, Unit: {UniqueId: 30}, UnitComponentHolder: {}}
+)");
+    const Ref<Sector> isleSector = isle->GetComponent<Sector>();
+    isleSector->SetEngine(engine.Get());
+    const Ref<Unit> outpost = isle->Find("Outpost")->GetComponent<Unit>();
+    const Ref<UnitComponentHolder> outpostDock = outpost->GetGameObject().GetComponent<UnitComponentHolder>();
+    outpostDock->SetUnit(outpost.Get());
+    outpost->SetSector(isleSector.Get());
+
+    const Ref<UnitComponentHolder> station = unit(HavenStationId)->GetComponents();
+    const Ref<Sector> drift = unit(RaiderId)->GetSector();
+    world->RespawnTargets = {outpostDock, station};
+    // The station is a jump away from Drift; the outpost's sector is reached by no route at all.
+    EXPECT_EQ(world->GetRespawnUnit(drift.Get(), Vec3{}), station);
+    world->RespawnTargets = {station, outpostDock};
+    EXPECT_EQ(world->GetRespawnUnit(drift.Get(), Vec3{}), station);
+
+    outpost->SetSector(nullptr);
+    isleSector->SetEngine(nullptr);
 }
 
 } // namespace
