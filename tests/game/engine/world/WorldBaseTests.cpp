@@ -195,6 +195,19 @@ children:
     isleSector->SetEngine(nullptr);
 }
 
+TEST_F(FirstFlight, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhilePlaying) {
+    world->CompleteWhenNoObjectivesLeft = true;
+    // A world that has been decided checks no missions.
+    world->SetObjectiveState(ScenarioState::Complete);
+    RunSeconds(world->CheckObjectivesCompleteInterval + 1);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Complete);
+
+    world->SetObjectiveState(ScenarioState::Playing);
+    RunSeconds(world->CheckObjectivesCompleteInterval + 1);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
+    EXPECT_TRUE(world->GetScenarioSuccess());
+}
+
 } // namespace
 
 } // namespace gatewake
