@@ -6,7 +6,10 @@
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/World.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/host/Preferences.h"
 #include "platform/scene/Scenes.h"
@@ -206,6 +209,32 @@ TEST_F(FirstFlight, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhil
     RunSeconds(world->CheckObjectivesCompleteInterval + 1);
     EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
     EXPECT_TRUE(world->GetScenarioSuccess());
+}
+
+TEST_F(FirstFlight, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePlayerStartsAboardTheDock) {
+    const Ref<GameObject> shipTemplate = GameObject::CreateTemplate("Spare");
+    const Ref<Unit> spare = shipTemplate->AddComponent<Unit>();
+    spare->SetUnitClass(unit(PlayerShipId)->GetUnitClass().Get());
+    shipTemplate->AddComponent<UnitComponentHolder>();
+    world->RespawnShipPrefab = spare;
+    const Ref<Unit> station = unit(HavenStationId);
+    const int shipsBefore = station->GetSector()->GetCountOfUnitType(UnitType::Ship);
+
+    {
+        // The trade station has no hangar at all, which the docking reports.
+        const ExpectedError noHangar("Attemping to dock at null target");
+        world->RespawnAtUnit(station->GetComponents().Get());
+    }
+    EXPECT_EQ(station->GetSector()->GetCountOfUnitType(UnitType::Ship), shipsBefore + 1);
+    EXPECT_EQ(engine->GetLocalPlayer()->GetPerson()->GetCurrentUnit(), station);
+    Ref<Unit> placed;
+    for (const Ref<Unit>& ship : *station->GetSector()->GetUnitsByType(UnitType::Ship))
+        if (ship && ship->GetGameObject().GetName().starts_with("Spare"))
+            placed = ship;
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->IsDocked());
+    EXPECT_EQ(placed->GetFaction(), engine->GetLocalPlayer()->GetFaction());
+    EXPECT_GT(Distance(placed->GetTransform().GetPosition(), station->GetTransform().GetPosition()), 1);
 }
 
 } // namespace
