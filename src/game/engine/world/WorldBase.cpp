@@ -2,6 +2,7 @@
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/missions/Mission.h"
+#include "game/economy/missions/MissionData.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -30,6 +31,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/universe/units/UnitSpawnInfo.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Random.h"
@@ -322,7 +324,8 @@ void WorldBase::initNewGameUnit(Unit& unit) {
         holder->InstallDefaultComponents();
         holder->RefreshIsModded();
         holder->AddDefaultCargoLoadout();
-        holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
+        if (UnitExtensions::IsStation(unit) && UnitExtensions::StationShouldBeNumbered(unit))
+            holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
         if (holder->IsUnderConstruction)
             holder->SetHealthForConstructionProgress();
     }
@@ -557,9 +560,8 @@ int WorldBase::GetActiveMissionCount() const {
 }
 
 bool WorldBase::HasIncompleteMissions() const {
-    // TODO(economy): true when any mission is not finished (Mission::IsFinished); until missions can say so, each one
-    // counts as unfinished
-    return std::ranges::any_of(engine->GetMissions(), [](const Ref<Mission>& mission) { return bool(mission); });
+    return std::ranges::any_of(engine->GetMissions(),
+                               [](const Ref<Mission>& mission) { return mission && !mission->IsFinished(); });
 }
 
 void WorldBase::UpdateActiveMissions() {
@@ -573,9 +575,9 @@ void WorldBase::UpdateActiveMissions() {
         const Mission* found = mission.Get();
         if (!found || !found->GetGameObject().IsActiveInHierarchy())
             continue;
-        // TODO(economy): mission->UpdateObjectiveState(), then count it only while !mission->IsFinished(); until
-        // missions can say so, each active one counts as unfinished
-        ++unfinished;
+        // TODO(economy): mission->UpdateObjectiveState(), before it is counted
+        if (!found->IsFinished())
+            ++unfinished;
     }
     if (unfinished == 0 && objectiveState == ScenarioState::Playing && CompleteWhenNoObjectivesLeft)
         OnScenarioCompleting(true);
@@ -607,14 +609,31 @@ void WorldBase::OnMissionObjectiveComplete(Mission&, MissionObjective&, bool suc
     static_cast<void>(success);
 }
 
-void WorldBase::OnMissionComplete(Mission&, bool success) {
-    // TODO(economy): on success, when mission.Data->BroadcastMessages and GameSettings::ShowMissionMsgs, quickMsg
-    // AddMessage(GetMissionResultMessage(true, mission.CalculateTitle()), MissionMessageDelay); then, whatever the
-    // switches, a reward above 0 goes to engine->AddCreditsToPlayerFactionWithMsg(mission.MissionRewardCredits,
-    // FactionTransactionType::Mission, the giver's faction, nullptr, nullptr); then, when mission.IsPrimary,
-    // OnScenarioCompleting(true). On failure: OnScenarioCompleting(false) first for a primary mission, then the
-    // failure message under the same two switches
-    static_cast<void>(success);
+void WorldBase::OnMissionComplete(Mission& mission, bool success) {
+    const MissionData* data = mission.missionData.Get();
+    const GameSettings* settings = findGameSettings();
+    const bool showMessage = data && data->BroadcastMessages && settings && settings->ShowMissionMsgs;
+    const bool isPrimary = data && data->IsPrimary;
+    if (success) {
+        if (showMessage)
+            showMissionResult(mission, true);
+        // The reward is earned whether or not the mission is announced.
+        if (mission.MissionRewardCredits > 0)
+            engine->AddCreditsToPlayerFactionWithMsg(mission.MissionRewardCredits, FactionTransactionType::Mission,
+                                                     mission.MissionGiverFaction.Get(), nullptr, nullptr);
+        if (isPrimary)
+            OnScenarioCompleting(true);
+        return;
+    }
+    if (isPrimary)
+        OnScenarioCompleting(false);
+    if (showMessage)
+        showMissionResult(mission, false);
+}
+
+void WorldBase::showMissionResult(Mission& mission, bool success) {
+    if (HudQuickMsg* quickMsg = findQuickMsg())
+        quickMsg->AddMessage(GetMissionResultMessage(success, mission.CalculateTitle()), MissionMessageDelay);
 }
 
 // ---- Scripted content ----

@@ -231,6 +231,8 @@ private:
     void initFactions();
     void discoverUnitsInScanRange();
     void grantFactionIncome();
+    /// "Mission Complete" or "Mission Failed", with the title, after the mission message delay.
+    void showMissionResult(Mission& mission, bool success);
 
     void onEngineUnitKilled(EngineWQD& engine, Unit& unit, Ref<Unit> attackingUnit, Ref<Faction> attackerFaction);
     void onEngineUnitDestroyed(EngineWQD& engine, Unit& unit);

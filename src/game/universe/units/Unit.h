@@ -294,6 +294,7 @@ private:
     bool isNearCameraForGateSound() const;
     void playGateSound(AudioSource* prefab);
     void dropLootItems(const UnitLootData& lootData);
+    int currentMoneyValue(const EngineEconomySettings& settings, bool includeCargo, bool includeComponents) const;
     /// The loot that the class's price gives, one pod for each lootable cargo class.
     void dropLootableCargo();
     /// None without a cargo class.

@@ -21,8 +21,15 @@ int Unit::CalculateCurrentHullValue(const EngineEconomySettings& settings) const
 }
 
 int Unit::CalculateCurrentMoneyValue(bool includeCargo, bool includeComponents) const {
-    const EngineEconomySettings& settings = *EngineWQD::GetInstance()->EconomySettings;
-    std::int64_t value = unitClass->BaseCost + unitClass->CalculateDefaultHullValue(settings);
+    const EngineWQD* running = EngineWQD::GetInstance().Get();
+    if (running && running->EconomySettings)
+        return currentMoneyValue(*running->EconomySettings, includeCargo, includeComponents);
+    // An engine without economy settings values its units at the default prices, as it does its price colours.
+    return currentMoneyValue(EngineEconomySettings(), includeCargo, includeComponents);
+}
+
+int Unit::currentMoneyValue(const EngineEconomySettings& settings, bool includeCargo, bool includeComponents) const {
+    std::int64_t value = std::int64_t{unitClass->BaseCost} + unitClass->CalculateDefaultHullValue(settings);
     if (destructable)
         value -= destructable->GetHullRepairCost();
     if (!components)
@@ -36,7 +43,7 @@ int Unit::CalculateCurrentMoneyValue(bool includeCargo, bool includeComponents) 
 
 int Unit::CalculateDefaultMoneyValue(const EngineEconomySettings& settings, bool includeCargo,
                                      bool includeComponents) const {
-    std::int64_t value = unitClass->BaseCost + unitClass->CalculateDefaultHullValue(settings);
+    std::int64_t value = std::int64_t{unitClass->BaseCost} + unitClass->CalculateDefaultHullValue(settings);
     if (includeComponents)
         value += GetDefaultComponentsMoneyValue();
     if (includeCargo) {

@@ -1,9 +1,17 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/World.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/host/Preferences.h"
 #include "platform/scene/Scenes.h"
 
 namespace gatewake {
@@ -114,6 +122,119 @@ children:
     // Units leave the sector before it goes, as they do when a world is left.
     for (const Ref<Unit>& unit : scene->GetComponentsInChildren<Unit>())
         unit->SetSector(nullptr);
+}
+
+/// The first flight world, started through the game controller as the program would: Haven and Drift, joined by a
+/// gate pair.
+class FirstFlight : public ::testing::Test {
+protected:
+    static constexpr int FirstFlightId = 100;
+    static constexpr int HavenStationId = 11;
+    static constexpr int PlayerShipId = 12;
+    static constexpr int RaiderId = 21;
+
+    void SetUp() override {
+        MountContent();
+        MountTestContent("World");
+        Preferences::DeleteAll();
+        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
+        RunFrames(2);
+        controller = GameController::GetInstance();
+        ASSERT_TRUE(controller);
+        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
+                return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
+            },
+            10));
+        engine = EngineWQD::GetInstance();
+        world = Scenes::FindComponent<World>();
+        ASSERT_TRUE(world);
+    }
+
+    Ref<Unit> unit(int id) const { return engine->GetUnitByid(id); }
+
+    Ref<GameController> controller;
+    Ref<EngineWQD> engine;
+    Ref<World> world;
+};
+
+TEST_F(FirstFlight, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
+    const auto numberOf = [&](int id) {
+        const Ref<Unit> found = unit(id);
+        return found && found->GetComponents() ? found->GetComponents()->StationUnitClassNumber : -2;
+    };
+    // The trade station is the first of its class in Haven; the ships are not stations at all.
+    EXPECT_EQ(numberOf(HavenStationId), 0);
+    EXPECT_EQ(numberOf(PlayerShipId), -1);
+    EXPECT_EQ(numberOf(RaiderId), -1);
+}
+
+TEST_F(FirstFlight, ARespawnTargetInASectorThatNoGateReachesComesAfterEveryReachableOne) {
+    const Ref<GameObject> isle = SpawnYaml(R"(
+name: Isle
+at: [32000, 0, 0]
+Sector: {UniqueId: 3, Name: Isle}
+children:
+  - {name: Outpost, Unit: {UniqueId: 30}, UnitComponentHolder: {}}
+)");
+    const Ref<Sector> isleSector = isle->GetComponent<Sector>();
+    isleSector->SetEngine(engine.Get());
+    const Ref<Unit> outpost = isle->Find("Outpost")->GetComponent<Unit>();
+    const Ref<UnitComponentHolder> outpostDock = outpost->GetGameObject().GetComponent<UnitComponentHolder>();
+    outpostDock->SetUnit(outpost.Get());
+    outpost->SetSector(isleSector.Get());
+
+    const Ref<UnitComponentHolder> station = unit(HavenStationId)->GetComponents();
+    const Ref<Sector> drift = unit(RaiderId)->GetSector();
+    world->RespawnTargets = {outpostDock, station};
+    // The station is a jump away from Drift; the outpost's sector is reached by no route at all.
+    EXPECT_EQ(world->GetRespawnUnit(drift.Get(), Vec3{}), station);
+    world->RespawnTargets = {station, outpostDock};
+    EXPECT_EQ(world->GetRespawnUnit(drift.Get(), Vec3{}), station);
+
+    outpost->SetSector(nullptr);
+    isleSector->SetEngine(nullptr);
+}
+
+TEST_F(FirstFlight, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhilePlaying) {
+    world->CompleteWhenNoObjectivesLeft = true;
+    // A world that has been decided checks no missions.
+    world->SetObjectiveState(ScenarioState::Complete);
+    RunSeconds(world->CheckObjectivesCompleteInterval + 1);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Complete);
+
+    world->SetObjectiveState(ScenarioState::Playing);
+    RunSeconds(world->CheckObjectivesCompleteInterval + 1);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Completing);
+    EXPECT_TRUE(world->GetScenarioSuccess());
+}
+
+TEST_F(FirstFlight, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePlayerStartsAboardTheDock) {
+    const Ref<GameObject> shipTemplate = GameObject::CreateTemplate("Spare");
+    const Ref<Unit> spare = shipTemplate->AddComponent<Unit>();
+    spare->SetUnitClass(unit(PlayerShipId)->GetUnitClass().Get());
+    shipTemplate->AddComponent<UnitComponentHolder>();
+    world->RespawnShipPrefab = spare;
+    const Ref<Unit> station = unit(HavenStationId);
+    const int shipsBefore = station->GetSector()->GetCountOfUnitType(UnitType::Ship);
+
+    {
+        // The trade station has no hangar at all, which the docking reports.
+        const ExpectedError noHangar("Attemping to dock at null target");
+        world->RespawnAtUnit(station->GetComponents().Get());
+    }
+    EXPECT_EQ(station->GetSector()->GetCountOfUnitType(UnitType::Ship), shipsBefore + 1);
+    EXPECT_EQ(engine->GetLocalPlayer()->GetPerson()->GetCurrentUnit(), station);
+    Ref<Unit> placed;
+    for (const Ref<Unit>& ship : *station->GetSector()->GetUnitsByType(UnitType::Ship))
+        if (ship && ship->GetGameObject().GetName().starts_with("Spare"))
+            placed = ship;
+    ASSERT_TRUE(placed);
+    EXPECT_FALSE(placed->IsDocked());
+    EXPECT_EQ(placed->GetFaction(), engine->GetLocalPlayer()->GetFaction());
+    EXPECT_GT(Distance(placed->GetTransform().GetPosition(), station->GetTransform().GetPosition()), 1);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/scene/Lifetime.h"
 
 #include <algorithm>
 
@@ -116,6 +118,19 @@ TEST_F(UnitWorld, ASectorChangeMovesTheUnitBetweenTheSectorsListsAndTellsItsList
     EXPECT_TRUE(ship->GetGameObject().IsWithin(beta->GetGameObject()));
     // Neither sector is the active one, so the unit has no in-sector form.
     EXPECT_FALSE(ship->IsActiveInEngine());
+}
+
+TEST_F(UnitWorld, AShipWhoseSectorIsDestroyedLeavesItsListsWithoutMoving) {
+    const Ref<Unit> ship = MakeShip(-1);
+    ship->GetGameObject().AddComponent<UnitComponentHolder>();
+    ship->Init();
+    ASSERT_EQ(ship->GetSector(), sector);
+    ASSERT_EQ(sector->GetCountOfUnitType(UnitType::Ship), 1);
+    const int id = ship->UniqueId;
+
+    // An unloading scene takes the sector and its units at once; the ship's clean-up must not try to move it out.
+    DestroyImmediate(Ref<GameObject>(&sector->GetGameObject()));
+    EXPECT_FALSE(engine->GetUnitByid(id));
 }
 
 } // namespace gatewake

@@ -169,4 +169,13 @@ TEST(UnitTick, AKilledUnitWithoutAnExplosionGoesOnItsNextTickAndALivingOneStays)
     EXPECT_TRUE(survivor);
 }
 
+TEST(UnitMoney, WithoutEconomySettingsAUnitIsWorthItsHullAtTheDefaultPriceAndNothingElse) {
+    const Ref<UnitClass> unitClass =
+        LoadYaml("UnitClass: {className: Hawk, BaseCost: 10000, maxHealth: 100}")->GetComponent<UnitClass>();
+    const Ref<Unit> unit = MakeUnit(unitClass.Get());
+    // The default economy prices a hull point at 20 credits; a unit without holder has neither cargo nor components.
+    for (const bool includeExtras : {false, true})
+        EXPECT_EQ(unit->CalculateCurrentMoneyValue(includeExtras, includeExtras), 12000);
+}
+
 } // namespace gatewake
