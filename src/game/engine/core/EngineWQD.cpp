@@ -1,12 +1,14 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/combat/active/ActiveSectorData.h"
+#include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/WormholeAnimator.h"
 #include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScreenNavigator.h"
@@ -153,7 +155,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("DistanceCalculator", DistanceCalculator);
     fields("StationBuildDistanceValidator", stationBuildDistanceValidator);
     fields("WaypointController", WaypointController);
-    // TODO(economy): fields("EconomySettings", EconomySettings);
+    fields("EconomySettings", EconomySettings);
     // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
     // TODO(scripting): fields("DialogEvents", DialogEvents);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
@@ -227,6 +229,8 @@ void EngineWQD::Describe(Fields& fields) {
 
 void EngineWQD::Awake() {
     instance = this;
+    // The dock screens come with the interface, which a world scene finds already loaded.
+    dockUI = DockUI::GetInstance();
     Log::Info("Engine created: {0}", GetGameObject().GetPath());
 }
 

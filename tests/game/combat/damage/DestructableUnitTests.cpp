@@ -11,6 +11,7 @@
 #include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/support/RunningGame.h"
 #include "game/universe/units/Unit.h"
 
 namespace gatewake {
@@ -110,9 +111,10 @@ TEST(DestructableUnitDamage, WithoutAnEngineAHitChangesNothingAndTellsNobody) {
     EXPECT_EQ(damaged, 0);
 }
 
+class DestructableUnitInGame : public RunningGame {};
+
 // Needs the engine object: a running engine and its game settings.
-TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+TEST_F(DestructableUnitInGame, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     Hull ship;
     const Ref<ComponentType> shieldType = GameObject::Create("Shield type")->AddComponent<ComponentType>();

@@ -11,6 +11,7 @@
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/support/TestSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -39,7 +40,7 @@ protected:
         const Ref<GameObject> object = GameObject::Create("GameController");
         object->SetActive(false);
         controller = object->AddComponent<GameController>();
-        controller->gameSettings = Resources::Load<GameSettings>("Prefabs/WorldData/Settings/GameSettings");
+        controller->gameSettings = MakeTestGameSettings();
         controller->MainCameraPrefab = Resources::Load<Camera>("Cameras/Main");
         object->SetActive(true);
         // The interface's scene arrives before the next frame.
@@ -59,6 +60,7 @@ protected:
         const Ref<EngineWQD> made = object->AddComponent<EngineWQD>();
         made->Pooler = object->AddComponent<EnginePooler>();
         made->engineResources = object->AddComponent<EngineResources>();
+        AddTestEngineSettings(*made);
         object->SetActive(true);
         return made;
     }

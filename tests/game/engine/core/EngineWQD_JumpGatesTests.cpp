@@ -87,7 +87,10 @@ class EngineJumpGatesWithControllerTest : public EngineJumpGatesTest {
 protected:
     void SetUp() override {
         MountContent();
-        GameObject::Create("Controller")->AddComponent<GameController>();
+        const Ref<GameObject> object = GameObject::Create("Controller");
+        object->SetActive(false);
+        object->AddComponent<GameController>()->gameSettings = MakeTestGameSettings();
+        object->SetActive(true);
         EngineJumpGatesTest::SetUp();
     }
 };

@@ -59,13 +59,17 @@ struct Ship {
     Ref<GameObject> object = GameObject::Create("Ship");
     Ref<Unit> unit;
     Ref<UnitComponentHolder> holder;
+    Ref<UnitHangarBay> hangarBay;
 
-    Ship() {
+    /// A hangar, when asked for, is in place before the holder's initialisation, as on a template.
+    explicit Ship(bool withHangar = false) {
         unitClass->HullType = ShipHullType::Frigate;
         unit = object->AddComponent<Unit>();
         unit->SetUnitClass(unitClass.Get());
         object->AddComponent<CargoBayComponent>();
         holder = object->AddComponent<UnitComponentHolder>();
+        if (withHangar)
+            addHangar();
         holder->Init();
     }
 
@@ -74,6 +78,14 @@ struct Ship {
         const Ref<ComponentBay> bay = GameObject::Create(std::move(bayName), object)->AddComponent<ComponentBay>();
         bay->bayType = definition.componentBayType;
         return bay->InstallComponent(definition).As<T>();
+    }
+
+private:
+    void addHangar() {
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", object);
+        hangarObject->AddComponent<UnitHangar>();
+        hangarBay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
+        hangarBay->MaxHullType = ShipHullType::Battleship;
     }
 };
 
@@ -232,19 +244,11 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
 }
 
 TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarries) {
-    const auto addHangar = [](Ship& ship) {
-        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", ship.object);
-        hangarObject->AddComponent<UnitHangar>();
-        const Ref<UnitHangarBay> bay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
-        bay->MaxHullType = ShipHullType::Battleship;
-        return bay;
-    };
-    Ship carrier;
-    const Ref<UnitHangarBay> carrierBay = addHangar(carrier);
-    Ship escort;
-    const Ref<UnitHangarBay> escortBay = addHangar(escort);
-    carrier.holder->HangarComponent->Init();
-    escort.holder->HangarComponent->Init();
+    const Ship carrier(true);
+    const Ship escort(true);
+    const Ref<UnitHangarBay> carrierBay = carrier.hangarBay;
+    const Ref<UnitHangarBay> escortBay = escort.hangarBay;
+    ASSERT_TRUE(carrier.holder->HangarComponent && escort.holder->HangarComponent);
 
     carrier.holder->SetDockedInHangarBay(carrierBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
