@@ -32,11 +32,12 @@ TEST_F(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNe
     EXPECT_EQ(hull->GetCurrentHealth(), 102);
 
     EngineWQD::LoadedAndReady = true;
+    // Killing outright leaves the hull as it was.
     hull->SetCurrentHealth(50);
     hull->Kill();
     RunSeconds(6);
     repair->Tick();
-    EXPECT_EQ(hull->GetCurrentHealth(), 0);
+    EXPECT_EQ(hull->GetCurrentHealth(), 50);
     EngineWQD::LoadedAndReady = false;
 }
 

@@ -123,6 +123,8 @@ TEST_F(DestructableUnitInGame, AHitIsTakenOnTheShieldFacingTowardTheSourceAndThe
     shieldClass->componentType = shieldType;
     shieldClass->componentBayType = bayType;
     shieldClass->MinHullType = ShipHullType::Scout;
+    // A class without capacities holds no shield points at all.
+    shieldClass->Capacities = {50, 50, 50, 50, 50, 50};
     const Ref<ComponentBay> bay = GameObject::Create("Bay", ship.object)->AddComponent<ComponentBay>();
     bay->bayType = bayType;
     const Ref<ShieldComponent> shield = bay->InstallComponent(*shieldClass).As<ShieldComponent>();
