@@ -30,7 +30,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("PassengerFareSettings", passengerFareSettings);
     fields("ModdedUnitSettings", moddedUnitSettings);
     // TODO(scripting): fields("MercenarySettings", mercenarySettings);
-    // TODO(universe): fields("DialogEventSettings", dialogEventSettings);
+    // TODO(scripting): fields("DialogEventSettings", dialogEventSettings);
     fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings);
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
