@@ -10,8 +10,8 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/components/power/ShieldComponent.h"
-#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/support/RunningGame.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
 namespace gatewake {
