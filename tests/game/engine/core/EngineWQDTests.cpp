@@ -116,6 +116,14 @@ TEST_F(EngineTest, LoadsTheThreeScreensUnseenAndSwitchesTheCameraOffUntilTheWorl
     EXPECT_EQ(engine->ScenarioElapsedTime, 0);
 }
 
+TEST_F(EngineTest, HoldsTheDockScreensThatTheInterfaceHadRegistered) {
+    const Ref<HeadlessDockUI> dock = GameObject::Create("Dock")->AddComponent<HeadlessDockUI>();
+    const Ref<EngineWQD> engine = makeEngine();
+    DockUI::SetInstance(nullptr);
+    ASSERT_TRUE(engine->GetDockUI());
+    EXPECT_EQ(engine->GetDockUI().Get(), static_cast<DockUI*>(dock.Get()));
+}
+
 TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {
     // The HUD's scene takes several frames to register; the engine must not give up on it after one.
     navigator->Makers[typeid(HudScreen)] = [] { return Ref<Object>(); };
