@@ -118,6 +118,8 @@ TEST_F(UnitWorld, ASectorChangeMovesTheUnitBetweenTheSectorsListsAndTellsItsList
     EXPECT_TRUE(ship->GetGameObject().IsWithin(beta->GetGameObject()));
     // Neither sector is the active one, so the unit has no in-sector form.
     EXPECT_FALSE(ship->IsActiveInEngine());
+    // The ship leaves its sector when the world ends, after this test's counters are gone.
+    ship->SectorChanged.UnsubscribeAll(*ship);
 }
 
 TEST_F(UnitWorld, AShipWhoseSectorIsDestroyedLeavesItsListsWithoutMoving) {
