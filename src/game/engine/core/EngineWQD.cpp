@@ -1,6 +1,7 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/combat/active/ActiveSectorData.h"
+#include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
@@ -153,7 +154,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("DistanceCalculator", DistanceCalculator);
     fields("StationBuildDistanceValidator", stationBuildDistanceValidator);
     fields("WaypointController", WaypointController);
-    // TODO(economy): fields("EconomySettings", EconomySettings);
+    fields("EconomySettings", EconomySettings);
     // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
     // TODO(scripting): fields("DialogEvents", DialogEvents);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
