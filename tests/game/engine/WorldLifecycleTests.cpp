@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "game/engine/WorldLifecycle.h"
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -19,66 +19,6 @@
 namespace gatewake {
 
 namespace {
-
-constexpr int FirstFlightId = 100;
-/// Real seconds that a world may take to load and initialise.
-constexpr double StartTimeout = 10;
-
-int countObjects(const GameObject& object) {
-    int count = 1;
-    for (const Ref<GameObject>& child : object.GetChildren())
-        count += countObjects(*child);
-    return count;
-}
-
-int countAllObjects() {
-    int count = 0;
-    for (const Ref<GameObject>& root : Scenes::GetRoots())
-        count += countObjects(*root);
-    return count;
-}
-
-/// The game's content with a headless interface, from a fresh preference store, booted as the program would.
-class WorldLifecycle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        MountContent();
-        MountTestContent("World");
-        Preferences::DeleteAll();
-        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
-        RunFrames(2);
-        controller = GameController::GetInstance();
-        ASSERT_TRUE(controller);
-        ui = Ref<UIController>(UIController::GetInstance()).As<HeadlessUIController>();
-        ASSERT_TRUE(ui);
-    }
-
-    /// The world of the scene loaded last, once it has initialised or failed.
-    Ref<WorldBase> waitForWorld(std::string_view sceneName) {
-        const bool settled = RunUntil(
-            [&] {
-                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
-                return world && Scenes::GetCurrentName() == sceneName &&
-                       (world->HasInitialised() || world->HasFailedToStart());
-            },
-            StartTimeout);
-        EXPECT_TRUE(settled) << sceneName;
-        return Scenes::FindComponent<WorldBase>();
-    }
-
-    Ref<WorldBase> startFirstFlight() {
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-        return waitForWorld("FirstFlightWorld");
-    }
-
-    Ref<WorldBase> leaveToMainMenu() {
-        controller->QuitToMainMenu();
-        return waitForWorld("MainMenuWorld");
-    }
-
-    Ref<GameController> controller;
-    Ref<HeadlessUIController> ui;
-};
 
 TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
     const Ref<WorldBase> world = startFirstFlight();
@@ -218,7 +158,7 @@ TEST_F(WorldLifecycle, RetryStartsTheSameScenarioAgain) {
     world->NotifyPlayerRequireRetry();
     ASSERT_FALSE(loader->Loads.empty());
     EXPECT_EQ(loader->Loads.back(), world->GetLastLoadedData());
-    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld");
+    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld", world.Get());
     ASSERT_TRUE(again);
     EXPECT_NE(again, world);
     EXPECT_TRUE(again->HasInitialised());
