@@ -93,6 +93,30 @@ TEST_F(WorldLifecycle, ABrokenGameEndsInFailedToStartGameAndGoesBackToTheMenu) {
     EXPECT_TRUE(menu->HasInitialised());
 }
 
+TEST_F(WorldLifecycle, AWorldWithBrokenContentEndsInFailedToStartGame) {
+    // The first flight's scenario, pointed at a copy of its world whose gate pair is broken.
+    const Ref<GameObject> scenarioObject = GameObject::CreateTemplate("BrokenFlight");
+    const Ref<ScenarioInfo> scenario = scenarioObject->AddComponent<ScenarioInfo>();
+    scenario->UniqueId = FirstFlightId + 1;
+    scenario->TargetSceneName = "BrokenWorld";
+    Ref<WorldBase> world;
+    {
+        const ExpectedError failure("Failed to start game");
+        controller->ScenarioLoader->LoadScenario(*scenario);
+        world = waitForWorld("BrokenWorld");
+    }
+    ASSERT_TRUE(world);
+    EXPECT_TRUE(world->HasFailedToStart());
+    EXPECT_FALSE(EngineWQD::LoadedAndReady);
+    ASSERT_EQ(ui->MessageBoxes.size(), 1u);
+    EXPECT_TRUE(ui->MessageBoxes[0].Message.starts_with("Failed to start game"));
+    RunSeconds(1);
+    ui->DismissMessageBox(MessageBoxResult::Ok);
+    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->HasInitialised());
+}
+
 TEST_F(WorldLifecycle, ADecidedScenarioCompletesAfterItsDelayAndTheEndScreenMayContinueIt) {
     const Ref<WorldBase> world = startFirstFlight();
     ASSERT_TRUE(world && world->HasInitialised());
