@@ -15,10 +15,23 @@
 #include "platform/scene/Scenes.h"
 
 #include <functional>
+#include <vector>
 
 namespace gatewake {
 
 namespace {
+
+/// The handlers of every game-wide event of the running engine.
+std::vector<int> countEngineHandlers() {
+    const EngineWQD& e = *EngineWQD::GetInstance();
+    return {e.UnitInitialised.CountHandlers(), e.LocalPlayerFactionReceivedDamage.CountHandlers(),
+            e.MissionsChanged.CountHandlers(),  e.UnitKilled.CountHandlers(),
+            e.UnitDestroyed.CountHandlers(),    e.UnitAttacked.CountHandlers(),
+            e.UnitConstructed.CountHandlers(),  e.UnitHangarChanged.CountHandlers(),
+            e.PlayerUnitDestroyed.CountHandlers(), e.WorldLoaded.CountHandlers(),
+            e.PlayerUnitChanged.CountHandlers(), e.SectorChanged.CountHandlers(),
+            e.CameraMoved.CountHandlers()};
+}
 
 TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
     const Ref<WorldBase> world = startFirstFlight();
@@ -47,9 +60,14 @@ TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
 TEST_F(WorldLifecycle, StartingAndLeavingTwentyTimesLeavesNothingBehind) {
     ASSERT_TRUE(leaveToMainMenu());
     const int objectsInMenu = countAllObjects();
+    const std::vector<int> handlersInMenu = countEngineHandlers();
+    std::vector<int> handlersInFlight;
     for (int round = 0; round < 20; ++round) {
         const Ref<WorldBase> world = startFirstFlight();
         ASSERT_TRUE(world && world->HasInitialised()) << round;
+        if (round == 0)
+            handlersInFlight = countEngineHandlers();
+        EXPECT_EQ(countEngineHandlers(), handlersInFlight) << round;
         const Ref<WorldBase> menu = leaveToMainMenu();
         ASSERT_TRUE(menu && menu->HasInitialised()) << round;
 
@@ -58,6 +76,7 @@ TEST_F(WorldLifecycle, StartingAndLeavingTwentyTimesLeavesNothingBehind) {
         EXPECT_EQ(Scenes::FindComponents<EngineWQD>(Inactive::Include).size(), 1u) << round;
         EXPECT_EQ(Scenes::FindComponents<GameController>(Inactive::Include).size(), 1u) << round;
         EXPECT_EQ(countAllObjects(), objectsInMenu) << round;
+        EXPECT_EQ(countEngineHandlers(), handlersInMenu) << round;
         EXPECT_EQ(EngineWQD::GetInstance()->UnitKilled.CountHandlers(), 1) << round;
     }
 }
