@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view YamlFileName = "Test.yaml";
 
 std::filesystem::path testContentFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+    return GATEWAKE_TEST_CONTENT_FOLDER;
 }
 
 } // namespace

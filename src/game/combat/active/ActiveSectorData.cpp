@@ -38,10 +38,12 @@ void ActiveSectorData::Awake() {
 }
 
 void ActiveSectorData::Start() {
+    // A sector scene that a later change of sector has overtaken is on its way out and must not touch the sky.
+    if (engine && !engine->RegisterActiveSectorData(*this))
+        return;
     Environment::SetAmbient(AmbientLightColor);
     Environment::SetSky(SkyMaterial);
     if (engine) {
-        engine->RegisterActiveSectorData(*this);
         if (const Ref<Sector> sector = engine->GetActiveSector())
             placeBackgroundObjects(*sector);
         else

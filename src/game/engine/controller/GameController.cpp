@@ -12,9 +12,13 @@
 #include "game/engine/scenarios/SkirmishScenarioParams.h"
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/CargoClasses.h"
+#include "game/engine/settings/DebugSettings.h"
 #include "game/engine/settings/GameDifficultyLevel.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/PerformanceSettings.h"
+#include "game/engine/settings/SaveGameSettings.h"
 #include "game/engine/settings/UnitClasses.h"
+#include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace gatewake {
 
@@ -45,6 +50,23 @@ constexpr std::string_view ScenarioInfosFolder = "Prefabs/WorldData/ScenarioInfo
 
 float lerpClamped(float from, float to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
+
+/// A settings object that the template leaves out stands at the defaults of its class.
+template <class T>
+void defaultIfMissing(Ref<T>& settings, std::string name) {
+    if (!settings)
+        settings = GameObject::CreateTemplate(std::move(name))->AddComponent<T>();
+}
+
+void defaultMissingSettings(GameSettings& settings) {
+    defaultIfMissing(settings.sandboxPlayerSettings, "SandboxPlayerSettings");
+    defaultIfMissing(settings.autoSaveSettings, "AutoSaveSettings");
+    defaultIfMissing(settings.saveGameSettings, "SaveGameSettings");
+    defaultIfMissing(settings.universeBoundsSettings, "UniverseBoundsSettings");
+    defaultIfMissing(settings.debugSettings, "DebugSettings");
+    defaultIfMissing(settings.performanceSettings, "PerformanceSettings");
+    defaultIfMissing(settings.sandboxSettings, "SandboxSettings");
 }
 
 } // namespace
@@ -137,6 +159,7 @@ void GameController::Awake() {
 }
 
 void GameController::cloneSettings() {
+    defaultMissingSettings(*gameSettings);
     autoSaveSettings = Instantiate(gameSettings->autoSaveSettings, &GetGameObject());
     autoSaveSettings->GetGameObject().SetName("AutoSaveSettings");
     sandboxPlayerSettings = Instantiate(gameSettings->sandboxPlayerSettings, &GetGameObject());

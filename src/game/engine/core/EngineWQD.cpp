@@ -8,6 +8,7 @@
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/WormholeAnimator.h"
 #include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScreenNavigator.h"
@@ -228,6 +229,8 @@ void EngineWQD::Describe(Fields& fields) {
 
 void EngineWQD::Awake() {
     instance = this;
+    // The dock screens come with the interface, which a world scene finds already loaded.
+    dockUI = DockUI::GetInstance();
     Log::Info("Engine created: {0}", GetGameObject().GetPath());
 }
 

@@ -138,7 +138,7 @@ void EngineWQD::SetLocalPlayer(Ref<GamePlayer> player) {
     localPlayer = player;
     localPlayerKilled = false;
     if (localPlayer)
-        localPlayer->Bind();
+        localPlayer->Bind(this);
     onLocalPlayerChanged(oldPlayer);
 }
 

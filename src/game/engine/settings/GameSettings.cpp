@@ -25,24 +25,25 @@ GATEWAKE_COMPONENT(GameSettings);
 
 void GameSettings::Describe(Fields& fields) {
     fields("SectorIntelSettings", sectorIntelSettings);
-    fields("SandboxPlayerSettings", sandboxPlayerSettings);
-    fields("AutoSaveSettings", autoSaveSettings);
+    // The settings objects whose classes give defaults may be left out; the controller then uses those.
+    fields("SandboxPlayerSettings", sandboxPlayerSettings, Optional);
+    fields("AutoSaveSettings", autoSaveSettings, Optional);
     fields("PassengerFareSettings", passengerFareSettings);
     fields("ModdedUnitSettings", moddedUnitSettings);
     // TODO(scripting): fields("MercenarySettings", mercenarySettings);
-    // TODO(universe): fields("DialogEventSettings", dialogEventSettings);
+    // TODO(scripting): fields("DialogEventSettings", dialogEventSettings);
     fields("SectorMapSettings", sectorMapSettings);
-    fields("SaveGameSettings", saveGameSettings);
+    fields("SaveGameSettings", saveGameSettings, Optional);
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
     // TODO(worldgen): fields("WorldPopulatorSettings", worldPopulatorSettings);
     // TODO(worldgen): fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings);
     // TODO(economy): fields("MissionSettings", missionSettings);
     // TODO(economy): fields("MissionSpecSettings", missionSpecSettings);
     fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);
-    fields("UniverseBoundsSettings", universeBoundsSettings);
-    fields("DebugSettings", debugSettings);
-    fields("PerformanceSettings", performanceSettings);
-    fields("SandboxSettings", sandboxSettings);
+    fields("UniverseBoundsSettings", universeBoundsSettings, Optional);
+    fields("DebugSettings", debugSettings, Optional);
+    fields("PerformanceSettings", performanceSettings, Optional);
+    fields("SandboxSettings", sandboxSettings, Optional);
     // TODO(ai): fields("AiUnitControllerSettings", AiUnitControllerSettings);
     fields("FactionSettings", factionSettings);
     fields("DefaultWorldPermissions", DefaultWorldPermissions);

@@ -42,8 +42,12 @@ void GamePlayer::Start() {
     Bind();
 }
 
-void GamePlayer::Bind() {
-    engine = EngineWQD::GetInstance();
+void GamePlayer::Bind(EngineWQD* owner) {
+    // An engine that has not started is no running instance, but it still owns the player it was given.
+    if (owner)
+        engine = owner;
+    else if (const Ref<EngineWQD> running = EngineWQD::GetInstance())
+        engine = running;
     person = GetComponent<Person>();
 }
 

@@ -49,8 +49,9 @@ public:
 
     // Identity and shortcuts.
 
-    /// Takes the running engine and the person on the same object; again whenever it becomes the local player.
-    void Bind();
+    /// Takes the given engine (or else the running one) and the person on the same object; again whenever it becomes
+    /// the local player.
+    void Bind(EngineWQD* owner = nullptr);
     Ref<Person> GetPerson() const { return person; }
     Ref<EngineWQD> GetEngine() const { return engine; }
     /// The person's.

@@ -3,14 +3,16 @@
 #include "game/combat/damage/AutoRepairUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/support/RunningGame.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
 namespace gatewake {
 
+class AutoRepairUnitSteps : public RunningGame {};
+
 // Needs the engine object and its game settings (a repair of 4.16667 points).
-TEST(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeverRepaired) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+TEST_F(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeverRepaired) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     const Ref<UnitClass> unitClass =
         LoadYaml("UnitClass: {className: Depot, maxHealth: 102}")->GetComponent<UnitClass>();
@@ -30,11 +32,12 @@ TEST(AutoRepairUnitSteps, AStepFillsTheHullUpToItsMaximumAndADestroyedUnitIsNeve
     EXPECT_EQ(hull->GetCurrentHealth(), 102);
 
     EngineWQD::LoadedAndReady = true;
+    // Killing outright leaves the hull as it was.
     hull->SetCurrentHealth(50);
     hull->Kill();
     RunSeconds(6);
     repair->Tick();
-    EXPECT_EQ(hull->GetCurrentHealth(), 0);
+    EXPECT_EQ(hull->GetCurrentHealth(), 50);
     EngineWQD::LoadedAndReady = false;
 }
 

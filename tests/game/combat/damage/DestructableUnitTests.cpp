@@ -10,6 +10,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/support/RunningGame.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
@@ -110,9 +111,10 @@ TEST(DestructableUnitDamage, WithoutAnEngineAHitChangesNothingAndTellsNobody) {
     EXPECT_EQ(damaged, 0);
 }
 
+class DestructableUnitInGame : public RunningGame {};
+
 // Needs the engine object: a running engine and its game settings.
-TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
-    const Ref<EngineWQD> engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
+TEST_F(DestructableUnitInGame, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRestOnTheHull) {
     ASSERT_EQ(EngineWQD::GetInstance(), engine);
     Hull ship;
     const Ref<ComponentType> shieldType = GameObject::Create("Shield type")->AddComponent<ComponentType>();
@@ -121,6 +123,8 @@ TEST(DestructableUnitDamage, AHitIsTakenOnTheShieldFacingTowardTheSourceAndTheRe
     shieldClass->componentType = shieldType;
     shieldClass->componentBayType = bayType;
     shieldClass->MinHullType = ShipHullType::Scout;
+    // A class without capacities holds no shield points at all.
+    shieldClass->Capacities = {50, 50, 50, 50, 50, 50};
     const Ref<ComponentBay> bay = GameObject::Create("Bay", ship.object)->AddComponent<ComponentBay>();
     bay->bayType = bayType;
     const Ref<ShieldComponent> shield = bay->InstallComponent(*shieldClass).As<ShieldComponent>();

@@ -6,11 +6,14 @@
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameDifficultyLevel.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/PerformanceSettings.h"
+#include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/support/HeadlessInterface.h"
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 
@@ -114,6 +117,27 @@ TEST_F(GameControllerStartUp, BootsOnceWithItsCataloguesInterfaceAndCamera) {
     RunFrames(1);
     EXPECT_EQ(Scenes::FindComponents<GameController>().size(), 1u);
     EXPECT_TRUE(Scenes::FindComponents<GameControllerInstantiator>().empty());
+}
+
+TEST(GameControllerSettings, SettingsObjectsLeftOutOfTheRecordStandAtTheirDefaults) {
+    MountContent();
+    MountTestContent("Sectors");
+    GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
+    const Ref<GameObject> object = GameObject::Create("Controller");
+    object->SetActive(false);
+    const Ref<GameController> controller = object->AddComponent<GameController>();
+    controller->gameSettings = GameObject::CreateTemplate("Bare")->AddComponent<GameSettings>();
+    controller->UIControllerScene = "SectorsEmpty";
+    controller->MainCameraPrefab = GameObject::CreateTemplate("Camera")->AddComponent<Camera>();
+    object->SetActive(true);
+
+    ASSERT_TRUE(controller->GetAutoSaveSettings());
+    EXPECT_EQ(controller->GetAutoSaveSettings()->AutoSaveAfterDurationMinutes, 15);
+    const GameSettings& settings = *controller->gameSettings;
+    ASSERT_TRUE(settings.performanceSettings && settings.debugSettings && settings.universeBoundsSettings);
+    EXPECT_EQ(settings.performanceSettings->TimeBetweenFactionUpdates, PerformanceSettings().TimeBetweenFactionUpdates);
+    EXPECT_EQ(settings.universeBoundsSettings->SectorSize, 16000);
+    UIController::SetInstance(nullptr);
 }
 
 TEST_F(GameControllerStartUp, TheFirstRunScalesTheInterfaceByThePhysicalHeightAndLaterRunsKeepIt) {

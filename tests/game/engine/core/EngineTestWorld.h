@@ -5,6 +5,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/support/TestSettings.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 // The stand-ins name units in their inline parts.
@@ -21,6 +22,7 @@ protected:
         root = GameObject::Create("Dormant");
         root->SetActive(false);
         engine = GameObject::Create("Engine", root)->AddComponent<EngineWQD>();
+        AddTestEngineSettings(*engine);
         world = GameObject::Create("World", root)->AddComponent<WorldBase>();
         engine->world = world;
         const Ref<GameObject> playerObject = GameObject::Create("Player", root);

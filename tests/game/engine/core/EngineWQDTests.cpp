@@ -11,6 +11,7 @@
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/support/TestSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -39,7 +40,7 @@ protected:
         const Ref<GameObject> object = GameObject::Create("GameController");
         object->SetActive(false);
         controller = object->AddComponent<GameController>();
-        controller->gameSettings = Resources::Load<GameSettings>("Prefabs/WorldData/Settings/GameSettings");
+        controller->gameSettings = MakeTestGameSettings();
         controller->MainCameraPrefab = Resources::Load<Camera>("Cameras/Main");
         object->SetActive(true);
         // The interface's scene arrives before the next frame.
@@ -59,6 +60,7 @@ protected:
         const Ref<EngineWQD> made = object->AddComponent<EngineWQD>();
         made->Pooler = object->AddComponent<EnginePooler>();
         made->engineResources = object->AddComponent<EngineResources>();
+        AddTestEngineSettings(*made);
         object->SetActive(true);
         return made;
     }
@@ -112,6 +114,14 @@ TEST_F(EngineTest, LoadsTheThreeScreensUnseenAndSwitchesTheCameraOffUntilTheWorl
     // Without a world nothing but the time compression and the piloting time runs.
     RunFrames(3);
     EXPECT_EQ(engine->ScenarioElapsedTime, 0);
+}
+
+TEST_F(EngineTest, HoldsTheDockScreensThatTheInterfaceHadRegistered) {
+    const Ref<HeadlessDockUI> dock = GameObject::Create("Dock")->AddComponent<HeadlessDockUI>();
+    const Ref<EngineWQD> engine = makeEngine();
+    DockUI::SetInstance(nullptr);
+    ASSERT_TRUE(engine->GetDockUI());
+    EXPECT_EQ(engine->GetDockUI().Get(), static_cast<DockUI*>(dock.Get()));
 }
 
 TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {

@@ -79,6 +79,15 @@ TEST_F(EngineActiveSectorTest, ASceneOvertakenByAnotherChangeIsDiscardedOnArriva
     EXPECT_TRUE(hasRoot("BetaScene"));
 }
 
+TEST_F(EngineActiveSectorTest, ASceneOvertakenBeforeItArrivedLeavesTheSkyAndLightAlone) {
+    engine->SetActiveSector(alpha);
+    engine->SetActiveSector(nullptr);
+    RunFrames(3);
+    EXPECT_FALSE(engine->GetActiveSectorData());
+    EXPECT_FALSE(hasRoot("AlphaScene"));
+    EXPECT_EQ(Environment::GetAmbient(), Color::Black);
+}
+
 TEST_F(EngineActiveSectorTest, GoingBackAndForthLeavesOneSceneOfTheActiveSector) {
     engine->SetActiveSector(alpha);
     // The scene arrives before the next frame's first update; its data registers only in that frame's start.

@@ -7,6 +7,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 
 namespace gatewake {
@@ -87,7 +88,15 @@ class EngineJumpGatesWithControllerTest : public EngineJumpGatesTest {
 protected:
     void SetUp() override {
         MountContent();
-        GameObject::Create("Controller")->AddComponent<GameController>();
+        MountTestContent("Sectors");
+        const Ref<GameObject> object = GameObject::Create("Controller");
+        object->SetActive(false);
+        const Ref<GameController> controller = object->AddComponent<GameController>();
+        controller->gameSettings = MakeTestGameSettings();
+        // The headless interface stands in for the interface's scene.
+        controller->UIControllerScene = "SectorsEmpty";
+        controller->MainCameraPrefab = GameObject::CreateTemplate("Camera")->AddComponent<Camera>();
+        object->SetActive(true);
         EngineJumpGatesTest::SetUp();
     }
 };

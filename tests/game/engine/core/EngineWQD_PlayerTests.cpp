@@ -54,6 +54,12 @@ protected:
     Ref<Faction> playerFaction;
 };
 
+TEST_F(EnginePlayerTest, TheLocalPlayerBelongsToTheEngineThatHoldsItThoughThatEngineNeverStarted) {
+    ASSERT_FALSE(EngineWQD::GetInstance());
+    EXPECT_EQ(player->GetEngine(), engine);
+    EXPECT_EQ(player->GetPerson(), person);
+}
+
 TEST_F(EnginePlayerTest, APilotGetsTheHudAndAPassengerTheDockScreens) {
     const Ref<Unit> fighter = makeShip(true, playerFaction.Get());
     fighter->GetComponents()->SetPilot(person.Get());

@@ -21,9 +21,12 @@
 #include "game/universe/components/turrets/LaserTurretComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/scene/Lifetime.h"
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gatewake {
 
@@ -59,13 +62,17 @@ struct Ship {
     Ref<GameObject> object = GameObject::Create("Ship");
     Ref<Unit> unit;
     Ref<UnitComponentHolder> holder;
+    Ref<UnitHangarBay> hangarBay;
 
-    Ship() {
+    /// A hangar, when asked for, is in place before the holder's initialisation, as on a template.
+    explicit Ship(bool withHangar = false) {
         unitClass->HullType = ShipHullType::Frigate;
         unit = object->AddComponent<Unit>();
         unit->SetUnitClass(unitClass.Get());
         object->AddComponent<CargoBayComponent>();
         holder = object->AddComponent<UnitComponentHolder>();
+        if (withHangar)
+            addHangar();
         holder->Init();
     }
 
@@ -74,6 +81,14 @@ struct Ship {
         const Ref<ComponentBay> bay = GameObject::Create(std::move(bayName), object)->AddComponent<ComponentBay>();
         bay->bayType = definition.componentBayType;
         return bay->InstallComponent(definition).As<T>();
+    }
+
+private:
+    void addHangar() {
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", object);
+        hangarObject->AddComponent<UnitHangar>();
+        hangarBay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
+        hangarBay->MaxHullType = ShipHullType::Battleship;
     }
 };
 
@@ -232,19 +247,11 @@ TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRe
 }
 
 TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarries) {
-    const auto addHangar = [](Ship& ship) {
-        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", ship.object);
-        hangarObject->AddComponent<UnitHangar>();
-        const Ref<UnitHangarBay> bay = GameObject::Create("Bay_1", hangarObject)->AddComponent<UnitHangarBay>();
-        bay->MaxHullType = ShipHullType::Battleship;
-        return bay;
-    };
-    Ship carrier;
-    const Ref<UnitHangarBay> carrierBay = addHangar(carrier);
-    Ship escort;
-    const Ref<UnitHangarBay> escortBay = addHangar(escort);
-    carrier.holder->HangarComponent->Init();
-    escort.holder->HangarComponent->Init();
+    const Ship carrier(true);
+    const Ship escort(true);
+    const Ref<UnitHangarBay> carrierBay = carrier.hangarBay;
+    const Ref<UnitHangarBay> escortBay = escort.hangarBay;
+    ASSERT_TRUE(carrier.holder->HangarComponent && escort.holder->HangarComponent);
 
     carrier.holder->SetDockedInHangarBay(carrierBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
@@ -256,6 +263,50 @@ TEST(UnitComponentHolderDocking, AUnitNeverDocksInItsOwnHangarOrInOneThatItCarri
     carrier.holder->SetDockedInHangarBay(escortBay.Get());
     EXPECT_FALSE(carrier.holder->IsDocked());
     EXPECT_EQ(carrier.unit->GetRootUnit(), carrier.unit);
+}
+
+TEST(UnitComponentHolderDocking, ABayHandedAnotherUnitKeepsItAndTellsItsHangarOnce) {
+    const Ship carrier(true);
+    Ship first;
+    Ship second;
+    ASSERT_TRUE(first.holder->TryDockInHangar(carrier.holder->HangarComponent.Get()));
+    std::vector<std::pair<Ref<UnitComponentHolder>, Ref<UnitComponentHolder>>> changes;
+    carrier.holder->HangarComponent->DockedUnitsChanged.Subscribe(
+        *carrier.unit, [&](UnitHangar&, UnitHangarBay&, UnitComponentHolder* oldUnit, UnitComponentHolder* newUnit) {
+            changes.emplace_back(oldUnit, newUnit);
+        });
+
+    carrier.hangarBay->SetDockedUnit(second.holder.Get());
+    EXPECT_EQ(carrier.hangarBay->GetDockedUnit(), second.holder);
+    EXPECT_EQ(second.holder->GetDockedInHangarBay(), carrier.hangarBay);
+    EXPECT_FALSE(first.holder->IsDocked());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, first.holder);
+    EXPECT_EQ(changes[0].second, second.holder);
+
+    // A unit that refuses the bay is not kept by it.
+    carrier.hangarBay->SetDockedUnit(nullptr);
+    changes.clear();
+    const ExpectedError refused("would carry itself");
+    carrier.hangarBay->SetDockedUnit(carrier.holder.Get());
+    EXPECT_EQ(carrier.hangarBay->GetDockedUnit(), nullptr);
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST(UnitComponentHolderDocking, DestroyingACarrierTakesItsDockedShipsWithIt) {
+    const Ship carrier(true);
+    const Ship escort;
+    ASSERT_TRUE(escort.holder->TryDockInHangar(carrier.holder->HangarComponent.Get()));
+    Destroy(carrier.object);
+    RunFrames(1);
+    EXPECT_FALSE(carrier.object);
+    EXPECT_FALSE(escort.object);
+
+    const Ship station(true);
+    const Ship ship;
+    ASSERT_TRUE(ship.holder->TryDockInHangar(station.holder->HangarComponent.Get()));
+    DestroyImmediate(station.object);
+    EXPECT_FALSE(ship.holder);
 }
 
 TEST(UnitComponentHolderDocking, DockingAtNoUnitOrAtOneWithoutHangarIsRefusedWithAnError) {

@@ -4,11 +4,9 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/engine/scenarios/SandboxPlayerSettings.h"
-#include "game/engine/scenarios/SandboxSettings.h"
-#include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/support/HeadlessInterface.h"
+#include "game/support/TestSettings.h"
 // The stand-ins name units in their inline parts.
 #include "game/universe/units/Unit.h"
 #include "platform/render/Camera.h"
@@ -26,22 +24,12 @@ protected:
         const Ref<GameObject> dormant = GameObject::Create("Controller");
         dormant->SetActive(false);
         controller = dormant->AddComponent<GameController>();
-        controller->gameSettings = makeSettings();
+        controller->gameSettings = MakeTestGameSettings();
         controller->UIControllerScene = "SectorsEmpty";
         controller->MainCameraPrefab = GameObject::CreateTemplate("Camera")->AddComponent<Camera>();
         dormant->SetActive(true);
         engine = GameObject::Create("Engine")->AddComponent<EngineWQD>();
-    }
-
-    /// The record's own defaults, with the settings objects that the controller reads at start-up.
-    static Ref<GameSettings> makeSettings() {
-        const Ref<GameObject> settings = GameObject::CreateTemplate("Settings");
-        const Ref<GameSettings> record = settings->AddComponent<GameSettings>();
-        record->autoSaveSettings = GameObject::Create("AutoSave", settings)->AddComponent<AutoSaveSettings>();
-        record->sandboxPlayerSettings =
-            GameObject::Create("SandboxPlayer", settings)->AddComponent<SandboxPlayerSettings>();
-        record->sandboxSettings = GameObject::Create("Sandbox", settings)->AddComponent<SandboxSettings>();
-        return record;
+        AddTestEngineSettings(*engine);
     }
 
     void TearDown() override { UIController::SetInstance(nullptr); }

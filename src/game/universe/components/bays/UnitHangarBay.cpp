@@ -49,10 +49,15 @@ void UnitHangarBay::SetDockedUnit(UnitComponentHolder* value) {
         oldUnit->SetDockedInHangarBay(nullptr);
     if (value) {
         value->SetDockedInHangarBay(this);
-        if (!CanUnitFit(*value))
+        // The holder may refuse the bay; then the bay stays empty rather than claim a unit that sits elsewhere.
+        if (value->GetDockedInHangarBay().Get() != this) {
+            dockedUnit = nullptr;
+            value = nullptr;
+        } else if (!CanUnitFit(*value)) {
             Log::Error("UnitHangarBay received unit that is too large");
+        }
     }
-    if (hangar)
+    if (hangar && (oldUnit || value))
         hangar->OnDockedUnitsChanged(*this, oldUnit.Get(), value);
 }
 

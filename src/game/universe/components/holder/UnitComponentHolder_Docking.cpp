@@ -55,7 +55,8 @@ void UnitComponentHolder::SetDockedInHangarBay(UnitHangarBay* value) {
     } else {
         OnNotDockedInHangar();
     }
-    if (oldBay)
+    // A bay that has already been handed another unit keeps it.
+    if (oldBay && oldBay->GetDockedUnit().Get() == this)
         oldBay->SetDockedUnit(nullptr);
     OnDockedInHangarChanged(oldBay.Get());
 }
@@ -153,6 +154,9 @@ void UnitComponentHolder::FindParents() {
 }
 
 void UnitComponentHolder::UpdateParent() {
+    // An object on its way out keeps its place: its children go with it.
+    if (IsDoomed())
+        return;
     if (IsDocked()) {
         SetParentToDockingBay();
         return;
