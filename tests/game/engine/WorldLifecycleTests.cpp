@@ -24,12 +24,12 @@ namespace {
 /// The handlers of every game-wide event of the running engine.
 std::vector<int> countEngineHandlers() {
     const EngineWQD& e = *EngineWQD::GetInstance();
-    return {e.UnitInitialised.CountHandlers(), e.LocalPlayerFactionReceivedDamage.CountHandlers(),
-            e.MissionsChanged.CountHandlers(),  e.UnitKilled.CountHandlers(),
-            e.UnitDestroyed.CountHandlers(),    e.UnitAttacked.CountHandlers(),
-            e.UnitConstructed.CountHandlers(),  e.UnitHangarChanged.CountHandlers(),
+    return {e.UnitInitialised.CountHandlers(),     e.LocalPlayerFactionReceivedDamage.CountHandlers(),
+            e.MissionsChanged.CountHandlers(),     e.UnitKilled.CountHandlers(),
+            e.UnitDestroyed.CountHandlers(),       e.UnitAttacked.CountHandlers(),
+            e.UnitConstructed.CountHandlers(),     e.UnitHangarChanged.CountHandlers(),
             e.PlayerUnitDestroyed.CountHandlers(), e.WorldLoaded.CountHandlers(),
-            e.PlayerUnitChanged.CountHandlers(), e.SectorChanged.CountHandlers(),
+            e.PlayerUnitChanged.CountHandlers(),   e.SectorChanged.CountHandlers(),
             e.CameraMoved.CountHandlers()};
 }
 
