@@ -6,6 +6,8 @@
 #include "game/engine/core/WormholeAnimator.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/PwrGeneratorComponent.h"
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/components/turrets/TurretComponent.h"
 #include "game/universe/navigation/JumpGate.h"
@@ -75,6 +77,13 @@ TEST_F(FirstFlight, TheGeneratorFeedsTheCapacitorFromWhichTheShieldsAndTheTurret
     ASSERT_EQ(holder->Turrets.size(), 1u);
     ShieldComponent& shield = *holder->shieldComponent;
     TurretComponent& turret = *holder->Turrets[0];
+    // Each frame the components are served in this order.
+    const std::vector<Ref<ComponentBase>>& order = holder->GetUnitComponents();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[0], Ref<ComponentBase>(holder->PowerGenerator));
+    EXPECT_EQ(order[1], Ref<ComponentBase>(holder->Capacitor));
+    EXPECT_EQ(order[2], Ref<ComponentBase>(holder->shieldComponent));
+    EXPECT_EQ(order[3], Ref<ComponentBase>(holder->Turrets[0]));
     // A facing that was emptied stays down for a while, so each keeps a little.
     for (int facing = 0; facing < 6; ++facing)
         shield.SetShieldsPoints(facing, 10);
