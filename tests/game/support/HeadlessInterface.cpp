@@ -72,6 +72,10 @@ std::vector<std::string> HeadlessQuickMsg::GetTexts() const {
 
 // ---- HUD ----
 
+void HeadlessHud::NotifyPlayerTargettedByAI(Unit& sourceUnit) {
+    TargettedBy.push_back(sourceUnit);
+}
+
 void HeadlessHud::SetCurrentTarget(Unit* target) {
     const Ref<Unit> old = currentTarget;
     if (old == target)

@@ -90,7 +90,7 @@ public:
     bool IsUnitInScanCache(const Unit& unit) const override;
     void ClearScanTargetCache() override;
     Ref<SpeechModel> GetSpeechModel() const override { return nullptr; }
-    void NotifyPlayerTargettedByAI(Unit& sourceUnit) override { TargettedBy.push_back(sourceUnit); }
+    void NotifyPlayerTargettedByAI(Unit& sourceUnit) override;
 
 private:
     Ref<Unit> currentTarget;
