@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "game/engine/WorldLifecycle.h"
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -15,70 +15,23 @@
 #include "platform/scene/Scenes.h"
 
 #include <functional>
+#include <vector>
 
 namespace gatewake {
 
 namespace {
 
-constexpr int FirstFlightId = 100;
-/// Real seconds that a world may take to load and initialise.
-constexpr double StartTimeout = 10;
-
-int countObjects(const GameObject& object) {
-    int count = 1;
-    for (const Ref<GameObject>& child : object.GetChildren())
-        count += countObjects(*child);
-    return count;
+/// The handlers of every game-wide event of the running engine.
+std::vector<int> countEngineHandlers() {
+    const EngineWQD& e = *EngineWQD::GetInstance();
+    return {e.UnitInitialised.CountHandlers(),     e.LocalPlayerFactionReceivedDamage.CountHandlers(),
+            e.MissionsChanged.CountHandlers(),     e.UnitKilled.CountHandlers(),
+            e.UnitDestroyed.CountHandlers(),       e.UnitAttacked.CountHandlers(),
+            e.UnitConstructed.CountHandlers(),     e.UnitHangarChanged.CountHandlers(),
+            e.PlayerUnitDestroyed.CountHandlers(), e.WorldLoaded.CountHandlers(),
+            e.PlayerUnitChanged.CountHandlers(),   e.SectorChanged.CountHandlers(),
+            e.CameraMoved.CountHandlers()};
 }
-
-int countAllObjects() {
-    int count = 0;
-    for (const Ref<GameObject>& root : Scenes::GetRoots())
-        count += countObjects(*root);
-    return count;
-}
-
-/// The game's content with a headless interface, from a fresh preference store, booted as the program would.
-class WorldLifecycle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        MountContent();
-        MountTestContent("World");
-        Preferences::DeleteAll();
-        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
-        RunFrames(2);
-        controller = GameController::GetInstance();
-        ASSERT_TRUE(controller);
-        ui = Ref<UIController>(UIController::GetInstance()).As<HeadlessUIController>();
-        ASSERT_TRUE(ui);
-    }
-
-    /// The world of the scene loaded last, once it has initialised or failed.
-    Ref<WorldBase> waitForWorld(std::string_view sceneName) {
-        const bool settled = RunUntil(
-            [&] {
-                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
-                return world && Scenes::GetCurrentName() == sceneName &&
-                       (world->HasInitialised() || world->HasFailedToStart());
-            },
-            StartTimeout);
-        EXPECT_TRUE(settled) << sceneName;
-        return Scenes::FindComponent<WorldBase>();
-    }
-
-    Ref<WorldBase> startFirstFlight() {
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-        return waitForWorld("FirstFlightWorld");
-    }
-
-    Ref<WorldBase> leaveToMainMenu() {
-        controller->QuitToMainMenu();
-        return waitForWorld("MainMenuWorld");
-    }
-
-    Ref<GameController> controller;
-    Ref<HeadlessUIController> ui;
-};
 
 TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
     const Ref<WorldBase> world = startFirstFlight();
@@ -107,9 +60,14 @@ TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
 TEST_F(WorldLifecycle, StartingAndLeavingTwentyTimesLeavesNothingBehind) {
     ASSERT_TRUE(leaveToMainMenu());
     const int objectsInMenu = countAllObjects();
+    const std::vector<int> handlersInMenu = countEngineHandlers();
+    std::vector<int> handlersInFlight;
     for (int round = 0; round < 20; ++round) {
         const Ref<WorldBase> world = startFirstFlight();
         ASSERT_TRUE(world && world->HasInitialised()) << round;
+        if (round == 0)
+            handlersInFlight = countEngineHandlers();
+        EXPECT_EQ(countEngineHandlers(), handlersInFlight) << round;
         const Ref<WorldBase> menu = leaveToMainMenu();
         ASSERT_TRUE(menu && menu->HasInitialised()) << round;
 
@@ -118,6 +76,7 @@ TEST_F(WorldLifecycle, StartingAndLeavingTwentyTimesLeavesNothingBehind) {
         EXPECT_EQ(Scenes::FindComponents<EngineWQD>(Inactive::Include).size(), 1u) << round;
         EXPECT_EQ(Scenes::FindComponents<GameController>(Inactive::Include).size(), 1u) << round;
         EXPECT_EQ(countAllObjects(), objectsInMenu) << round;
+        EXPECT_EQ(countEngineHandlers(), handlersInMenu) << round;
         EXPECT_EQ(EngineWQD::GetInstance()->UnitKilled.CountHandlers(), 1) << round;
     }
 }
@@ -147,6 +106,30 @@ TEST_F(WorldLifecycle, ABrokenGameEndsInFailedToStartGameAndGoesBackToTheMenu) {
     EXPECT_EQ(EngineWQD::GetInstance()->ScenarioElapsedTime, clock);
     EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Intro);
 
+    ui->DismissMessageBox(MessageBoxResult::Ok);
+    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->HasInitialised());
+}
+
+TEST_F(WorldLifecycle, AWorldWithBrokenContentEndsInFailedToStartGame) {
+    // The first flight's scenario, pointed at a copy of its world whose gate pair is broken.
+    const Ref<GameObject> scenarioObject = GameObject::CreateTemplate("BrokenFlight");
+    const Ref<ScenarioInfo> scenario = scenarioObject->AddComponent<ScenarioInfo>();
+    scenario->UniqueId = FirstFlightId + 1;
+    scenario->TargetSceneName = "BrokenWorld";
+    Ref<WorldBase> world;
+    {
+        const ExpectedError failure("Failed to start game");
+        controller->ScenarioLoader->LoadScenario(*scenario);
+        world = waitForWorld("BrokenWorld");
+    }
+    ASSERT_TRUE(world);
+    EXPECT_TRUE(world->HasFailedToStart());
+    EXPECT_FALSE(EngineWQD::LoadedAndReady);
+    ASSERT_EQ(ui->MessageBoxes.size(), 1u);
+    EXPECT_TRUE(ui->MessageBoxes[0].Message.starts_with("Failed to start game"));
+    RunSeconds(1);
     ui->DismissMessageBox(MessageBoxResult::Ok);
     const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
     ASSERT_TRUE(menu);
@@ -218,7 +201,7 @@ TEST_F(WorldLifecycle, RetryStartsTheSameScenarioAgain) {
     world->NotifyPlayerRequireRetry();
     ASSERT_FALSE(loader->Loads.empty());
     EXPECT_EQ(loader->Loads.back(), world->GetLastLoadedData());
-    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld");
+    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld", world.Get());
     ASSERT_TRUE(again);
     EXPECT_NE(again, world);
     EXPECT_TRUE(again->HasInitialised());

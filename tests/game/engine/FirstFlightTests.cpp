@@ -1,0 +1,243 @@
+#include "game/engine/WorldLifecycle.h"
+
+#include "game/combat/damage/DamageType.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/core/WormholeAnimator.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/PwrGeneratorComponent.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/components/turrets/TurretComponent.h"
+#include "game/universe/navigation/JumpGate.h"
+#include "game/universe/navigation/PathFinder.h"
+#include "game/universe/navigation/WorldNavpoint.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Time.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+/// Holds the wormhole open until the test switches it off, as the real mover does on arrival.
+class HeldWormholeMover : public Component {};
+
+GATEWAKE_COMPONENT(HeldWormholeMover);
+
+namespace {
+
+/// The first flight, started through the controller and the scenario loader, with the scenario under way.
+class FirstFlight : public WorldLifecycle {
+protected:
+    void SetUp() override {
+        WorldLifecycle::SetUp();
+        world = startFirstFlight();
+        ASSERT_TRUE(world && world->HasInitialised());
+        world->SetObjectiveState(ScenarioState::Playing);
+        engine = EngineWQD::GetInstance();
+        ship = engine->GetPlayerUnit();
+        ASSERT_TRUE(ship && ship->GetComponents());
+        holder = ship->GetComponents();
+    }
+
+    void TearDown() override {
+        Time::SetScale(1);
+        WorldLifecycle::TearDown();
+    }
+
+    Ref<Unit> unitNamed(std::string_view name) const {
+        for (const Ref<Unit>& unit : engine->GetUnits())
+            if (unit && unit->GetGameObject().GetName() == name)
+                return unit;
+        ADD_FAILURE() << "no unit " << name;
+        return nullptr;
+    }
+
+    Ref<Sector> sectorNamed(std::string_view name) const {
+        for (const Ref<Sector>& sector : engine->GetSectors())
+            if (sector && sector->Name == name)
+                return sector;
+        ADD_FAILURE() << "no sector " << name;
+        return nullptr;
+    }
+
+    Ref<WorldBase> world;
+    Ref<EngineWQD> engine;
+    Ref<Unit> ship;
+    Ref<UnitComponentHolder> holder;
+};
+
+TEST_F(FirstFlight, TheGeneratorFeedsTheCapacitorFromWhichTheShieldsAndTheTurretCharge) {
+    ASSERT_TRUE(holder->PowerGenerator && holder->Capacitor && holder->shieldComponent);
+    ASSERT_EQ(holder->Turrets.size(), 1u);
+    ShieldComponent& shield = *holder->shieldComponent;
+    TurretComponent& turret = *holder->Turrets[0];
+    // Each frame the components are served in this order.
+    const std::vector<Ref<ComponentBase>>& order = holder->GetUnitComponents();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[0], Ref<ComponentBase>(holder->PowerGenerator));
+    EXPECT_EQ(order[1], Ref<ComponentBase>(holder->Capacitor));
+    EXPECT_EQ(order[2], Ref<ComponentBase>(holder->shieldComponent));
+    EXPECT_EQ(order[3], Ref<ComponentBase>(holder->Turrets[0]));
+    // A facing that was emptied stays down for a while, so each keeps a little.
+    for (int facing = 0; facing < 6; ++facing)
+        shield.SetShieldsPoints(facing, 10);
+    turret.SetChargedEnergy(0);
+    holder->SetCapacitorCharge(0);
+
+    // The generator's 40 a second pass through the capacitor into the hungry turret.
+    RunSeconds(1);
+    EXPECT_LT(holder->GetCapacitorCharge(), 1);
+    EXPECT_NEAR(turret.GetChargedEnergy(), 40, 2);
+
+    // Once the turret is full the capacitor fills, and the shields draw on it at their next regeneration.
+    RunSeconds(4);
+    EXPECT_TRUE(turret.HasFullEnergyCharge());
+    EXPECT_GT(shield.GetCurrentTotalShieldPoints(), 60);
+
+    // With shields and turret full, the capacitor takes the generator's whole output.
+    for (int facing = 0; facing < 6; ++facing)
+        shield.RechargeFull(facing);
+    holder->SetCapacitorCharge(0);
+    RunSeconds(1);
+    EXPECT_NEAR(holder->GetCapacitorCharge(), 40, 2);
+}
+
+TEST_F(FirstFlight, AHitTakesTheShieldFacingTowardItsSourceAndTheRestOffTheHull) {
+    const Ref<DestructableUnit> hull = ship->GetDestructable();
+    ASSERT_TRUE(hull && holder->shieldComponent);
+    ShieldComponent& shield = *holder->shieldComponent;
+    const Vec3 centre = ship->GetTransform().GetPosition();
+    struct Case {
+        double bearing;
+        int facing;
+    };
+    // Facings run clockwise from the nose seen from above, 60 degrees each.
+    for (const Case c : {Case{0, 0}, Case{60, 1}, Case{120, 2}, Case{180, 3}, Case{-120, 4}, Case{-45, 5}}) {
+        hull->RestoreHealth();
+        for (int facing = 0; facing < 6; ++facing)
+            shield.RechargeFull(facing);
+        const double radians = c.bearing * std::acos(-1.0) / 180;
+        const Vec3 source = centre + Vec3{std::sin(radians), 0, std::cos(radians)} * 300.0;
+        const float before = hull->GetCurrentHealth();
+        const UnitDamageInfo info = hull->ApplyDamage(source, nullptr, nullptr, DamageType{.Damage = 150});
+        for (int facing = 0; facing < 6; ++facing)
+            EXPECT_EQ(shield.IsShieldDepleted(facing), facing == c.facing) << c.bearing << " facing " << facing;
+        EXPECT_FLOAT_EQ(info.ShieldDamage, 100) << c.bearing;
+        EXPECT_TRUE(info.AnyShieldDepleted) << c.bearing;
+        EXPECT_LT(hull->GetCurrentHealth(), before) << c.bearing << ": what the facing could not hold hits the hull";
+    }
+}
+
+TEST_F(FirstFlight, TheShipDocksAtTheStationAndUndocksBesideIt) {
+    const Ref<Unit> station = unitNamed("HavenStation");
+    ASSERT_TRUE(station);
+    ASSERT_TRUE(holder->TryDockInUnit(station.Get()));
+    EXPECT_TRUE(holder->IsDocked());
+    EXPECT_EQ(ship->GetRootUnit(), station);
+    RunFrames(2);
+
+    ASSERT_TRUE(holder->UndockIfDocked());
+    RunFrames(2);
+    EXPECT_FALSE(holder->IsDocked());
+    EXPECT_EQ(ship->GetSector(), station->GetSector());
+    EXPECT_EQ(ship->GetRootUnit(), ship);
+    const double distance = (ship->GetTransform().GetPosition() - station->GetTransform().GetPosition()).Length();
+    EXPECT_GT(distance, 60) << "out of the hull";
+    EXPECT_LT(distance, 300) << "beside the station";
+}
+
+TEST_F(FirstFlight, ARouteToTheOtherSectorRunsThroughTheGatePair) {
+    const Ref<Sector> haven = sectorNamed("Haven");
+    const Ref<Sector> drift = sectorNamed("Drift");
+    const Ref<Unit> havenGate = unitNamed("HavenGate");
+    const Ref<Unit> raider = unitNamed("RaiderShip");
+    ASSERT_TRUE(haven && drift && havenGate && raider);
+    std::vector<WorldNavpoint> route;
+    ASSERT_TRUE(engine->pathFinder->GetWaypoints(*haven, ship->GetTransform().GetPosition(), *drift,
+                                                 raider->GetTransform().GetPosition(), route));
+    ASSERT_GE(route.size(), 2u);
+    EXPECT_EQ(route.front().sector, haven);
+    EXPECT_EQ(route.front().TargetSceneObject.Get(), static_cast<SceneObject*>(havenGate.Get()));
+    EXPECT_EQ(route.back().sector, drift);
+    EXPECT_THAT(route.back().Position, IsNear(raider->GetTransform().GetPosition(), 1e-6));
+    EXPECT_EQ(engine->GetSceneJumpCount(*haven, *drift), 1);
+}
+
+TEST_F(FirstFlight, PassingTheGateStopsTimeUntilTheWormholeEndsAndTheShipLeavesTheFarGate) {
+    const Ref<GameObject> wormhole = GameObject::CreateTemplate("Wormhole");
+    const Ref<WormholeAnimator> animator = wormhole->AddComponent<WormholeAnimator>();
+    animator->Mover = wormhole->AddComponent<HeldWormholeMover>();
+    engine->WormholeAnimationPrefab = animator;
+    const Ref<Unit> havenGate = unitNamed("HavenGate");
+    const Ref<Unit> driftGate = unitNamed("DriftGate");
+    const Ref<Sector> drift = sectorNamed("Drift");
+    ASSERT_TRUE(havenGate && driftGate && drift);
+    const Ref<JumpGate> gate = havenGate->GetGameObject().GetComponent<JumpGate>();
+    ASSERT_TRUE(gate);
+
+    engine->StartJumpgateSceneTransition(*ship, *gate, *drift);
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_FALSE(engine->GetActiveSector());
+    const double clock = engine->ScenarioElapsedTime;
+    RunFrames(5);
+    EXPECT_TRUE(engine->IsShowingJumpGateAnimation());
+    EXPECT_EQ(engine->ScenarioElapsedTime, clock) << "time stands still in the wormhole";
+
+    const std::vector<Ref<WormholeAnimator>> running = Scenes::FindComponents<WormholeAnimator>();
+    ASSERT_EQ(running.size(), 1u);
+    running[0]->Mover->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_FALSE(engine->IsShowingJumpGateAnimation());
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_EQ(engine->GetActiveSector(), drift);
+    EXPECT_EQ(ship->GetSector(), drift);
+    // Out in front of the far gate, moving away from it.
+    const Transform& far = driftGate->GetTransform();
+    const Vec3 offset = ship->GetTransform().GetPosition() - far.GetPosition();
+    EXPECT_LT(offset.Length(), 400);
+    EXPECT_GT(Dot(offset, far.GetRotation() * Vec3{0, 0, 1}), 0);
+}
+
+TEST_F(FirstFlight, ThePlayerGainsALevelAndIsToldSo) {
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    ASSERT_TRUE(player);
+    const int level = player->GetLevel();
+    ui->GetHeadlessQuickMsg()->Messages.clear();
+    player->AddXp(player->CalculateRemainingLevelUpXP());
+    EXPECT_EQ(player->GetLevel(), level + 1);
+    const std::vector<std::string> texts = ui->GetHeadlessQuickMsg()->GetTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "You have reached level " + std::to_string(level + 1));
+}
+
+TEST_F(FirstFlight, UnitsInTheInactiveSectorAreTickedWithinTheEnginesBudget) {
+    const Ref<Unit> raider = unitNamed("RaiderShip");
+    ASSERT_TRUE(raider && raider->GetComponents() && raider->GetComponents()->PowerGenerator);
+    UnitComponentHolder& raiderHolder = *raider->GetComponents();
+    const int units = static_cast<int>(engine->GetUnits().size());
+    // Few units: the budget of one a frame takes every unit in turn, so the raider is ticked every `units` frames.
+    ASSERT_EQ(engine->GetInactiveUnitUpdateCount(), 1);
+    raiderHolder.SetCapacitorCharge(0);
+    RunFrames(1);
+    int ticks = 0;
+    float charge = raiderHolder.GetCapacitorCharge();
+    const int frames = units * 12;
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrames(1);
+        if (raiderHolder.GetCapacitorCharge() != charge)
+            ++ticks;
+        charge = raiderHolder.GetCapacitorCharge();
+    }
+    EXPECT_EQ(ticks, 12);
+    // Each tick makes up for the time since the last, so the far ship charges as if it were ticked every frame.
+    EXPECT_NEAR(charge, 40 * frames * Time::Delta(), 40 * units * Time::Delta() + 0.01);
+}
+
+} // namespace
+} // namespace gatewake
