@@ -126,7 +126,7 @@ children:
 
 /// The first flight world, started through the game controller as the program would: Haven and Drift, joined by a
 /// gate pair.
-class FirstFlight : public ::testing::Test {
+class FirstFlightNewGame : public ::testing::Test {
 protected:
     static constexpr int FirstFlightId = 100;
     static constexpr int HavenStationId = 11;
@@ -160,7 +160,7 @@ protected:
     Ref<World> world;
 };
 
-TEST_F(FirstFlight, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
+TEST_F(FirstFlightNewGame, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
     const auto numberOf = [&](int id) {
         const Ref<Unit> found = unit(id);
         return found && found->GetComponents() ? found->GetComponents()->StationUnitClassNumber : -2;
@@ -171,7 +171,7 @@ TEST_F(FirstFlight, OnlyStationsThatShouldBeNumberedTakeANumberInTheirSector) {
     EXPECT_EQ(numberOf(RaiderId), -1);
 }
 
-TEST_F(FirstFlight, ARespawnTargetInASectorThatNoGateReachesComesAfterEveryReachableOne) {
+TEST_F(FirstFlightNewGame, ARespawnTargetInASectorThatNoGateReachesComesAfterEveryReachableOne) {
     const Ref<GameObject> isle = SpawnYaml(R"(
 name: Isle
 at: [32000, 0, 0]
@@ -198,7 +198,7 @@ children:
     isleSector->SetEngine(nullptr);
 }
 
-TEST_F(FirstFlight, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhilePlaying) {
+TEST_F(FirstFlightNewGame, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhilePlaying) {
     world->CompleteWhenNoObjectivesLeft = true;
     // A world that has been decided checks no missions.
     world->SetObjectiveState(ScenarioState::Complete);
@@ -211,7 +211,7 @@ TEST_F(FirstFlight, WithNothingLeftToDoTheMissionCheckWinsTheScenarioButOnlyWhil
     EXPECT_TRUE(world->GetScenarioSuccess());
 }
 
-TEST_F(FirstFlight, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePlayerStartsAboardTheDock) {
+TEST_F(FirstFlightNewGame, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePlayerStartsAboardTheDock) {
     const Ref<GameObject> shipTemplate = GameObject::CreateTemplate("Spare");
     const Ref<Unit> spare = shipTemplate->AddComponent<Unit>();
     spare->SetUnitClass(unit(PlayerShipId)->GetUnitClass().Get());
@@ -220,8 +220,9 @@ TEST_F(FirstFlight, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePlayerStar
     const Ref<Unit> station = unit(HavenStationId);
     const int shipsBefore = station->GetSector()->GetCountOfUnitType(UnitType::Ship);
 
+    // Without a hangar at the station, which the docking reports.
+    station->GetComponents()->HangarComponent = nullptr;
     {
-        // The trade station has no hangar at all, which the docking reports.
         const ExpectedError noHangar("Attemping to dock at null target");
         world->RespawnAtUnit(station->GetComponents().Get());
     }
