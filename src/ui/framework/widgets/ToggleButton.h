@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsActive() const { return isActive; }
-    void SetActive(bool value);
+    void SetIsActive(bool value);
     void UpdateColor();
 
 protected:
