@@ -9,6 +9,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
+#include "ui/framework/ScreenAudit.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +25,10 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// How long a command waits for what it needs to appear, in game seconds.
 constexpr double FindSeconds = 5;
 constexpr double ScreenSeconds = 30;
+/// How long an audit lets a screen that is still fading or sliding in come to rest, in game seconds.
+constexpr double SettleSeconds = 2;
+/// The faults an audit names before it only counts the rest.
+constexpr std::size_t ReportedFaults = 12;
 /// A drag moves over this many frames.
 constexpr int DragFrames = 12;
 /// The finger that stands for the player's on a touch device.
@@ -95,11 +100,11 @@ bool isQuitting(const ShownWidget& shown) {
 } // namespace
 
 Driver::Driver(Program& program, bool isTouch, std::uint64_t seed) : program(program), isTouch(isTouch), random(seed) {
-    commands = {{"click", &Driver::click},   {"hold", &Driver::hold},     {"drag", &Driver::drag},
-                {"wheel", &Driver::wheel},   {"key", &Driver::key},       {"type", &Driver::type},
-                {"wait", &Driver::wait},     {"screen", &Driver::screen}, {"expect", &Driver::expect},
-                {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
-                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load}};
+    commands = {
+        {"click", &Driver::click},   {"hold", &Driver::hold},   {"drag", &Driver::drag}, {"wheel", &Driver::wheel},
+        {"key", &Driver::key},       {"type", &Driver::type},   {"wait", &Driver::wait}, {"screen", &Driver::screen},
+        {"expect", &Driver::expect}, {"state", &Driver::state}, {"dump", &Driver::dump}, {"shot", &Driver::shot},
+        {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},   {"load", &Driver::load}, {"audit", &Driver::audit}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -376,6 +381,20 @@ void Driver::load(const std::string& argument) {
     if (!runUntil([&] { return loading->isDone; }, ScreenSeconds) || !loading->root)
         throw DriveError(Format("the scene {0} did not load", argument));
     runFrames(1);
+}
+
+void Driver::audit(const std::string& argument) {
+    if (!Trim(argument).empty())
+        throw DriveError("takes nothing after it");
+    std::vector<std::string> faults;
+    if (runUntil([&] { return (faults = ScreenAudit::Run()).empty(); }, SettleSeconds))
+        return;
+    std::string report = Format("{0} fault(s) on the screen:", faults.size());
+    for (std::size_t i = 0; i < std::min(faults.size(), ReportedFaults); ++i)
+        report += "\n    " + faults[i];
+    if (faults.size() > ReportedFaults)
+        report += Format("\n    and {0} more", faults.size() - ReportedFaults);
+    throw DriveError(report);
 }
 
 } // namespace gatewake

@@ -46,6 +46,7 @@ private:
     void monkey(const std::string& argument);
     void tilt(const std::string& argument);
     void load(const std::string& argument);
+    void audit(const std::string& argument);
 
     /// The control shown with that caption or object name, where a press reaches it; waits for it to appear.
     ShownWidget findClickable(const std::string& name);
