@@ -14,6 +14,7 @@ namespace gatewake {
 
 class Button;
 class ScreenBase;
+class StaticReset;
 
 /// Turns a request for a screen class into a loaded, registered and current screen: it loads the scene mapped to
 /// the class, keeps the screens that registered and the navigation stack (root first, current screen last), tells
@@ -120,6 +121,7 @@ private:
 
     /// Reset between games.
     static inline Ref<UIScreenNavigator> instance;
+    static const StaticReset staticReset;
 
     OrderedMap<std::type_index, std::string> screenNameMapping;
     /// Oldest first.
