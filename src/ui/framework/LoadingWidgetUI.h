@@ -4,12 +4,11 @@
 
 namespace gatewake {
 
-class Transform;
-
 /// The loading spinner: turns in steps on the real-time clock, whatever the time scale.
 class LoadingWidgetUI : public Component {
 public:
-    Ref<Transform> TransformToRotate;
+    /// The object whose transform turns.
+    Ref<GameObject> TransformToRotate;
     /// Real seconds.
     float TimeBetweenRotation = 0.1f;
 

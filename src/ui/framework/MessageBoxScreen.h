@@ -89,14 +89,25 @@ protected:
     void awake() override;
     void onNotCurrentPanel() override;
     void onMadeCurrentPanel(bool navigatedForward) override;
+    /// Going back from an open box answers it with OK, as its single button would.
+    bool onNavigatingBack() override;
 
 private:
+    /// Restores the time scale, records the result and tells the callback; true when the callback showed a new
+    /// message, which must then stay up.
+    bool answer(MessageBoxResult result);
+    void applyText(const ShowMessageArgs& args);
+
     MessageBoxIcon icon = MessageBoxIcon::None;
     MessageBoxButtons buttons = MessageBoxButtons::Ok;
     MessageBoxResult currentResult = MessageBoxResult::None;
     std::optional<PanelDeactivateArgs> deactivateArgs;
-    /// Found when the box was shown.
+    /// Found when the box was first shown, not by a showing that replaced an open message.
     float timeScaleBeforeShown = 1;
+    /// Shown and not answered yet.
+    bool awaitingResult = false;
+    /// Counts the showings, so that an answer can tell whether its callback showed another message.
+    int showCount = 0;
 };
 
 } // namespace gatewake

@@ -52,6 +52,9 @@ public:
     /// The screen and the chosen class and quantity; null when nothing was chosen or on cancel.
     using CargoPickerFinishedCallback = std::function<void(CargoPickerScreen&, const CargoPickerResult* result)>;
 
+    // TODO(station), TODO(menus): the openers of screens that are not built yet are declared here and defined with
+    // their screens; the source lists which. Only the end-game screen and `ShowScreenType` open now.
+
     static void ShowActiveMissionScreen(UIScreenNavigator& uiController, Mission& mission);
     static void ShowBountyScreen(UIScreenNavigator& uiController, FactionBountyBoard* bountyBoardFilter);
     static void ShowBuySectorIntelConfirmScreen(UIScreenNavigator& uiController, std::vector<Ref<Unit>> units);
@@ -136,6 +139,10 @@ public:
 
     /// Only the orders screen opens, for the `Unit` on the context object; other types are logged.
     static void ShowScreenType(UIScreenNavigator& uiController, UIScreenType screenType, GameObject* screenContext);
+
+    /// The units that the player may pick as home base: the discovered units that qualify, nearest the local sector
+    /// first (or by sector and faction name without one), then the player's own qualifying ships not among them.
+    static std::vector<Ref<Unit>> GetPossibleHomeBases(GamePlayer& player, Sector* localSector);
 
 private:
     /// Opinion of the player's faction above which another faction's unit may be a home base.

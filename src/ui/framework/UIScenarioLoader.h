@@ -7,7 +7,6 @@
 
 namespace gatewake {
 
-class EngineSaveGameHeader;
 struct SceneLoad;
 
 /// Starts every game, and the main menu, from the interface: it fades the music out, clears the screens and the
@@ -25,13 +24,14 @@ public:
 
     /// A new game.
     void LoadScenario(ScenarioInfo& scenario) override;
-    /// A saved game; a scenario id that no scenario has is refused.
-    void LoadScenario(EngineSaveGameHeader& header);
+    // TODO(savegame): LoadScenario(EngineSaveGameHeader& header), a saved game, comes with the save header; a
+    // scenario id that no scenario has is refused.
     void LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) override;
     void QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData);
     void StartAsyncLoadOperation();
 
 private:
+    void Awake() override;
     void Update() override;
 
     /// Waiting for the delay to pass.
