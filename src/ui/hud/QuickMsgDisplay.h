@@ -77,6 +77,14 @@ private:
 
     /// Without the queue's limit, for delayed messages that fall due.
     void addMessage(std::shared_ptr<QuickMsg> msg);
+    /// Delayed messages whose time has come join the queue, all in one frame.
+    void queueDueMessages();
+    /// At most one a frame, while a label is free.
+    void showNextMessage();
+    void stepShownMessages();
+    /// False when the message is over.
+    bool stepMessage(MessageInfo& info);
+    void setAlpha(MessageInfo& info, float alpha);
 
     /// In the order they were added.
     std::vector<DelayedMsg> delayedMsgs;

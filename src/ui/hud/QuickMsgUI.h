@@ -25,6 +25,7 @@ public:
 
 private:
     void Awake() override;
+    void takeDefaults();
 
     float defaultBgAlpha = 1;
     float defaultLabelAlpha = 1;

@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/scene/Component.h"
+#include "ui/framework/widgets/ScreenOverlay.h"
 
 namespace gatewake {
 
@@ -46,6 +47,9 @@ public:
     /// In screen pixels.
     Rect GetDrawPosition() const;
     void SetDrawColor(float elapsedTime);
+    /// The tint of the last drawing step.
+    const Color& GetDrawColor() const { return drawColor; }
+    const ScreenOverlay& GetOverlay() const { return overlay; }
 
 protected:
     virtual void OnStarted() {}
@@ -59,11 +63,13 @@ private:
     void Update() override;
     /// The drawing step, after the frame's updates.
     void LateUpdate() override;
+    void OnDisable() override;
 
     SplashState state = SplashState::NotStarted;
     /// Game clock.
     double stateChangeTime = 0;
     Color drawColor{1, 1, 1, 1};
+    ScreenOverlay overlay;
 };
 
 } // namespace gatewake

@@ -48,10 +48,15 @@ public:
     void Clear();
     void FinishBuilding();
     void SetLabelText();
+    const std::string& GetCurrentText() const { return currentText; }
 
 private:
     void Awake() override;
     void Update() override;
+    /// The entry action of the state just taken.
+    void enterState();
+    void typeLetters(double now);
+    void playTypingSound();
 
     /// Game clock at which `Show` or `FadeOut` ends.
     double curExpiryTime = 0;

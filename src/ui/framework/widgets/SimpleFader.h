@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
+#include "ui/framework/widgets/ScreenOverlay.h"
 
 namespace gatewake {
 
@@ -40,16 +41,19 @@ public:
     /// Of this frame, on the clock that the fader counts.
     float GetDeltaTime() const;
     void OnFadeComplete();
+    const ScreenOverlay& GetOverlay() const { return overlay; }
 
 private:
     void Awake() override;
     void Update() override;
     /// The drawing step, after the frame's updates.
     void LateUpdate() override;
+    void OnDisable() override;
 
     /// Seconds in the present state.
     float elapsedTime = 0;
     FadeState state = FadeState::Inactive;
+    ScreenOverlay overlay;
 };
 
 } // namespace gatewake
