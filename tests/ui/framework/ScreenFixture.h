@@ -3,6 +3,7 @@
 // A navigator on an interface root, and screens of a few classes whose scenes are made in code. Each screen writes its
 // hooks into one list, as "scene: hook", so that a test can read their order across screens.
 
+#include "platform/core/Time.h"
 #include "platform/host/Input.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
@@ -13,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
