@@ -77,6 +77,29 @@ TEST_F(ToggleTest, KeepsAValueSetBeforeItWasEverShown) {
     EXPECT_TRUE(alone->Checkmark->IsActiveSelf());
 }
 
+TEST_F(ToggleTest, AToggleMovedToAGroupAfterWakingJoinsItAndLeavesTheOldOne) {
+    MakeCanvas();
+    const Ref<ToggleGroup> first = root->AddComponent<ToggleGroup>();
+    const Ref<ToggleGroup> second = GameObject::Create("Second", root)->AddComponent<ToggleGroup>();
+    const Ref<Toggle> a = AddToggle("A", {0, 0}, first);
+    const Ref<Toggle> b = AddToggle("B", {200, 0}, nullptr);
+    Show();
+
+    a->SetOn(true);
+    b->SetOn(true);
+    b->SetGroup(first);
+    EXPECT_FALSE(b->IsOn()); // the group already had one on
+    EXPECT_THAT(first->GetToggles(), testing::ElementsAre(a, b));
+    b->SetOn(true);
+    EXPECT_FALSE(a->IsOn());
+
+    b->SetGroup(second);
+    EXPECT_THAT(first->GetToggles(), testing::ElementsAre(a));
+    EXPECT_THAT(second->GetToggles(), testing::ElementsAre(b));
+    b->SetGroup(nullptr);
+    EXPECT_TRUE(second->GetToggles().empty());
+}
+
 class SliderTest : public WidgetTest {
 protected:
     Ref<Slider> MakeSlider(float min, float max, bool wholeNumbers) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/core/Log.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Toggle.h"
 #include "ui/framework/widgets/ListItem.h"
 
 namespace gatewake {
@@ -43,5 +47,43 @@ private:
 
     Ref<Button> button;
 };
+
+} // namespace gatewake
+
+#include "ui/framework/widgets/ItemListUI.h"
+
+namespace gatewake {
+
+template <ListItem T>
+void ItemListItemU<T>::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("Toggle", toggle, Optional);
+}
+
+template <ListItem T>
+void ItemListItemU<T>::OnToggleValueChanged(bool value) {
+    if (!ParentList) {
+        Log::Error("{0}: ItemListItem button activated but item has no ParentList!", ToString());
+        return;
+    }
+    ParentList->NotifyToggleValueChanged(*this, value);
+    if (value)
+        OnToggleValueOn();
+}
+
+template <ListItem T>
+void ItemListItemU<T>::Awake() {
+    if (!toggle)
+        toggle = GetComponent<Toggle>();
+    button = GetComponent<Button>();
+    if (toggle)
+        toggle->ValueChanged.Subscribe(*this, [this](bool value) { OnToggleValueChanged(value); });
+    if (button)
+        button->Clicked.Subscribe(*this, [this](MouseButton pressed) {
+            if (pressed == MouseButton::Left)
+                OnButtonClick();
+        });
+    awake();
+}
 
 } // namespace gatewake
