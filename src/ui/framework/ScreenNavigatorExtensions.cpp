@@ -2,21 +2,13 @@
 
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/ScreenNavigator.h"
-#include "game/factions/Faction.h"
-#include "game/factions/FactionDiscovery.h"
-#include "game/universe/persons/Person.h"
-#include "game/universe/player/GamePlayer.h"
-#include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
-#include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
-#include "platform/core/Strings.h"
 #include "ui/framework/ScreenBase.h"
 #include "ui/framework/UIScreenNavigator.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace gatewake {
@@ -64,7 +56,8 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen, ShowSellShipScreen, ShowShipScanScreen,
 // ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitComponentsScreen, ShowUnitInfoScreen, ShowUnitMainScreen,
 // ShowUnitPicker and its routine, ShowUnitPickerForPlayerPossibleHomeBases) open their screens through `open` once
-// the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
+// the screens exist. The home-base picker also needs the faction discovery's list of discovered units, which has no
+// body yet. An opening replaces the callback and the items that an earlier one gave a reused screen: it
 // clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
@@ -87,53 +80,6 @@ void ScreenNavigatorExtensions::ShowScreenType(UIScreenNavigator& uiController, 
     }
     LogWrapper::Log(Format("Unable to show screen type: {0}. Not implemented", EnumName(screenType)),
                     &uiController.GetGameObject(), -1);
-}
-
-// ---- Home bases ----
-
-std::vector<Ref<Unit>> ScreenNavigatorExtensions::GetPossibleHomeBases(GamePlayer& player, Sector* localSector) {
-    const Ref<Person> person = player.GetPerson();
-    const Ref<Faction> playerFaction = person ? person->GetFaction() : nullptr;
-    if (!playerFaction)
-        return {};
-
-    std::vector<Ref<Unit>> candidates;
-    if (const Ref<Faction> discoverer = player.GetFaction())
-        if (const Ref<FactionDiscovery> discovery = discoverer->GetDiscovery())
-            for (const Ref<Unit>& unit : discovery->GetDiscoveredUnits())
-                if (canUnitBeHomeBase(unit.Get(), *playerFaction))
-                    candidates.push_back(unit);
-
-    if (localSector) {
-        candidates = UnitExtensions::OrderByDistanceFromSector(candidates, *localSector);
-    } else {
-        const auto nameOf = [](const auto& owner) { return owner ? owner->Name : std::string(); };
-        std::ranges::stable_sort(candidates, [&](const Ref<Unit>& a, const Ref<Unit>& b) {
-            const int bySector = CompareNames(nameOf(a->GetSector()), nameOf(b->GetSector()));
-            if (bySector != 0)
-                return bySector < 0;
-            return CompareNames(nameOf(a->GetFaction()), nameOf(b->GetFaction())) < 0;
-        });
-    }
-
-    // The player's own carriers follow, unordered.
-    if (const std::vector<Ref<Unit>>* ships = playerFaction->GetUnitsByType(UnitType::Ship))
-        for (const Ref<Unit>& ship : *ships)
-            if (std::ranges::find(candidates, ship) == candidates.end() &&
-                canUnitBeHomeBase(ship.Get(), *playerFaction))
-                candidates.push_back(ship);
-    return candidates;
-}
-
-bool ScreenNavigatorExtensions::canUnitBeHomeBase(Unit* unit, Faction& playerFaction) {
-    if (!unit || !unit->IsValidAndNotDestroyed() || !UnitExtensions::HasHangar(*unit))
-        return false;
-    const Ref<Faction> faction = unit->GetFaction();
-    if (!faction)
-        return false;
-    if (faction == &playerFaction)
-        return true;
-    return faction->GetOpinion(playerFaction) > MinHomeBaseOpinion && !faction->IsHostileTo(&playerFaction);
 }
 
 } // namespace gatewake

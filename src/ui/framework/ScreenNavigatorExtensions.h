@@ -140,10 +140,6 @@ public:
     /// Only the orders screen opens, for the `Unit` on the context object; other types are logged.
     static void ShowScreenType(UIScreenNavigator& uiController, UIScreenType screenType, GameObject* screenContext);
 
-    /// The units that the player may pick as home base: the discovered units that qualify, nearest the local sector
-    /// first (or by sector and faction name without one), then the player's own qualifying ships not among them.
-    static std::vector<Ref<Unit>> GetPossibleHomeBases(GamePlayer& player, Sector* localSector);
-
 private:
     /// Opinion of the player's faction above which another faction's unit may be a home base.
     static constexpr float MinHomeBaseOpinion = -0.5f;

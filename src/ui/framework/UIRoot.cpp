@@ -91,10 +91,15 @@ Routine UIRoot::preloadMessageBox() {
     screenNavigator->LoadAndNavigateToScreen(request, true);
     co_await NextFrame();
     messageBoxScreen = request->ResultConcrete<MessageBoxScreen>();
-    if (messageBoxScreen)
-        messageBoxScreen->GetGameObject().SetActive(false);
-    else
+    if (!messageBoxScreen) {
         Log::Error("{0}", MessageBoxLoadFailed);
+        co_return;
+    }
+    // At start-up its start finds the stack empty and makes it the root. A hidden box must not stay there: showing
+    // it later would go back to it, past every screen above.
+    if (messageBoxScreen->IsInNavigationStack())
+        screenNavigator->RemoveFromNavigationStack(*messageBoxScreen);
+    messageBoxScreen->GetGameObject().SetActive(false);
 }
 
 Routine UIRoot::preloadPauseMenu() {
