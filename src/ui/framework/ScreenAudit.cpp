@@ -144,6 +144,10 @@ private:
         // A label clips what runs past its sides unless it ends the text in an ellipsis.
         if (!layout.isTruncated && layout.size.x > box.width + EdgeTolerance / scale)
             add(Format("{0} is cut: it needs {1:0.#} of {2:0.#} wide", name, layout.size.x, box.width));
+        // An ellipsis is a fair end to a text that runs long, but not all that is left of it.
+        if (layout.isTruncated && layout.glyphs.size() <= 1)
+            add(Format("{0} is cut: only an ellipsis is left of it in {1:0.#} by {2:0.#}", name, box.width,
+                       box.height));
 
         std::optional<Rect> ink;
         for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {

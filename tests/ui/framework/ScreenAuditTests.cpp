@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AddText(canvas, "Name", {100, 100}, {40, 20}, "Heavy freighter of the guild")->Wrap = false;
                   },
                   ""},
+        FaultCase{"TextSqueezedToAnEllipsis",
+                  [](const Ref<GameObject>& canvas) {
+                      AddText(canvas, "Name", {100, 100}, {14, 20}, "Heavy freighter")->Wrap = false;
+                  },
+                  "the text 'Heavy freighter' of Canvas/Name is cut: only an ellipsis is left of it"},
         FaultCase{"TextBelowTheBottomEdge",
                   [](const Ref<GameObject>& canvas) { AddText(canvas, "Hint", {100, -12}, {200, 30}, "Tap a row"); },
                   "the text 'Tap a row' of Canvas/Hint is cut: lies off the screen"},
