@@ -61,6 +61,8 @@ struct Viewport {
 /// Everything that the walk passes on from a widget to those inside it.
 struct Context {
     float alpha = 1;
+    /// A disabled control fades itself and what is inside it, once however many are nested.
+    bool isFaded = false;
     /// The display pixels in which it can be seen: the screen, cut down by every scroll view above.
     Rect visible;
     std::optional<Viewport> viewport;
@@ -92,7 +94,7 @@ public:
             if (canvas->InWorld)
                 continue;
             scale = canvas->GetScale();
-            visit(canvas->GetGameObject(), Context{1, screen, std::nullopt});
+            visit(canvas->GetGameObject(), Context{1, false, screen, std::nullopt});
         }
         findOverlaps();
         return std::move(faults);
@@ -105,6 +107,11 @@ private:
             return;
         if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled())
             context.alpha *= Clamp01(group->Alpha);
+        if (const Ref<Selectable> control = object.GetComponent<Selectable>();
+            widget && control && control->IsEnabled() && !control->IsInteractable() && !context.isFaded) {
+            context.alpha *= Theme::DisabledAlpha;
+            context.isFaded = true;
+        }
         if (widget && context.alpha >= VisibleAlpha)
             judge(*widget, context);
         if (const Ref<ScrollView> view = object.GetComponent<ScrollView>(); widget && view && view->IsEnabled()) {
