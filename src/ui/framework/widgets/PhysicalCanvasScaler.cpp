@@ -1,5 +1,6 @@
 #include "ui/framework/widgets/PhysicalCanvasScaler.h"
 
+#include "game/util/display/AndroidDisplayMetrics.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Canvas.h"
@@ -15,6 +16,13 @@ void PhysicalCanvasScaler::Describe(Fields& fields) {
 }
 
 float PhysicalCanvasScaler::GetPhysicalHeight() const {
+    // A device's own metrics come first; one that does not know its density yet would give a height of 0 and an
+    // endless scale, so it falls back on the target like a display without one.
+    if (Host::IsMobile()) {
+        AndroidDisplayMetrics::GetMetrics();
+        const float inches = AndroidDisplayMetrics::GetPhysicalHeight();
+        return inches > 0 ? inches : TargetScreenHeightInches;
+    }
     const Display& display = Host::GetDisplay();
     if (display.density > 0)
         return display.height / display.density;

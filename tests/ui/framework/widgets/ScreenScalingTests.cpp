@@ -120,6 +120,16 @@ TEST(PhysicalCanvasScalerResizeTest, FollowsAChangeOfTheDisplay) {
     EXPECT_NEAR(canvas->GetScale(), 1.5, 1e-3);
 }
 
+TEST(PhysicalCanvasScalerMobileTest, ADeviceThatDoesNotKnowItsDensityYetGetsTheScaleOfTheTarget) {
+    Host::SetMobile(true);
+    Host::SetDisplay({2400, 1080, 0});
+    const Ref<PhysicalCanvasScaler> scaler = GameObject::Create("Canvas")->AddComponent<PhysicalCanvasScaler>();
+    EXPECT_FLOAT_EQ(scaler->GetDesiredCanvasScaleFactor(), 1.5f);
+    Host::SetDisplay({2400, 1080, 450});
+    EXPECT_NEAR(scaler->GetDesiredCanvasScaleFactor(), 2.347441f * 1.5f / 2.4f, 1e-4);
+    Host::SetMobile(false);
+}
+
 TEST(ScreenSizeToScaleTest, KeepsTheScaleAtTheScreenSize) {
     Host::SetDisplay({1280, 720, 0});
     const Ref<GameObject> object = GameObject::Create("Backdrop");
