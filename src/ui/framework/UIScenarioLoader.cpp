@@ -85,6 +85,11 @@ void UIScenarioLoader::Update() {
 void UIScenarioLoader::StartAsyncLoadOperation() {
     if (!queuedLoadData)
         return;
+    // A scenario that lived in a scene which the loading scene replaced has ended by now.
+    if (!queuedLoadData->scenarioInfo) {
+        Log::Error("Unable to LoadScenario. Null ScenarioInfo specified");
+        return;
+    }
     loadOperation = Scenes::LoadAsync(queuedLoadData->scenarioInfo->TargetSceneName, SceneMode::Alone);
 }
 

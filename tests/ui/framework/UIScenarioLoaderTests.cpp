@@ -5,6 +5,7 @@
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/world/WorldBase.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Lifetime.h"
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/UIScenarioLoader.h"
 
@@ -98,6 +99,18 @@ TEST_F(UIScenarioLoaderTest, RefusesLoadDataWithoutAScenarioOrAScene) {
     RunFrames(2);
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{a});
+}
+
+TEST_F(UIScenarioLoaderTest, AScenarioThatEndsDuringTheDelayFailsOnceAndLoadsNoWorld) {
+    // As a scenario would that lived in the scene which the loading scene replaced.
+    loader->LoadScenario(*scenario);
+    Destroy(scenario->GetGameObject());
+    {
+        const ExpectedError error("Unable to LoadScenario. Null ScenarioInfo specified");
+        RunSeconds(1.5);
+    }
+    RunSeconds(0.5);
+    EXPECT_EQ(Scenes::GetCurrentName(), "loading_scene");
 }
 
 TEST_F(UIScenarioLoaderTest, TheLoadingScreenEndsOnceTheEngineIsReady) {
