@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/hud/QuickMsgDisplay.h"
@@ -154,6 +156,25 @@ INSTANTIATE_TEST_SUITE_P(Changes, QuickMsgCreditsTest,
                          testing::Values(CreditsCase{1, "1 Credit Added"}, CreditsCase{-1, "1 Credit Removed"},
                                          CreditsCase{-2, "2 Credits Removed"},
                                          CreditsCase{12500, "12,500 Credits Added"}, CreditsCase{0, ""}));
+
+} // namespace
+} // namespace gatewake
+
+namespace gatewake {
+namespace {
+
+TEST(QuickMessagesTemplateTest, ShowsAMessageInItsFirstLabelAndHidesTheOthers) {
+    MountContent();
+    const Ref<GameObject> messages = Instantiate(Resources::Load("Widgets/QuickMessages"));
+    const Ref<QuickMsgDisplay> display = messages->GetComponent<QuickMsgDisplay>();
+    ASSERT_EQ(display->GetMaxShownMessages(), 3);
+    RunFrames(1);
+    display->AddMessage("Cargo transferred");
+    RunSeconds(1);
+    EXPECT_TRUE(display->MessageItems[0]->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(display->MessageItems[0]->label->Text, "Cargo transferred");
+    EXPECT_FALSE(display->MessageItems[1]->GetGameObject().IsActiveSelf());
+}
 
 } // namespace
 } // namespace gatewake
