@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/host/Program.h"
 #include "platform/scene/Scenes.h"
@@ -25,8 +26,10 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// How long a command waits for what it needs to appear, in game seconds.
 constexpr double FindSeconds = 5;
 constexpr double ScreenSeconds = 30;
-/// How long an audit lets a screen that is still fading or sliding in come to rest, in game seconds.
-constexpr double SettleSeconds = 2;
+/// An audit judges a screen at rest: once no canvas group's alpha has changed for this long, which is longer than a
+/// screen waits before its fade begins, or after the longest wait, in real seconds.
+constexpr double RestSeconds = 0.3;
+constexpr double SettleSeconds = 3;
 /// The faults an audit names before it only counts the rest.
 constexpr std::size_t ReportedFaults = 12;
 /// A drag moves over this many frames.
@@ -386,8 +389,9 @@ void Driver::load(const std::string& argument) {
 void Driver::audit(const std::string& argument) {
     if (!Trim(argument).empty())
         throw DriveError("takes nothing after it");
-    std::vector<std::string> faults;
-    if (runUntil([&] { return (faults = ScreenAudit::Run()).empty(); }, SettleSeconds))
+    waitForRest();
+    const std::vector<std::string> faults = ScreenAudit::Run();
+    if (faults.empty())
         return;
     std::string report = Format("{0} fault(s) on the screen:", faults.size());
     for (std::size_t i = 0; i < std::min(faults.size(), ReportedFaults); ++i)
@@ -395,6 +399,28 @@ void Driver::audit(const std::string& argument) {
     if (faults.size() > ReportedFaults)
         report += Format("\n    and {0} more", faults.size() - ReportedFaults);
     throw DriveError(report);
+}
+
+void Driver::waitForRest() {
+    std::vector<float> before = canvasGroupAlphas();
+    double restingSince = Time::RealNow();
+    const auto isAtRest = [&] {
+        std::vector<float> now = canvasGroupAlphas();
+        if (now != before) {
+            before = std::move(now);
+            restingSince = Time::RealNow();
+        }
+        return Time::RealNow() - restingSince >= RestSeconds;
+    };
+    runUntil(isAtRest, SettleSeconds);
+}
+
+std::vector<float> Driver::canvasGroupAlphas() {
+    std::vector<float> alphas;
+    for (const Ref<Canvas>& canvas : Canvas::GetAll())
+        for (const Ref<CanvasGroup>& group : canvas->GetGameObject().GetComponentsInChildren<CanvasGroup>())
+            alphas.push_back(group->IsEnabled() ? group->Alpha : -1);
+    return alphas;
 }
 
 } // namespace gatewake

@@ -42,7 +42,7 @@ TEST(ProgramTest, ASeedGivesOneGame) {
 }
 
 // The game loads its screens and worlds by the scene's name alone, wherever under Scenes/ its file lies.
-TEST(ProgramTest, FindsAScenesByItsNameOrItsPath) {
+TEST(ProgramTest, FindsASceneByItsNameOrItsPath) {
     Program program(ProgramOptions{}, Presentation::Headless);
     Resources::MountText("Scenes/Menus/pause_scene.yaml", "name: pause_scene\n");
     for (const std::string_view name : {"pause_scene", "Scenes/Menus/pause_scene"}) {
