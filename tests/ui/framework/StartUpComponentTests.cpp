@@ -3,7 +3,9 @@
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Lifetime.h"
+#include "ui/framework/AllScreensLoader.h"
 #include "ui/framework/LoadingWidgetUI.h"
+#include "ui/framework/LogoSplash.h"
 #include "ui/framework/NavigateToRootScreenOnStart.h"
 #include "ui/framework/SceneTargetButton.h"
 #include "ui/framework/UI.h"
@@ -62,6 +64,40 @@ TEST_F(StartUpComponentTest, NavigateToRootScreenOnStartMakesItsScreenTheRootOnc
     RunFrames(2);
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{menu});
     EXPECT_FALSE(starter);
+}
+
+TEST_F(StartUpComponentTest, TheLogoWaitsOnTheGameClockThenFadesAndLoadsItsScene) {
+    addTemplate("menu_scene", GameObject::CreateTemplate("menu_scene"));
+    const Ref<GameObject> object = GameObject::Create("Logo");
+    object->SetActive(false);
+    const Ref<LogoSplash> logo = object->AddComponent<LogoSplash>();
+    logo->StartAnimOnInitialise = false;
+    logo->StartDelay = 1;
+    logo->FadeDuration = 0.5f;
+    logo->WaitTime = 0.5f;
+    logo->TargetSceneName = "menu_scene";
+    object->SetActive(true);
+
+    RunSeconds(0.9);
+    EXPECT_EQ(logo->GetState(), Fader::SplashState::NotStarted);
+    RunSeconds(0.2);
+    EXPECT_EQ(logo->GetState(), Fader::SplashState::Started);
+    ASSERT_TRUE(RunUntil([] { return Scenes::GetCurrentName() == "menu_scene"; }, 1.5));
+}
+
+TEST_F(StartUpComponentTest, AllScreensLoaderLoadsEveryScreenOfTheTableAndHidesThem) {
+    const Ref<ScreenA> loaded = open<ScreenA>();
+    const Ref<AllScreensLoader> loader = navigator->GetGameObject().AddComponent<AllScreensLoader>();
+    loader->screenNavigator = navigator;
+    RunFrames(3);
+    const Ref<ScreenB> b = navigator->GetLoadedScreen<ScreenB>();
+    const Ref<ScreenC> c = navigator->GetLoadedScreen<ScreenC>();
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(b->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(c->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(loaded->GetGameObject().IsActiveSelf()) << "a screen loaded already is left alone";
+    EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{loaded});
 }
 
 TEST_F(StartUpComponentTest, SceneTargetButtonLoadsItsSceneAloneAndNothingWithoutOne) {
