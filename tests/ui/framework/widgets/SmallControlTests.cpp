@@ -2,6 +2,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/Input.h"
+#include "platform/render/FlatBatch.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -126,15 +127,32 @@ TEST_F(RepeatableButtonTest, DisablingStopsItUntilItIsPressedAgain) {
     EXPECT_EQ(counter->presses, before);
 }
 
-TEST(DisableSelectableHighlightOnMobileTest, TurnsOffTheHoverColour) {
-    const Ref<GameObject> object = GameObject::Create("Button");
+/// The colour that the button's picture was last drawn in, with the pointer resting on it.
+std::uint32_t drawnUnderThePointer(bool withoutHighlight) {
+    Host::SetDisplay({1280, 720, 0});
+    const Ref<GameObject> canvas = GameObject::Create("Canvas");
+    const Ref<Canvas> surface = canvas->AddComponent<Canvas>();
+    const Ref<GameObject> object = GameObject::Create("Button", canvas);
     object->SetActive(false);
-    object->AddComponent<Widget>();
+    Widget& widget = *object->AddComponent<Widget>();
+    widget.anchors = *Anchors::Named("Centre");
+    widget.Size = Vec2(100, 44);
+    object->AddComponent<Image>()->color = Color::Blue;
     const Ref<Button> button = object->AddComponent<Button>();
-    object->AddComponent<DisableSelectableHighlightOnMobile>();
-    EXPECT_TRUE(button->Highlights);
+    if (withoutHighlight)
+        object->AddComponent<DisableSelectableHighlightOnMobile>();
     object->SetActive(true);
-    EXPECT_FALSE(button->Highlights);
+    EXPECT_EQ(button->Highlights, !withoutHighlight);
+    RunFrames(1);
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, Vec2(640, 360)});
+    RunFrames(2);
+    EXPECT_TRUE(button->IsHovered());
+    return surface->GetBatch()->GetVertices()[0].rgba;
+}
+
+TEST(DisableSelectableHighlightOnMobileTest, DrawsTheControlUnderThePointerInItsNormalColour) {
+    EXPECT_EQ(drawnUnderThePointer(true), FlatBatch::Pack(Color::Blue));
+    EXPECT_NE(drawnUnderThePointer(false), FlatBatch::Pack(Color::Blue));
 }
 
 TEST(GUITextureStretchTest, HangsThePictureOnTheWholeOfItsParent) {
