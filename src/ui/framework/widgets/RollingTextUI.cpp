@@ -88,7 +88,7 @@ void RollingTextUI::FinishBuilding() {
 
 void RollingTextUI::Awake() {
     if (!label)
-        Log::Warning("RollingTextUI missing Label Component ({0})", *this);
+        Log::Warning("RollingTextUI missing Label Component ({0})", GetGameObject().GetPath());
     if (PlayOnAwake)
         SetText(currentText);
 }
