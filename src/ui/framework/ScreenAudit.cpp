@@ -24,8 +24,6 @@ constexpr double EdgeTolerance = 0.5;
 constexpr double OverlapTolerance = 1;
 /// What is fainter than this is not seen.
 constexpr float VisibleAlpha = 0.05f;
-/// A picture at least this opaque hides the text under it, as a panel hides the screen behind a message box.
-constexpr float CoveringAlpha = 0.85f;
 
 std::optional<Rect> intersect(const Rect& a, const Rect& b) {
     const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -74,13 +72,16 @@ struct Text {
     /// Where the glyphs are drawn, in display pixels.
     Rect ink;
     Rect visible;
+    float alpha = 1;
     std::size_t order = 0;
     /// Of its canvas: display pixels to a canvas pixel.
     double scale = 1;
 };
 
+/// A picture drawn over what came before it, which shows through it by what its alpha leaves.
 struct Cover {
     Rect area;
+    float alpha = 1;
     std::size_t order = 0;
 };
 
@@ -168,14 +169,15 @@ private:
         if (!isWithinReach(widget, *ink, context))
             add(Format("{0} is cut: {1}", name, whereUnreachable(context)));
         if (const std::optional<Rect> seen = intersect(*ink, context.visible))
-            texts.push_back({described, *ink, *seen, order, scale});
+            texts.push_back({described, *ink, *seen, context.alpha * label.color.a, order, scale});
     }
 
     void noteCover(const Widget& widget, const Image& image, const Context& context) {
-        if (context.alpha * image.color.a < CoveringAlpha)
+        const float alpha = context.alpha * image.color.a;
+        if (alpha < VisibleAlpha)
             return;
         if (const std::optional<Rect> seen = intersect(widget.GetScreenRect(), context.visible))
-            covers.push_back({*seen, order});
+            covers.push_back({*seen, alpha, order});
     }
 
     void judgeControl(const Widget& widget, const Context& context) {
@@ -223,7 +225,7 @@ private:
                                 : std::string("lies off the screen");
     }
 
-    /// Texts that share ink where nothing opaque drawn between them hides the one below.
+    /// Texts that share ink where the one below still shows through what is drawn between them, such as a panel.
     void findOverlaps() {
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -231,16 +233,19 @@ private:
                 const double tolerance = OverlapTolerance * std::max(texts[i].scale, texts[j].scale);
                 if (!shared || shared->width <= tolerance || shared->height <= tolerance)
                     continue;
-                if (isCovered(*shared, texts[i].order, texts[j].order))
+                if (showsThrough(texts[i], *shared, texts[j].order) < VisibleAlpha)
                     continue;
                 add(Format("the text {0} overlaps {1}", texts[i].name, texts[j].name));
             }
     }
 
-    bool isCovered(const Rect& area, std::size_t below, std::size_t above) const {
-        return std::ranges::any_of(covers, [&](const Cover& cover) {
-            return cover.order > below && cover.order <= above && encloses(cover.area, area);
-        });
+    /// How much of a text shows in an area through the pictures drawn after it and up to the given order.
+    float showsThrough(const Text& below, const Rect& area, std::size_t above) const {
+        float shown = below.alpha;
+        for (const Cover& cover : covers)
+            if (cover.order > below.order && cover.order <= above && encloses(cover.area, area))
+                shown *= 1 - cover.alpha;
+        return shown;
     }
 
     static std::string pathOf(const Component& component) { return component.GetGameObject().GetPath(); }

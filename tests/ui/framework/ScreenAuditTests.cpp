@@ -128,19 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                       stock->Align = TextAlign::End;
                   },
                   ""},
-        // A message box's panel hides the screen behind it, but a faint one does not.
-        FaultCase{"TextUnderAPanelOverIt",
+        // A message box hides the screen behind it: that screen is faded, a dimmer lies over it and the box's panel
+        // over that. A panel alone still lets the text behind it show through.
+        FaultCase{"TextUnderAMessageBox",
                   [](const Ref<GameObject>& canvas) {
-                      AddText(canvas, "Behind", {100, 300}, {200, 44}, "Cargo hold");
-                      AddBox(canvas, "Panel", {0, 0}, {1280, 720})->GetGameObject().AddComponent<Image>();
+                      const Ref<Widget> behind = AddBox(canvas, "Behind", {0, 0}, {1280, 720});
+                      behind->GetGameObject().AddComponent<CanvasGroup>()->Alpha = 0.5f;
+                      AddText(&behind->GetGameObject(), "Hold", {100, 300}, {200, 44}, "Cargo hold");
+                      AddBox(canvas, "Dimmer", {0, 0}, {1280, 720})->GetGameObject().AddComponent<Image>()->color =
+                          Theme::Panel.WithAlpha(0.63f);
+                      AddBox(canvas, "Box", {80, 260}, {400, 200})->GetGameObject().AddComponent<Image>();
                       AddText(canvas, "Message", {100, 300}, {200, 44}, "Not enough credits");
                   },
                   ""},
-        FaultCase{"TextUnderAFaintPanel",
+        FaultCase{"TextUnderAPanelAlone",
                   [](const Ref<GameObject>& canvas) {
                       AddText(canvas, "Behind", {100, 300}, {200, 44}, "Cargo hold");
-                      AddBox(canvas, "Panel", {0, 0}, {1280, 720})->GetGameObject().AddComponent<Image>()->color =
-                          Theme::Panel.WithAlpha(0.5f);
+                      AddBox(canvas, "Panel", {0, 0}, {1280, 720})->GetGameObject().AddComponent<Image>();
                       AddText(canvas, "Message", {100, 300}, {200, 44}, "Not enough credits");
                   },
                   "'Cargo hold' of Canvas/Behind overlaps 'Not enough credits'"},
