@@ -192,6 +192,21 @@ TEST_F(ScrollTest, StartsAtTheTopAndClipsWhatLiesOutside) {
     EXPECT_THAT(rows[1]->GetScreenRect(), IsRectNear(Rect{100, 256, 288, 44}, 1e-6));
 }
 
+TEST_F(ScrollTest, WhatLiesInsideARowOutOfSightIsLaidOutOnlyWhenTheRowComesIntoView) {
+    const Ref<Label> first = AddLabel(&rows[0]->GetGameObject(), "Caption", "First");
+    const Ref<Label> last = AddLabel(&rows[9]->GetGameObject(), "Caption", "Last");
+    Widgets::Refresh();
+    EXPECT_TRUE(first->GetComponent<Widget>()->IsShown());
+    EXPECT_FALSE(last->GetComponent<Widget>()->IsShown());
+    EXPECT_TRUE(rows[9]->IsShown()); // the row itself is still placed
+
+    view->SetOffset({0, 240});
+    Widgets::Refresh();
+    EXPECT_FALSE(first->GetComponent<Widget>()->IsShown());
+    EXPECT_TRUE(last->GetComponent<Widget>()->IsShown());
+    EXPECT_THAT(last->GetComponent<Widget>()->GetScreenRect(), IsRectNear(rows[9]->GetScreenRect(), 1e-6));
+}
+
 TEST_F(ScrollTest, DragsGlidesAndStopsAtTheEnd) {
     Drag({200, 150}, {0, 60});
     // The frame of the release already glides a little past the drag's 60.

@@ -16,10 +16,6 @@ void ColumnHeaderGroupUI::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("ArrowWidget", ArrowWidget, Optional);
     fields("SortDirection", SortDirection);
-    fields.Check([this]() -> std::string {
-        return SortDirection == 1 || SortDirection == -1 ? "" : "SortDirection must be 1 or -1";
-    });
-    fields.Operation("RefreshArrow", [this] { RefreshArrow(); });
 }
 
 void ColumnHeaderGroupUI::SelectColumnHeader(ColumnHeaderUI& columnHeader) {

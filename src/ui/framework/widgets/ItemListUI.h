@@ -213,7 +213,6 @@ void ItemListUI<T>::Describe(Fields& fields) {
     fields("ResetScrollPositionOnEnable", ResetScrollPositionOnEnable);
     fields("SelectionEnabled", SelectionEnabled);
     fields("ToggleGroup", toggleGroup, Optional);
-    fields.Check([this]() -> std::string { return InitialPoolSize < 0 ? "InitialPoolSize must not be negative" : ""; });
 }
 
 template <ListItem T>

@@ -14,7 +14,6 @@ GATEWAKE_COMPONENT(SimpleListSelection);
 void SimpleListSelection::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("SelectFirstByDefault", SelectFirstByDefault);
-    fields.Operation("SelectFirstItem", [this] { SelectFirstItem(); });
 }
 
 void SimpleListSelection::SetSelectedItem(Ref<SimpleListSelectionItem> value) {

@@ -1,8 +1,14 @@
 #include "support/TestSupport.h"
 
+#include "platform/host/Host.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/framework/widgets/ItemListUI.h"
 
 #include <memory>
@@ -28,10 +34,12 @@ public:
     /// What the row showed at each refresh.
     std::vector<std::string> shown;
     int timesTurnedOn = 0;
+    int timesClicked = 0;
     /// How many items the list showed when this row's toggle turned on and the hook ran.
     int selectedWhenTurnedOn = -1;
 
     void Refresh() override { shown.push_back(NameOf(Item)); }
+    void OnButtonClick() override { ++timesClicked; }
     void OnToggleValueOn() override {
         ++timesTurnedOn;
         selectedWhenTurnedOn = static_cast<int>(ParentList->GetSelectedItems().size());
@@ -359,11 +367,70 @@ TEST_F(ItemListTest, AScreenCanFillTheListBeforeItWakes) {
     EXPECT_EQ(list->GetSelectedItem(), entries[0]);
 }
 
+TEST_F(ItemListTest, ARowHearsItsOwnButton) {
+    rowTemplate->AddComponent<Button>();
+    Wake();
+    list->SetItems(Pick("AB"));
+    RowAt(1)->GetButton()->Clicked.Raise(MouseButton::Left);
+    RowAt(1)->GetButton()->Clicked.Raise(MouseButton::Right);
+    EXPECT_EQ(RowAt(1)->timesClicked, 1);
+    EXPECT_EQ(RowAt(0)->timesClicked, 0);
+}
+
 TEST_F(ItemListTest, ARowWithoutAListReportsItsToggle) {
     const Ref<GameObject> stray = Instantiate(rowTemplate);
     ExpectedError error("ItemListItem button activated but item has no ParentList!");
     stray->GetComponent<Toggle>()->SetOn(true);
     EXPECT_EQ(stray->GetComponent<EntryRow>()->timesTurnedOn, 0);
+}
+
+/// The list on a scroll view 100 high, whose rows are 200 high.
+class ScrollingItemListTest : public ItemListTest {
+protected:
+    void SetUp() override {
+        ItemListTest::SetUp();
+        Host::SetDisplay({1280, 720, 0});
+        rowTemplate->GetComponent<Widget>()->Preferred = Vec2(-1, 200);
+        object->AddComponent<Canvas>();
+        const Ref<GameObject> viewObject = GameObject::Create("View", object);
+        const Ref<Widget> viewRect = viewObject->AddComponent<Widget>();
+        viewRect->anchors = *Anchors::Named("Centre");
+        viewRect->Size = Vec2(300, 100);
+        view = viewObject->AddComponent<ScrollView>();
+        const Ref<Widget> content = list->ItemContainer->AddComponent<Widget>();
+        content->anchors = *Anchors::Named("StretchTop");
+        list->ItemContainer->AddComponent<Layout>()->FitHeight = true;
+        list->ItemContainer->SetParent(viewObject);
+        view->Content = content;
+        const Ref<GameObject> bar = GameObject::Create("Bar", viewObject);
+        bar->AddComponent<Widget>()->anchors = *Anchors::Named("StretchRight");
+        view->VerticalBar = bar->AddComponent<Scrollbar>();
+        // On the view itself, which the list finds when it wakes.
+        const Ref<EntryList> moved = viewObject->AddComponent<EntryList>();
+        moved->ItemTemplate = rowTemplate;
+        moved->ItemContainer = list->ItemContainer;
+        DestroyImmediate(list);
+        list = moved;
+    }
+
+    Ref<ScrollView> view;
+};
+
+TEST_F(ScrollingItemListTest, ScrollsToTheSelectedItemAndBackToTheTop) {
+    Wake();
+    list->SetItems(Pick("ABCD"));
+    Widgets::Refresh();
+    list->ScrollToSelected();
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 1, 1e-6);
+    list->SetSelectedItem(entries[2]);
+    list->ScrollToSelected();
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 0.5, 1e-6);
+
+    list->ResetScrollPosition();
+    RunFrames(1);
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 0.5, 1e-6); // not before the layout has settled
+    RunFrames(3);
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 1, 1e-6);
 }
 
 } // namespace
