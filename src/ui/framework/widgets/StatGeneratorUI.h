@@ -161,7 +161,10 @@ Ref<Label> StatGeneratorUI<Subject>::getOrCreateLabel(Label& labelTemplate, Game
         if (cached)
             return cached;
     }
-    const Ref<GameObject> made = Instantiate(&labelTemplate.GetGameObject());
+    // Made where the template stands, so that keeping the world position keeps its place beside the template.
+    const Transform& templatePose = labelTemplate.GetTransform();
+    const Ref<GameObject> made =
+        Instantiate(&labelTemplate.GetGameObject(), templatePose.GetPosition(), templatePose.GetRotation());
     const Ref<Label> label = made->GetComponent<Label>();
     made->SetParent(parent, Keep::WorldPose);
     made->GetTransform().SetLocalScale(labelTemplate.GetTransform().GetLocalScale());

@@ -90,6 +90,20 @@ TEST_F(StatGeneratorTest, ShowsTheFirstTwentyRowsAsPairsOfLabels) {
     EXPECT_THAT(first->GetTransform().GetLocalScale(), IsNear(Vec3(2, 2, 1), 1e-9));
 }
 
+TEST_F(StatGeneratorTest, ALabelFromATemplateBesideItsContainerTakesNoOffsetFromWhereTheTableStands) {
+    const Ref<HullStats> stats = Make<HullStats>();
+    const Ref<GameObject> inScene = GameObject::Create("HeaderLabel", root);
+    inScene->SetActive(false);
+    inScene->AddComponent<Widget>();
+    stats->LabelTemplate = inScene->AddComponent<Label>();
+    root->GetTransform().SetLocalPosition(Vec3(0, -32, 0));
+    stats->Item->rows = {"A"};
+    stats->Refresh();
+    const Ref<GameObject> made = stats->HeadersContainer->GetChild(0);
+    EXPECT_THAT(made->GetTransform().GetLocalPosition(), IsNear(Vec3(), 1e-9));
+    EXPECT_TRUE(made->IsActiveSelf());
+}
+
 TEST_F(StatGeneratorTest, WritesTheRowsLastToFirstWhenReversed) {
     const Ref<HullStats> stats = Make<HullStats>();
     stats->ReverseOrder = true;
