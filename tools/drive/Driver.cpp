@@ -4,11 +4,13 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/host/Program.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
+#include "ui/framework/ScreenAudit.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +26,12 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// How long a command waits for what it needs to appear, in game seconds.
 constexpr double FindSeconds = 5;
 constexpr double ScreenSeconds = 30;
+/// An audit judges a screen at rest: once no canvas group's alpha has changed for this long, which is longer than a
+/// screen waits before its fade begins, or after the longest wait, in real seconds.
+constexpr double RestSeconds = 0.3;
+constexpr double SettleSeconds = 3;
+/// The faults an audit names before it only counts the rest.
+constexpr std::size_t ReportedFaults = 12;
 /// A drag moves over this many frames.
 constexpr int DragFrames = 12;
 /// The finger that stands for the player's on a touch device.
@@ -95,11 +103,11 @@ bool isQuitting(const ShownWidget& shown) {
 } // namespace
 
 Driver::Driver(Program& program, bool isTouch, std::uint64_t seed) : program(program), isTouch(isTouch), random(seed) {
-    commands = {{"click", &Driver::click},   {"hold", &Driver::hold},     {"drag", &Driver::drag},
-                {"wheel", &Driver::wheel},   {"key", &Driver::key},       {"type", &Driver::type},
-                {"wait", &Driver::wait},     {"screen", &Driver::screen}, {"expect", &Driver::expect},
-                {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
-                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load}};
+    commands = {
+        {"click", &Driver::click},   {"hold", &Driver::hold},   {"drag", &Driver::drag}, {"wheel", &Driver::wheel},
+        {"key", &Driver::key},       {"type", &Driver::type},   {"wait", &Driver::wait}, {"screen", &Driver::screen},
+        {"expect", &Driver::expect}, {"state", &Driver::state}, {"dump", &Driver::dump}, {"shot", &Driver::shot},
+        {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},   {"load", &Driver::load}, {"audit", &Driver::audit}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -376,6 +384,43 @@ void Driver::load(const std::string& argument) {
     if (!runUntil([&] { return loading->isDone; }, ScreenSeconds) || !loading->root)
         throw DriveError(Format("the scene {0} did not load", argument));
     runFrames(1);
+}
+
+void Driver::audit(const std::string& argument) {
+    if (!Trim(argument).empty())
+        throw DriveError("takes nothing after it");
+    waitForRest();
+    const std::vector<std::string> faults = ScreenAudit::Run();
+    if (faults.empty())
+        return;
+    std::string report = Format("{0} fault(s) on the screen:", faults.size());
+    for (std::size_t i = 0; i < std::min(faults.size(), ReportedFaults); ++i)
+        report += "\n    " + faults[i];
+    if (faults.size() > ReportedFaults)
+        report += Format("\n    and {0} more", faults.size() - ReportedFaults);
+    throw DriveError(report);
+}
+
+void Driver::waitForRest() {
+    std::vector<float> before = canvasGroupAlphas();
+    double restingSince = Time::RealNow();
+    const auto isAtRest = [&] {
+        std::vector<float> now = canvasGroupAlphas();
+        if (now != before) {
+            before = std::move(now);
+            restingSince = Time::RealNow();
+        }
+        return Time::RealNow() - restingSince >= RestSeconds;
+    };
+    runUntil(isAtRest, SettleSeconds);
+}
+
+std::vector<float> Driver::canvasGroupAlphas() {
+    std::vector<float> alphas;
+    for (const Ref<Canvas>& canvas : Canvas::GetAll())
+        for (const Ref<CanvasGroup>& group : canvas->GetGameObject().GetComponentsInChildren<CanvasGroup>())
+            alphas.push_back(group->IsEnabled() ? group->Alpha : -1);
+    return alphas;
 }
 
 } // namespace gatewake

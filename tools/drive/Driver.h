@@ -46,6 +46,7 @@ private:
     void monkey(const std::string& argument);
     void tilt(const std::string& argument);
     void load(const std::string& argument);
+    void audit(const std::string& argument);
 
     /// The control shown with that caption or object name, where a press reaches it; waits for it to appear.
     ShownWidget findClickable(const std::string& name);
@@ -56,6 +57,10 @@ private:
     void dragFrom(Vec2 from, Vec2 offset);
     void pushPointer(PointerEvent::Kind kind, Vec2 point);
     void monkeyStep();
+    /// Runs frames until no screen is fading, so that an audit sees what the player is left looking at.
+    void waitForRest();
+    /// The alpha of every canvas group on a canvas, in tree order.
+    static std::vector<float> canvasGroupAlphas();
 
     Program& program;
     bool isTouch;

@@ -316,11 +316,13 @@ Ref<GameObject> build(const std::string& path, const Location& location) {
     }
 }
 
+/// A scene is named by its resource path ("Scenes/Sample/WidgetSample"), by its path below "Scenes/", or, as the game
+/// names its screens and worlds, by its file's name alone.
 Ref<GameObject> findScene(std::string_view name) {
     for (const auto& [path, file] : library().files) {
         if (file.isText || !path.starts_with(ScenesFolder))
             continue;
-        if (lastSegment(path) == name || std::string_view(path).substr(ScenesFolder.size()) == name)
+        if (path == name || lastSegment(path) == name || std::string_view(path).substr(ScenesFolder.size()) == name)
             return Resources::Load(path);
     }
     return nullptr;

@@ -73,15 +73,27 @@ std::size_t Object::CountExisting() {
     return existing;
 }
 
-std::string TypeName(const std::type_info& type) {
+namespace {
+
+std::string typeNameOf(const char* mangled) {
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                                &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
     // Template arguments may hold "::" of their own, so the namespace is cut before the first '<'.
     const std::size_t end = name.find('<');
     const std::size_t separator = name.rfind("::", end);
     return separator == std::string::npos ? name : name.substr(separator + 2);
+}
+
+} // namespace
+
+std::string TypeName(const std::type_info& type) {
+    return typeNameOf(type.name());
+}
+
+std::string TypeName(std::type_index type) {
+    return typeNameOf(type.name());
 }
 
 namespace detail {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace gatewake {
@@ -70,5 +71,7 @@ private:
 
 /// The class's name without its namespace.
 std::string TypeName(const std::type_info& type);
+/// The same, for a class kept as a key.
+std::string TypeName(std::type_index type);
 
 } // namespace gatewake

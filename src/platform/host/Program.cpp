@@ -176,7 +176,6 @@ Program::Program(const ProgramOptions& options, Presentation presentation) : sta
     const std::filesystem::path content = Resources::GetDefaultFolder();
     if (!Resources::Mount(content))
         throw HostError(Format("The game's content is missing: there is no folder {0}.", content.string()));
-    Scenes::SetSource([](std::string_view name) { return Resources::Load(name); });
 
     const std::filesystem::path dataFolder = ChooseDataFolder(options, presentation);
     if (!dataFolder.empty()) {

@@ -106,7 +106,7 @@ Color Image::getStateColor(const Color& base) const {
         return base;
     if (control->IsPressed())
         return Lerp(base, Color::Black, Theme::PressDip).WithAlpha(base.a);
-    if (control->IsHovered())
+    if (control->IsHovered() && control->Highlights)
         return Lerp(base, Color::White, Theme::HoverLift).WithAlpha(base.a);
     return base;
 }

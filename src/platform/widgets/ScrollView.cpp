@@ -37,6 +37,14 @@ void Scrollbar::OnDrag(Vec2 point, Vec2) {
     moveTo(point);
 }
 
+void Scrollbar::SetValue(float newValue) {
+    value = Clamp01(newValue);
+    if (view)
+        view->setFromBar(*this);
+    else
+        show(value, thumbSize);
+}
+
 void Scrollbar::moveTo(Vec2 point) {
     const Widget& bar = GetWidget();
     const Rect& rect = bar.GetRect();

@@ -17,6 +17,8 @@ public:
 
     /// 0 to 1: from the top for a vertical bar, as the view's position is.
     float GetValue() const { return value; }
+    /// Moves the view as a drag of the thumb to that value would; clamped to 0..1.
+    void SetValue(float newValue);
     /// The thumb's share of the bar, as the view's share of its content.
     float GetThumbSize() const { return thumbSize; }
 

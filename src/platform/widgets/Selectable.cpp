@@ -9,6 +9,7 @@ namespace gatewake {
 
 void Selectable::Describe(Fields& fields) {
     fields("Interactable", Interactable);
+    fields("Highlights", Highlights);
     fields("OnClick", OnClick);
 }
 

@@ -13,6 +13,9 @@ class Selectable : public Component {
 public:
     /// Whether it takes input; see also `IsInteractable`.
     bool Interactable = true;
+    /// Whether it is drawn lighter under the pointer. Touch screens have no hover, so a lit control there only looks
+    /// stuck.
+    bool Highlights = true;
     /// Called on a click with the left button or a finger.
     OperationList OnClick;
 

@@ -21,6 +21,7 @@ void Toggle::Awake() {
             isOn = false;
         Group->add(*this);
     }
+    hasAwoken = true;
     show();
 }
 
@@ -47,6 +48,22 @@ void Toggle::SetOnSilently(bool on) {
                 other->SetOnSilently(false);
     isOn = startsOn = on;
     show();
+}
+
+void Toggle::SetGroup(Ref<ToggleGroup> group) {
+    if (group == Group)
+        return;
+    if (Group && hasAwoken)
+        Group->remove(*this);
+    Group = group;
+    if (Group && hasAwoken) {
+        // As on waking: a group that has a toggle on keeps that one.
+        if (isOn && Group->GetActiveToggle()) {
+            isOn = startsOn = false;
+            show();
+        }
+        Group->add(*this);
+    }
 }
 
 void Toggle::OnClicked(MouseButton button) {

@@ -22,6 +22,8 @@ public:
     void SetOn(bool on);
     /// Changes the value without reporting it; the group's other toggles go off silently too.
     void SetOnSilently(bool on);
+    /// Moves it to another group, or to none; setting `Group` itself does so only before the toggle wakes.
+    void SetGroup(Ref<ToggleGroup> group);
     std::string DescribeState() const override { return isOn ? "on" : "off"; }
 
 private:
@@ -33,6 +35,7 @@ private:
     void show();
 
     bool isOn = false;
+    bool hasAwoken = false;
     /// The value that content gives.
     bool startsOn = false;
 };

@@ -113,6 +113,9 @@ void Widget::Describe(Fields& fields) {
 }
 
 Vec2 Widget::GetPreferredSize(double width, double pixelsPerUnit) const {
+    // Set on both axes, the size needs no measure: a long list of fixed rows stays cheap to lay out.
+    if (Preferred.x >= 0 && Preferred.y >= 0)
+        return Preferred;
     const double measuredWidth = Preferred.x >= 0 ? Preferred.x : width;
     Vec2 size = Size;
     bool isMeasured = false;

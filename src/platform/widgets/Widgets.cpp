@@ -130,7 +130,17 @@ private:
         }
         Rect rect;
         const Affine2 toParent = place(*widget, parent.rect, rect);
-        visitChildren(object, show(*widget, parent, parent.toBatch * toParent, rect));
+        const Frame frame = show(*widget, parent, parent.toBatch * toParent, rect);
+        // What a clipping view hides entirely is not laid out inside either, so that a long list costs only the
+        // rows in sight; a row is laid out again when it scrolls into view.
+        if (clip && !isSeen(frame.toBatch.Bound(frame.rect)))
+            return;
+        visitChildren(object, frame);
+    }
+
+    bool isSeen(const Rect& area) const {
+        const Rect seen = *intersect(clip, area);
+        return seen.width > 0 && seen.height > 0;
     }
 
     /// Where the widget lies in its parent's space: its own rectangle, and the map from its space to the parent's.

@@ -6,6 +6,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
 #include "platform/host/Program.h"
+#include "platform/scene/Scenes.h"
 
 #include <fstream>
 
@@ -38,6 +39,19 @@ TEST(ProgramTest, ASeedGivesOneGame) {
     };
     EXPECT_EQ(draw(42), draw(42));
     EXPECT_NE(draw(42), draw(43));
+}
+
+// The game loads its screens and worlds by the scene's name alone, wherever under Scenes/ its file lies.
+TEST(ProgramTest, FindsASceneByItsNameOrItsPath) {
+    Program program(ProgramOptions{}, Presentation::Headless);
+    Resources::MountText("Scenes/Menus/pause_scene.yaml", "name: pause_scene\n");
+    for (const std::string_view name : {"pause_scene", "Scenes/Menus/pause_scene"}) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<const SceneLoad> load = Scenes::Load(std::string(name));
+        program.RunFrame(TestFrameSeconds, false);
+        ASSERT_TRUE(load->isDone);
+        EXPECT_TRUE(load->root);
+    }
 }
 
 TEST(ProgramTest, AMissingOrBrokenFirstSceneIsOneClearLine) {

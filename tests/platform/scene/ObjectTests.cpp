@@ -79,6 +79,7 @@ TEST(Guard, LogsWhatAnActionThrowsAsAnErrorThatNamesTheObject) {
 TEST(TypeName, DropsTheNamespace) {
     EXPECT_EQ(TypeName(typeid(GameObject)), "GameObject");
     EXPECT_EQ(TypeName(typeid(Ref<GameObject>)), "Ref<gatewake::GameObject>");
+    EXPECT_EQ(TypeName(std::type_index(typeid(GameObject))), "GameObject");
 }
 
 } // namespace gatewake

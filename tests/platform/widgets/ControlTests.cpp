@@ -77,6 +77,29 @@ TEST_F(ToggleTest, KeepsAValueSetBeforeItWasEverShown) {
     EXPECT_TRUE(alone->Checkmark->IsActiveSelf());
 }
 
+TEST_F(ToggleTest, AToggleMovedToAGroupAfterWakingJoinsItAndLeavesTheOldOne) {
+    MakeCanvas();
+    const Ref<ToggleGroup> first = root->AddComponent<ToggleGroup>();
+    const Ref<ToggleGroup> second = GameObject::Create("Second", root)->AddComponent<ToggleGroup>();
+    const Ref<Toggle> a = AddToggle("A", {0, 0}, first);
+    const Ref<Toggle> b = AddToggle("B", {200, 0}, nullptr);
+    Show();
+
+    a->SetOn(true);
+    b->SetOn(true);
+    b->SetGroup(first);
+    EXPECT_FALSE(b->IsOn()); // the group already had one on
+    EXPECT_THAT(first->GetToggles(), testing::ElementsAre(a, b));
+    b->SetOn(true);
+    EXPECT_FALSE(a->IsOn());
+
+    b->SetGroup(second);
+    EXPECT_THAT(first->GetToggles(), testing::ElementsAre(a));
+    EXPECT_THAT(second->GetToggles(), testing::ElementsAre(b));
+    b->SetGroup(nullptr);
+    EXPECT_TRUE(second->GetToggles().empty());
+}
+
 class SliderTest : public WidgetTest {
 protected:
     Ref<Slider> MakeSlider(float min, float max, bool wholeNumbers) {
@@ -167,6 +190,21 @@ TEST_F(ScrollTest, StartsAtTheTopAndClipsWhatLiesOutside) {
     view->SetOffset({0, 44});
     Widgets::Refresh();
     EXPECT_THAT(rows[1]->GetScreenRect(), IsRectNear(Rect{100, 256, 288, 44}, 1e-6));
+}
+
+TEST_F(ScrollTest, WhatLiesInsideARowOutOfSightIsLaidOutOnlyWhenTheRowComesIntoView) {
+    const Ref<Label> first = AddLabel(&rows[0]->GetGameObject(), "Caption", "First");
+    const Ref<Label> last = AddLabel(&rows[9]->GetGameObject(), "Caption", "Last");
+    Widgets::Refresh();
+    EXPECT_TRUE(first->GetComponent<Widget>()->IsShown());
+    EXPECT_FALSE(last->GetComponent<Widget>()->IsShown());
+    EXPECT_TRUE(rows[9]->IsShown()); // the row itself is still placed
+
+    view->SetOffset({0, 240});
+    Widgets::Refresh();
+    EXPECT_FALSE(first->GetComponent<Widget>()->IsShown());
+    EXPECT_TRUE(last->GetComponent<Widget>()->IsShown());
+    EXPECT_THAT(last->GetComponent<Widget>()->GetScreenRect(), IsRectNear(rows[9]->GetScreenRect(), 1e-6));
 }
 
 TEST_F(ScrollTest, DragsGlidesAndStopsAtTheEnd) {

@@ -1,0 +1,83 @@
+#include "ui/framework/SceneNameMapping.h"
+
+#include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/EndGameUI.h"
+#include "game/engine/interface/HudScreen.h"
+#include "game/engine/interface/IntroCinematic.h"
+#include "platform/scene/Fields.h"
+#include "ui/framework/GameData.h"
+#include "ui/framework/LoadingScreenUI.h"
+#include "ui/framework/MessageBoxScreen.h"
+#include "ui/framework/UIScreenNavigator.h"
+
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(SceneNameMapping);
+
+void SceneNameMapping::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("ScreenNavigator", screenNavigator, Optional);
+}
+
+void SceneNameMapping::Awake() {
+    if (screenNavigator)
+        CreateScreenNameMapping();
+}
+
+void SceneNameMapping::CreateScreenNameMapping() {
+    OrderedMap<std::type_index, std::string>& mapping = screenNavigator->GetScreenNameMapping();
+    const auto map = [&mapping](const std::type_info& screen, std::string_view sceneName) {
+        mapping.Add(std::type_index(screen), std::string(sceneName));
+    };
+
+    // The game's scene names in their catalogue's order. A screen that the game itself asks for is keyed by the
+    // game's interface of it.
+    // TODO(station): BuySectorIntelConfirmScreen GameData::BuySectorIntelConfirmScene, CargoPickerScreen
+    // GameData::CargoPickerScene.
+    // TODO(menus): SkirmishTeamSetupScreen GameData::SkirmishTeamSetupScene.
+    map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
+    // TODO(menus): LoadGameUI GameData::LoadGameScene, OptionsUI GameData::OptionsScene, FactionSettingsScreen
+    // GameData::FactionSettingsScene, TestScreen GameData::TestScreenScene.
+    // TODO(station): UnitPickerScreen GameData::UnitPickerScene.
+    // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
+    // TODO(station): CargoTransferScreen GameData::CargoTransferScene.
+    // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
+    // TODO(station): BuySectorIntelScreen GameData::BuySectorIntelScene, BountyScreen GameData::BountyScene,
+    // ShipScanScreen GameData::ShipScanScene.
+    map(typeid(MessageBoxScreen), GameData::MessageBoxScene);
+    // TODO(menus): OrdersScreen GameData::OrdersScene, with the HUD; RenameUnitScreen GameData::RenameUnitScene,
+    // PropertyScreen GameData::PropertyScene.
+    // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
+    // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
+    // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
+    // TODO(station): UnitComponentsScreen GameData::ShipComponentsScene.
+    // TODO(menus): MainMenuUI GameData::MenuSceneName, ScenariosUI GameData::ScenarioSelectSceneName,
+    // SkirmishSetupScreen GameData::SkirmishSetupScene, BattlesScreen GameData::BattlesScene, GameModeScreen
+    // GameData::GameModeScene, CreditsUI GameData::CreditsScene, NewsScreen GameData::NewsScene.
+    // TODO(station): UnitMainScreen GameData::UnitMainScene.
+    map(typeid(HudScreen), GameData::HudScene);
+    // TODO(menus): LogScreen GameData::PlayerLogScene.
+    map(typeid(DialogController), GameData::DialogScene);
+    // TODO(menus): PauseMenuUI GameData::IngameMenuScene.
+    map(typeid(IntroCinematic), GameData::CinematicScene);
+    map(typeid(EndGameUI), GameData::EndGameScene);
+    // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
+    // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
+    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene,
+    // CargoTradeItemScreen GameData::CargoTradeItemScene, CargoInfoScreen GameData::CargoInfoScene.
+    // TODO(menus): DiplomacyUI GameData::FactionsScene.
+    // TODO(station): ShipTradeUI GameData::ShipTradeScene, RepairUI GameData::UnitRepairScene,
+    // MissionSpecListScreen GameData::JobBoardScene, CargoTradeScreen GameData::CargoTradeScene, ShipBuyScreen
+    // GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
+    // TODO(menus): SectorMapScreen GameData::SectorMapScene, UniverseMapUI GameData::UniverseMapScene.
+    // TODO(station): UnitCargoScreen GameData::ShipCargoScene, DockedShipsScreen GameData::DockedShipsScene,
+    // SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
+    // RequestTaxiScreen GameData::RequestTaxiScene, CompatibleProjectilesScreen GameData::AmmoTypesScene,
+    // ScratchcardScreen GameData::ScratchcardScene.
+}
+
+} // namespace gatewake

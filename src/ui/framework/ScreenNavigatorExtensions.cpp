@@ -1,0 +1,85 @@
+#include "ui/framework/ScreenNavigatorExtensions.h"
+
+#include "game/engine/interface/EndGameUI.h"
+#include "game/engine/interface/ScreenNavigator.h"
+#include "game/universe/units/Unit.h"
+#include "game/util/LogWrapper.h"
+#include "platform/core/Enum.h"
+#include "platform/core/Format.h"
+#include "ui/framework/ScreenBase.h"
+#include "ui/framework/UIScreenNavigator.h"
+
+#include <functional>
+
+namespace gatewake {
+
+namespace {
+
+enum class Opening { Push, Root };
+
+/// An opening in two steps: the request now, and one frame later, once the screen exists, its inputs and its
+/// refresh. The inputs are copied into the routine, which runs on the navigator, so it outlives the caller.
+Routine openScreen(UIScreenNavigator& navigator, std::shared_ptr<ScreenNavigationRequest> request, Opening opening,
+                   std::function<void(Object& screen)> setInputs) {
+    if (opening == Opening::Root)
+        navigator.NavigateToRootScene(request, true);
+    else
+        navigator.NavigateToScreen(request, true);
+    co_await NextFrame();
+    const Ref<Object> screen = request->Result;
+    if (!screen)
+        co_return;
+    if (setInputs)
+        setInputs(*screen);
+    if (const Ref<ScreenBase> base = screen.As<ScreenBase>())
+        base->Refresh();
+}
+
+template <class Screen>
+void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Screen&)> setInputs = {}) {
+    std::function<void(Object&)> typed;
+    if (setInputs)
+        typed = [setInputs = std::move(setInputs)](Object& screen) {
+            if (const Ref<Screen> concrete = Ref<Object>(screen).As<Screen>())
+                setInputs(*concrete);
+        };
+    navigator.StartRoutine(openScreen(navigator, ScreenNavigationRequest::For<Screen>(), opening, std::move(typed)));
+}
+
+} // namespace
+
+// TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
+// ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
+// ShowCargoPricesScreen, ShowCargoTradeItemScreen, ShowCargoTradeScreen, ShowCargoTransferScreen,
+// ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
+// ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRenameScreen, ShowRenameShipScreen, ShowRenameUnitScreen,
+// ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen, ShowSellShipScreen, ShowShipScanScreen,
+// ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitComponentsScreen, ShowUnitInfoScreen, ShowUnitMainScreen,
+// ShowUnitPicker and its routine, ShowUnitPickerForPlayerPossibleHomeBases) open their screens through `open` once
+// the screens exist. The home-base picker also needs the faction discovery's list of discovered units, which has no
+// body yet. An opening replaces the callback and the items that an earlier one gave a reused screen: it
+// clears the screen's event and list before it adds its own.
+// TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
+// ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
+// ShowOrdersScreen, ShowPauseMenu, ShowPropertyScreen, ShowScenariosScreen, ShowSectorMapScreen, ShowTestScreen,
+// ShowTransactionsScreen, ShowTutorialsScreen, ShowUniverseGameTypeScreen, ShowUniverseMapScreen,
+// ShowUniverseScenePicker).
+
+void ScreenNavigatorExtensions::ShowEndGameScreen(UIScreenNavigator& uiController) {
+    open<EndGameUI>(uiController, Opening::Root);
+}
+
+void ScreenNavigatorExtensions::ShowScreenType(UIScreenNavigator& uiController, UIScreenType screenType,
+                                               GameObject* screenContext) {
+    if (screenType == UIScreenType::OrdersScreen) {
+        const Ref<Unit> unit = screenContext ? screenContext->GetComponent<Unit>() : nullptr;
+        if (unit) {
+            // TODO(menus): ShowOrdersScreen(uiController, *unit), once the orders screen exists.
+        }
+        return;
+    }
+    LogWrapper::Log(Format("Unable to show screen type: {0}. Not implemented", EnumName(screenType)),
+                    &uiController.GetGameObject(), -1);
+}
+
+} // namespace gatewake

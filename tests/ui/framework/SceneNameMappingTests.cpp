@@ -1,0 +1,62 @@
+#include "support/TestSupport.h"
+
+#include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/EndGameUI.h"
+#include "game/engine/interface/HudScreen.h"
+#include "game/engine/interface/IntroCinematic.h"
+#include "ui/framework/LoadingScreenUI.h"
+#include "ui/framework/MessageBoxScreen.h"
+#include "ui/framework/SceneNameMapping.h"
+#include "ui/framework/UIScreenNavigator.h"
+
+#include <optional>
+#include <string>
+#include <typeindex>
+
+namespace gatewake {
+namespace {
+
+/// The mapping made switched off, so that its navigator is set before it wakes, as a scene sets it.
+Ref<SceneNameMapping> makeMapping(Ref<UIScreenNavigator> navigator) {
+    const Ref<GameObject> object = GameObject::Create("Mapping");
+    object->SetActive(false);
+    const Ref<SceneNameMapping> mapping = object->AddComponent<SceneNameMapping>();
+    mapping->screenNavigator = navigator;
+    object->SetActive(true);
+    return mapping;
+}
+
+TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
+    const Ref<UIScreenNavigator> navigator = GameObject::Create("UI")->AddComponent<UIScreenNavigator>();
+    const Ref<SceneNameMapping> mapping = makeMapping(navigator);
+    const struct {
+        std::type_index screen;
+        const char* scene;
+    } expected[] = {
+        {typeid(LoadingScreenUI), "loading_scene"},
+        {typeid(MessageBoxScreen), "message_box_scene"},
+        {typeid(HudScreen), "hud_scene"},
+        {typeid(DialogController), "dialog_scene"},
+        {typeid(IntroCinematic), "cinematic_scene"},
+        {typeid(EndGameUI), "end_game_scene"},
+    };
+    for (const auto& [screen, scene] : expected)
+        EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
+    EXPECT_EQ(navigator->GetSceneName(typeid(SceneNameMapping)), std::nullopt);
+
+    const int count = navigator->GetScreenNameMapping().Count();
+    EXPECT_EQ(count, static_cast<int>(std::size(expected)));
+    mapping->CreateScreenNameMapping();
+    EXPECT_EQ(navigator->GetScreenNameMapping().Count(), count) << "each class is a key once";
+}
+
+TEST(SceneNameMapping, WithoutANavigatorMapsNothing) {
+    const Ref<UIScreenNavigator> navigator = GameObject::Create("UI")->AddComponent<UIScreenNavigator>();
+    makeMapping(nullptr);
+    EXPECT_TRUE(navigator->GetScreenNameMapping().IsEmpty());
+    const ExpectedError missing("Couldn't get scene name for screen of type: MessageBoxScreen");
+    navigator->NavigateToScreen<MessageBoxScreen>(true);
+}
+
+} // namespace
+} // namespace gatewake
