@@ -163,7 +163,8 @@ TEST_F(GameControllerStartUp, TheFirstRunScalesTheInterfaceByThePhysicalHeightAn
     const Ref<GameController> again = boot();
     EXPECT_FALSE(again->IsFirstRun());
     EXPECT_FLOAT_EQ(Preferences::GetFloat(PreferenceKeys::InterfaceScale), 0.25f);
-    EXPECT_FLOAT_EQ(GameController::GetInterfaceReferenceHeight(), 750);
+    // A quarter of the way from the smallest canvas height, 600, to the largest, 900.
+    EXPECT_FLOAT_EQ(GameController::GetInterfaceReferenceHeight(), 675);
 }
 
 TEST_F(GameControllerStartUp, StoredOptionsAreAppliedWithinTheirRangesAndSavedBack) {
