@@ -62,6 +62,8 @@ void Scrollbar::show(float newValue, float newThumbSize) {
     thumbSize = newThumbSize;
     if (!Handle)
         return;
+    // A thumb as long as its bar would only say that there is nothing to scroll.
+    Handle->GetGameObject().SetActive(thumbSize < 1);
     const double start = value * (1 - thumbSize);
     Handle->anchors =
         Vertical ? Anchors{{0, start}, {1, start + thumbSize}} : Anchors{{start, 0}, {start + thumbSize, 1}};

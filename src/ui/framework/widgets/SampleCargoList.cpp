@@ -1,12 +1,19 @@
 #include "ui/framework/widgets/SampleCargoList.h"
 
+#include "game/util/text/TextFormattingHelper.h"
+#include "game/util/text/VarnRichTextHelper.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Format.h"
+#include "platform/core/Scalar.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Theme.h"
 #include "ui/framework/widgets/ColumnHeaderUI.h"
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -30,8 +37,14 @@ SampleCargoRef MakeLot(int index) {
     return lot;
 }
 
+/// Credits read alike in the list and the details, as the game writes them elsewhere.
 std::string FormatPrice(float price) {
-    return Format("{0:#,#0.00} cr", price);
+    return Format("{0:#,#0.00} Cr", price);
+}
+
+/// A value in credits, as the details show it among plain numbers.
+std::string InCreditsColour(std::string_view text) {
+    return VarnRichTextHelper::Color(text, Resources::FindColor("credits").value_or(Theme::Warning));
 }
 
 } // namespace
@@ -55,8 +68,9 @@ void SampleCargoStats::refresh() {
     if (!Item)
         return;
     AddStat("Quantity", static_cast<float>(Item->Quantity));
-    AddStat("Price", Item->Price, 2);
-    AddStat("Value", Item->Price * static_cast<float>(Item->Quantity));
+    AddStat("Price", InCreditsColour(FormatPrice(Item->Price)));
+    const double value = Round(static_cast<double>(Item->Price) * Item->Quantity);
+    AddStat("Value", InCreditsColour(TextFormattingHelper::FormatCredits(static_cast<std::int64_t>(value), true)));
 }
 
 void SampleCargoList::Describe(Fields& fields) {
