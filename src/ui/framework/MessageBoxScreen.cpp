@@ -199,9 +199,10 @@ bool MessageBoxScreen::onNavigatingBack() {
     if (!ScreenBase::onNavigatingBack())
         return false;
     // Only a box with a single OK button can be left by going back while it is open; answer it as that button
-    // would, or the game would stay paused and the caller never hear.
+    // would, or the game would stay paused and the caller never hear. As with the button, a callback that showed
+    // another message or navigated elsewhere leaves the box where it is.
     if (awaitingResult && buttons == MessageBoxButtons::Ok)
-        return !answer(MessageBoxResult::Ok);
+        return !answer(MessageBoxResult::Ok) && IsCurrentScreen();
     return true;
 }
 

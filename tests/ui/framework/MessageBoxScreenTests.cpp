@@ -147,6 +147,27 @@ TEST_F(MessageBoxScreenTest, ACallbackThatShowsAnotherMessageKeepsItUpAndPaused)
     EXPECT_EQ(stack().size(), 1u);
 }
 
+TEST_F(MessageBoxScreenTest, ACallbackThatOpensAScreenKeepsItWhetherAnsweredByButtonOrByTheBackKey) {
+    const Ref<ScreenA> a = open<ScreenA>();
+    const Ref<ScreenB> b = open<ScreenB>();
+    b->KeepInMemory = true;
+    navigator->TryNavigateBack();
+    RunSeconds(1);
+    for (const bool byKey : {false, true}) {
+        uiRoot->ShowMessageBox("Docked at the station.", MessageBoxButtons::Ok,
+                               [&](MessageBoxResult) { navigator->NavigateToScreen(b.Get(), true); },
+                               MessageBoxIcon::Info, {});
+        RunSeconds(1);
+        if (byKey)
+            pressBack();
+        else
+            box()->Ok();
+        EXPECT_EQ(stack(), (std::vector<Ref<ScreenBase>>{a, box(), b})) << (byKey ? "back key" : "button");
+        navigator->NavigateToScreen(a.Get(), true);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(MessageBoxScreenTest, OnAnEmptyStackItIsTheRootAndStaysAfterItsAnswer) {
     show(MessageBoxButtons::OkCancel);
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{box()});
