@@ -127,6 +127,22 @@ TEST_F(MessageBoxScreenTest, TheBackKeyAnswersAnOkBoxOnceAndLeavesTheOthersUp) {
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{a});
 }
 
+TEST_F(MessageBoxScreenTest, ADismissedBoxCallsNoOneAndLetsTheGameRunAsBefore) {
+    open<ScreenA>();
+    Time::SetScale(2);
+    show(MessageBoxButtons::None, "Saving the game");
+    Time::SetScale(0); // as the engine's pause would
+    uiRoot->MessageBoxDismiss();
+    EXPECT_FLOAT_EQ(Time::GetScale(), 2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(box()->GetResult(), MessageBoxResult::None);
+
+    show(MessageBoxButtons::Ok);
+    Time::SetScale(0);
+    box()->Ok();
+    EXPECT_FLOAT_EQ(Time::GetScale(), 2) << "the next box records the running game, not the dismissed pause";
+}
+
 TEST_F(MessageBoxScreenTest, ACallbackThatShowsAnotherMessageKeepsItUpAndPaused) {
     open<ScreenA>();
     std::vector<std::string> answered;
