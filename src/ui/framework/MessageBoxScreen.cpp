@@ -199,9 +199,17 @@ bool MessageBoxScreen::onNavigatingBack() {
     if (!ScreenBase::onNavigatingBack())
         return false;
     // Only a box with a single OK button can be left by going back while it is open; answer it as that button
-    // would, or the game would stay paused and the caller never hear.
-    if (awaitingResult && buttons == MessageBoxButtons::Ok)
-        return !answer(MessageBoxResult::Ok);
+    // would, or the game would stay paused and the caller never hear. As with the button, a callback that showed
+    // another message or navigated elsewhere leaves the box where it is.
+    if (!awaitingResult)
+        return true;
+    if (buttons == MessageBoxButtons::Ok)
+        return !answer(MessageBoxResult::Ok) && IsCurrentScreen();
+    // Any other box is taken away only by the game (`MessageBoxDismiss`): it has no result and calls no one, but
+    // it must not leave the game paused, nor hand its pause to the next showing as the time scale to restore.
+    awaitingResult = false;
+    if (PauseWhenShowing)
+        Time::SetScale(timeScaleBeforeShown);
     return true;
 }
 

@@ -89,7 +89,8 @@ protected:
     void awake() override;
     void onNotCurrentPanel() override;
     void onMadeCurrentPanel(bool navigatedForward) override;
-    /// Going back from an open box answers it with OK, as its single button would.
+    /// Going back from an open box answers it with OK, as its single button would; the game dismissing another
+    /// box restores the time scale without an answer.
     bool onNavigatingBack() override;
 
 private:

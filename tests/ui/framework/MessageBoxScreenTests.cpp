@@ -127,6 +127,22 @@ TEST_F(MessageBoxScreenTest, TheBackKeyAnswersAnOkBoxOnceAndLeavesTheOthersUp) {
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{a});
 }
 
+TEST_F(MessageBoxScreenTest, ADismissedBoxCallsNoOneAndLetsTheGameRunAsBefore) {
+    open<ScreenA>();
+    Time::SetScale(2);
+    show(MessageBoxButtons::None, "Saving the game");
+    Time::SetScale(0); // as the engine's pause would
+    uiRoot->MessageBoxDismiss();
+    EXPECT_FLOAT_EQ(Time::GetScale(), 2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(box()->GetResult(), MessageBoxResult::None);
+
+    show(MessageBoxButtons::Ok);
+    Time::SetScale(0);
+    box()->Ok();
+    EXPECT_FLOAT_EQ(Time::GetScale(), 2) << "the next box records the running game, not the dismissed pause";
+}
+
 TEST_F(MessageBoxScreenTest, ACallbackThatShowsAnotherMessageKeepsItUpAndPaused) {
     open<ScreenA>();
     std::vector<std::string> answered;
@@ -145,6 +161,27 @@ TEST_F(MessageBoxScreenTest, ACallbackThatShowsAnotherMessageKeepsItUpAndPaused)
     box()->Ok();
     EXPECT_EQ(answered, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(stack().size(), 1u);
+}
+
+TEST_F(MessageBoxScreenTest, ACallbackThatOpensAScreenKeepsItWhetherAnsweredByButtonOrByTheBackKey) {
+    const Ref<ScreenA> a = open<ScreenA>();
+    const Ref<ScreenB> b = open<ScreenB>();
+    b->KeepInMemory = true;
+    navigator->TryNavigateBack();
+    RunSeconds(1);
+    for (const bool byKey : {false, true}) {
+        uiRoot->ShowMessageBox("Docked at the station.", MessageBoxButtons::Ok,
+                               [&](MessageBoxResult) { navigator->NavigateToScreen(b.Get(), true); },
+                               MessageBoxIcon::Info, {});
+        RunSeconds(1);
+        if (byKey)
+            pressBack();
+        else
+            box()->Ok();
+        EXPECT_EQ(stack(), (std::vector<Ref<ScreenBase>>{a, box(), b})) << (byKey ? "back key" : "button");
+        navigator->NavigateToScreen(a.Get(), true);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(MessageBoxScreenTest, OnAnEmptyStackItIsTheRootAndStaysAfterItsAnswer) {

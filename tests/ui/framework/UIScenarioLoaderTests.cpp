@@ -8,6 +8,7 @@
 #include "platform/scene/Lifetime.h"
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/UIScenarioLoader.h"
+#include "ui/hud/QuickMsgDisplay.h"
 
 namespace gatewake {
 namespace {
@@ -47,11 +48,15 @@ protected:
 TEST_F(UIScenarioLoaderTest, ClearsTheGameShowsTheLoadingScreenAndLoadsTheWorldAfterTheDelay) {
     open<ScreenA>();
     open<ScreenB>();
+    const Ref<QuickMsgDisplay> quickMsg = navigator->GetGameObject().AddComponent<QuickMsgDisplay>();
+    uiRoot->quickMsg = quickMsg;
+    quickMsg->AddMessage("Cargo transferred");
     Time::SetScale(0);
     loader->LoadScenario(*scenario);
     EXPECT_EQ(raised, std::vector<std::string>{"world_scene"});
     EXPECT_FLOAT_EQ(Time::GetScale(), 1);
     EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(quickMsg->GetQueuedMessageCount(), 0);
 
     RunFrames(3);
     EXPECT_EQ(Scenes::GetCurrentName(), "loading_scene");
