@@ -120,7 +120,7 @@ void UIScreenNavigator::NavigateToScreen(Request request, bool loadAdditive) {
     if (!request)
         return;
     if (const Ref<ScreenBase> screen = GetLoadedScreen(request->ScreenType).As<ScreenBase>()) {
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         NavigateToScreen(screen.Get(), true);
         return;
     }
@@ -156,7 +156,7 @@ void UIScreenNavigator::NavigateToRootScene(Request request, bool additive) {
     if (!request)
         return;
     if (const Ref<ScreenBase> screen = GetLoadedScreen(request->ScreenType).As<ScreenBase>()) {
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         NavigateToRootScreen(screen.Get());
         return;
     }
@@ -176,7 +176,7 @@ void UIScreenNavigator::RegisterScreen(ScreenBase& screen) {
         const Request request = *answered;
         // Off the list before the screen is shown, so that its hooks may make the same request again.
         navigationRequests.erase(answered);
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         if (!request->LoadOnly)
             NavigateToScreen(&screen, true);
     }
