@@ -117,6 +117,19 @@ TEST_F(UIScreenNavigatorTest, ASceneThatDoesNotLoadFailsItsRequest) {
     EXPECT_FALSE(request->ScreenResult);
 }
 
+// As the cinematic's scene did while it held a plain component: the engine waited on it for ever.
+TEST_F(UIScreenNavigatorTest, ASceneWithoutAScreenOfTheClassFailsItsRequest) {
+    navigator->GetScreenNameMapping().Add(typeid(DerivedScreenA), "b_scene");
+    const auto request = ScreenNavigationRequest::For<DerivedScreenA>();
+    request->LoadOnly = true;
+    const ExpectedError missing("Scene b_scene has no screen of type DerivedScreenA");
+    navigator->LoadAndNavigateToScreen(request, true);
+    RunFrames(2);
+    EXPECT_TRUE(request->HasFailed);
+    EXPECT_FALSE(request->ScreenResult);
+    EXPECT_TRUE(navigator->GetLoadedScreen<ScreenB>()) << "the scene itself loaded";
+}
+
 TEST_F(UIScreenNavigatorTest, ARequestThatMayBeIgnoredIsWhileOneOfItsClassIsPending) {
     const auto first = ScreenNavigationRequest::For<ScreenA>();
     const auto second = ScreenNavigationRequest::For<ScreenA>();
