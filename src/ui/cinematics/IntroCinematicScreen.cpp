@@ -24,7 +24,7 @@ constexpr float TextMargin = 8 * Theme::Spacing;
 } // namespace
 
 void IntroCinematicScreen::Describe(Fields& fields) {
-    Component::Describe(fields);
+    ScreenBase::Describe(fields);
     fields("Text", Text, Optional);
     fields("TypingSpeed", TypingSpeed);
     fields("FadeOutTime", FadeOutTime);
@@ -35,7 +35,8 @@ void IntroCinematicScreen::Describe(Fields& fields) {
     fields("SkipWithMouse", SkipWithMouse);
 }
 
-void IntroCinematicScreen::Awake() {
+void IntroCinematicScreen::awake() {
+    EngineScreenUI::awake();
     if (!Text)
         createTextLabel();
     clearText();
@@ -55,9 +56,9 @@ void IntroCinematicScreen::createTextLabel() {
     Text->Rich = false;
 }
 
-void IntroCinematicScreen::Update() {
+void IntroCinematicScreen::update() {
     stepText();
-    update(Input::WasButtonPressed(MouseButton::Left));
+    IntroCinematic::update(Input::WasButtonPressed(MouseButton::Left));
 }
 
 std::string IntroCinematicScreen::GetShownText() const {

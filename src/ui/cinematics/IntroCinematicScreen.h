@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/engine/interface/IntroCinematic.h"
-#include "platform/scene/Component.h"
+#include "ui/framework/EngineScreenUI.h"
 
 #include <string>
 
@@ -10,8 +10,9 @@ namespace gatewake {
 class Label;
 
 /// The cinematic screen: one line at a time typed out in the middle of the screen over the orbiting camera, shown
-/// for the line's time and faded away. The game queues the lines and times the pauses between them.
-class IntroCinematicScreen : public Component, public IntroCinematic {
+/// for the line's time and faded away. The game queues the lines and times the pauses between them; it loads the screen
+/// once and makes it the root screen while a cinematic plays.
+class IntroCinematicScreen : public EngineScreenUI<IntroCinematic> {
 public:
     /// The typed text. When none is set the screen makes its own canvas and centred title label.
     Ref<Label> Text;
@@ -22,11 +23,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Ref<EngineWQD> GetEng() const override { return engine; }
-    void SetEng(Ref<EngineWQD> value) override { engine = value; }
-    bool IsCurrentScreen() const override { return GetGameObject().IsActiveInHierarchy(); }
-    GameObject& GetScreenObject() const override { return GetGameObject(); }
-
     /// What the text shows now.
     std::string GetShownText() const;
 
@@ -34,8 +30,8 @@ private:
     /// The typewriter's own steps; idle once a text has been typed, shown and faded.
     enum class TextState { None, Building, Show, FadeOut };
 
-    void Awake() override;
-    void Update() override;
+    void awake() override;
+    void update() override;
 
     void clearText() override;
     void setTextShowTime(float seconds) override { showTime = seconds; }
@@ -48,7 +44,6 @@ private:
     void setTextState(TextState state);
     void showCharacters(int count);
 
-    Ref<EngineWQD> engine;
     TextState textState = TextState::None;
     std::string fullText;
     int characterCount = 0;

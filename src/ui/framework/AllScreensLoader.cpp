@@ -31,8 +31,8 @@ void AllScreensLoader::Start() {
 Routine AllScreensLoader::loadAndDeactivate(std::shared_ptr<ScreenNavigationRequest> request) {
     screenNavigator->NavigateToScreen(request, true);
     co_await NextFrame();
-    if (request->Result)
-        if (const Ref<Component> screen = request->Result.As<Component>())
+    if (request->ScreenResult)
+        if (const Ref<Component> screen = request->ScreenResult.As<Component>())
             screen->GetGameObject().SetActive(false);
 }
 

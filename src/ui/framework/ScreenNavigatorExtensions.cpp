@@ -26,7 +26,7 @@ Routine openScreen(UIScreenNavigator& navigator, std::shared_ptr<ScreenNavigatio
     else
         navigator.NavigateToScreen(request, true);
     co_await NextFrame();
-    const Ref<Object> screen = request->Result;
+    const Ref<Object> screen = request->ScreenResult;
     if (!screen)
         co_return;
     if (setInputs)

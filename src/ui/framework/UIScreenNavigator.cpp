@@ -48,11 +48,17 @@ ScreenBase* asScreen(EngineScreen* screen) {
     return dynamic_cast<ScreenBase*>(screen);
 }
 
-/// Settles a request whose scene could not be loaded, so that whoever waits on it stops waiting.
-Routine failWhenNotLoaded(UIScreenNavigator::Request request, std::shared_ptr<const SceneLoad> load) {
+/// Settles a request whose scene could not be loaded, or whose scene holds no screen of its class, so that whoever
+/// waits on it stops waiting. It stays pending: a screen of its class may still register.
+Routine failWhenNotLoaded(UIScreenNavigator& navigator, UIScreenNavigator::Request request,
+                          std::shared_ptr<const SceneLoad> load, std::string sceneName) {
     co_await WaitUntil([load] { return load->isDone; });
-    if (!load->root)
+    if (!load->root) {
         request->HasFailed = true;
+    } else if (!request->ScreenResult) {
+        logError(navigator, "Scene {0} has no screen of type {1}", sceneName, TypeName(request->ScreenType));
+        request->HasFailed = true;
+    }
 }
 
 } // namespace
@@ -120,7 +126,7 @@ void UIScreenNavigator::NavigateToScreen(Request request, bool loadAdditive) {
     if (!request)
         return;
     if (const Ref<ScreenBase> screen = GetLoadedScreen(request->ScreenType).As<ScreenBase>()) {
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         NavigateToScreen(screen.Get(), true);
         return;
     }
@@ -149,14 +155,14 @@ void UIScreenNavigator::LoadAndNavigateToScreen(Request request, bool loadAdditi
         return;
     }
     const auto load = Scenes::Load(*sceneName, loadAdditive ? SceneMode::Additive : SceneMode::Alone);
-    StartRoutine(failWhenNotLoaded(request, load));
+    StartRoutine(failWhenNotLoaded(*this, request, load, *sceneName));
 }
 
 void UIScreenNavigator::NavigateToRootScene(Request request, bool additive) {
     if (!request)
         return;
     if (const Ref<ScreenBase> screen = GetLoadedScreen(request->ScreenType).As<ScreenBase>()) {
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         NavigateToRootScreen(screen.Get());
         return;
     }
@@ -176,7 +182,7 @@ void UIScreenNavigator::RegisterScreen(ScreenBase& screen) {
         const Request request = *answered;
         // Off the list before the screen is shown, so that its hooks may make the same request again.
         navigationRequests.erase(answered);
-        request->Result = Ref<Object>(screen);
+        request->ScreenResult = Ref<Object>(screen);
         if (!request->LoadOnly)
             NavigateToScreen(&screen, true);
     }

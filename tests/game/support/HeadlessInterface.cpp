@@ -111,7 +111,7 @@ void HeadlessNavigator::Awake() {
 void HeadlessNavigator::LoadAndNavigateToScreen(std::shared_ptr<ScreenNavigationRequest> request, bool) {
     Requests.push_back(request);
     if (const Ref<Object> present = GetLoadedScreen(request->ScreenType)) {
-        request->Result = present;
+        request->ScreenResult = present;
         return;
     }
     const auto maker = Makers.find(request->ScreenType);
@@ -120,8 +120,8 @@ void HeadlessNavigator::LoadAndNavigateToScreen(std::shared_ptr<ScreenNavigation
         request->HasFailed = true;
         return;
     }
-    request->Result = maker->second();
-    loaded[request->ScreenType] = request->Result;
+    request->ScreenResult = maker->second();
+    loaded[request->ScreenType] = request->ScreenResult;
 }
 
 Ref<Object> HeadlessNavigator::GetLoadedScreen(std::type_index screenType) const {

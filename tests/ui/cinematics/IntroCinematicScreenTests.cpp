@@ -1,10 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/interface/ScreenNavigator.h"
 #include "platform/core/Time.h"
 #include "platform/host/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "ui/cinematics/IntroCinematicScreen.h"
+#include "ui/framework/UIScreenNavigator.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +65,32 @@ TEST_F(IntroCinematicScreenTest, APressAfterTheFirstSecondEndsIt) {
     RunFrames(2);
     EXPECT_EQ(finishedCount, 1);
     EXPECT_EQ(screen->GetShownText(), "");
+}
+
+// The engine preloads the cinematic through the interface root, asking for it by the game's interface of it.
+TEST(IntroCinematicScene, IsLoadedOnlyByTheGamesRequestAndKeptForTheNextCinematic) {
+    MountContent();
+    Scenes::Load("ui_controller");
+    RunFrames(1);
+    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
+    ASSERT_TRUE(navigator);
+    auto request = ScreenNavigationRequest::For<IntroCinematic>();
+    request->LoadOnly = true;
+    navigator->LoadAndNavigateToScreen(request, true);
+    RunFrames(1);
+    const Ref<IntroCinematicScreen> screen = request->ResultConcrete<IntroCinematicScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetGameObject().GetTemplateName(), "cinematic_scene");
+    EXPECT_EQ(navigator->GetLoadedScreen<IntroCinematic>(), screen);
+
+    // Shown as the root for a cinematic, then replaced by the next root screen.
+    navigator->NavigateToRootScreen(static_cast<ScreenBase*>(screen.Get()));
+    EXPECT_TRUE(screen->IsCurrentScreen());
+    navigator->RemoveAllInStack(static_cast<ScreenBase*>(nullptr));
+    RunFrames(1);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(navigator->GetLoadedScreen<IntroCinematic>(), screen);
 }
 
 } // namespace

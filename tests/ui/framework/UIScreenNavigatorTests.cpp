@@ -3,6 +3,7 @@
 #include "platform/scene/Lifetime.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace gatewake {
 namespace {
@@ -73,9 +74,9 @@ TEST_F(UIScreenNavigatorTest, TwoEarlyRequestsLoadTwoScreensAnsweredOldestFirst)
     navigator->NavigateToScreen(older, true);
     navigator->NavigateToScreen(newer, true);
     RunFrames(1);
-    ASSERT_TRUE(older->Result);
-    ASSERT_TRUE(newer->Result);
-    EXPECT_NE(older->Result, newer->Result);
+    ASSERT_TRUE(older->ScreenResult);
+    ASSERT_TRUE(newer->ScreenResult);
+    EXPECT_NE(older->ScreenResult, newer->ScreenResult);
     EXPECT_EQ(stack(),
               (std::vector<Ref<ScreenBase>>{older->ResultConcrete<ScreenBase>(), newer->ResultConcrete<ScreenBase>()}));
 }
@@ -113,7 +114,20 @@ TEST_F(UIScreenNavigatorTest, ASceneThatDoesNotLoadFailsItsRequest) {
     const ExpectedError missing("There is no scene named missing_scene");
     RunFrames(2);
     EXPECT_TRUE(request->HasFailed);
-    EXPECT_FALSE(request->Result);
+    EXPECT_FALSE(request->ScreenResult);
+}
+
+// As the cinematic's scene did while it held a plain component: the engine waited on it for ever.
+TEST_F(UIScreenNavigatorTest, ASceneWithoutAScreenOfTheClassFailsItsRequest) {
+    navigator->GetScreenNameMapping().Add(typeid(DerivedScreenA), "b_scene");
+    const auto request = ScreenNavigationRequest::For<DerivedScreenA>();
+    request->LoadOnly = true;
+    const ExpectedError missing("Scene b_scene has no screen of type DerivedScreenA");
+    navigator->LoadAndNavigateToScreen(request, true);
+    RunFrames(2);
+    EXPECT_TRUE(request->HasFailed);
+    EXPECT_FALSE(request->ScreenResult);
+    EXPECT_TRUE(navigator->GetLoadedScreen<ScreenB>()) << "the scene itself loaded";
 }
 
 TEST_F(UIScreenNavigatorTest, ARequestThatMayBeIgnoredIsWhileOneOfItsClassIsPending) {
@@ -133,6 +147,11 @@ TEST_F(UIScreenNavigatorTest, ClassesCompareExactly) {
     const Ref<ScreenA> a = open<ScreenA>();
     EXPECT_NE(Ref<ScreenBase>(a), Ref<ScreenBase>(derived));
     EXPECT_EQ(navigator->GetLoadedScreen<DerivedScreenA>(), derived);
+
+    const auto request = ScreenNavigationRequest::For<ScreenB>();
+    EXPECT_FALSE(request->ResultConcrete<ScreenB>()) << "none stays none";
+    request->ScreenResult = Ref<Object>(a);
+    EXPECT_THROW(request->ResultConcrete<ScreenB>(), std::bad_cast);
 }
 
 TEST_F(UIScreenNavigatorTest, ACoveredScreenIsLockedFadedAndThenDeactivated) {
@@ -258,7 +277,7 @@ TEST_F(UIScreenNavigatorTest, ARootSceneReplacesTheStack) {
     navigator->NavigateToRootScene(request, true);
     EXPECT_TRUE(stack().empty());
     RunFrames(1);
-    ASSERT_TRUE(request->Result);
+    ASSERT_TRUE(request->ScreenResult);
     EXPECT_EQ(stack(), std::vector<Ref<ScreenBase>>{request->ResultConcrete<ScreenBase>()});
 }
 

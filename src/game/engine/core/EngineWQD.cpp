@@ -103,7 +103,7 @@ void logStartUp(const std::string& message, const GameObject& context, int level
 
 /// A request settles when the screen has registered or the navigator has given up on it.
 bool isSettled(const ScreenNavigationRequest& request) {
-    return request.Result || request.HasFailed;
+    return request.ScreenResult || request.HasFailed;
 }
 
 /// Asks the interface to load a screen without showing it; the request fails at once without an interface.

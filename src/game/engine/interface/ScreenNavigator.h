@@ -26,14 +26,17 @@ struct ScreenNavigationRequest {
     /// Ignored while a request for the same screen type is pending.
     bool IgnoreIfExistingRequest = false;
     /// The loaded screen; none until it has registered.
-    Ref<Object> Result;
+    Ref<Object> ScreenResult;
     /// Refused, without a scene for its type, or its scene failed to load: no result will come.
     bool HasFailed = false;
 
-    /// The loaded screen as the class asked for, or none.
+    /// The loaded screen as the class asked for; none while there is none. A screen of another class is an error.
     template <class Screen>
     Ref<Screen> ResultConcrete() const {
-        return Result.As<Screen>();
+        const Ref<Screen> screen = ScreenResult.As<Screen>();
+        if (ScreenResult && !screen)
+            throw std::bad_cast();
+        return screen;
     }
 };
 

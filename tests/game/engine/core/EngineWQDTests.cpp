@@ -140,7 +140,7 @@ TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {
 
     const Ref<HeadlessHud> late = GameObject::Create("HudScreen")->AddComponent<HeadlessHud>();
     late->AutoCloseMenu = !controller->AutoCloseInGameMenu;
-    navigator->Requests.back()->Result = Ref<Object>(late);
+    navigator->Requests.back()->ScreenResult = Ref<Object>(late);
     RunFrames(1);
     EXPECT_EQ(engine->GetHud(), late);
     EXPECT_FALSE(late->GetGameObject().IsActiveSelf());
