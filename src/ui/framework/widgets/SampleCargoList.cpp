@@ -31,7 +31,7 @@ SampleCargoRef MakeLot(int index) {
 }
 
 std::string FormatPrice(float price) {
-    return Format("{0:#,#0.00} cr", price);
+    return Format("{0:#,#0.00} Cr", price);
 }
 
 } // namespace
