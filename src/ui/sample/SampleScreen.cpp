@@ -86,8 +86,14 @@ void SampleScreen::askQuestion() {
     root->ShowMessageBox(
         "Jump to the next sector now?", MessageBoxButtons::OkCancel,
         [screen = Ref<SampleScreen>(this)](MessageBoxResult result) {
-            if (screen)
-                screen->showAnswer(result == MessageBoxResult::Ok ? "OK" : "Cancel");
+            if (!screen)
+                return;
+            screen->showAnswer(result == MessageBoxResult::Ok ? "OK" : "Cancel");
+            // A yes is followed by a second box at once, as a jump that cannot start yet would be.
+            if (result == MessageBoxResult::Ok)
+                if (const Ref<UIRoot> root = UIRoot::GetInstance())
+                    root->ShowMessageBox("The jump drive is still charging.", MessageBoxButtons::Ok, {},
+                                         MessageBoxIcon::Warning, "");
         },
         MessageBoxIcon::Question, "Jump");
 }
