@@ -1,6 +1,7 @@
 #include "ui/sample/SampleScreen.h"
 
 #include "game/engine/controller/GameController.h"
+#include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "platform/core/Format.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// The time scale that "SpeedUp" sets, as time compression would.
 constexpr float FasterScale = 2;
+
+/// The credits that "ReportCredits" announces in a quick message, as a sale would.
+constexpr int ReportedCredits = 1240;
 
 /// The scenes of the sample screens that are pushed; the first one comes up with its scenario.
 constexpr std::string_view SecondSceneName = "ScreensSampleSecond";
@@ -47,6 +51,7 @@ void SampleScreen::Describe(Fields& fields) {
     fields.Operation("AskQuestion", [this] { askQuestion(); });
     fields.Operation("ShowNotice", [this] { showNotice(); });
     fields.Operation("SpeedUp", [this] { speedUp(); });
+    fields.Operation("ReportCredits", [this] { reportCredits(); });
     fields.Operation("StartScenario", [this] { startScenario(); });
 }
 
@@ -81,8 +86,14 @@ void SampleScreen::askQuestion() {
     root->ShowMessageBox(
         "Jump to the next sector now?", MessageBoxButtons::OkCancel,
         [screen = Ref<SampleScreen>(this)](MessageBoxResult result) {
-            if (screen)
-                screen->showAnswer(result == MessageBoxResult::Ok ? "OK" : "Cancel");
+            if (!screen)
+                return;
+            screen->showAnswer(result == MessageBoxResult::Ok ? "OK" : "Cancel");
+            // A yes is followed by a second box at once, as a jump that cannot start yet would be.
+            if (result == MessageBoxResult::Ok)
+                if (const Ref<UIRoot> root = UIRoot::GetInstance())
+                    root->ShowMessageBox("The jump drive is still charging.", MessageBoxButtons::Ok, {},
+                                         MessageBoxIcon::Warning, "");
         },
         MessageBoxIcon::Question, "Jump");
 }
@@ -102,6 +113,12 @@ void SampleScreen::showNotice() {
 
 void SampleScreen::speedUp() {
     Time::SetScale(FasterScale);
+}
+
+void SampleScreen::reportCredits() {
+    if (const Ref<UIRoot> root = UIRoot::GetInstance())
+        if (const Ref<HudQuickMsg> quickMsg = root->GetQuickMsg())
+            quickMsg->AddChangeInCreditsMessage(ReportedCredits);
 }
 
 void SampleScreen::startScenario() {

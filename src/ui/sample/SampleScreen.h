@@ -35,6 +35,7 @@ private:
     void askQuestion();
     void showNotice();
     void speedUp();
+    void reportCredits();
     void startScenario();
     void showAnswer(std::string_view answer);
 };
