@@ -4,6 +4,7 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
+#include "game/combat/damage/RecentAttacksLog.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -67,8 +68,8 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
         return info;
 
     float damage = damageType.Damage * engine->GetGameSettings().GlobalDamageMultiplier;
-    // TODO(combat): RecentAttacksLog::LogAttack(unit, sourceUnit, damage) on the engine's log, before the difficulty
-    // scaling and also for invulnerable units.
+    if (unit && engine->recentAttacksLog)
+        engine->recentAttacksLog->LogAttack(*unit, sourceUnit, damage);
     damage *= playerDamageMultiplier();
     // TODO(economy): Asteroid::RegisterDamageWithYield(damageType.MiningDamage, sourceWorldPosition, sourceUnit) when
     // the unit is an asteroid; the mining damage is never scaled.

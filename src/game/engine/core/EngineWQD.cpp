@@ -1,6 +1,8 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/combat/active/ActiveSectorData.h"
+#include "game/combat/damage/GroupRecentAttacksLog.h"
+#include "game/combat/damage/RecentAttacksLog.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
@@ -159,8 +161,8 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
     // TODO(scripting): fields("DialogEvents", DialogEvents);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
-    // TODO(combat): fields("RecentAttacksLog", recentAttacksLog);
-    // TODO(combat): fields("GroupRecentAttacksLog", groupRecentAttacksLog);
+    fields("RecentAttacksLog", recentAttacksLog, Optional);
+    fields("GroupRecentAttacksLog", groupRecentAttacksLog, Optional);
     fields("CharacterNames", characterNames, Optional);
     fields("CharacterNameSettings", characterNameSettings);
     // TODO(worldgen): fields("ShipNames", shipNames);

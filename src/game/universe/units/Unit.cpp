@@ -3,6 +3,8 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/AutoRepairUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/damage/GroupRecentAttacksLog.h"
+#include "game/combat/damage/RecentAttacksLog.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/core/EngineWQD.h"
@@ -416,14 +418,13 @@ Ref<Missile> Unit::GetNearestNonDisruptedMissileLock(float& nearestDist) const {
     return nullptr;
 }
 
-bool Unit::IsAttackingUnit(const Unit&) const {
-    // TODO(combat): engine->recentAttacksLog->IsAttacking(*this, other).
-    return false;
+bool Unit::IsAttackingUnit(const Unit& other) const {
+    return engine && engine->recentAttacksLog && engine->recentAttacksLog->IsUnitAttackingUnit(*this, other);
 }
 
-bool Unit::IsAttackingGroup(const AIGroup&) const {
-    // TODO(combat): engine->groupRecentAttacksLog->WasGroupAttackedByUnit(group, *this).
-    return false;
+bool Unit::IsAttackingGroup(const AIGroup& group) const {
+    return engine && engine->groupRecentAttacksLog &&
+           engine->groupRecentAttacksLog->GroupRecentlyAttackedBy(group, *this);
 }
 
 // ---- Geometry ----
