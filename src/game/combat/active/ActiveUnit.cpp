@@ -213,9 +213,9 @@ void ActiveUnit::CreateDamageParticles(float damage) {
     if (nextDamageParticlesGen > 0)
         return;
     if (activeCount < settings.DamageParticlesMaxCount) {
-        if (const Ref<UnitDamageParticlesInfo> effect = GetInactiveDamageParticles()) {
-            // TODO(combat): effect->Play(), which shows the smoke and fire from a later frame on.
-        }
+        // Shows the smoke and fire from a later frame on.
+        if (const Ref<UnitDamageParticlesInfo> effect = GetInactiveDamageParticles())
+            effect->Play();
     }
     const float exponent = (1 - health) * DamageBudgetHealthExponent + 1;
     const float draw = std::pow(Random::Cosmetic().Value(), exponent);

@@ -5,6 +5,7 @@
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -195,7 +196,8 @@ void DestructableUnit::KillUnit(Unit* attacker, Faction* attackerFaction) {
             activeUnit->DestructionAnimGameObject = explosion;
     }
     unit->AwardPlayerWithKilledUnitXp(attackerFaction);
-    // TODO(combat): MissileLockController::RemoveMissileLocks(unit) on the engine's lock registry.
+    if (const Ref<EngineWQD> engine = unit->GetEngine(); engine && engine->missileLockController)
+        engine->missileLockController->RemoveMissileLocks(*unit);
     unit->RaiseKilled(DestroyedUnitArgs{attacker, explosion});
 }
 

@@ -3,6 +3,7 @@
 #include "game/combat/active/ActiveSectorData.h"
 #include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
@@ -141,7 +142,7 @@ EngineWQD::EngineWQD() {
     Factions.reserve(FactionsCapacity);
     Traders.reserve(TradersCapacity);
     GroupSpawners.reserve(GroupSpawnersCapacity);
-    // TODO(combat): missileLockController = std::make_shared<MissileLockController>(), the registry of missile locks.
+    missileLockController = std::make_shared<MissileLockController>();
 }
 
 void EngineWQD::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/core/EngineWQD.h"
@@ -85,8 +86,9 @@ void Unit::SetEngine(EngineWQD* value) {
     const Ref<EngineWQD> oldEngine = engine;
     engine = value;
     if (oldEngine) {
-        // TODO(combat): oldEngine->missileLockController->RemoveAllMissileLocks(*this), so that no missile keeps
-        // aiming at a unit that has left the game.
+        // No missile keeps aiming at a unit that has left the game.
+        if (oldEngine->missileLockController)
+            oldEngine->missileLockController->RemoveMissileLocks(*this);
         oldEngine->DeregisterUnit(*this);
     }
     if (!engine)
@@ -402,20 +404,21 @@ bool Unit::IsScannedByPlayer() const {
 }
 
 bool Unit::HasMissileLock() const {
-    // TODO(combat): engine->missileLockController->HasMissileLock(*this).
-    return false;
+    return engine && engine->missileLockController && engine->missileLockController->HasMissileLock(*this);
 }
 
 Ref<Missile> Unit::GetNearestMissileLock(float& nearestDist) const {
     nearestDist = std::numeric_limits<float>::max();
-    // TODO(combat): return engine->missileLockController->GetNearestMissileLock(*this, nearestDist).
-    return nullptr;
+    if (!engine || !engine->missileLockController)
+        return nullptr;
+    return engine->missileLockController->GetNearestMissileLock(*this, nearestDist);
 }
 
 Ref<Missile> Unit::GetNearestNonDisruptedMissileLock(float& nearestDist) const {
     nearestDist = std::numeric_limits<float>::max();
-    // TODO(combat): return engine->missileLockController->GetNearestNonDisruptedMissileLock(*this, nearestDist).
-    return nullptr;
+    if (!engine || !engine->missileLockController)
+        return nullptr;
+    return engine->missileLockController->GetNearestNonDisruptedMissileLock(*this, nearestDist);
 }
 
 bool Unit::IsAttackingUnit(const Unit& other) const {
