@@ -4,8 +4,11 @@
 
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/turrets/TractorTurretClass.h"
 #include "game/universe/components/turrets/TractorTurretComponent.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace gatewake {
 
@@ -75,6 +78,27 @@ TEST_F(TractorHold, ABrokenJointAndTheBreakDistanceEachEndTheHold) {
     target->GetTransform().SetPosition({0, 0, 130});
     RunFrames(1);
     EXPECT_EQ(tractor->GetFireState(), TurretFireState::NotFiring);
+    EXPECT_FALSE(target->GetTractorer());
+}
+
+TEST_F(TractorHold, AHeldDerelictHalfwayAlongTheLineAddsHalfItsMassUntilTheShotEnds) {
+    const Ref<UnitEngineClass> engineClass = MakeComponentClass<UnitEngineClass>("Engine");
+    engineClass->EnginePower = 100;
+    ship.Install<UnitEngineComponent>(*engineClass);
+    ship.unit->CreateRigidbodyIfNull();
+    target->CreateRigidbodyIfNull();
+    targetClass->Mass = 200;
+    target->GetTransform().SetPosition({0, 0, 75});
+    ASSERT_TRUE(tractor->Fire(target.Get()));
+    RunSeconds(4);
+    ASSERT_EQ(tractor->GetLaserState(), ActiveLaserState::HitTarget);
+    EXPECT_TRUE(tractor->IsPullingUnit());
+    EXPECT_FALSE(tractor->IsRetracting());
+    // An empty capacitor gives the engine no force, so the load stays 75 units out: half way from 50 to 100.
+    EXPECT_NEAR(ship.unit->GetRBody()->Mass, 1 + 0.5f * 200, 0.5f);
+
+    tractor->CancelFiring();
+    EXPECT_FLOAT_EQ(ship.unit->GetRBody()->Mass, 1);
     EXPECT_FALSE(target->GetTractorer());
 }
 
