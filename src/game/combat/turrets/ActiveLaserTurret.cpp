@@ -306,11 +306,10 @@ void ActiveLaserTurret::CreateImpactParticles() {
 
 void ActiveLaserTurret::watchImpactParticles(GameObject& copy, Unit& target) {
     std::erase_if(impactParticles, [](const ImpactParticles& entry) { return !entry.isBelowTarget(); });
-    const bool watched =
-        std::ranges::any_of(impactParticles, [&](const ImpactParticles& entry) { return entry.target == &target; });
     impactParticles.push_back({Ref<GameObject>(copy), Ref<Unit>(target)});
-    if (!watched)
-        target.Killed.Subscribe(*this, &ActiveLaserTurret::onImpactTargetKilled);
+    // One subscription a target, however many hits it takes.
+    target.Killed.Unsubscribe(*this, &ActiveLaserTurret::onImpactTargetKilled);
+    target.Killed.Subscribe(*this, &ActiveLaserTurret::onImpactTargetKilled);
 }
 
 bool ActiveLaserTurret::ImpactParticles::isBelowTarget() const {
