@@ -5,6 +5,7 @@
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/UnitDamageParticlesInfo.h"
+#include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -212,9 +213,9 @@ void ActiveUnit::CreateDamageParticles(float damage) {
     if (nextDamageParticlesGen > 0)
         return;
     if (activeCount < settings.DamageParticlesMaxCount) {
-        if (const Ref<UnitDamageParticlesInfo> effect = GetInactiveDamageParticles()) {
-            // TODO(combat): effect->Play(), which shows the smoke and fire from a later frame on.
-        }
+        // Shows the smoke and fire from a later frame on.
+        if (const Ref<UnitDamageParticlesInfo> effect = GetInactiveDamageParticles())
+            effect->Play();
     }
     const float exponent = (1 - health) * DamageBudgetHealthExponent + 1;
     const float draw = std::pow(Random::Cosmetic().Value(), exponent);
@@ -318,9 +319,8 @@ void ActiveUnit::OnDestroy() {
 }
 
 void ActiveUnit::OnJointBroken(float breakForce) {
-    // TODO(combat): the first ActiveTractorTurret among this object's descendants is told
-    // NotifyJointBroken(breakForce).
-    (void)breakForce;
+    if (const Ref<ActiveTractorTurret> tractor = GetComponentInChildren<ActiveTractorTurret>(Inactive::Include))
+        tractor->NotifyJointBroken(breakForce);
 }
 
 } // namespace gatewake

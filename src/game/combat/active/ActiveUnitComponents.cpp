@@ -2,8 +2,10 @@
 
 #include "game/combat/turrets/ActiveTurret.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Lifetime.h"
 
 #include <algorithm>
 
@@ -33,19 +35,38 @@ void ActiveUnitComponents::RemoveTurret(ActiveTurret& turret) {
 }
 
 void ActiveUnitComponents::SetTurretsTarget(Unit* target) {
-    // TODO(combat): ActiveTurret::SetCurrentTarget(target) on every in-sector turret.
-    (void)target;
+    // A copy: a new target can make a pilot refresh its turrets.
+    const std::vector<Ref<ActiveTurret>> turrets = activeTurrets;
+    for (const Ref<ActiveTurret>& turret : turrets)
+        if (turret)
+            turret->SetCurrentTarget(target);
 }
 
 void ActiveUnitComponents::SetTurretsAutoFire(bool autoFire) {
-    // TODO(combat): ActiveTurret::SetAutoFire(autoFire) on every in-sector turret.
-    (void)autoFire;
+    for (const Ref<ActiveTurret>& turret : activeTurrets)
+        if (turret)
+            turret->SetAutoFire(autoFire);
 }
 
 void ActiveUnitComponents::SetConventionalTurretsAutoFire(bool autoFire) {
-    // TODO(combat): ActiveTurret::SetAutoFire(autoFire) on every in-sector turret whose class is a conventional
-    // weapon for the AI.
-    (void)autoFire;
+    for (const Ref<ActiveTurret>& turret : activeTurrets) {
+        if (!turret)
+            continue;
+        const Ref<TurretClass> turretClass = turret->GetTurretClass();
+        if (turretClass && turretClass->AIConventionalWeapon)
+            turret->SetAutoFire(autoFire);
+    }
+}
+
+void ActiveUnitComponents::OnDestroy() {
+    const std::vector<Ref<ActiveTurret>> turrets = activeTurrets;
+    for (const Ref<ActiveTurret>& turret : turrets)
+        if (turret)
+            Destroy(Ref<GameObject>(turret->GetGameObject()));
+}
+
+void TurretGroup::Describe(Fields& fields) {
+    fields("Turrets", Turrets);
 }
 
 } // namespace gatewake

@@ -30,14 +30,18 @@ public:
     void SetConventionalTurretsAutoFire(bool autoFire);
 
 private:
+    /// Takes its turrets' objects along.
+    void OnDestroy() override;
+
     std::vector<Ref<ActiveTurret>> activeTurrets;
     Ref<UnitComponentHolder> unitComponents;
 };
 
 /// A list of in-sector turrets that content may hold; nothing fills or reads it.
 struct TurretGroup {
-    // TODO(combat): a Describe that lists "Turrets", once the in-sector turret has a body to read references by.
     std::vector<Ref<ActiveTurret>> Turrets;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace gatewake

@@ -4,6 +4,8 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
+#include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -67,8 +69,8 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
         return info;
 
     float damage = damageType.Damage * engine->GetGameSettings().GlobalDamageMultiplier;
-    // TODO(combat): RecentAttacksLog::LogAttack(unit, sourceUnit, damage) on the engine's log, before the difficulty
-    // scaling and also for invulnerable units.
+    if (unit && engine->recentAttacksLog)
+        engine->recentAttacksLog->LogAttack(*unit, sourceUnit, damage);
     damage *= playerDamageMultiplier();
     // TODO(economy): Asteroid::RegisterDamageWithYield(damageType.MiningDamage, sourceWorldPosition, sourceUnit) when
     // the unit is an asteroid; the mining damage is never scaled.
@@ -194,7 +196,8 @@ void DestructableUnit::KillUnit(Unit* attacker, Faction* attackerFaction) {
             activeUnit->DestructionAnimGameObject = explosion;
     }
     unit->AwardPlayerWithKilledUnitXp(attackerFaction);
-    // TODO(combat): MissileLockController::RemoveMissileLocks(unit) on the engine's lock registry.
+    if (const Ref<EngineWQD> engine = unit->GetEngine(); engine && engine->missileLockController)
+        engine->missileLockController->RemoveMissileLocks(*unit);
     unit->RaiseKilled(DestroyedUnitArgs{attacker, explosion});
 }
 

@@ -36,8 +36,11 @@ public:
     std::optional<double> GetRecentTimeOfAttack(const AIGroup& group, const Unit& inflictor) const;
     void Clear();
 
+    /// Group id in the high half, attacker unit id in the low half.
+    static std::uint64_t GroupAttackerKey(int groupId, int inflictorUnitId);
+
 private:
-    /// Keyed by the pair of group id and attacker unit id.
+    /// Keyed by group id and attacker unit id, in that order.
     OrderedMap<std::uint64_t, GroupRecentAttackDetail> recentAttacksByUnit;
     /// Keyed by group id.
     OrderedMap<int, GroupRecentAttackDetail> mostRecentAttacks;

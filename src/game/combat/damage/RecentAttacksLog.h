@@ -48,6 +48,8 @@ public:
 
 private:
     void Update() override;
+    /// Fades one record; false when it has faded away and was removed.
+    bool DissipateRecentAttack(int index);
 
     /// Keyed by the pair of unit ids, the smaller in the low half.
     OrderedMap<std::uint64_t, std::shared_ptr<RecentAttackDetail>> recentAttacks;

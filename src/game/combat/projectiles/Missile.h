@@ -22,6 +22,8 @@ public:
 
     /// Set-up for a new shot; called by the projectile.
     void Init();
+    /// The set-up of a missile read from a save, whose body already has its motion.
+    void InitAfterLoad();
     /// The decoy's unit becomes the target, counted as acquired so that the missile can lose it by angle.
     void Disrupt(Unit& decoy);
 
@@ -47,6 +49,9 @@ private:
     void UpdateTarget();
     void RotateTowardsTarget();
     void UpdateHomingTargetting();
+    void UpdateThrust();
+    /// Thrust, flags and top speed; the launcher's motion is not inherited here.
+    void resetFlight();
 
     bool disrupted = false;
     bool hasAquiredTarget = false;

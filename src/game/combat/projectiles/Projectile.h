@@ -69,6 +69,9 @@ public:
     double GetLifeTime() const;
     /// Seconds.
     float GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed() const;
+    /// The set-up that a saved shot does not keep: guidance, decoy, the kill handler. A shot read from a save was not
+    /// made by the pool, so it is destroyed when it ends rather than handed back.
+    void RestoreAfterLoad();
 
 private:
     void Awake() override;
@@ -78,9 +81,14 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void SetDamage(const TurretClass& turretClass);
+    /// The shot turns toward a given target position to lead it.
+    bool UsesAimPoint(const std::optional<Vec3>& targetPosition) const;
     /// Zero unless the shot turns toward a given target position.
     Vec3 GetAdjustedTargetPosition(const std::optional<Vec3>& targetPosition) const;
-    void ApplyTimedExplosion(const Vec3& aimPoint);
+    /// Without an aim point the burst is measured to the target.
+    void ApplyTimedExplosion(const std::optional<Vec3>& aimPoint);
+    void Orient(const ActiveTurret& sourceTurret, const std::optional<Vec3>& targetPosition);
+    void Explode();
     void UpdateCollision(float distance);
     static bool IsTargetValid(const Unit* target);
     void OnUnitKilled(Unit& sender, const DestroyedUnitArgs& args);
@@ -89,9 +97,13 @@ private:
     /// One record per shot object, kept across uses.
     DamageType damageType;
     Ref<EngineWQD> engine;
+    /// Set before the blast, so that a shot ends once even when its blast kills a shot whose blast reaches it.
+    bool ended = false;
     double fireTime = 0;
     Ref<Missile> missile;
     float remainingMovement = 0;
+    /// Read from a save rather than taken from the pool.
+    bool restoredFromSave = false;
     Ref<Unit> sourceUnit;
     Ref<Unit> target;
     /// Only while collisions are enabled and the target has its in-sector form.

@@ -5,12 +5,16 @@
 #include "game/combat/turrets/ActiveTurret.h"
 #include "platform/core/Vec2.h"
 
+#include <vector>
+
 namespace gatewake {
 
 class Beam;
+class GameObject;
 class LaserTurretClass;
 class LaserTurretComponent;
 class ShieldHitInfo;
+struct DestroyedUnitArgs;
 
 /// An in-sector laser: grows a beam toward its target, damages it while the beam holds and fades the beam out.
 class ActiveLaserTurret : public ActiveTurret {
@@ -39,19 +43,42 @@ public:
     void UpdateLineRenderer(bool lastFireTargetValid, const Vec3& vectorToTarget);
     void CreateImpactParticles();
     void ApplyDamage();
-    void ReduceLaserDamageWithRange(float damageDistMultiplier);
+    /// The damage multiplier for the beam's length; `damageDistMultiplier` at or beyond the firing range.
+    float ReduceLaserDamageWithRange(float damageDistMultiplier);
+
+    /// The damage type every laser fills before it applies damage.
+    static const DamageType& GetSharedDamageType();
+    static void ResetSharedDamageType();
 
 protected:
     void onInit() override;
     void update() override;
     void fire(Unit* target) override;
     void applyDamage(const Vec3& sourcePosition, float damage);
+    void OnDestroy() override;
+    float GetLastDistToTarget() const { return lastDistToTarget; }
 
     bool hasHitTarget = false;
     /// World units.
     float laserLength = 0;
 
 private:
+    /// Pooled impact particles played below a target, handed back to the pool when that target is killed.
+    struct ImpactParticles {
+        Ref<GameObject> copy;
+        Ref<Unit> target;
+
+        bool isBelowTarget() const;
+    };
+
+    void takeBeam();
+    bool isShieldFacingTurret() const;
+    void updateFadeOut();
+    void updateOnTarget(bool valid);
+    void updateGrowing(bool valid, const Vec3& vectorToTarget);
+    void watchImpactParticles(GameObject& copy, Unit& target);
+    void onImpactTargetKilled(Unit& target, const DestroyedUnitArgs& args);
+
     /// Shared by every laser; overwritten before each damage application. Reset between games.
     static DamageType damageType;
 
@@ -69,6 +96,7 @@ private:
     /// In world coordinates, refreshed each frame while the target is valid.
     Vec3 lastTargetPosition;
     Vec2 lineRendererTextureOffset;
+    std::vector<ImpactParticles> impactParticles;
 };
 
 } // namespace gatewake

@@ -34,6 +34,9 @@ protected:
     void fire(Unit* target) override;
 
 private:
+    /// Takes a pooled shot of the loaded class and sends it off; warns without a class or template.
+    void launchRound(Unit* target);
+
     Ref<Projectile> lastFiredProjectile;
     Ref<ProjectileTurretClass> projectileTurretClass;
     /// The aim point in the target's own coordinates; none when the shot has no target.

@@ -5,6 +5,7 @@
 namespace gatewake {
 
 class Cargo;
+class GameSettings;
 class TractorTurretClass;
 class TractorTurretComponent;
 
@@ -41,6 +42,8 @@ protected:
 private:
     /// Pulls the held unit or reels the pod in, each physics step.
     void FixedUpdate() override;
+    void reelInCargo(const GameSettings& settings);
+    void pullUnit(const GameSettings& settings);
 
     /// The beam holds a unit that is not a cargo pod.
     bool isPullingUnit = false;

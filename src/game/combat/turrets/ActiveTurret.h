@@ -98,13 +98,18 @@ public:
     Ref<AudioSource> GetLastFireAudioGameObject() const { return fireAudioSource; }
     Ref<Unit> GetLastFireTarget() const { return lastFireTarget; }
 
-    void PlayFireSound();
-    void PlayFireLoopSound();
-    void CleanupAudioSource(AudioSource& source);
+    /// The pooled firing sound, attached below the turret; none without a template.
+    Ref<AudioSource> PlayFireSound();
+    Ref<AudioSource> PlayFireLoopSound();
+    /// Only a source still attached directly below this turret is stopped and handed back.
+    void CleanupAudioSource(AudioSource* source);
     void CleanupFireLoopAudioSource();
     void CleanUpAudioSources();
 
 protected:
+    /// Ends the shot, leaves the list and hands the sounds back.
+    void OnDestroy() override;
+
     virtual void onInit() {}
     /// Nothing calls it.
     virtual void onDestroy() {}
@@ -120,6 +125,14 @@ protected:
 
 private:
     void Update() override;
+
+    void enterPrewarm();
+    void enterFiring();
+    bool isShotTargetInUnitSector() const;
+    void autoFireStep();
+    void firingStep(float elapsedTime);
+    bool hasAmmoForRound() const;
+    Ref<AudioSource> playAttachedSound(const Ref<AudioSource>& prefab);
 
     Ref<ActiveUnitComponents> activeUnitComponents;
     bool autoFire = false;

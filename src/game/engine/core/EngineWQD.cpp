@@ -1,6 +1,9 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/combat/active/ActiveSectorData.h"
+#include "game/combat/damage/GroupRecentAttacksLog.h"
+#include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
@@ -139,7 +142,7 @@ EngineWQD::EngineWQD() {
     Factions.reserve(FactionsCapacity);
     Traders.reserve(TradersCapacity);
     GroupSpawners.reserve(GroupSpawnersCapacity);
-    // TODO(combat): missileLockController = std::make_shared<MissileLockController>(), the registry of missile locks.
+    missileLockController = std::make_shared<MissileLockController>();
 }
 
 void EngineWQD::Describe(Fields& fields) {
@@ -159,8 +162,8 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
     // TODO(scripting): fields("DialogEvents", DialogEvents);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
-    // TODO(combat): fields("RecentAttacksLog", recentAttacksLog);
-    // TODO(combat): fields("GroupRecentAttacksLog", groupRecentAttacksLog);
+    fields("RecentAttacksLog", recentAttacksLog, Optional);
+    fields("GroupRecentAttacksLog", groupRecentAttacksLog, Optional);
     fields("CharacterNames", characterNames, Optional);
     fields("CharacterNameSettings", characterNameSettings);
     // TODO(worldgen): fields("ShipNames", shipNames);

@@ -1,5 +1,6 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/core/WormholeAnimator.h"
@@ -9,6 +10,7 @@
 #include "game/engine/interface/UIController.h"
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/world/WorldBase.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/sectors/Sector.h"
@@ -129,9 +131,18 @@ std::optional<RestoreTractorBeamArgs> EngineWQD::findTractoredTargetForGate() co
     const Ref<Unit> unit = GetPlayerUnit();
     if (!unit || !unit->GetComponents())
         return std::nullopt;
-    // TODO(combat): the first TractorTurretComponent of the unit whose in-sector turret (ActiveTractorTurret) is
-    // firing, has the beam state ActiveLaserState::HitTarget and whose current target passes
-    // ActiveTractorTurret::CanTractorUnitThroughGate; that turret and target, without `InitTime`.
+    for (const Ref<TurretComponent>& turret : unit->GetComponents()->Turrets) {
+        const Ref<TractorTurretComponent> tractor = turret.As<TractorTurretComponent>();
+        const Ref<ActiveTractorTurret> active = tractor ? tractor->activeTurret.As<ActiveTractorTurret>() : nullptr;
+        if (!active || active->GetFireState() != TurretFireState::Firing ||
+            active->GetLaserState() != ActiveLaserState::HitTarget)
+            continue;
+        // The held unit is the shot's target: a change of the current target would have let it go.
+        const Ref<Unit> target = active->GetLastFireTarget();
+        if (!target || !ActiveTractorTurret::CanTractorUnitThroughGate(*target))
+            continue;
+        return RestoreTractorBeamArgs{0, target, tractor};
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,9 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/AutoRepairUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/damage/GroupRecentAttacksLog.h"
+#include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/projectiles/MissileLockController.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/core/EngineWQD.h"
@@ -83,8 +86,9 @@ void Unit::SetEngine(EngineWQD* value) {
     const Ref<EngineWQD> oldEngine = engine;
     engine = value;
     if (oldEngine) {
-        // TODO(combat): oldEngine->missileLockController->RemoveAllMissileLocks(*this), so that no missile keeps
-        // aiming at a unit that has left the game.
+        // No missile keeps aiming at a unit that has left the game.
+        if (oldEngine->missileLockController)
+            oldEngine->missileLockController->RemoveMissileLocks(*this);
         oldEngine->DeregisterUnit(*this);
     }
     if (!engine)
@@ -400,30 +404,30 @@ bool Unit::IsScannedByPlayer() const {
 }
 
 bool Unit::HasMissileLock() const {
-    // TODO(combat): engine->missileLockController->HasMissileLock(*this).
-    return false;
+    return engine && engine->missileLockController && engine->missileLockController->HasMissileLock(*this);
 }
 
 Ref<Missile> Unit::GetNearestMissileLock(float& nearestDist) const {
     nearestDist = std::numeric_limits<float>::max();
-    // TODO(combat): return engine->missileLockController->GetNearestMissileLock(*this, nearestDist).
-    return nullptr;
+    if (!engine || !engine->missileLockController)
+        return nullptr;
+    return engine->missileLockController->GetNearestMissileLock(*this, nearestDist);
 }
 
 Ref<Missile> Unit::GetNearestNonDisruptedMissileLock(float& nearestDist) const {
     nearestDist = std::numeric_limits<float>::max();
-    // TODO(combat): return engine->missileLockController->GetNearestNonDisruptedMissileLock(*this, nearestDist).
-    return nullptr;
+    if (!engine || !engine->missileLockController)
+        return nullptr;
+    return engine->missileLockController->GetNearestNonDisruptedMissileLock(*this, nearestDist);
 }
 
-bool Unit::IsAttackingUnit(const Unit&) const {
-    // TODO(combat): engine->recentAttacksLog->IsAttacking(*this, other).
-    return false;
+bool Unit::IsAttackingUnit(const Unit& other) const {
+    return engine && engine->recentAttacksLog && engine->recentAttacksLog->IsUnitAttackingUnit(*this, other);
 }
 
-bool Unit::IsAttackingGroup(const AIGroup&) const {
-    // TODO(combat): engine->groupRecentAttacksLog->WasGroupAttackedByUnit(group, *this).
-    return false;
+bool Unit::IsAttackingGroup(const AIGroup& group) const {
+    return engine && engine->groupRecentAttacksLog &&
+           engine->groupRecentAttacksLog->GroupRecentlyAttackedBy(group, *this);
 }
 
 // ---- Geometry ----

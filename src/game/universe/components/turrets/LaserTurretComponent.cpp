@@ -1,6 +1,7 @@
 #include "game/universe/components/turrets/LaserTurretComponent.h"
 
 #include "game/combat/damage/DamageType.h"
+#include "game/combat/turrets/ActiveLaserTurret.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/units/Unit.h"
@@ -11,9 +12,10 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(LaserTurretComponent);
 
-Ref<ActiveTurret> LaserTurretComponent::AddActiveTurretComponent(GameObject&) {
-    // TODO(combat): add an ActiveLaserTurret to the object, bound to this component, and return it.
-    return nullptr;
+Ref<ActiveTurret> LaserTurretComponent::AddActiveTurretComponent(GameObject& object) {
+    const Ref<ActiveLaserTurret> turret = object.AddComponent<ActiveLaserTurret>();
+    turret->LaserTurret = this;
+    return turret;
 }
 
 void LaserTurretComponent::InactiveFire(Unit* target) {

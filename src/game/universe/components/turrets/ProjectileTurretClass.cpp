@@ -1,5 +1,6 @@
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 
+#include "game/combat/projectiles/ProjectileClass.h"
 #include "game/universe/components/holder/ComponentType.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "platform/scene/Fields.h"
@@ -10,7 +11,7 @@ GATEWAKE_COMPONENT(ProjectileTurretClass);
 
 void ProjectileTurretClass::Describe(Fields& fields) {
     TurretClass::Describe(fields);
-    // TODO(combat): fields("CompatibleProjectiles", CompatibleProjectiles);
+    fields("CompatibleProjectiles", CompatibleProjectiles);
     fields("ProjectileTurretType", ProjectileTurretType);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/projectiles/ProjectileClass.h"
+#include "game/combat/turrets/ActiveProjectileTurret.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
@@ -152,9 +153,10 @@ bool ProjectileTurretComponent::CanSwitchProjectileClass(bool ignoreAmmo) {
 
 // Firing.
 
-Ref<ActiveTurret> ProjectileTurretComponent::AddActiveTurretComponent(GameObject&) {
-    // TODO(combat): add an ActiveProjectileTurret to the object, bound to this component, and return it.
-    return nullptr;
+Ref<ActiveTurret> ProjectileTurretComponent::AddActiveTurretComponent(GameObject& object) {
+    const Ref<ActiveProjectileTurret> turret = object.AddComponent<ActiveProjectileTurret>();
+    turret->ProjectileTurret = this;
+    return turret;
 }
 
 void ProjectileTurretComponent::InactiveFire(Unit* target) {

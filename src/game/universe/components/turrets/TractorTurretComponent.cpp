@@ -1,5 +1,6 @@
 #include "game/universe/components/turrets/TractorTurretComponent.h"
 
+#include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/universe/units/Unit.h"
 
@@ -18,9 +19,10 @@ void TractorTurretComponent::TractorInCargo(Cargo&) {
     // transferred) for the theft bookkeeping and the player's messages.
 }
 
-Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(GameObject&) {
-    // TODO(combat): add an ActiveTractorTurret to the object, bound to this component, and return it.
-    return nullptr;
+Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(GameObject& object) {
+    const Ref<ActiveTractorTurret> turret = object.AddComponent<ActiveTractorTurret>();
+    turret->TractorTurret = this;
+    return turret;
 }
 
 void TractorTurretComponent::InactiveFire(Unit* target) {

@@ -1,8 +1,10 @@
 #include "game/universe/components/turrets/TurretComponent.h"
 
 #include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitComponents.h"
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/turrets/ActiveTurret.h"
 #include "game/engine/settings/DebugSettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
@@ -79,8 +81,7 @@ bool TurretComponent::HasRequiredAmmo() const {
 bool TurretComponent::IsFiring() const {
     if (!activeTurret)
         return false;
-    // TODO(combat): return ActiveTurret::IsFiring() of activeTurret.
-    return false;
+    return activeTurret->IsFiring();
 }
 
 void TurretComponent::RemoveAmmoForFiring() {}
@@ -88,10 +89,8 @@ void TurretComponent::RemoveAmmoForFiring() {}
 bool TurretComponent::IsReadyToFire(Unit* target, bool ignoreFiringArc) const {
     if (!IsPoweredAndEnergySupplied() || !IsEnabled() || !hasMinimumEnergyCharge || !IsUnitReadyToFire())
         return false;
-    if (activeTurret) {
-        // TODO(combat): return false unless ActiveTurret::IsReadyToFire(target, ignoreFiringArc) of activeTurret.
-        static_cast<void>(ignoreFiringArc);
-    }
+    if (activeTurret && !activeTurret->IsReadyToFire(target, ignoreFiringArc))
+        return false;
     if (UsesAmmo() && !HasRequiredAmmo())
         return false;
     if (!turretClass->RequiresTarget)
@@ -110,10 +109,8 @@ bool TurretComponent::IsReadyToFire() const {
 bool TurretComponent::Fire(Unit* target) {
     RemoveCharge();
     onFired(target);
-    if (activeTurret) {
-        // TODO(combat): return ActiveTurret::Fire(target) of activeTurret, false when it is already firing.
-        return false;
-    }
+    if (activeTurret)
+        return activeTurret->Fire(target);
     InactiveFire(target);
     return true;
 }
@@ -130,8 +127,7 @@ void TurretComponent::CancelFiring() {
 Ref<Unit> TurretComponent::currentActiveTarget() const {
     if (!activeTurret)
         return nullptr;
-    // TODO(combat): return the current target of activeTurret (ActiveTurret::GetTarget).
-    return nullptr;
+    return activeTurret->GetCurrentTarget();
 }
 
 // Conditions of firing.
@@ -194,7 +190,7 @@ void TurretComponent::InactiveFire(Unit*) {}
 void TurretComponent::OnFiringCancelled() {
     if (!activeTurret)
         return;
-    // TODO(combat): ActiveTurret::CancelFiring() of activeTurret.
+    activeTurret->CancelFiring();
 }
 
 void TurretComponent::onUnitInactive() {
@@ -211,9 +207,10 @@ Ref<GameObject> TurretComponent::CreateActiveGameObject() {
     object->SetName(name);
     activeTurret = AddActiveTurretComponent(*object);
     if (activeTurret) {
-        // TODO(combat): bind activeTurret to this component (ActiveTurret::turretComponent), join it to the holder's
-        // in-sector components (ActiveTurret::SetActiveUnitComponents with the holder's activeUnitComponents, which
-        // also tells the pilot's controller) and ActiveTurret::Init().
+        activeTurret->turretComponent = this;
+        const Ref<UnitComponentHolder> holder = GetUnitComponents();
+        activeTurret->SetActiveUnitComponents(holder ? holder->activeUnitComponents.Get() : nullptr);
+        activeTurret->Init();
     }
     return object;
 }
