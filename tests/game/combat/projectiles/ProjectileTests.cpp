@@ -2,10 +2,13 @@
 
 #include "game/combat/projectiles/ShotWorld.h"
 
+#include "game/combat/active/ActiveUnitComponents.h"
 #include "game/combat/projectiles/Countermeasure.h"
 #include "game/combat/projectiles/CountermeasureClass.h"
 #include "game/combat/turrets/ActiveProjectileTurret.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -191,17 +194,28 @@ TEST_F(ProjectileRestoredFromSave, ARestoredDecoyIsArmedWithItsClassesEffectiven
 
 // ---- Firing from a turret ----
 
-/// A projectile turret on a ship, whose shots are fired through `Initialise`.
+/// A projectile turret on a ship, whose shots are set up by `Initialise` as the turret fires them.
 class ProjectileFiring : public ShotWorld {
 protected:
     void SetUp() override {
         ShotWorld::SetUp();
         launcher = MakeShip({});
         launcher->SetFaction(red.Get());
+        const Ref<GameObject> ship = Ref<GameObject>(&launcher->GetGameObject());
+        const Ref<UnitComponentHolder> holder = ship->AddComponent<UnitComponentHolder>();
+        holder->Init();
+        const Ref<ActiveUnitComponents> inSector = ship->AddComponent<ActiveUnitComponents>();
+        inSector->SetUnitComponents(holder.Get());
         turretClass = GameObject::Create("Launcher")->AddComponent<ProjectileTurretClass>();
         turretClass->EnergyCost = 90;
-        const Ref<GameObject> turretObject = GameObject::Create("Turret", launcher->GetGameObject());
+        const Ref<GameObject> turretObject = GameObject::Create("Turret", ship);
+        const Ref<ProjectileTurretComponent> component = turretObject->AddComponent<ProjectileTurretComponent>();
+        component->turretClass = turretClass;
+        component->projectileTurretClass = turretClass;
         turret = turretObject->AddComponent<ActiveProjectileTurret>();
+        turret->turretComponent = component;
+        turret->SetActiveUnitComponents(inSector.Get());
+        turret->Init();
     }
 
     Ref<Projectile> Launch(GameObject& shotTemplate, ProjectileClass& shotClass, Unit* target,
@@ -265,6 +279,30 @@ TEST_F(ProjectileFiring, EnergyDamageIsSharedOverTheRoundsOfABurst) {
     EXPECT_GT(perRound, 0);
     EXPECT_LE(perRound * 3, turretClass->EnergyCost * turretClass->EnergyToDamageConversion + 1e-3f);
     EXPECT_FLOAT_EQ(shot->GetDamage().MiningDamage, perRound * 0.1f);
+}
+
+TEST_F(ProjectileFiring, AShotKilledByPointDefenceExplodesWhereItIsAndGoesBackToThePool) {
+    const Ref<Unit> bystander = MakeShip({0, 0, 40});
+    const Ref<ProjectileClass> missiles = MakeShotClass();
+    missiles->explosionClass = MakeBlast(100, 30);
+    const Ref<GameObject> shotTemplate = MakeShotTemplate();
+    engine->ScenarioElapsedTime = 50;
+    const Ref<Projectile> shot = Launch(*shotTemplate, *missiles, nullptr, std::nullopt);
+    EXPECT_EQ(shot->GetFireTime(), 50);
+    const Ref<Unit> shotUnit = shot->GetUnit();
+    EXPECT_EQ(shotUnit->GetSector(), sector);
+    EXPECT_FALSE(shotUnit->IsDestroyed());
+
+    shotUnit->GetDestructable()->Kill();
+    EXPECT_EQ(Health(*bystander), 970);
+    EXPECT_FALSE(shot->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(shot->GetGameObject().GetParent(), &engine->Pooler->GetGameObject());
+
+    // Fired again, the same object is a new, whole unit.
+    const Ref<Projectile> again = Launch(*shotTemplate, *missiles, nullptr, std::nullopt);
+    EXPECT_EQ(again, shot);
+    EXPECT_FALSE(shotUnit->IsDestroyed());
+    EXPECT_EQ(engine->GetUnitByid(shotUnit->UniqueId), shotUnit);
 }
 
 } // namespace gatewake
