@@ -92,6 +92,11 @@ void UnitDamageParticlesInfo::RecycleObjects() {
     const auto recycle = [&](Ref<ParticleSystem>& held) {
         if (!held || held->GetGameObject().GetParent() != &GetGameObject())
             return;
+        // A copy ending with this spot cannot go back; the pool passes over it when it hands out copies.
+        if (held->GetGameObject().IsDoomed()) {
+            held = nullptr;
+            return;
+        }
         held->Stop();
         if (engine->Pooler)
             engine->Pooler->RecyclePoolObject(held->GetGameObject());

@@ -180,7 +180,8 @@ bool Projectile::IsTargetValid(const Unit* candidate) {
 }
 
 void Projectile::FixedUpdate() {
-    if (missile || !projectileClass)
+    // Without a pool an ended shot stays where it is.
+    if (ended || missile || !projectileClass)
         return;
     const float distance = projectileClass->MoveSpeed * Time::Delta();
     GetTransform().Translate(GetTransform().GetForward() * distance);

@@ -1,0 +1,21 @@
+#include "game/combat/effects/AutoRecycleParticleSystem.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/pools/EnginePooler.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(AutoRecycleParticleSystem);
+
+void AutoRecycleParticleSystem::Update() {
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<EnginePooler> pooler = engine ? engine->Pooler : nullptr;
+    const Ref<ParticleSystem> particles = GetComponent<ParticleSystem>();
+    if (!pooler || (particles && particles->IsAlive(true)))
+        return;
+    pooler->RecyclePoolObject(GetGameObject());
+}
+
+} // namespace gatewake
