@@ -4,6 +4,7 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
+#include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -134,9 +135,7 @@ void DestructableUnit::CreateShieldHitEffectIfNeeded(UnitDamageInfo& info, const
         return;
     if (!engine->shieldHitRenderer)
         return;
-    // TODO(combat): info.shieldHitInfo = ShieldHitRenderer::RequestShieldHit(unit, sourceWorldPosition).
-    (void)info;
-    (void)sourceWorldPosition;
+    info.shieldHitInfo = engine->shieldHitRenderer->RequestShieldHit(*unit, sourceWorldPosition);
 }
 
 void DestructableUnit::ApplyHullDamageAndKillWhenDestroyed(float amount, Faction* sourceFaction, Unit* sourceUnit) {

@@ -51,7 +51,9 @@ private:
     void OnDestroy() override;
 
     void setColors();
+    void applyVertexColors();
     void drawShieldRing();
+    void destroyRingMesh();
 
     static constexpr Color depletedShieldColor = Color::Clear;
 

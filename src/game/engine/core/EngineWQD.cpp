@@ -1,6 +1,8 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/combat/active/ActiveSectorData.h"
+#include "game/combat/effects/MainCamera.h"
+#include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
@@ -168,7 +170,7 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(factions): fields("FactionNames", factionNames);
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);
-    // TODO(combat): fields("ShieldHitRenderer", shieldHitRenderer);
+    fields("ShieldHitRenderer", shieldHitRenderer);
     // TODO(combat): fields("UnitSpectator", unitSpectator);
     fields("ShieldNHullRenderer", ShieldNHullRenderer);
 
@@ -260,7 +262,7 @@ void EngineWQD::init() {
     GameObject& cameraObject = camera->GetGameObject();
     cameraParticleSystems = cameraObject.GetComponentsInChildren<CustomParticles>(Inactive::Include);
     cameraObject.SetActive(false);
-    // TODO(combat): mainCamera = cameraObject.GetComponent<MainCamera>(), kept for moving the camera later.
+    mainCamera = cameraObject.GetComponent<MainCamera>();
 }
 
 void EngineWQD::initialisePools() {
