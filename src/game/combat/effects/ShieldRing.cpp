@@ -103,7 +103,7 @@ void ShieldRing::OnDestroy() {
 
 void ShieldRing::setColors() {
     const ShieldComponent* shield = shieldOf(*unit);
-    const EngineWQD* engine = unit->GetEngine().Get();
+    const Ref<EngineWQD> engine = unit->GetEngine() ? unit->GetEngine() : EngineWQD::GetInstance();
     for (int i = 0; i < FacingCount; ++i) {
         Color color = depletedShieldColor;
         if (shield && !shield->IsShieldDepleted(i) && engine)

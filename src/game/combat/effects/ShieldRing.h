@@ -45,6 +45,8 @@ public:
     void FindUnit();
     static float PolygonInRadiusSideLength(float radius, int sides);
     static float PolygonCircumRadiusSideLength(float radius, int sides);
+    /// None until the ring is first shown.
+    Ref<Mesh> GetRingMesh() const { return ringMesh; }
 
 private:
     void LateUpdate() override;
