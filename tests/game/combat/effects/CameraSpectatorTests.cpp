@@ -145,4 +145,23 @@ TEST_F(CameraSpectatorInGame, ClearingTheTargetStopsFilmingAndMovesTheCameraOnce
     EXPECT_EQ(cameraMoves, 1);
 }
 
+TEST_F(CameraSpectatorInGame, TheEngineHandsAUnitToTheSpectatorOnItsMainCameraWithThePermissionsItWasGiven) {
+    const Ref<Unit> unit = makeUnit(UnitType::Ship, 10);
+    {
+        const ExpectedError missing("Cannot find CameraSpectator");
+        engine->CameraStartSpectateUnit(unit.Get(), true, true, true);
+    }
+
+    const Ref<CameraSpectator> onCamera =
+        controller->GetMainCamera()->GetGameObject().AddComponent<CameraSpectator>();
+    onCamera->SetEnabled(false);
+    ASSERT_EQ(engine->GetCameraSpectator(), onCamera);
+    engine->CameraStartSpectateUnit(unit.Get(), false, false, true);
+    EXPECT_TRUE(onCamera->IsEnabled());
+    EXPECT_FALSE(onCamera->AllowFlyby);
+    EXPECT_FALSE(onCamera->AllowViewport);
+    EXPECT_EQ(onCamera->GetTarget(), &unit->GetGameObject());
+    EXPECT_EQ(onCamera->GetCurrentState(), CameraSpectator::SpectateState::Orbit);
+}
+
 } // namespace gatewake
