@@ -61,8 +61,8 @@ TEST_F(CameraSpectatorInGame, TheOrbitKeepsItsMinimumDistanceAndStandsFurtherOff
         double distance;
     };
     allowOnly(false, false, true);
-    for (const Case& orbitCase : {Case{UnitType::Ship, 10, 40}, Case{UnitType::Station, 10, 48},
-                                  Case{UnitType::Ship, 50, 120}}) {
+    for (const Case& orbitCase :
+         {Case{UnitType::Ship, 10, 40}, Case{UnitType::Station, 10, 48}, Case{UnitType::Ship, 50, 120}}) {
         const Ref<Unit> unit = makeUnit(orbitCase.type, orbitCase.radius);
         spectator->SetTarget(&unit->GetGameObject());
         EXPECT_EQ(spectator->GetCurrentState(), CameraSpectator::SpectateState::Orbit);
@@ -152,8 +152,7 @@ TEST_F(CameraSpectatorInGame, TheEngineHandsAUnitToTheSpectatorOnItsMainCameraWi
         engine->CameraStartSpectateUnit(unit.Get(), true, true, true);
     }
 
-    const Ref<CameraSpectator> onCamera =
-        controller->GetMainCamera()->GetGameObject().AddComponent<CameraSpectator>();
+    const Ref<CameraSpectator> onCamera = controller->GetMainCamera()->GetGameObject().AddComponent<CameraSpectator>();
     onCamera->SetEnabled(false);
     ASSERT_EQ(engine->GetCameraSpectator(), onCamera);
     engine->CameraStartSpectateUnit(unit.Get(), false, false, true);

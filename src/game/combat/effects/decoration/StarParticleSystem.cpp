@@ -62,8 +62,8 @@ void StarParticleSystem::update() {
 
 void StarParticleSystem::updateParticleLife() {
     // A still camera gives the longest life.
-    const float life = cameraSpeed > 0 ? ParticleLifeTimeMultiplier * EmitterShapeRadius / cameraSpeed
-                                       : MaxParticleLifetime;
+    const float life =
+        cameraSpeed > 0 ? ParticleLifeTimeMultiplier * EmitterShapeRadius / cameraSpeed : MaxParticleLifetime;
     particleSystemRenderer->StartLife = std::clamp(life, MinParticleLifeTime, MaxParticleLifetime);
 }
 
