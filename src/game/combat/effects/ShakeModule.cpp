@@ -44,7 +44,9 @@ void ShakeModule::drawShakeTarget(double now) {
     nextShakeTime = now + random.Range(MinShakeTime, MaxShakeTime);
     const Quat direction = random.Rotation();
     const float share = random.Value();
-    const double remaining = (shakeEndTime - now) / (shakeEndTime - shakeStartTime);
+    // A shake without length has nothing left to run, rather than a share of 0 / 0.
+    const double length = shakeEndTime - shakeStartTime;
+    const double remaining = length > 0 ? (shakeEndTime - now) / length : 0;
     desiredOffset = direction * -Vec3::Forward * (currentMagnitude * remaining * share);
     moveRate = random.Range(MinMoveRate, MaxMoveRate);
 }
