@@ -2,9 +2,14 @@
 
 #include "game/universe/support/RunningGame.h"
 
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/ShieldHitInfo.h"
+#include "game/combat/damage/UnitDamageInfo.h"
 #include "game/combat/effects/MeshHelper.h"
 #include "game/combat/effects/ShieldHitRenderer.h"
+#include "game/combat/effects/ShieldedShip.h"
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Time.h"
@@ -98,6 +103,30 @@ TEST_F(ShieldHitRendererInGame, TheHitPointIsKeptInTheUnitsFrameSoTheFlashTurnsW
     target->GetTransform().SetRotation(Quat::Euler(0, 180, 0));
     EXPECT_THAT(target->GetTransform().TransformPoint(flash->LocalTranslation),
                 IsNear(target->GetTransform().GetPosition() + Vec3(0, 0, 8), 1e-9));
+}
+
+TEST_F(ShieldHitRendererInGame, AHitThatAFacingHoldsFlashesOnlyWhenTheUnitsFormHasAFlashTemplate) {
+    engine->shieldHitRenderer = renderer;
+    ShieldedShip ship;
+    ASSERT_TRUE(ship.shield);
+    ship.object->GetTransform().SetPosition(target->GetTransform().GetPosition());
+    ship.unit->SetActiveInEngine(true);
+    const Ref<GameObject> formObject = GameObject::Create("Form", ship.object);
+    formObject->SetActive(false);
+    const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
+    form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
+    formObject->SetActive(true);
+    ship.unit->SetActiveUnit(form.Get());
+
+    const Vec3 ahead = ship.object->GetTransform().GetPosition() + Vec3(0, 0, 10);
+    EXPECT_FALSE(ship.hull->ApplyDamage(ahead, nullptr, nullptr, DamageType{5, 0}).shieldHitInfo);
+    form->activeUnitClass->ShieldHitPrefab = GameObject::CreateTemplate("Flash");
+    const UnitDamageInfo held = ship.hull->ApplyDamage(ahead, nullptr, nullptr, DamageType{5, 0});
+    ASSERT_TRUE(held.shieldHitInfo);
+    EXPECT_EQ(held.shieldHitInfo->TargetUnit, ship.unit);
+    EXPECT_THAT(held.shieldHitInfo->LocalTranslation, IsNear(Vec3(0, 0, 10), 1e-9));
+    // A hit that breaks through the facing shows no flash.
+    EXPECT_FALSE(ship.hull->ApplyDamage(ahead, nullptr, nullptr, DamageType{50, 0}).shieldHitInfo);
 }
 
 TEST(ShieldHitRenderer, AMaterialWithoutTheColourPropertyWarnsAndItsFlashesRunUnseen) {

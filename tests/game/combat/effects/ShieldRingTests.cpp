@@ -3,14 +3,8 @@
 #include "game/universe/support/RunningGame.h"
 
 #include "game/combat/effects/ShieldRing.h"
-#include "game/universe/components/bays/ComponentBay.h"
-#include "game/universe/components/bays/ComponentBayType.h"
-#include "game/universe/components/cargo/CargoBayComponent.h"
-#include "game/universe/components/holder/ComponentType.h"
-#include "game/universe/components/holder/UnitComponentHolder.h"
-#include "game/universe/components/power/ShieldClass.h"
+#include "game/combat/effects/ShieldedShip.h"
 #include "game/universe/components/power/ShieldComponent.h"
-#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/render/FlatBatch.h"
 #include "platform/render/FrameDraw.h"
@@ -59,31 +53,16 @@ TEST(ShieldRingMesh, SixSegmentsLieTangentToTheCircleWithAGapAtEachCorner) {
     EXPECT_NEAR(maxZ, 1.375, 1e-6);
 }
 
-/// A ship whose six shield facings are charged to 30, and a ring that shows them.
+/// A shielded ship, and a ring that shows its facings.
 class ShieldRingOnShip : public RunningGame {
 protected:
     void SetUp() override {
         RunningGame::SetUp();
         engine->ShieldColors = {Color::Blue, Color::Red};
-        unitClass = LoadYaml("UnitClass: {className: Heron, maxHealth: 100}")->GetComponent<UnitClass>();
-        ship->AddComponent<CargoBayComponent>();
-        ship->AddComponent<UnitComponentHolder>();
-        unit->Init();
-        unit->SetUnitClass(unitClass.Get());
-        const Ref<ComponentType> shieldType = GameObject::Create("Shield type")->AddComponent<ComponentType>();
-        const Ref<ComponentBayType> bayType = GameObject::Create("Shield bay")->AddComponent<ComponentBayType>();
-        shieldClass = GameObject::Create("Shield")->AddComponent<ShieldClass>();
-        shieldClass->componentType = shieldType;
-        shieldClass->componentBayType = bayType;
-        shieldClass->MinHullType = ShipHullType::Scout;
-        shieldClass->Capacities.fill(30);
-        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship)->AddComponent<ComponentBay>();
-        bay->bayType = bayType;
-        shield = bay->InstallComponent(*shieldClass).As<ShieldComponent>();
-        ASSERT_TRUE(shield);
-        for (int facing = 0; facing < ShieldClass::FacingCount; ++facing)
-            shield->SetShieldsPoints(facing, 30);
-
+        ship = std::make_unique<ShieldedShip>();
+        ASSERT_TRUE(ship->shield);
+        shield = ship->shield;
+        unit = ship->unit;
         ring = GameObject::Create("Ring")->AddComponent<ShieldRing>();
         ring->LineMaterial = GameObject::Create("Line")->AddComponent<Material>();
         ring->unit = unit;
@@ -91,10 +70,8 @@ protected:
 
     std::uint32_t colourOf(int vertex) const { return ring->GetRingMesh()->GetVertices()[vertex].rgba; }
 
-    Ref<UnitClass> unitClass;
-    Ref<ShieldClass> shieldClass;
-    Ref<GameObject> ship = GameObject::Create("Ship");
-    Ref<Unit> unit = ship->AddComponent<Unit>();
+    std::unique_ptr<ShieldedShip> ship;
+    Ref<Unit> unit;
     Ref<ShieldComponent> shield;
     Ref<ShieldRing> ring;
 };
