@@ -5,6 +5,7 @@
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
@@ -136,9 +137,7 @@ void DestructableUnit::CreateShieldHitEffectIfNeeded(UnitDamageInfo& info, const
         return;
     if (!engine->shieldHitRenderer)
         return;
-    // TODO(combat): info.shieldHitInfo = ShieldHitRenderer::RequestShieldHit(unit, sourceWorldPosition).
-    (void)info;
-    (void)sourceWorldPosition;
+    info.shieldHitInfo = engine->shieldHitRenderer->RequestShieldHit(*unit, sourceWorldPosition);
 }
 
 void DestructableUnit::ApplyHullDamageAndKillWhenDestroyed(float amount, Faction* sourceFaction, Unit* sourceUnit) {

@@ -77,6 +77,14 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Also when the same state is chosen again, which restarts it with new random values.
+    void initialiseState();
+    void initialiseOrbit();
+    /// Places the camera ahead of the target, a little off its course, for the target to fly past.
+    void initialiseFlyby();
+    void applyFlyby();
+    void applyOrbit();
+    bool isTargetStation() const;
 
     /// Target radii.
     float orbitRadiusMultiplier = 2.4f;

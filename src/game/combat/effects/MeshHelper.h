@@ -5,6 +5,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Transform.h"
 
+#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -25,6 +26,9 @@ public:
                                int& triangleStartIndex);
     /// A new mesh asset holding one unit quad, which its maker destroys.
     static Ref<Mesh> CreatePlaneMesh();
+    /// A new mesh asset of one sub-mesh from the arrays, lying flat and facing up, which its maker destroys.
+    static Ref<Mesh> BuildMesh(std::string name, const std::vector<Vec3>& vertices, const std::vector<Vec2>& uv,
+                               const std::vector<int>& triangles);
 };
 
 } // namespace gatewake

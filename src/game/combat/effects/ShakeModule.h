@@ -26,6 +26,8 @@ public:
 
 private:
     void Update() override;
+    /// A random direction, as long as the magnitude at most, shrinking to nothing over the shake.
+    void drawShakeTarget(double now);
 
     float currentMagnitude = 0;
     Vec3 desiredOffset;

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -23,10 +25,15 @@ public:
 
     Ref<Mesh> ShieldHitMesh;
     Ref<Material> ShieldHitMaterial;
+    /// The material's colour property that carries the fade.
+    std::string MaterialColorProperty = "_Color";
     /// Seconds of game time of the fade.
     float ShieldHitDuration = 2;
     /// Seconds of game time of the growth from nothing to full size.
     float ShieldScaleDuration = 0.5f;
+
+    ShieldHitRenderer();
+    ~ShieldHitRenderer() override;
 
     void Describe(Fields& fields) override;
 
@@ -43,7 +50,15 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    /// The colour properties that a draw can tint: the material's main colour.
+    static constexpr std::string_view TintableColorProperty = "_Color";
+
+    static bool hasColorProperty(const Material* material, std::string_view property);
+    void expireOrDraw(ShieldHitInfo& entry);
+
     Ref<EngineWQD> engine;
+    /// Set at start when the material has the colour property; without it flashes run their course unseen.
+    bool hasPropertyBlock = false;
     std::vector<std::unique_ptr<ShieldHitInfo>> pooledObjects;
 };
 

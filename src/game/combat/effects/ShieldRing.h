@@ -45,13 +45,17 @@ public:
     void FindUnit();
     static float PolygonInRadiusSideLength(float radius, int sides);
     static float PolygonCircumRadiusSideLength(float radius, int sides);
+    /// None until the ring is first shown.
+    Ref<Mesh> GetRingMesh() const { return ringMesh; }
 
 private:
     void LateUpdate() override;
     void OnDestroy() override;
 
     void setColors();
+    void applyVertexColors();
     void drawShieldRing();
+    void destroyRingMesh();
 
     static constexpr Color depletedShieldColor = Color::Clear;
 

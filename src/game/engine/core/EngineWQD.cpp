@@ -3,6 +3,8 @@
 #include "game/combat/active/ActiveSectorData.h"
 #include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/effects/MainCamera.h"
+#include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -171,7 +173,7 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(factions): fields("FactionNames", factionNames);
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);
-    // TODO(combat): fields("ShieldHitRenderer", shieldHitRenderer);
+    fields("ShieldHitRenderer", shieldHitRenderer);
     // TODO(combat): fields("UnitSpectator", unitSpectator);
     fields("ShieldNHullRenderer", ShieldNHullRenderer);
 
@@ -263,7 +265,7 @@ void EngineWQD::init() {
     GameObject& cameraObject = camera->GetGameObject();
     cameraParticleSystems = cameraObject.GetComponentsInChildren<CustomParticles>(Inactive::Include);
     cameraObject.SetActive(false);
-    // TODO(combat): mainCamera = cameraObject.GetComponent<MainCamera>(), kept for moving the camera later.
+    mainCamera = cameraObject.GetComponent<MainCamera>();
 }
 
 void EngineWQD::initialisePools() {

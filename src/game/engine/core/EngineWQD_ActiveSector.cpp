@@ -42,8 +42,9 @@ void EngineWQD::SetActiveSector(Ref<Sector> sector) {
     // No effect, projectile or sound of the old sector may survive the change.
     if (Pooler)
         Pooler->ReturnAllObjectsToPool();
-    // TODO(combat): ShieldHitRenderer::Clear on `shieldHitRenderer` when it is set, so that no shield flash of the
-    // old sector stays drawn.
+    // No shield flash of the old sector may stay drawn.
+    if (shieldHitRenderer)
+        shieldHitRenderer->Clear();
     logVerbose(Format("{0}: Changing active scene from \"{1}\" to \"{2}\"", *this, oldSector, sector));
     discardSectorScene();
     if (oldSector)

@@ -115,9 +115,10 @@ Ref<DockUI> EngineWQD::GetDockUI() const {
 }
 
 Ref<CameraSpectator> EngineWQD::GetCameraSpectator() const {
-    // TODO(combat): the CameraSpectator component on the game controller's main camera (GetComponent), once the
-    // spectator has a body.
-    return nullptr;
+    const Ref<GameController> controller = GameController::GetInstance();
+    if (!controller || !controller->GetMainCamera())
+        return nullptr;
+    return controller->GetMainCamera()->GetComponent<CameraSpectator>();
 }
 
 Ref<GameObject> EngineWQD::getMainCameraObject() const {
@@ -338,16 +339,24 @@ void EngineWQD::SnapUnitSpectatorToTarget() {
     // TODO(combat): the unit-following camera recomputes its desired orientation and moves there at once.
 }
 
-void EngineWQD::CameraStartSpectateUnit(Unit* unit, bool, bool, bool) {
+void EngineWQD::CameraStartSpectateUnit(Unit* unit, bool allowFlyby, bool allowViewport, bool allowOrbit) {
     if (!unit) {
         Log::Error("CameraStartOrbitUnit: Null Unit");
         return;
     }
     SetActiveSector(unit->GetSector());
     TrySetUnitSpectatorEnabled(false);
-    // TODO(combat): find the spectator (GetCameraSpectator; none logs the error "Cannot find CameraSpectator" and
-    // stops), enable it, set AllowFlyby, AllowViewport and AllowOrbit from the three permissions, target the unit's
-    // object (SetTarget) and let it choose its state (ChooseState).
+    const Ref<CameraSpectator> spectator = GetCameraSpectator();
+    if (!spectator) {
+        Log::Error("Cannot find CameraSpectator");
+        return;
+    }
+    spectator->SetEnabled(true);
+    spectator->AllowFlyby = allowFlyby;
+    spectator->AllowViewport = allowViewport;
+    spectator->AllowOrbit = allowOrbit;
+    spectator->SetTarget(&unit->GetGameObject());
+    spectator->ChooseState();
 }
 
 void EngineWQD::CameraStartOrbitUnit(Unit* unit) {

@@ -1,6 +1,7 @@
 #include "game/universe/player/PlayerConditionRenderer.h"
 
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/effects/ShieldRing.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -18,7 +19,7 @@ void PlayerConditionRenderer::Awake() {
 
 void PlayerConditionRenderer::findRenderers() {
     hullRenderer = GetComponent<HullConditionRenderer>();
-    // TODO(combat): shieldRenderer = GetComponent<ShieldRing>(), the ring of the six shield facings beside the plate.
+    shieldRenderer = GetComponent<ShieldRing>();
 }
 
 void PlayerConditionRenderer::SetUnit(Unit* value) {
@@ -26,7 +27,8 @@ void PlayerConditionRenderer::SetUnit(Unit* value) {
     unit = value;
     if (hullRenderer)
         hullRenderer->unit = value;
-    // TODO(combat): shieldRenderer->unit = value, once the ring is found.
+    if (shieldRenderer)
+        shieldRenderer->unit = value;
     isRendering = false;
     SetStates();
 }
@@ -34,7 +36,8 @@ void PlayerConditionRenderer::SetUnit(Unit* value) {
 void PlayerConditionRenderer::SetStates() {
     if (hullRenderer)
         hullRenderer->SetEnabled(isRendering);
-    // TODO(combat): shieldRenderer->SetEnabled(isRendering).
+    if (shieldRenderer)
+        shieldRenderer->SetEnabled(isRendering);
 }
 
 bool PlayerConditionRenderer::ShouldRender() const {

@@ -1,6 +1,7 @@
 #include "game/universe/units/HullConditionRenderer.h"
 
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/effects/MeshHelper.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/units/Unit.h"
 #include "platform/render/FlatBatch.h"
@@ -43,7 +44,7 @@ void HullConditionRenderer::LateUpdate() {
 }
 
 void HullConditionRenderer::CreateMesh() {
-    // TODO(combat): mesh = MeshHelper::CreatePlaneMesh(), a 1 x 1 square in the unit's horizontal plane.
+    mesh = MeshHelper::CreatePlaneMesh();
     RecreateMesh = false;
 }
 

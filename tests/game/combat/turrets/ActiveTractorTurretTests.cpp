@@ -3,7 +3,6 @@
 #include "game/combat/turrets/TurretRange.h"
 
 #include "game/combat/turrets/ActiveTractorTurret.h"
-#include "game/economy/cargo/Cargo.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
@@ -103,36 +102,8 @@ TEST_F(TractorHold, AHeldDerelictHalfwayAlongTheLineAddsHalfItsMassUntilTheShotE
     EXPECT_FALSE(target->GetTractorer());
 }
 
-// Runs once loose cargo pods can be made.
-TEST_F(TractorHold, DISABLED_APodIsReeledInAtFiveUnitsASecondAndALaterHoldWithoutBodiesReelsNothingIn) {
-    ship.unit->CreateRigidbodyIfNull();
-    const Ref<UnitClass> podClass = GameObject::Create("Pod")->AddComponent<UnitClass>();
-    podClass->unitType = UnitType::Cargo;
-    const Ref<GameObject> podObject = GameObject::Create("Pod");
-    podObject->GetTransform().SetPosition({0, 0, 40});
-    podObject->AddComponent<SphereCollider>()->SetRadius(1);
-    const Ref<Unit> pod = podObject->AddComponent<Unit>();
-    pod->Init();
-    pod->SetUnitClass(podClass.Get());
-    pod->SetSector(sector.Get());
-    podObject->AddComponent<ActiveUnit>()->SetUnit(pod.Get());
-    pod->CargoComponent = podObject->AddComponent<Cargo>();
-    pod->CreateRigidbodyIfNull();
-
-    ASSERT_TRUE(tractor->Fire(pod.Get()));
-    RunSeconds(2.1);
-    ASSERT_TRUE(tractor->IsRetracting());
-    RunSeconds(7);
-    EXPECT_EQ(tractor->GetFireState(), TurretFireState::Firing);
-    RunSeconds(1);
-    EXPECT_EQ(tractor->GetFireState(), TurretFireState::NotFiring);
-    EXPECT_FALSE(tractor->IsRetracting());
-
-    // The derelict has no body: holding it must not reel in the pod of the earlier hold.
-    Hold();
-    EXPECT_EQ(tractor->GetLaserState(), ActiveLaserState::HitTarget);
-    EXPECT_FALSE(tractor->IsRetracting());
-}
+// TODO(economy): a test that a pod is reeled in at five units a second and that a later hold of a unit without a body
+// reels nothing in, once the loose cargo pod (`Cargo`) has its source.
 
 TEST(TractorThroughGate, TakesCargoDebrisAndShipsWithoutAPilotOnly) {
     struct Case {
