@@ -87,10 +87,10 @@ void SpeechModel::Describe(Fields& fields) {
 }
 
 void SpeechModel::Start() {
-    if (DismissDialogButton)
+    if (DismissDialogButton) {
         DismissDialogButton->Clicked.Subscribe(*this, [this](MouseButton) { dismissActiveRequest(); });
-    setShown(DismissDialogButton ? Ref<GameObject>(&DismissDialogButton->GetGameObject()) : nullptr,
-             activeRequest && activeRequest->AllowSkip);
+        DismissDialogButton->GetGameObject().SetActive(activeRequest && activeRequest->AllowSkip);
+    }
     refreshVisibility();
 }
 
