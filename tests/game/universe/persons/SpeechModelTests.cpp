@@ -4,14 +4,18 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogEvent.h"
 #include "game/universe/persons/DialogProfile.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace gatewake {
@@ -322,4 +326,59 @@ TEST(DialogProfile, TheLaterHandlerForAnEventAnswersAndOneWithoutLinesIsIgnored)
 }
 
 } // namespace
+} // namespace gatewake
+
+namespace gatewake {
+
+TEST(DialogContent, TheEngineNamesNineteenEventsAndEveryVoiceHasLinesForTheRaisedOnes) {
+    MountContent();
+    const Ref<GameObject> scene = Resources::Load("Scenes/engine_scene");
+    ASSERT_TRUE(scene);
+    const Ref<EngineDialogEvents> events = scene->GetComponentInChildren<EngineDialogEvents>(Inactive::Include);
+    ASSERT_TRUE(events);
+    const std::vector<std::string> silent = {"CountermeasureDeploy", "MiningFinished"};
+    const std::vector<std::string> names = {"AttackTargetIsDockedEvent",
+                                            "AttackedByUnfriendly",
+                                            "AttackedByNeutral",
+                                            "AttackedByFriendly",
+                                            "CargoBayFull",
+                                            "CountermeasureDeploy",
+                                            "Destroyed",
+                                            "DestroyedTarget",
+                                            "GotTarget",
+                                            "HullDamage",
+                                            "Intercepting",
+                                            "LostTargetCloaked",
+                                            "MiningFinished",
+                                            "MissileLock",
+                                            "PlayerStartDestroyMission",
+                                            "ShieldsDown",
+                                            "TakeDamage",
+                                            "CargoStolenByOther",
+                                            "CrashedIntoNpcShip"};
+    std::set<int> ids;
+    for (const std::string& name : names) {
+        const Ref<DialogEvent> event = events->GetByName(name);
+        ASSERT_TRUE(event) << name;
+        ids.insert(event->UniqueId);
+    }
+    EXPECT_EQ(ids.size(), names.size());
+    EXPECT_TRUE(events->Destroyed->PlayWhenSourceNull);
+
+    const std::vector<Ref<DialogProfile>> profiles =
+        Resources::LoadAll<DialogProfile>("Prefabs/WorldData/DialogProfiles");
+    ASSERT_GE(profiles.size(), 2u);
+    std::set<int> profileIds;
+    for (const Ref<DialogProfile>& profile : profiles) {
+        profile->Init();
+        profileIds.insert(profile->GetUniqueId());
+        for (const std::string& name : names) {
+            const bool raised = std::find(silent.begin(), silent.end(), name) == silent.end();
+            EXPECT_EQ(profile->GetDialogEventHandler(*events->GetByName(name)) != nullptr, raised)
+                << profile->GetObjectName() << " " << name;
+        }
+    }
+    EXPECT_EQ(profileIds.size(), profiles.size());
+}
+
 } // namespace gatewake
