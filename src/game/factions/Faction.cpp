@@ -227,8 +227,8 @@ void Faction::Update() {
     const double now = Time::Now();
     if (now <= nextRecentAttacksChkTime)
         return;
-    // TODO(factions): UpdateRecentDamageReceived() and then UpdateHostilities(): dissipation of recent damage,
-    // declarations of war and the end of hostilities.
+    UpdateRecentDamageReceived();
+    UpdateHostilities();
     nextRecentAttacksChkTime = static_cast<float>(now) + GetFactionSettings().RecentAttacksDissipationChkRate;
 }
 

@@ -337,6 +337,12 @@ private:
     void Update() override;
 
     bool ownsUnit(const Unit& unit) const;
+    /// A pilot of this faction near the thief says so.
+    void complainAboutStolenCargo(Unit& thief);
+    /// Whether a breach of the damage threshold may turn into war: the AI's say, when there is one.
+    bool mayDeclareWarOn(const Faction& sourceFaction) const;
+    /// Every ally not allied to the enemy declares war on it, one way.
+    void drawAlliesIntoWarWith(Faction& enemy, float delayBeforeHostilities);
     static int creditsReserveOf(const Unit& unit);
     /// Owned units that are valid, not destroyed and match.
     int countValidUnits(const std::function<bool(const Unit&)>& matches) const;

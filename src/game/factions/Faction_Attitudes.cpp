@@ -254,12 +254,10 @@ void Faction::SetNeutralityWith(Faction& faction, Neutrality neutrality) {
         return;
     const Neutrality old = attitude->neutrality;
     attitude->neutrality = neutrality;
-    if (neutrality == Neutrality::Hostile) {
-        // TODO(factions): OnMadeHostileTo(faction, *attitude): the opinion drop, undocking and allies drawn in.
-    }
-    if (old == Neutrality::Hostile) {
-        // TODO(factions): OnMadePeaceWith(faction, *attitude), with its peace message.
-    }
+    if (neutrality == Neutrality::Hostile)
+        OnMadeHostileTo(faction, *attitude);
+    if (old == Neutrality::Hostile)
+        OnMadePeaceWith(faction, *attitude);
 }
 
 void Faction::SyncNeutralityIfAttitudeExists(Faction& faction) {

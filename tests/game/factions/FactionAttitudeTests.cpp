@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "game/universe/support/RunningGame.h"
 
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
@@ -25,6 +25,9 @@ struct Factions {
     static inline int nextId = 1;
 };
 
+/// Declarations of war and peace read the faction settings of a running game.
+class FactionAttitudes : public RunningGame {};
+
 } // namespace
 
 TEST(FactionAttitudeRecord, OpinionsAreClampedAndOnlyARealChangeIsTimed) {
@@ -44,7 +47,7 @@ TEST(FactionAttitudeRecord, OpinionsAreClampedAndOnlyARealChangeIsTimed) {
     EXPECT_EQ(attitude.GetRecentDamageReceived(), 0);
 }
 
-TEST(FactionAttitudes, WithoutAnAttitudeOpinionsAreNeutral) {
+TEST_F(FactionAttitudes, WithoutAnAttitudeOpinionsAreNeutral) {
     const Ref<Faction> a = Factions::Make("A");
     const Ref<Faction> b = Factions::Make("B");
     EXPECT_EQ(a->GetOpinion(*b), 0);
@@ -55,7 +58,7 @@ TEST(FactionAttitudes, WithoutAnAttitudeOpinionsAreNeutral) {
     EXPECT_FALSE(Faction::IsFactionHostileTo(a.Get(), nullptr));
 }
 
-TEST(FactionAttitudes, SetOpinionClampsAndAttitudesAreOneWay) {
+TEST_F(FactionAttitudes, SetOpinionClampsAndAttitudesAreOneWay) {
     Factions scope;
     const Ref<Faction> a = Factions::Make("A");
     const Ref<Faction> b = Factions::Make("B");
@@ -67,7 +70,7 @@ TEST(FactionAttitudes, SetOpinionClampsAndAttitudesAreOneWay) {
     EXPECT_EQ(a->GetAttitudes().size(), 1u);
 }
 
-TEST(FactionAttitudes, NoFactionHasAnAttitudeTowardItselfOrTwoTowardAnother) {
+TEST_F(FactionAttitudes, NoFactionHasAnAttitudeTowardItselfOrTwoTowardAnother) {
     Factions scope;
     const Ref<Faction> a = Factions::Make("A");
     const Ref<Faction> b = Factions::Make("B");
@@ -87,7 +90,7 @@ TEST(FactionAttitudes, NoFactionHasAnAttitudeTowardItselfOrTwoTowardAnother) {
     EXPECT_EQ(a->GetAttitudes().size(), 1u);
 }
 
-TEST(FactionAttitudes, NeutralityDecidesHostilityAndRemovingTheAttitudeEndsIt) {
+TEST_F(FactionAttitudes, NeutralityDecidesHostilityAndRemovingTheAttitudeEndsIt) {
     Factions scope;
     const Ref<Faction> a = Factions::Make("A");
     const Ref<Faction> b = Factions::Make("B");
@@ -110,7 +113,7 @@ TEST(FactionAttitudes, NeutralityDecidesHostilityAndRemovingTheAttitudeEndsIt) {
     EXPECT_FALSE(a->HasAttitudeToFaction(*b));
 }
 
-TEST(FactionAttitudes, AnOpinionChangeRollsOverToThirdFactionsByTheirStanceTowardTheChanger) {
+TEST_F(FactionAttitudes, AnOpinionChangeRollsOverToThirdFactionsByTheirStanceTowardTheChanger) {
     Factions scope;
     const Ref<Faction> a = Factions::Make("A");
     const Ref<Faction> b = Factions::Make("B");
@@ -146,7 +149,7 @@ TEST(FactionAttitudes, AnOpinionChangeRollsOverToThirdFactionsByTheirStanceTowar
     }
 }
 
-TEST(FactionAttitudes, SyncingTakesOverTheOtherSidesStanceOnlyWhereAnAttitudeExists) {
+TEST_F(FactionAttitudes, SyncingTakesOverTheOtherSidesStanceOnlyWhereAnAttitudeExists) {
     Factions scope;
     const Ref<Faction> player = Factions::Make("Player");
     const Ref<Faction> pirates = Factions::Make("Pirates");
@@ -163,7 +166,7 @@ TEST(FactionAttitudes, SyncingTakesOverTheOtherSidesStanceOnlyWhereAnAttitudeExi
     EXPECT_FALSE(player->HasAttitudeToFaction(*strangers));
 }
 
-TEST(FactionAttitudes, DockingWithoutAnAIFollowsTheOpinionAndRefusesEnemies) {
+TEST_F(FactionAttitudes, DockingWithoutAnAIFollowsTheOpinionAndRefusesEnemies) {
     Factions scope;
     const Ref<Faction> station = Factions::Make("Station");
     const Ref<Faction> visitor = Factions::Make("Visitor");

@@ -79,6 +79,8 @@ public:
     int InactiveUpdates = 0;
     int ScanCacheClears = 0;
     std::vector<Ref<Unit>> TargettedBy;
+    /// None unless a test gives the HUD its speech box.
+    Ref<SpeechModel> Speech;
 
     Ref<Unit> GetCurrentTarget() const override { return currentTarget; }
     void SetCurrentTarget(Unit* target) override;
@@ -89,7 +91,7 @@ public:
     void SetLockCameraToTarget(bool lock) override { LockCameraToTarget = lock; }
     bool IsUnitInScanCache(const Unit& unit) const override;
     void ClearScanTargetCache() override;
-    Ref<SpeechModel> GetSpeechModel() const override { return nullptr; }
+    Ref<SpeechModel> GetSpeechModel() const override { return Speech; }
     void NotifyPlayerTargettedByAI(Unit& sourceUnit) override;
 
 private:

@@ -2,9 +2,11 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/HudScreen.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/persons/SpeechModel.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -41,7 +43,10 @@ void ActiveJumpGate::OnTriggerEnter(Collider& other) {
 }
 
 void ActiveJumpGate::OnEnteredByPlayerUnit(JumpGate& jumpGate, Unit& playerUnit) {
-    // TODO(scripting): the HUD's SpeechModel::ClearRequests(), so that no pending chatter follows the jump.
+    // No pending chatter follows the jump.
+    if (const Ref<EngineWQD> engine = EngineWQD::GetInstance(); engine && engine->GetHud())
+        if (const Ref<SpeechModel> speech = engine->GetHud()->GetSpeechModel())
+            speech->ClearRequests();
     jumpGate.SetDelayedUnitJump(&playerUnit);
     if (const Ref<ActiveUnit> activeUnit = playerUnit.GetActiveUnit())
         activeUnit->UpdateFxVisibility();

@@ -16,6 +16,8 @@
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/DestroyedUnitArgs.h"
@@ -43,6 +45,22 @@ void logVerbose(const std::string& message, const Component& context, int level)
 
 std::string nameOrNone(const Object* object) {
     return object ? object->ToString() : "[None]";
+}
+
+/// The pilot who destroyed a hostile ship or station in the player's sector remarks on it.
+void raiseDestroyedTargetChatter(const Unit& victim, Unit* sourceUnit) {
+    const UnitType type = victim.GetUnitType();
+    if (!sourceUnit || sourceUnit == &victim || (type != UnitType::Ship && type != UnitType::Station))
+        return;
+    if (!sourceUnit->IsInActiveScene() ||
+        !Faction::IsFactionHostileTo(sourceUnit->GetFaction().Get(), victim.GetFaction().Get()))
+        return;
+    const Ref<UnitComponentHolder> holder = sourceUnit->GetComponents();
+    const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (!pilot || !engine || !engine->DialogEvents || !engine->DialogEvents->DestroyedTarget)
+        return;
+    pilot->RaiseDialogEvent(*engine->DialogEvents->DestroyedTarget);
 }
 
 } // namespace
@@ -117,9 +135,8 @@ void DestructableUnit::applyToShieldsAndHull(UnitDamageInfo& info, const Vec3& s
     HandleDamageFromSource(sourceFaction, sourceUnit, damage);
     if (unit->IsActiveInEngine() && !isDestroyed && remaining > 0)
         PlayHullHitAudio();
-    // TODO(scripting): when this hit destroyed a ship or station and the source unit lies in the active sector, is
-    // another unit, has a pilot and is hostile to this unit, that pilot raises the DestroyedTarget event of the
-    // engine's dialog events (Person::RaiseDialogEvent with EngineDialogEvents).
+    if (isDestroyed)
+        raiseDestroyedTargetChatter(*unit, sourceUnit);
     if (holder)
         holder->NotifyUnitDamaged(info, sourceUnit, sourceFaction, ourPilot.Get());
 }
@@ -178,10 +195,8 @@ void DestructableUnit::KillUnit(Unit* attacker, Faction* attackerFaction) {
     const Ref<Faction> victimFaction = unit->GetFaction();
     const Ref<UnitComponentHolder> holder = unit->GetComponents();
     unit->UpdateRigidBodyOnDeath();
-    if (victimFaction && victimFaction->IsValidInGame()) {
-        // TODO(factions): victimFaction->HandleLostUnit(unit, attacker, attackerFaction), the loss counted as damage
-        // toward the attacker's faction and the faction's UnitLost event.
-    }
+    if (victimFaction && victimFaction->IsValidInGame())
+        victimFaction->HandleLostUnit(*unit, attacker, attackerFaction);
     if (attackerFaction && attackerFaction->IsValidInGame())
         attackerFaction->HandleKilledUnit(*unit, attacker, victimFaction.Get());
     if (holder)
@@ -286,8 +301,7 @@ void DestructableUnit::HandleDamageFromSource(Faction* sourceFaction, Unit* sour
     // TODO(ai): when the faction is not the player's, is not hostile to the source faction and the source unit's
     // pilot is in an AI group that is in combat (UnitExtensions::GetGroupFromCurrentPilot, AIGroup::InCombat), the
     // booked damage is damage x FactionSettings::InCombatFriendlyFireDamageMultiplier.
-    // TODO(factions): faction->HandleDamageFromSource(damage, sourceFaction, sourceUnit), the recent damage that
-    // drives the faction's opinion.
+    faction->HandleDamageFromSource(damage, *sourceFaction, sourceUnit);
     if (faction->IsPlayerFaction())
         EngineWQD::GetInstance()->NotifyLocalPlayerFactionReceivedDamage(sourceFaction, sourceUnit, damage);
 }

@@ -20,6 +20,7 @@
 #include "game/engine/settings/UnitClasses.h"
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
+#include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/util/LogWrapper.h"
@@ -67,6 +68,7 @@ void defaultMissingSettings(GameSettings& settings) {
     defaultIfMissing(settings.debugSettings, "DebugSettings");
     defaultIfMissing(settings.performanceSettings, "PerformanceSettings");
     defaultIfMissing(settings.sandboxSettings, "SandboxSettings");
+    defaultIfMissing(settings.dialogEventSettings, "DialogEventSettings");
 }
 
 } // namespace

@@ -36,6 +36,8 @@
 #include "game/universe/navigation/StationDistanceCalculator.h"
 #include "game/universe/persons/CharacterNameSettings.h"
 #include "game/universe/persons/CharacterNames.h"
+#include "game/universe/persons/DialogProfile.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/PlayerConditionRenderer.h"
 #include "game/universe/player/PlayerWaypointController.h"
@@ -52,6 +54,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Lifetime.h"
 
 #include <string>
 
@@ -84,6 +87,7 @@ constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
 constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
 constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
 constexpr std::string_view ComponentBayTypesPath = "Prefabs/WorldData/ComponentBayTypes";
+constexpr std::string_view DialogProfilesPath = "Prefabs/WorldData/DialogProfiles";
 constexpr std::string_view ComponentTypesPath = "Prefabs/WorldData/ComponentTypes";
 
 /// The pooled effect folders, in the order their pools are made.
@@ -162,7 +166,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("WaypointController", WaypointController);
     fields("EconomySettings", EconomySettings);
     // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
-    // TODO(scripting): fields("DialogEvents", DialogEvents);
+    fields("DialogEvents", DialogEvents, Optional);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
     fields("RecentAttacksLog", recentAttacksLog, Optional);
     fields("GroupRecentAttacksLog", groupRecentAttacksLog, Optional);
@@ -352,8 +356,15 @@ void EngineWQD::loadWorldData() {
 
 void EngineWQD::loadDialogProfiles() {
     dialogProfileMap.Clear();
-    // TODO(scripting): for every DialogProfile under "Prefabs/WorldData/DialogProfiles", make a live copy below the
-    // engine object at local position zero, run DialogProfile.Init on it and add it by UniqueId.
+    for (const Ref<DialogProfile>& profile : VarnObjectHelper::LoadAll<DialogProfile>(DialogProfilesPath)) {
+        if (!profile)
+            continue;
+        const Ref<DialogProfile> live = Instantiate(profile, Ref<GameObject>(&GetGameObject()));
+        live->GetTransform().SetLocalPosition(Vec3());
+        live->Init();
+        if (!dialogProfileMap.Add(live->GetUniqueId(), live))
+            Log::Error("found duplicated dialog profile id: {0}", live->GetUniqueId());
+    }
 }
 
 void EngineWQD::NotifyWorldLoadedAndReady() {

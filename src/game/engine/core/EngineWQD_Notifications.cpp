@@ -10,13 +10,18 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 
 #include <memory>
 
@@ -167,19 +172,34 @@ void EngineWQD::NotifyLocalPlayerFactionReceivedDamage(Faction* sourceFaction, U
     LocalPlayerFactionReceivedDamage.Raise(*this, GetLocalFaction(), sourceFaction, sourceUnit, baseDamage);
 }
 
-Ref<SpeechRequest> EngineWQD::RequestSpeech(Person&, DialogEvent&, DialogEventHandler&, float) {
+Ref<SpeechRequest> EngineWQD::RequestSpeech(Person& pilot, DialogEvent& dialogEvent, DialogEventHandler& eventHandler,
+                                            float additionalDelay) {
     if (!hud || !hud->GetSpeechModel())
         return nullptr;
-    // TODO(scripting): none when the speech model already holds a request from this pilot, or when the event was
-    // shown (lastDialogEventTimes by its UniqueId) no more than SpeechModelMinTimeBeforeRepeat game seconds ago;
-    // else a uniform pick of DialogEventHandler::Messages and the speech model's random delay, and, for a pilot in a
-    // unit with a component holder, a request with the pilot, the unit's friendly name, the message and that delay
-    // plus `additionalDelay`, whose source faction, dialog event and PlayWhenSourceNull are set.
-    return nullptr;
+    SpeechModel& speech = *hud->GetSpeechModel();
+    if (speech.GetRequestFromPilot(pilot))
+        return nullptr;
+    if (const double* lastShown = lastDialogEventTimes.Find(dialogEvent.UniqueId);
+        lastShown && Time::Now() - *lastShown <= GetGameSettings().SpeechModelMinTimeBeforeRepeat)
+        return nullptr;
+    if (eventHandler.Messages.empty())
+        return nullptr;
+    const std::string& message = eventHandler.Messages[static_cast<std::size_t>(
+        Random::Cosmetic().Range(0, static_cast<int>(eventHandler.Messages.size())))];
+    const float delay = speech.GetRandomDelay() + additionalDelay;
+    const Ref<Unit> unit = pilot.GetCurrentUnit();
+    if (!unit || !unit->GetComponents())
+        return nullptr;
+    const Ref<SpeechRequest> request =
+        speech.AddRequest(&pilot, UnitExtensions::GetFriendlyName(*unit, false), message, delay);
+    request->SourceFaction = pilot.GetFaction();
+    request->dialogEvent = &dialogEvent;
+    request->PlayWhenSourceNull = dialogEvent.PlayWhenSourceNull;
+    return request;
 }
 
-void EngineWQD::NotifyDialogEventMsgShown(const DialogEvent&) {
-    // TODO(scripting): lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now().
+void EngineWQD::NotifyDialogEventMsgShown(const DialogEvent& dialogEvent) {
+    lastDialogEventTimes[dialogEvent.UniqueId] = Time::Now();
 }
 
 bool EngineWQD::CanShowDialog() const {

@@ -107,9 +107,7 @@ void EngineWQD::HandleCargoTractoredByUnit(Faction* cargoOwnerFaction, const Car
         transferredUnits != 0 && collectorFaction && cargoOwnerFaction && cargoOwnerFaction != collectorFaction.Get();
     if (isStolen && cargoOwnerFaction->GetEngine()) {
         const int value = SaturateToInt(static_cast<std::int64_t>(transferredUnits) * cargoClass.BasePrice);
-        // TODO(factions): cargoOwnerFaction->HandleCargoStolen(collectorFaction, &collectingUnit, value), the
-        // owner's reaction to the theft, once recent damage and war have their bodies.
-        (void)value;
+        cargoOwnerFaction->HandleCargoStolen(collectorFaction.Get(), &collectingUnit, value);
     }
     const Ref<UnitComponentHolder> holder = collectingUnit.GetComponents();
     const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
@@ -154,10 +152,8 @@ void EngineWQD::UnloadPassengers(Unit& playerUnit, Unit& dock) {
 }
 
 void EngineWQD::OnShipScanned(Unit& scannedShip, Unit& scanningShip) {
-    // TODO(factions): the scanned ship's faction, when it has one, hears of it (Faction::OnShipScanned), once its
-    // reactions to the scanner have their bodies.
-    (void)scannedShip;
-    (void)scanningShip;
+    if (const Ref<Faction> faction = scannedShip.GetFaction())
+        faction->OnShipScanned(scannedShip, scanningShip);
 }
 
 } // namespace gatewake

@@ -14,6 +14,7 @@
 #include "game/engine/settings/WealthLevels.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
 #include "game/worldgen/seeding/ModdedUnitSettings.h"
@@ -31,7 +32,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("PassengerFareSettings", passengerFareSettings);
     fields("ModdedUnitSettings", moddedUnitSettings);
     // TODO(scripting): fields("MercenarySettings", mercenarySettings);
-    // TODO(scripting): fields("DialogEventSettings", dialogEventSettings);
+    fields("DialogEventSettings", dialogEventSettings, Optional);
     fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings, Optional);
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);

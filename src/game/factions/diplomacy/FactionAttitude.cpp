@@ -23,6 +23,11 @@ void FactionAttitude::SetRecentDamageReceived(float value) {
     recentDamageReceived = std::max(0.0f, value);
 }
 
+void FactionAttitude::RestoreRecentDamageReceived(float value) {
+    SetRecentDamageReceived(value);
+    lastAttackOpinionChangeRecentAttacks = recentDamageReceived;
+}
+
 float FactionAttitude::ClampOpinion(float value) {
     return Clamp(value, WorstOpinion, BestOpinion);
 }

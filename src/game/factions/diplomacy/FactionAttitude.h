@@ -43,6 +43,9 @@ public:
     void SetTimeOfLastDamageReceived(float value) { timeOfLastDamageReceived = value; }
     float GetLastAttackOpinionChangeRecentAttacks() const { return lastAttackOpinionChangeRecentAttacks; }
     void SetLastAttackOpinionChangeRecentAttacks(float value) { lastAttackOpinionChangeRecentAttacks = value; }
+    /// The damage read from a save, which does not store what the last check saw: it counts as seen, so that the next
+    /// check neither lowers the opinion for it again nor takes it for a new breach.
+    void RestoreRecentDamageReceived(float value);
 
     static float ClampOpinion(float value);
 

@@ -1,9 +1,13 @@
 #include "game/universe/persons/Person.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/HudScreen.h"
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/DialogProfile.h"
+#include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
@@ -11,6 +15,7 @@
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
@@ -37,7 +42,7 @@ void Person::Describe(Fields& fields) {
     fields("UniqueId", UniqueId);
     fields("Name", Name);
     fields("IsMale", IsMale);
-    // TODO(scripting): fields("DialogProfile", dialogProfile, Optional);
+    fields("DialogProfile", dialogProfile, Optional);
     // TODO(scripting): fields("CommsHandler", CommsHandler, Optional);
     fields("DestroyGameObjectOnKill", DestroyGameObjectOnKill);
     fields("UnitController", unitController, Optional);
@@ -59,8 +64,9 @@ void Person::Init() {
     if (faction)
         joinPresetFaction();
     SetCurrentUnit(VarnObjectHelper::FindInParentsOrSelf<Unit>(&GetGameObject()).Get());
-    // TODO(scripting): when dialogProfile is set, replace it by EngineWQD::GetDialogProfileById of its UniqueId
-    // (none when the engine has no such profile).
+    // The engine's loaded copy of the profile, indexed, in place of the template that content names.
+    if (dialogProfile)
+        dialogProfile = engine ? engine->GetDialogProfileById(dialogProfile->GetUniqueId()) : nullptr;
 }
 
 Ref<Person> Person::CreateRandom() {
@@ -218,12 +224,18 @@ void Person::AutoNameGameObject() {
 
 // Speech, pilot seat and death.
 
-void Person::RaiseDialogEvent(DialogEvent&, float) {
+void Person::RaiseDialogEvent(DialogEvent& dialogEvent, float additionalDelay) {
     if (!IsInActiveSector() || !dialogProfile || !currentUnit || !currentUnit->IsScannedByPlayer())
         return;
-    // TODO(scripting): take DialogProfile::GetDialogEventHandler(dialogEvent) of dialogProfile; when there is one and
-    // a random value in 0..1 is below the event's HandledProbability, EngineWQD::RequestSpeech(*this, dialogEvent,
-    // handler, additionalDelay).
+    DialogEventHandler* handler = dialogProfile->GetDialogEventHandler(dialogEvent);
+    if (!handler)
+        return;
+    // Chatter is only shown, so it draws from the generator of looks and sounds.
+    if (Random::Cosmetic().Value() >= dialogEvent.HandledProbability)
+        return;
+    const Ref<EngineWQD> owner = engine ? engine : EngineWQD::GetInstance();
+    if (owner)
+        owner->RequestSpeech(*this, dialogEvent, *handler, additionalDelay);
 }
 
 void Person::NotifyPilotStatusChanged(UnitComponentHolder& ship) {
@@ -259,7 +271,8 @@ void Person::removeSpeechRequests() {
     const Ref<EngineWQD> owner = engine ? engine : EngineWQD::GetInstance();
     if (!owner || !owner->GetHud())
         return;
-    // TODO(scripting): SpeechModel::RemoveRequestsFromPilot(*this) on the HUD's speech model, when it has one.
+    if (const Ref<SpeechModel> speech = owner->GetHud()->GetSpeechModel())
+        speech->RemoveRequestsFromPilot(*this);
 }
 
 } // namespace gatewake

@@ -15,6 +15,9 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
+#include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/DialogEventSettings.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
@@ -277,10 +280,16 @@ void Unit::TryRaiseNpcCrashDialogEvent(const Contact& contact) {
     const Ref<Person> otherPilot = other->components ? other->components->GetPilot() : nullptr;
     if (!otherPilot || !otherPilot->GetFaction())
         return;
-    // TODO(scripting): with d = Normalize(GetTransform().InverseTransformPoint(other's position)), when
-    // Length(contact.impulse) > CollisionEventMinImpulseMagnitude and Dot(Vec3::Forward, d) <
-    // CollisionEventMaxDotVector of the dialog-event settings (the other ship is not ahead), pilot->RaiseDialogEvent(
-    // *engine->DialogEvents->CrashedIntoNpcShip, Random::Shared().Range(CrashChatterMinDelay, CrashChatterMaxDelay)).
+    if (!engine || !engine->DialogEvents || !engine->DialogEvents->CrashedIntoNpcShip)
+        return;
+    const DialogEventSettings& settings = *engine->GetGameSettings().dialogEventSettings;
+    const Vec3 toOther = GetTransform().InverseTransformPoint(other->GetTransform().GetPosition()).Normalized();
+    // A pilot does not blame a ship that it ran into ahead of it.
+    if (contact.impulse.Length() <= settings.CollisionEventMinImpulseMagnitude ||
+        Dot(Vec3::Forward, toOther) >= settings.CollisionEventMaxDotVector)
+        return;
+    pilot->RaiseDialogEvent(*engine->DialogEvents->CrashedIntoNpcShip,
+                            Random::Cosmetic().Range(CrashChatterMinDelay, CrashChatterMaxDelay));
 }
 
 void Unit::ApplyCollisionDamage(const Contact& contact) {

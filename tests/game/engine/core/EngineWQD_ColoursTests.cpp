@@ -104,7 +104,8 @@ TEST_F(EngineColours, AFactionsColourShowsOwnershipThenHostilityAllianceAndOpini
     const Ref<Faction> navy = make("Navy");
     const Ref<Faction> miners = make("Miners");
     const Ref<Faction> strangers = make("Strangers");
-    guild->SetNeutralityWith(*pirates, Neutrality::Hostile);
+    // Set as a stance alone: a declaration of war would read the faction settings of a running game.
+    guild->CreateOrSetAttitude(*pirates, 0, Neutrality::Hostile);
     guild->SetNeutralityWith(*navy, Neutrality::Allied);
     guild->SetOpinionWith(*miners, 1);
 

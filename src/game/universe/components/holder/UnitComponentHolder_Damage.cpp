@@ -20,6 +20,8 @@
 #include "game/universe/components/power/ShieldClass.h"
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/components/turrets/TurretComponent.h"
+#include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -62,6 +64,15 @@ std::string_view ChooseAttackedDialogEvent(const Faction* pilotFaction, const Fa
     if (opinion > UnitComponentHolder::FriendlyAttackerOpinion)
         return "AttackedByFriendly";
     return "AttackedByNeutral";
+}
+
+/// The engine's event of that name, when the designers set it.
+void raiseEngineDialogEvent(Person& person, std::string_view eventName) {
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<DialogEvent> event =
+        engine && engine->DialogEvents ? engine->DialogEvents->GetByName(eventName) : Ref<DialogEvent>();
+    if (event)
+        person.RaiseDialogEvent(*event);
 }
 
 } // namespace
@@ -200,12 +211,12 @@ void UnitComponentHolder::NotifyUnitDamaged(UnitDamageInfo& damageInfo, Unit*, F
             return;
         }
         PlayShieldsDownAudio();
-        // TODO(scripting): when pilot is set, pilot->RaiseDialogEvent(engine->DialogEvents->ShieldsDown).
+        if (pilot)
+            raiseEngineDialogEvent(*pilot, "ShieldsDown");
         return;
     }
-    if (ourPilot) {
-        // TODO(scripting): ourPilot->RaiseDialogEvent(engine->DialogEvents->Destroyed).
-    }
+    if (ourPilot)
+        raiseEngineDialogEvent(*ourPilot, "Destroyed");
 }
 
 void UnitComponentHolder::RaiseAttackedDialogEvents(bool shieldDamage, Faction* sourceFaction) {
@@ -214,9 +225,7 @@ void UnitComponentHolder::RaiseAttackedDialogEvents(bool shieldDamage, Faction* 
     const Ref<Faction> pilotFaction = pilot->GetFaction();
     if (pilotFaction && pilotFaction.Get() == sourceFaction)
         return;
-    [[maybe_unused]] const std::string_view event =
-        ChooseAttackedDialogEvent(pilotFaction.Get(), sourceFaction, shieldDamage);
-    // TODO(scripting): pilot->RaiseDialogEvent(the engine's DialogEvents entry named by `event`).
+    raiseEngineDialogEvent(*pilot, ChooseAttackedDialogEvent(pilotFaction.Get(), sourceFaction, shieldDamage));
 }
 
 Ref<AudioSource> UnitComponentHolder::GetShieldHitAudio() const {

@@ -1,0 +1,15 @@
+#include "game/universe/persons/DialogEvent.h"
+
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(DialogEvent);
+
+void DialogEvent::Describe(Fields& fields) {
+    fields("UniqueId", UniqueId);
+    fields("HandledProbability", HandledProbability);
+    fields("PlayWhenSourceNull", PlayWhenSourceNull);
+}
+
+} // namespace gatewake
