@@ -9,6 +9,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 
 #include <vector>
 
@@ -44,8 +46,15 @@ void HullConditionRenderer::LateUpdate() {
 }
 
 void HullConditionRenderer::CreateMesh() {
-    mesh = MeshHelper::CreatePlaneMesh();
+    if (!mesh)
+        mesh = MeshHelper::CreatePlaneMesh();
     RecreateMesh = false;
+}
+
+void HullConditionRenderer::OnDestroy() {
+    if (mesh)
+        Destroy(Ref<GameObject>(&mesh->GetGameObject()));
+    mesh = nullptr;
 }
 
 void HullConditionRenderer::FindUnit() {

@@ -29,7 +29,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The plate never changes shape, so the first one built serves for good.
     void CreateMesh();
+    Ref<Mesh> GetMesh() const { return mesh; }
     /// Takes the nearest unit on the renderer's object or above it.
     void FindUnit();
     void SetMeshColors();
@@ -37,6 +39,7 @@ public:
 private:
     /// After all updates of the frame.
     void LateUpdate() override;
+    void OnDestroy() override;
 
     void drawPlate();
 

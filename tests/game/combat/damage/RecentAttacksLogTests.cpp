@@ -1,7 +1,10 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/universe/units/Unit.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 
 #include <vector>
@@ -78,6 +81,19 @@ TEST(RecentAttacksLog, EachFrameVisitsTenRecordsInTurnSoEveryRecordFadesAlike) {
     // The smallest have faded away; the others still fade at the same rate.
     EXPECT_FALSE(pairs.log->GetLastTimeOfAttack(pairs[1], pairs[0]));
     EXPECT_TRUE(pairs.log->GetLastTimeOfAttack(pairs[25], pairs[0]));
+}
+
+// Without the logs in the engine's scene the game logs no attack: pilots never learn who hit them.
+TEST(RecentAttacksLog, TheEngineSceneGivesTheEngineBothLogs) {
+    MountContent();
+    const Ref<GameObject> scene = Resources::Load("Scenes/engine_scene");
+    ASSERT_TRUE(scene);
+    const Ref<EngineWQD> engine = scene->GetComponentInChildren<EngineWQD>(Inactive::Include);
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->recentAttacksLog);
+    ASSERT_TRUE(engine->groupRecentAttacksLog);
+    EXPECT_EQ(engine->recentAttacksLog->GetGameObject().GetParent(), &engine->GetGameObject());
+    EXPECT_EQ(engine->groupRecentAttacksLog->GetGameObject().GetParent(), &engine->GetGameObject());
 }
 
 } // namespace gatewake

@@ -82,10 +82,11 @@ protected:
         return blast;
     }
 
-    /// A shot template: a projectile unit with its hull and a small collider; `extend` adds the parts of its kind.
+    /// A shot template: a projectile unit of its class, with its hull and a small collider; `extend` adds the parts of
+    /// its kind.
     Ref<GameObject> MakeShotTemplate(const std::function<void(GameObject&)>& extend = {}) {
         const Ref<GameObject> shotTemplate = GameObject::CreateTemplate("Shot");
-        shotTemplate->AddComponent<Unit>();
+        shotTemplate->AddComponent<Unit>()->SetUnitClass(shotUnitClass.Get());
         shotTemplate->AddComponent<DestructableUnit>();
         shotTemplate->AddComponent<SphereCollider>()->SetRadius(1);
         if (extend)
