@@ -1,4 +1,4 @@
-#include "game/ai/objectives/ObjectiveWorld.h"
+#include "game/ai/objectives/DefinitionWorld.h"
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
@@ -33,10 +33,10 @@ namespace {
 constexpr double IdleSince = 1000;
 
 /// A wait definition with a stand-in running form on its object, bound to the test engine, with no group.
-class RunningObjectiveTest : public ObjectiveWorld {
+class RunningObjectiveTest : public DefinitionWorld {
 protected:
     void SetUp() override {
-        ObjectiveWorld::SetUp();
+        DefinitionWorld::SetUp();
         definition = makeDefinition<WaitObjective>();
         running = definition->GetGameObject().AddComponent<StandInRunningObjective>();
         running->SetObjectiveData(definition.Get());

@@ -1,4 +1,4 @@
-#include "game/ai/objectives/ObjectiveWorld.h"
+#include "game/ai/objectives/DefinitionWorld.h"
 
 #include "game/ai/objectives/AIObjectiveTarget.h"
 #include "game/universe/units/Unit.h"
@@ -8,10 +8,10 @@
 namespace gatewake {
 namespace {
 
-class ObjectiveTargetTest : public ObjectiveWorld {
+class ObjectiveTargetTest : public DefinitionWorld {
 protected:
     void SetUp() override {
-        ObjectiveWorld::SetUp();
+        DefinitionWorld::SetUp();
         alpha = makeSector("Alpha", 1);
         const Ref<GameObject> shipObject = GameObject::Create("Ship", alpha->GetGameObject());
         ship = shipObject->AddComponent<Unit>();

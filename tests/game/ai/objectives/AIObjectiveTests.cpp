@@ -1,4 +1,4 @@
-#include "game/ai/objectives/ObjectiveWorld.h"
+#include "game/ai/objectives/DefinitionWorld.h"
 
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
@@ -32,7 +32,7 @@
 namespace gatewake {
 namespace {
 
-using ObjectiveDefinitionTest = ObjectiveWorld;
+using ObjectiveDefinitionTest = DefinitionWorld;
 
 TEST_F(ObjectiveDefinitionTest, FreshIdsCountFromTheFirstAndStepOverTakenOnes) {
     const Ref<AIObjective> first = makeDefinition<WaitObjective>();
@@ -85,19 +85,19 @@ TEST_F(ObjectiveDefinitionTest, TheBaseDefinitionMakesNoRunningForm) {
 }
 
 struct KindCase {
-    std::function<Ref<AIObjective>(ObjectiveWorld&)> make;
+    std::function<Ref<AIObjective>(DefinitionWorld&)> make;
     AIObjectiveType type;
     std::string description;
     bool offensive;
 };
 
-class ObjectiveKindTest : public ObjectiveWorld {
+class ObjectiveKindTest : public DefinitionWorld {
 public:
     Ref<AIObjective> make(const KindCase& kind) { return kind.make(*this); }
 };
 
 template <class T>
-Ref<AIObjective> plain(ObjectiveWorld& /*world*/) {
+Ref<AIObjective> plain(DefinitionWorld& /*world*/) {
     return GameObject::Create("Objective")->AddComponent<T>();
 }
 
@@ -201,10 +201,10 @@ public:
     }
 };
 
-class PatrolNodeTest : public ObjectiveWorld {
+class PatrolNodeTest : public DefinitionWorld {
 protected:
     void SetUp() override {
-        ObjectiveWorld::SetUp();
+        DefinitionWorld::SetUp();
         home = makeSector("Home", 1);
         next = makeSector("Next", 2);
         island = makeSector("Island", 3);

@@ -10,7 +10,7 @@
 namespace gatewake {
 
 /// The hand-driven engine of the engine tests with sectors that gates can join.
-class ObjectiveWorld : public EngineTestWorld {
+class DefinitionWorld : public EngineTestWorld {
 protected:
     Ref<Sector> makeSector(const std::string& name, int id) {
         const Ref<Sector> sector = GameObject::Create(name, root)->AddComponent<Sector>();
