@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "platform/core/Ref.h"
+
+namespace gatewake {
+
+class DisposeCargoObjective;
+
+/// Empties the cargo bays of the group's ships, the cargo gone rather than jettisoned, and completes at once.
+class AIActiveDisposeCargoObjective : public AIActiveObjective {
+public:
+    Ref<DisposeCargoObjective> disposeCargoObjective;
+
+protected:
+    void onInit() override;
+};
+
+} // namespace gatewake
