@@ -2,7 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AISpecificTarget.h"
-#include "game/ai/objectives/AttackGroupObjective.h"
+#include "game/ai/objectives/definitions/combat/AttackGroupObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
@@ -10,6 +10,10 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveAttackGroupObjective);
+
+Ref<AttackGroupObjective> AIActiveAttackGroupObjective::GetAttackGroupObjective() const {
+    return GetObjectiveData().As<AttackGroupObjective>();
+}
 
 void AIActiveAttackGroupObjective::SetTarget(AIGroup* value) {
     if (target == value)
@@ -19,7 +23,7 @@ void AIActiveAttackGroupObjective::SetTarget(AIGroup* value) {
 }
 
 void AIActiveAttackGroupObjective::onInit() {
-    SetTarget(attackGroupObjective->Target.Get());
+    SetTarget(GetAttackGroupObjective()->Target.Get());
 }
 
 bool AIActiveAttackGroupObjective::IsValid() const {
@@ -44,7 +48,7 @@ void AIActiveAttackGroupObjective::AddSpecificTargets(std::vector<AISpecificTarg
         const Ref<Unit> unit = pilot ? pilot->GetPilottedUnit() : nullptr;
         if (!unit)
             continue;
-        targets.push_back({.unit = unit, .AdditionalPriority = attackGroupObjective->AttackPriority});
+        targets.push_back({.unit = unit, .AdditionalPriority = GetAttackGroupObjective()->AttackPriority});
     }
 }
 

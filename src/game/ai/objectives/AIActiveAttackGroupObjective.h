@@ -14,7 +14,8 @@ class AttackGroupObjective;
 /// ends when the target group is gone or another objective replaces it.
 class AIActiveAttackGroupObjective : public AIActiveObjective {
 public:
-    Ref<AttackGroupObjective> attackGroupObjective;
+    /// The definition being run.
+    Ref<AttackGroupObjective> GetAttackGroupObjective() const;
 
     Ref<AIGroup> GetTarget() const { return target; }
     /// A different group also sends the group after it.

@@ -2,7 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AISpecificTarget.h"
-#include "game/ai/objectives/AttackTargetObjective.h"
+#include "game/ai/objectives/definitions/combat/AttackTargetObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -25,6 +25,10 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveAttackTargetObjective);
 
+Ref<AttackTargetObjective> AIActiveAttackTargetObjective::GetAttackTargetObjective() const {
+    return GetObjectiveData().As<AttackTargetObjective>();
+}
+
 void AIActiveAttackTargetObjective::SetTarget(Unit* value) {
     if (target == value)
         return;
@@ -33,7 +37,7 @@ void AIActiveAttackTargetObjective::SetTarget(Unit* value) {
 }
 
 void AIActiveAttackTargetObjective::onInit() {
-    SetTarget(attackTargetObjective->TargetUnit.Get());
+    SetTarget(GetAttackTargetObjective()->TargetUnit.Get());
 }
 
 bool AIActiveAttackTargetObjective::IsValid() const {
@@ -48,7 +52,7 @@ void AIActiveAttackTargetObjective::update(float /*elapsedTime*/) {
 }
 
 bool AIActiveAttackTargetObjective::completedBecauseNotHostile() {
-    if (!attackTargetObjective->CompleteWhenNotHostile)
+    if (!GetAttackTargetObjective()->CompleteWhenNotHostile)
         return false;
     const Ref<Faction> faction = GetGroup()->GetFaction();
     if (faction && faction->IsHostileTo(*target))
@@ -128,7 +132,7 @@ float AIActiveAttackTargetObjective::GetAdditionalCombatTargetPriority(const Uni
 void AIActiveAttackTargetObjective::AddSpecificTargets(std::vector<AISpecificTarget>& targets) {
     if (!target || target->IsDocked())
         return;
-    targets.push_back({.unit = target, .AdditionalPriority = attackTargetObjective->AttackPriority});
+    targets.push_back({.unit = target, .AdditionalPriority = GetAttackTargetObjective()->AttackPriority});
 }
 
 } // namespace gatewake

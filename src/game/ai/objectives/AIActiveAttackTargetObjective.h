@@ -28,7 +28,8 @@ public:
     /// Extra score for the station that shelters the target once the group's faction is hostile to it.
     static constexpr float DockedTargetShelterPriority = 5;
 
-    Ref<AttackTargetObjective> attackTargetObjective;
+    /// The definition being run.
+    Ref<AttackTargetObjective> GetAttackTargetObjective() const;
 
     Ref<Unit> GetTarget() const { return target; }
     /// A different unit also sends the group after it.

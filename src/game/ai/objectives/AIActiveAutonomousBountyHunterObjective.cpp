@@ -2,7 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AISpecificTarget.h"
-#include "game/ai/objectives/AutonomousBountyHunterObjective.h"
+#include "game/ai/objectives/definitions/combat/AutonomousBountyHunterObjective.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
@@ -20,6 +20,11 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveAutonomousBountyHunterObjective);
+
+Ref<AutonomousBountyHunterObjective>
+AIActiveAutonomousBountyHunterObjective::GetAutonomousBountyHunterObjective() const {
+    return GetObjectiveData().As<AutonomousBountyHunterObjective>();
+}
 
 void AIActiveAutonomousBountyHunterObjective::onInit() {
     if (!targetPilot)

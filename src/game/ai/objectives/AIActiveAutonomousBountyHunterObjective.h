@@ -32,7 +32,8 @@ public:
     /// Extra score for the quarry's ship in the pilots' target choice.
     static constexpr float TargetPilotPriority = 20;
 
-    Ref<AutonomousBountyHunterObjective> autonomousBountyHunterObjective;
+    /// The definition being run.
+    Ref<AutonomousBountyHunterObjective> GetAutonomousBountyHunterObjective() const;
 
     /// Saved as the pilot's id; the faction AI reads it.
     Ref<Person> GetTargetPilot() const { return targetPilot; }

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/AIActiveDisposeCargoObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/DisposeCargoObjective.h"
+#include "game/ai/objectives/definitions/movement/DisposeCargoObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/units/Unit.h"
@@ -10,6 +10,10 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveDisposeCargoObjective);
+
+Ref<DisposeCargoObjective> AIActiveDisposeCargoObjective::GetDisposeCargoObjective() const {
+    return GetObjectiveData().As<DisposeCargoObjective>();
+}
 
 void AIActiveDisposeCargoObjective::onInit() {
     const Ref<AIGroup> group = GetGroup();

@@ -10,7 +10,8 @@ class DisposeCargoObjective;
 /// Empties the cargo bays of the group's ships, the cargo gone rather than jettisoned, and completes at once.
 class AIActiveDisposeCargoObjective : public AIActiveObjective {
 public:
-    Ref<DisposeCargoObjective> disposeCargoObjective;
+    /// The definition being run.
+    Ref<DisposeCargoObjective> GetDisposeCargoObjective() const;
 
 protected:
     void onInit() override;

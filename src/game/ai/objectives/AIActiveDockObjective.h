@@ -10,7 +10,8 @@ class DockObjective;
 /// Takes its group to a unit and docks it there; done on arrival, or at once when every ship already sits there.
 class AIActiveDockObjective : public AIActiveObjective {
 public:
-    Ref<DockObjective> dockObjective;
+    /// The definition being run.
+    Ref<DockObjective> GetDockObjective() const;
 
     /// A dock that is valid, not destroyed and finished.
     bool IsValid() const override;

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/AIActiveExploreObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/ExploreObjective.h"
+#include "game/ai/objectives/definitions/movement/ExploreObjective.h"
 #include "game/engine/controller/GameController.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/sectors/Sector.h"
@@ -17,6 +17,10 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveExploreObjective);
+
+Ref<ExploreObjective> AIActiveExploreObjective::GetExploreObjective() const {
+    return GetObjectiveData().As<ExploreObjective>();
+}
 
 std::vector<Ref<JumpGate>> AIActiveExploreObjective::wormholeCache;
 const StaticReset AIActiveExploreObjective::staticReset{[] { wormholeCache.clear(); }};

@@ -26,7 +26,8 @@ public:
     static constexpr float MaxGateDistanceMultiplier = 0.9f;
     static constexpr float DeploymentObjectRadius = 50;
 
-    Ref<ExploreObjective> exploreObjective;
+    /// The definition being run.
+    Ref<ExploreObjective> GetExploreObjective() const;
 
     /// Saved.
     Vec3 GetCurrentTargetPosition() const { return currentTargetPosition; }

@@ -1,29 +1,33 @@
 #include "game/ai/objectives/AIActiveJoinGroupObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/JoinGroupObjective.h"
+#include "game/ai/objectives/definitions/movement/JoinGroupObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveJoinGroupObjective);
 
+Ref<JoinGroupObjective> AIActiveJoinGroupObjective::GetJoinGroupObjective() const {
+    return GetObjectiveData().As<JoinGroupObjective>();
+}
+
 bool AIActiveJoinGroupObjective::IsValid() const {
-    return static_cast<bool>(joinGroupObjective->TargetGroup);
+    return static_cast<bool>(GetJoinGroupObjective()->TargetGroup);
 }
 
 void AIActiveJoinGroupObjective::resetTargetPosition() {
-    if (!joinGroupObjective->TargetGroup)
+    if (!GetJoinGroupObjective()->TargetGroup)
         return;
     AIGroup& group = *GetGroup();
-    group.SetTargetToGroup(this, *joinGroupObjective->TargetGroup);
-    if (joinGroupObjective->ArrivalThreshold > 0)
-        group.GetTarget().ArrivalThreshold = joinGroupObjective->ArrivalThreshold;
+    group.SetTargetToGroup(this, *GetJoinGroupObjective()->TargetGroup);
+    if (GetJoinGroupObjective()->ArrivalThreshold > 0)
+        group.GetTarget().ArrivalThreshold = GetJoinGroupObjective()->ArrivalThreshold;
 }
 
 void AIActiveJoinGroupObjective::onGroupReachedTarget() {
-    if (joinGroupObjective->TargetGroup)
-        GetGroup()->SetPilotsGroup(joinGroupObjective->TargetGroup.Get());
+    if (GetJoinGroupObjective()->TargetGroup)
+        GetGroup()->SetPilotsGroup(GetJoinGroupObjective()->TargetGroup.Get());
 }
 
 } // namespace gatewake

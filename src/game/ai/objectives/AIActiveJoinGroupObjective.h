@@ -11,7 +11,8 @@ class JoinGroupObjective;
 /// longer runs it.
 class AIActiveJoinGroupObjective : public AIActiveObjective {
 public:
-    Ref<JoinGroupObjective> joinGroupObjective;
+    /// The definition being run.
+    Ref<JoinGroupObjective> GetJoinGroupObjective() const;
 
     bool IsValid() const override;
 

@@ -2,7 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveMoveToObjective.h"
-#include "game/ai/objectives/MoveToNearestFriendlyStationObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
 #include "game/factions/Faction.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -13,6 +13,11 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveMoveToNearestFriendlyStation);
+
+Ref<MoveToNearestFriendlyStationObjective>
+AIActiveMoveToNearestFriendlyStation::GetMoveToNearestFriendlyStationObjective() const {
+    return GetObjectiveData().As<MoveToNearestFriendlyStationObjective>();
+}
 
 void AIActiveMoveToNearestFriendlyStation::update(float /*elapsedTime*/) {
     if (!targetStation) {
@@ -57,7 +62,7 @@ void AIActiveMoveToNearestFriendlyStation::resetTargetPosition() {
 }
 
 void AIActiveMoveToNearestFriendlyStation::onGroupReachedTarget() {
-    if (moveToNearestFriendlyStationObjective->CompleteOnReachTarget)
+    if (GetMoveToNearestFriendlyStationObjective()->CompleteOnReachTarget)
         OnComplete();
 }
 

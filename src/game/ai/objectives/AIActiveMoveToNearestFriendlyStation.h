@@ -16,7 +16,8 @@ class Unit;
 /// it back to searching.
 class AIActiveMoveToNearestFriendlyStation : public AIActiveObjective {
 public:
-    Ref<MoveToNearestFriendlyStationObjective> moveToNearestFriendlyStationObjective;
+    /// The definition being run.
+    Ref<MoveToNearestFriendlyStationObjective> GetMoveToNearestFriendlyStationObjective() const;
 
     /// Saved as the unit's id.
     Ref<Unit> GetTargetStation() const { return targetStation; }

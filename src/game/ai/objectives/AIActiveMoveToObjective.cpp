@@ -1,7 +1,7 @@
 #include "game/ai/objectives/AIActiveMoveToObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/MoveToObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
@@ -19,6 +19,10 @@ constexpr float FullTurnDegrees = 360;
 
 GATEWAKE_COMPONENT(AIActiveMoveToObjective);
 
+Ref<MoveToObjective> AIActiveMoveToObjective::GetMoveToObjective() const {
+    return GetObjectiveData().As<MoveToObjective>();
+}
+
 float AIActiveMoveToObjective::GetDeploymentRange(const AIGroup& group) {
     Random random(static_cast<std::uint64_t>(group.UniqueId));
     return random.Range(MinDeploymentRange, MaxDeploymentRange);
@@ -34,14 +38,14 @@ float AIActiveMoveToObjective::GetDeploymentRangeTarget() {
 }
 
 bool AIActiveMoveToObjective::IsValid() const {
-    return moveToObjective->Target && moveToObjective->Target->IsValid();
+    return GetMoveToObjective()->Target && GetMoveToObjective()->Target->IsValid();
 }
 
 void AIActiveMoveToObjective::update(float /*elapsedTime*/) {}
 
 void AIActiveMoveToObjective::resetTargetPosition() {
     AIGroup& group = *GetGroup();
-    const SceneTarget& sceneTarget = *moveToObjective->Target;
+    const SceneTarget& sceneTarget = *GetMoveToObjective()->Target;
     AIObjectiveTarget& groupTarget = group.GetTarget();
     if (const Ref<SceneObject> object = sceneTarget.GetTargetObject()) {
         group.SetTargetToSceneObject(this, *object);
@@ -50,13 +54,13 @@ void AIActiveMoveToObjective::resetTargetPosition() {
     } else if (const Ref<Sector> sector = sceneTarget.GetTargetSector()) {
         group.SetTargetToScenePos(this, *sector, sceneTarget.GetTargetPosition());
     }
-    if (moveToObjective->ArrivalThreshold > 0)
-        groupTarget.ArrivalThreshold = moveToObjective->ArrivalThreshold;
-    groupTarget.MatchTargetOrienation = moveToObjective->MatchTargetOrientation;
+    if (GetMoveToObjective()->ArrivalThreshold > 0)
+        groupTarget.ArrivalThreshold = GetMoveToObjective()->ArrivalThreshold;
+    groupTarget.MatchTargetOrienation = GetMoveToObjective()->MatchTargetOrientation;
 }
 
 Vec3 AIActiveMoveToObjective::GetRelativePositionFromTarget(const SceneObject& object) {
-    const float radius = moveToObjective->Target->GetTargetRadius();
+    const float radius = GetMoveToObjective()->Target->GetTargetRadius();
     if (const auto* unit = dynamic_cast<const Unit*>(&object)) {
         if (unit->GetJumpGateComponent())
             return {0, 0, JumpGateOffset};
@@ -66,7 +70,7 @@ Vec3 AIActiveMoveToObjective::GetRelativePositionFromTarget(const SceneObject& o
 }
 
 void AIActiveMoveToObjective::onGroupReachedTarget() {
-    if (moveToObjective->CompleteOnReachTarget)
+    if (GetMoveToObjective()->CompleteOnReachTarget)
         OnComplete();
 }
 

@@ -22,7 +22,8 @@ public:
     /// A group stops this far behind another group, beyond that group's radius.
     static constexpr float GroupTargetOffset = 75;
 
-    Ref<MoveToObjective> moveToObjective;
+    /// The definition being run.
+    Ref<MoveToObjective> GetMoveToObjective() const;
 
     bool IsValid() const override;
     /// World units; the same for a group every time it is asked.

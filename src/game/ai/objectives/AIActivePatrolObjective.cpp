@@ -1,7 +1,7 @@
 #include "game/ai/objectives/AIActivePatrolObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/PatrolObjectiveBase.h"
+#include "game/ai/objectives/definitions/combat/PatrolObjectiveBase.h"
 #include "game/ai/patrols/IPatrolPathNode.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/core/Log.h"
@@ -11,37 +11,41 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActivePatrolObjective);
 
+Ref<PatrolObjectiveBase> AIActivePatrolObjective::GetPatrolObjective() const {
+    return GetObjectiveData().As<PatrolObjectiveBase>();
+}
+
 void AIActivePatrolObjective::onInit() {
     const Ref<AIGroup> group = GetGroup();
     if (!group || !group->GetSector())
         return;
-    NodeIndex = patrolObjective->FindNearestNodeIndex(*group->GetSector(), group->GetTransform().GetPosition());
-    if (NodeIndex >= 0 && !patrolObjective->IsPathALoop())
-        PathDirection = NodeIndex < patrolObjective->GetNodeCount() / 2 ? 1 : -1;
+    NodeIndex = GetPatrolObjective()->FindNearestNodeIndex(*group->GetSector(), group->GetTransform().GetPosition());
+    if (NodeIndex >= 0 && !GetPatrolObjective()->IsPathALoop())
+        PathDirection = NodeIndex < GetPatrolObjective()->GetNodeCount() / 2 ? 1 : -1;
 }
 
 bool AIActivePatrolObjective::IsValid() const {
-    return patrolObjective->GetNodeCount() > 0 && patrolObjective->IsValidIndex(NodeIndex);
+    return GetPatrolObjective()->GetNodeCount() > 0 && GetPatrolObjective()->IsValidIndex(NodeIndex);
 }
 
 void AIActivePatrolObjective::resetTargetPosition() {
-    if (!patrolObjective->IsValidIndex(NodeIndex))
+    if (!GetPatrolObjective()->IsValidIndex(NodeIndex))
         return;
-    const IPatrolPathNode* node = patrolObjective->GetNodeAtIndex(NodeIndex);
+    const IPatrolPathNode* node = GetPatrolObjective()->GetNodeAtIndex(NodeIndex);
     const Ref<Sector> sector = node ? node->GetSector() : nullptr;
     if (sector)
         GetGroup()->SetTargetToScenePos(this, *sector, node->GetPosition());
 }
 
 void AIActivePatrolObjective::onGroupReachedTarget() {
-    const int count = patrolObjective->GetNodeCount();
+    const int count = GetPatrolObjective()->GetNodeCount();
     NodeIndex += PathDirection;
     if (NodeIndex < 0 || NodeIndex >= count) {
-        if (!patrolObjective->IsLooping) {
+        if (!GetPatrolObjective()->IsLooping) {
             OnComplete();
             return;
         }
-        const bool ring = patrolObjective->IsPathALoop();
+        const bool ring = GetPatrolObjective()->IsPathALoop();
         if (NodeIndex < 0) {
             NodeIndex = ring ? count - 1 : 0;
             if (!ring)

@@ -14,7 +14,8 @@ public:
     int NodeIndex = 0;
     /// +1 or -1; saved. The definition's own direction is not read.
     int PathDirection = 1;
-    Ref<PatrolObjectiveBase> patrolObjective;
+    /// The definition being run.
+    Ref<PatrolObjectiveBase> GetPatrolObjective() const;
 
     /// The route has nodes and `NodeIndex` is one of them.
     bool IsValid() const override;

@@ -2,7 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
-#include "game/ai/objectives/ProtectObjective.h"
+#include "game/ai/objectives/definitions/movement/ProtectObjective.h"
 #include "game/combat/damage/RecentAttacksLog.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/sectors/SceneTarget.h"
@@ -18,6 +18,10 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveProtectObjective);
 
+Ref<ProtectObjective> AIActiveProtectObjective::GetProtectObjective() const {
+    return GetObjectiveData().As<ProtectObjective>();
+}
+
 void AIActiveProtectObjective::update(float /*elapsedTime*/) {
     if (!IsIdle())
         SetIsIdle(true);
@@ -26,7 +30,7 @@ void AIActiveProtectObjective::update(float /*elapsedTime*/) {
 void AIActiveProtectObjective::resetTargetPosition() {
     AIGroup& group = *GetGroup();
     // The scene target's object is its unit whenever it has one.
-    const Ref<Unit> unit = moveToObjective->Target ? moveToObjective->Target->TargetUnit : nullptr;
+    const Ref<Unit> unit = GetMoveToObjective()->Target ? GetMoveToObjective()->Target->TargetUnit : nullptr;
     const bool prefersToDock = group.Settings && group.Settings->PreferToDock;
     if (prefersToDock && unit && unit->IsDockable()) {
         group.SetTargetToDock(this, *unit);
@@ -36,7 +40,7 @@ void AIActiveProtectObjective::resetTargetPosition() {
 }
 
 float AIActiveProtectObjective::GetAdditionalCombatTargetPriority(const Unit& combatTarget) const {
-    const Ref<Unit> protectedUnit = moveToObjective->Target ? moveToObjective->Target->TargetUnit : nullptr;
+    const Ref<Unit> protectedUnit = GetMoveToObjective()->Target ? GetMoveToObjective()->Target->TargetUnit : nullptr;
     if (!protectedUnit || !combatTarget.IsAttackingUnit(*protectedUnit) || !engine || !engine->recentAttacksLog)
         return 0;
     const std::optional<double> attackTime =
@@ -49,7 +53,7 @@ float AIActiveProtectObjective::GetAdditionalCombatTargetPriority(const Unit& co
 
 bool AIActiveProtectObjective::RequestInterception(AIUnitController& requestor, Unit& target, float distance,
                                                    float requestorsTargetScore, bool priorityTarget) {
-    if (moveToObjective->Target && moveToObjective->Target->GetTargetSector() != target.GetSector())
+    if (GetMoveToObjective()->Target && GetMoveToObjective()->Target->GetTargetSector() != target.GetSector())
         return false;
     return AIActiveObjective::RequestInterception(requestor, target, distance, requestorsTargetScore, priorityTarget);
 }

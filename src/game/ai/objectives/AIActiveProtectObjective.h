@@ -16,8 +16,8 @@ public:
     static constexpr float AttackerRecentPriority = 15;
     static constexpr float AttackerPriorityFadeTime = 30;
 
-    /// The same object as `moveToObjective`.
-    Ref<ProtectObjective> protectObjective;
+    /// The same definition as `GetMoveToObjective`.
+    Ref<ProtectObjective> GetProtectObjective() const;
 
     float GetAdditionalCombatTargetPriority(const Unit& combatTarget) const override;
     bool RequestInterception(AIUnitController& requestor, Unit& target, float distance, float requestorsTargetScore,

@@ -1,13 +1,17 @@
 #include "game/ai/objectives/AIActiveRTBObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/ReturnToBaseObjective.h"
+#include "game/ai/objectives/definitions/movement/ReturnToBaseObjective.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveRTBObjective);
+
+Ref<ReturnToBaseObjective> AIActiveRTBObjective::GetRTBObjective() const {
+    return GetObjectiveData().As<ReturnToBaseObjective>();
+}
 
 bool AIActiveRTBObjective::IsValid() const {
     const Ref<Unit>& home = GetGroup()->HomeBaseUnit;

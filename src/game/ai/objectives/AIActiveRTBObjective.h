@@ -10,7 +10,8 @@ class ReturnToBaseObjective;
 /// Takes its group home to dock at its home base; done once every ship sits in that hangar.
 class AIActiveRTBObjective : public AIActiveObjective {
 public:
-    Ref<ReturnToBaseObjective> RTBObjective;
+    /// The definition being run.
+    Ref<ReturnToBaseObjective> GetRTBObjective() const;
 
     /// A home base that is valid, not destroyed and finished.
     bool IsValid() const override;

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/AIActiveRoamLocationsObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/AutonomousRoamLocationsObjective.h"
+#include "game/ai/objectives/definitions/movement/AutonomousRoamLocationsObjective.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/sectors/Sector.h"
@@ -13,6 +13,10 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveRoamLocationsObjective);
+
+Ref<AutonomousRoamLocationsObjective> AIActiveRoamLocationsObjective::GetAutonomousRoamLocationsObjective() const {
+    return GetObjectiveData().As<AutonomousRoamLocationsObjective>();
+}
 
 void AIActiveRoamLocationsObjective::update(float /*elapsedTime*/) {
     if (currentTargetSector || !(Time::Now() > nextFindTargetTime))

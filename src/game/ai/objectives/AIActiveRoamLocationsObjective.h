@@ -18,7 +18,8 @@ public:
     static constexpr float MaxGateDistanceMultiplier = 0.8f;
     static constexpr float DeploymentObjectRadius = 50;
 
-    Ref<AutonomousRoamLocationsObjective> autonomousRoamLocationsObjective;
+    /// The definition being run.
+    Ref<AutonomousRoamLocationsObjective> GetAutonomousRoamLocationsObjective() const;
 
     /// Saved.
     Vec3 GetCurrentTargetPosition() const { return currentTargetPosition; }

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/AIActiveWaitObjective.h"
 
-#include "game/ai/objectives/WaitObjective.h"
+#include "game/ai/objectives/definitions/movement/WaitObjective.h"
 #include "game/engine/core/EngineWQD.h"
 #include "platform/scene/Fields.h"
 
@@ -8,8 +8,12 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveWaitObjective);
 
+Ref<WaitObjective> AIActiveWaitObjective::GetWaitObjective() const {
+    return GetObjectiveData().As<WaitObjective>();
+}
+
 void AIActiveWaitObjective::onInit() {
-    WaitExpiryTime = engine->ScenarioElapsedTime + waitObjective->WaitTime;
+    WaitExpiryTime = engine->ScenarioElapsedTime + GetWaitObjective()->WaitTime;
 }
 
 void AIActiveWaitObjective::update(float /*elapsedTime*/) {

@@ -12,7 +12,8 @@ class AIActiveWaitObjective : public AIActiveObjective {
 public:
     /// Scenario seconds at which the wait ends; saved.
     double WaitExpiryTime = 0;
-    Ref<WaitObjective> waitObjective;
+    /// The definition being run.
+    Ref<WaitObjective> GetWaitObjective() const;
 
 protected:
     void update(float elapsedTime) override;

@@ -2,7 +2,7 @@
 
 #include "game/ai/objectives/AIActiveAttackTargetObjective.h"
 #include "game/ai/objectives/AISpecificTarget.h"
-#include "game/ai/objectives/AttackTargetObjective.h"
+#include "game/ai/objectives/definitions/combat/AttackTargetObjective.h"
 #include "game/factions/diplomacy/Neutrality.h"
 #include "platform/scene/Lifetime.h"
 

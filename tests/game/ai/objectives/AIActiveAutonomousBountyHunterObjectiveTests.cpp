@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveAutonomousBountyHunterObjective.h"
-#include "game/ai/objectives/AutonomousBountyHunterObjective.h"
+#include "game/ai/objectives/definitions/combat/AutonomousBountyHunterObjective.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/universe/persons/Person.h"
 

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveDisposeCargoObjective.h"
-#include "game/ai/objectives/DisposeCargoObjective.h"
+#include "game/ai/objectives/definitions/movement/DisposeCargoObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"

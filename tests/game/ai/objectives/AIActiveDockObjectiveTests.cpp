@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveDockObjective.h"
-#include "game/ai/objectives/DockObjective.h"
+#include "game/ai/objectives/definitions/movement/DockObjective.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {

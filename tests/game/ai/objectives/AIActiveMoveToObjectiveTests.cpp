@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveMoveToObjective.h"
-#include "game/ai/objectives/MoveToObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "platform/core/Random.h"
 

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActivePatrolObjective.h"
-#include "game/ai/objectives/PatrolObjective.h"
+#include "game/ai/objectives/definitions/combat/PatrolObjective.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveProtectObjective.h"
-#include "game/ai/objectives/ProtectObjective.h"
+#include "game/ai/objectives/definitions/movement/ProtectObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/RecentAttacksLog.h"
 #include "game/universe/sectors/SceneTarget.h"

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActiveWaitObjective.h"
-#include "game/ai/objectives/WaitObjective.h"
+#include "game/ai/objectives/definitions/movement/WaitObjective.h"
 
 namespace gatewake {
 namespace {
