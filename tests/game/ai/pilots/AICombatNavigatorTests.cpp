@@ -107,4 +107,22 @@ TEST_F(AICombatNavigatorTest, WithoutGunsTheKeepDistanceOffsetComesFromTheClassA
     EXPECT_NEAR(offset.y, 0, 1e-6);
 }
 
+TEST_F(AICombatNavigatorTest, APilotsFirstFightAlreadyHasItsAttackRunGuns) {
+    ASSERT_TRUE(AddGun(400));
+    // The navigator is made during the fight, with no change of target to compile the guns.
+    RunSeconds(5.1);
+    navigator().Tick();
+    EXPECT_EQ(navigator().GetNavigationMode(), AICombatNavigationMode::AttackRun);
+}
+
+TEST_F(AICombatNavigatorTest, AGunRemovedSinceTheListWasMadeCannotStartAnAttackRun) {
+    const Ref<TurretComponent> gun = AddGun(400);
+    ASSERT_TRUE(gun);
+    navigator();
+    gun->GetBay()->DestroyInstalledComponent();
+    RunSeconds(5.1);
+    navigator().Tick();
+    EXPECT_NE(navigator().GetNavigationMode(), AICombatNavigationMode::AttackRun);
+}
+
 } // namespace gatewake

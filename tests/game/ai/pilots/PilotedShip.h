@@ -6,6 +6,8 @@
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/combat/effects/ShieldedShip.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/turrets/TurretClass.h"
+#include "game/universe/components/turrets/TurretComponent.h"
 #include "game/universe/persons/Person.h"
 
 #include <optional>
@@ -33,6 +35,21 @@ protected:
     void SetAllShields(float points) const {
         for (int facing = 0; facing < ShieldClass::FacingCount; ++facing)
             ship->shield->SetShieldsPoints(facing, points);
+    }
+
+    /// A charged conventional gun in a bay of its own, firing within 45 degrees of the nose.
+    Ref<TurretComponent> AddGun(float range) const {
+        const Ref<TurretClass> gunClass = GameObject::Create("Gun")->AddComponent<TurretClass>();
+        gunClass->componentType = GameObject::Create("Gun type")->AddComponent<ComponentType>();
+        gunClass->componentBayType = GameObject::Create("Gun bay")->AddComponent<ComponentBayType>();
+        gunClass->MinHullType = ShipHullType::Scout;
+        gunClass->MaxFiringRange = range;
+        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
+        bay->bayType = gunClass->componentBayType;
+        const Ref<TurretComponent> gun = bay->InstallComponent(*gunClass).As<TurretComponent>();
+        if (gun)
+            gun->SetChargedEnergy(gunClass->EnergyCost);
+        return gun;
     }
 
     std::optional<ShieldedShip> ship;
