@@ -17,12 +17,15 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/Time.h"
+#include "platform/scene/ComponentKind.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace gatewake {
+
+GATEWAKE_COMPONENT(AICombatNavigator);
 
 namespace {
 
