@@ -19,6 +19,7 @@ class DestructableUnit;
 class GameObject;
 class Projectile;
 class ProjectileTurretComponent;
+class StaticReset;
 class Rigidbody;
 class StaticReset;
 class TurretComponent;
@@ -67,7 +68,7 @@ public:
     /// The pause's resume level is drawn between these two.
     static constexpr float LowCapacitorMinRecharge = 0.25f;
     static constexpr float LowCapacitorMaxRecharge = 0.5f;
-    /// Seconds; no step reads it.
+    /// Seconds after which the low-capacitor pause ends whatever the charge.
     static constexpr float MinCapacitorCooldownTime = 8;
     /// Seconds after a point-defence shot before the next check, drawn between these two.
     static constexpr float pointDefenseDeployMinCooldown = 0.5f;
@@ -236,6 +237,10 @@ private:
     void UpdateCombat();
     void ControlWeaponsInCombat();
     void UpdateCombatFiring();
+    /// The pause ends once `MinCapacitorCooldownTime` has passed or the charge is back above the resume level.
+    bool HasLowCapacitorPauseEnded() const;
+    /// The first conventional weapon in turret order that is ready for the target.
+    void FireFirstReadyTurret(UnitComponentHolder& holder);
     void SetTurretNextFireTime(TurretComponent& turret);
     void SetRestrictedTurretsNextFireTime();
     void UpdateMineTurrets();
@@ -244,6 +249,8 @@ private:
     void UpdateCloaking();
     bool GetPreferredCloak() const;
     void DrawCombatCloakPreference();
+    /// The cloaked-time draw when the pilot wants the cloak, else the between-cloaks draw.
+    void ScheduleNextCloakChange();
     void UpdateTurretAutoLoad();
     void AutoLoadTurret(ProjectileTurretComponent& turret);
     /// Mine launchers, the countermeasure launcher and the ranges of the conventional weapons.
@@ -251,6 +258,8 @@ private:
 
     // Avoidance, docking and regrouping.
     void CreateRegroupOrderWhenSeparated();
+    /// The requesting unit is the target of the group's current waypoint, or the waypoint lies on it.
+    bool IsGroupWaypointAt(const Unit& requestingUnit) const;
     void UpdateAvoidTarget();
     void UpdateMineAvoidance();
     /// The mine whose blast the pilot's predicted position comes nearest; none when none is a danger.
@@ -262,6 +271,7 @@ private:
     static const StaticReset scanningStaticReset;
     /// Shared by all pilots while one chooses a point-defence turret, the most effective first; reset between games.
     static PriorityQueue<Ref<TurretComponent>, float> pointDefenseTurrets;
+    static const StaticReset pointDefenseTurretsReset;
 
     /// Such a pilot never navigates in the active sector.
     bool hasStaticUnit = false;
