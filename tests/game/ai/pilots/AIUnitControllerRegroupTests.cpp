@@ -5,9 +5,6 @@
 #include "game/ai/objectives/ObjectiveCompleteMode.h"
 #include "game/ai/objectives/definitions/movement/JoinGroupObjective.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/universe/sectors/Sector.h"
-
-#include <string>
 
 namespace gatewake {
 
@@ -38,14 +35,6 @@ protected:
     void TearDown() override {
         EngineWQD::LoadedAndReady = false;
         PilotedShip::TearDown();
-    }
-
-    static Ref<Sector> MakeSector(const std::string& name, double x) {
-        const Ref<Sector> sector = GameObject::Create(name)->AddComponent<Sector>();
-        sector->Name = name;
-        sector->GetTransform().SetPosition({x, 0, 0});
-        sector->Init();
-        return sector;
     }
 
     Ref<Sector> here;
