@@ -21,6 +21,7 @@ class Projectile;
 class ProjectileTurretComponent;
 class StaticReset;
 class Rigidbody;
+class StaticReset;
 class TurretComponent;
 struct AISpecificTarget;
 template <class TValue, class TPriority>
@@ -191,7 +192,11 @@ private:
     void UpdateNavPoint();
     /// False when the group's state gives no navpoint.
     bool UpdateGroupNavpoint();
-    void MoveToNavpoint();
+    bool UpdateMoveToTargetNavpoint();
+    bool UpdateRegroupingNavpoint();
+    bool UpdateEnteringGateNavpoint();
+    /// The desired throttle; arrives when the navpoint is reached.
+    float MoveToNavpoint();
     /// The throttle toward the navpoint.
     float Navigate(float distance, const Vec3& toNavpoint);
     float getPreferredThrottle() const;
@@ -200,16 +205,27 @@ private:
     void ArrivedAtNavpoint(NavpointType type);
     void ArrivedAtGroupNavpoint();
     void UpdateTurn(float elapsedTime);
+    /// `desiredAngleY` less the unit's yaw, wrapped into -180..180.
+    float CalculateDesiredBearing() const;
     void AngularArrive();
     void MoveToNavpointInactive(float elapsedTime);
     void UpdateThrottle(float desiredThrottle, float elapsedTime);
 
     // Target scanning and scoring.
+    /// Examines the running scan, or starts the next one when it is due.
+    void UpdateTargetScan(float elapsedTime);
     void StartScanForTargets();
     void ProcessScannedTargets(float elapsedTime);
     void ProcessScannedTarget(Collider& collider, Faction& faction, const Sector* sector, const Vec3& position);
     void UpdateCombatTargetting();
+    /// Takes a best target that beat the threshold and asks the group for an interception.
+    void TakeCombatTarget(const AICombatTargetChoice& best);
+    void RaiseTargetChatter(const Unit* oldTarget);
+    void RaiseLostTargetCloakedChatter();
+    /// The penalty for a target that the group is unlikely to beat; 0 from even odds up.
+    float GetLowProbabilityScore(const Unit& target) const;
     void StandDownFromCombatWhenRequired();
+    /// Clears a target that is no longer valid and makes the group wait before it leaves combat.
     void LoseCombatTarget();
     /// The largest float when no other unit is near.
     float GetNearestNonHostileDist() const;
@@ -252,6 +268,7 @@ private:
 
     /// Shared by all pilots while one chooses a target; reset between games.
     static std::vector<AISpecificTarget> specificTargets;
+    static const StaticReset scanningStaticReset;
     /// Shared by all pilots while one chooses a point-defence turret, the most effective first; reset between games.
     static PriorityQueue<Ref<TurretComponent>, float> pointDefenseTurrets;
     static const StaticReset pointDefenseTurretsReset;
