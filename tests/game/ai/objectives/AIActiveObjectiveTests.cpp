@@ -1,4 +1,5 @@
 #include "game/ai/objectives/DefinitionWorld.h"
+#include "game/universe/support/RunningGame.h"
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
@@ -6,6 +7,8 @@
 #include "game/ai/objectives/definitions/movement/WaitObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/units/Unit.h"
@@ -108,30 +111,52 @@ TEST_F(RunningObjectiveTest, WithoutAGroupNothingIsTickedAndFinalizingDoesNothin
     EXPECT_EQ(running->GetAutoName(), "StandInRunningObjective");
 }
 
-/// The running objective of a group of the player's faction with one pilot, which needs the group and pilot bodies.
-class RunningObjectiveGroupTest : public RunningObjectiveTest {
+/// The running objective of a group of the player's faction with one pilot in a running engine.
+class RunningObjectiveGroupTest : public RunningGame {
 protected:
     void SetUp() override {
-        RunningObjectiveTest::SetUp();
-        faction = GameObject::Create("Faction", root)->AddComponent<Faction>();
+        RunningGame::SetUp();
+        faction = GameObject::Create("Faction")->AddComponent<Faction>();
         faction->SetEngine(engine.Get());
-        person->SetFaction(faction.Get());
-        const Ref<GameObject> groupObject = GameObject::Create("Group", root);
+        const Ref<GameObject> playerObject = GameObject::Create("Player");
+        const Ref<Person> playerPerson = playerObject->AddComponent<Person>();
+        playerPerson->SetFaction(faction.Get());
+        player = playerObject->AddComponent<GamePlayer>();
+        engine->SetLocalPlayer(player);
+
+        const Ref<GameObject> groupObject = GameObject::Create("Group");
         group = groupObject->AddComponent<AIGroup>();
         group->Settings = groupObject->AddComponent<AIGroupSettings>();
         group->SetEngine(engine.Get());
         group->SetFaction(faction.Get());
-        ship = GameObject::Create("Ship", root)->AddComponent<Unit>();
-        pilot = GameObject::Create("Pilot", root)->AddComponent<AIUnitController>();
-        pilot->SetPilottedUnit(ship.Get());
+
+        const Ref<GameObject> shipObject = GameObject::Create("Ship");
+        ship = shipObject->AddComponent<Unit>();
+        const Ref<UnitComponentHolder> holder = shipObject->AddComponent<UnitComponentHolder>();
+        holder->Init();
+        ship->SetComponents(holder.Get());
+        const Ref<GameObject> pilotObject = GameObject::Create("Pilot", shipObject);
+        pilot = pilotObject->AddComponent<AIUnitController>();
+        pilot->SetPerson(pilotObject->AddComponent<Person>().Get());
+        pilot->SetPilottedUnitComponents(holder.Get());
         pilot->SetAIGroup(group.Get());
+
+        definition = GameObject::Create("Objective")->AddComponent<WaitObjective>();
+        running = definition->GetGameObject().AddComponent<StandInRunningObjective>();
+        running->SetObjectiveData(definition.Get());
         group->SetActiveObjective(running.Get());
+        at(IdleSince);
     }
 
+    void at(double time) const { engine->ScenarioElapsedTime = time; }
+
     Ref<Faction> faction;
+    Ref<GamePlayer> player;
     Ref<AIGroup> group;
     Ref<Unit> ship;
     Ref<AIUnitController> pilot;
+    Ref<WaitObjective> definition;
+    Ref<StandInRunningObjective> running;
 };
 
 TEST_F(RunningObjectiveGroupTest, ATickUpdatesAValidObjectiveAndEndsAnInvalidOne) {
@@ -157,7 +182,7 @@ TEST_F(RunningObjectiveGroupTest, ATimedOutObjectiveEndsWithoutAnUpdate) {
 
 TEST_F(RunningObjectiveGroupTest, TheCompletionModeDecidesWhereTheDefinitionGoes) {
     definition->SetCompletionMode(ObjectiveCompleteMode::Repeat);
-    const Ref<WaitObjective> queued = makeDefinition<WaitObjective>();
+    const Ref<WaitObjective> queued = GameObject::Create("Queued")->AddComponent<WaitObjective>();
     group->EnqueueObjective(*queued);
     running->OnComplete();
     ASSERT_EQ(group->ObjectiveQueue.size(), 2u);
@@ -189,7 +214,7 @@ TEST_F(RunningObjectiveGroupTest, ThePlayersGroupHearsWhenItsLastOrderIsDone) {
 
 TEST_F(RunningObjectiveGroupTest, NoMessageWhileAnotherOrderIsQueued) {
     group->Settings->NotifyWhenOrderComplete = true;
-    group->EnqueueObjective(*makeDefinition<WaitObjective>());
+    group->EnqueueObjective(*GameObject::Create("Queued")->AddComponent<WaitObjective>());
     const std::size_t before = player->GetMessages().size();
     running->OnComplete();
     EXPECT_EQ(player->GetMessages().size(), before);
