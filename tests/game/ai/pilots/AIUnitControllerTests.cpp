@@ -53,6 +53,22 @@ TEST_F(AIUnitControllerCooldownTest, TheWaitAfterAShotShortensWithSkill) {
     EXPECT_TRUE(pilot->HasComponentUseCooldownTimeExpired());
 }
 
+TEST_F(AIUnitControllerCooldownTest, ARestrictedWeaponIsHeldBackAfterEachChangeOfTarget) {
+    const Ref<TurretComponent> torpedo = AddGun(400);
+    ASSERT_TRUE(torpedo);
+    torpedo->turretClass->RestrictAIUsage = true;
+    torpedo->turretClass->AIMinTimeBeforeFire = 5;
+    torpedo->turretClass->AIMaxTimeBeforeFire = 30;
+    torpedo->turretClass->AiFireProbabilityPower = 1;
+    const Ref<TurretComponent> gun = AddGun(400);
+    profile().CombatEfficiency = 0.5f;
+    profile().RestrictedWeaponPreference = 0.5f;
+    ShieldedShip target;
+    pilot->SetCombatTarget(target.unit.Get());
+    EXPECT_NEAR(torpedo->AiNextFireTime - Time::Now(), 17.5, 1e-4);
+    EXPECT_EQ(gun->AiNextFireTime, 0) << "an ordinary gun is never held back";
+}
+
 TEST_F(AIUnitControllerCooldownTest, UndockingHoldsTheWeaponsOneToThreeSeconds) {
     profile().CombatEfficiency = 0;
     pilot->UpdateNextComponentUseCooldownTimeForUndock();
