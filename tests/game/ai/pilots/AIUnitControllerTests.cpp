@@ -1,6 +1,8 @@
 #include "game/ai/pilots/PilotedShip.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "platform/core/Time.h"
@@ -16,7 +18,7 @@ using AIUnitControllerCooldownTest = PilotedShip;
 using AIUnitControllerAvoidanceTest = PilotedShip;
 
 /// The pilot in a sector with a target ahead and a capacitor nearly drained.
-class AIUnitControllerCapacitorTest : public PilotedShip {
+class AIUnitControllerCombatTest : public PilotedShip {
 protected:
     void SetUp() override {
         PilotedShip::SetUp();
@@ -96,7 +98,7 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
 }
 
-TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
     ASSERT_TRUE(capacitor);
     pilot->Tick(0.1f);
     ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
@@ -108,6 +110,23 @@ TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsB
     RunSeconds(0.1);
     pilot->Tick(0.1f);
     EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+}
+
+TEST_F(AIUnitControllerCombatTest, AnOffensivePilotKeepsTheCloakItWantsUntilCloakingIsForbidden) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>());
+    ASSERT_TRUE(cloak);
+    cloak->SetState(CloakState::Cloaked);
+    // Take the target again, now with a cloak and a wish to use it in the fight.
+    profile().EnterCombatCloakedProbability = 1;
+    pilot->SetCombatTarget(nullptr);
+    pilot->SetCombatTarget(target->unit.Get());
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(cloak->GetState(), CloakState::Cloaked) << "an Offensive pilot near its target keeps the cloak it wants";
+    pilot->AllowUseCloak = false;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(cloak->GetState(), CloakState::Decloaking);
 }
 
 } // namespace gatewake
