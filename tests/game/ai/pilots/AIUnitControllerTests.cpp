@@ -5,9 +5,12 @@
 #include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace gatewake {
@@ -127,6 +130,28 @@ TEST_F(AIUnitControllerCombatTest, AnOffensivePilotKeepsTheCloakItWantsUntilCloa
     pilot->AllowUseCloak = false;
     pilot->Tick(0.1f);
     EXPECT_EQ(cloak->GetState(), CloakState::Decloaking);
+}
+
+TEST_F(AIUnitControllerCombatTest, AShipAsksForRoomIsAvoidedForHalfATurnOfTheAvoidingShip) {
+    const std::pair<const char*, double> cases[] = {{"turnRate: 90", 2}, {"turnRate: 12", 10}};
+    for (const auto& [turn, seconds] : cases) {
+        const Ref<UnitClass> unitClass =
+            LoadYaml(std::string("UnitClass: {className: Heron, maxHealth: 100, IsPilottable: true, ") + turn + "}")
+                ->GetComponent<UnitClass>();
+        unitClass->DisplayData = unitClass->GetGameObject().AddComponent<UnitClassDisplayData>();
+        ship->unit->SetUnitClass(unitClass.Get());
+        ship->unit->SetIsInActiveScene(true);
+        ship->unit->SetActiveInEngine(true);
+        // The target sits 500 ahead; it asks for room with an outer radius larger than that.
+        pilot->RequestAvoidUnit(*target->unit, 50, 1000);
+        ASSERT_EQ(pilot->GetAvoidTarget(), &target->unit->GetGameObject()) << turn;
+        RunSeconds(seconds - 0.2);
+        pilot->Tick(0.1f);
+        EXPECT_TRUE(pilot->GetAvoidTarget()) << turn;
+        RunSeconds(0.4);
+        pilot->Tick(0.1f);
+        EXPECT_FALSE(pilot->GetAvoidTarget()) << turn;
+    }
 }
 
 } // namespace gatewake
