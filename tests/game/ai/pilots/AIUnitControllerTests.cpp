@@ -154,4 +154,22 @@ TEST_F(AIUnitControllerCombatTest, AShipAsksForRoomIsAvoidedForHalfATurnOfTheAvo
     }
 }
 
+TEST_F(AIUnitControllerCombatTest, ANormalAvoidanceEndsOnceItsObjectIsBehindButAMineIsAvoidedStill) {
+    ship->unit->SetIsInActiveScene(true);
+    ship->unit->SetActiveInEngine(true);
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    const Ref<GameObject> behind = GameObject::Create("Behind");
+    behind->GetTransform().SetPosition({0, 0, -600});
+    const std::pair<AIUnitController::AIAvoidType, bool> cases[] = {
+        {AIUnitController::AIAvoidType::Normal, false},
+        {AIUnitController::AIAvoidType::Quick, true},
+    };
+    for (const auto& [type, kept] : cases) {
+        pilot->StartAvoidTarget(*behind, 500, 20, type);
+        pilot->Tick(0.1f);
+        EXPECT_EQ(static_cast<bool>(pilot->GetAvoidTarget()), kept) << static_cast<int>(type);
+        pilot->SetAvoidTarget(nullptr);
+    }
+}
+
 } // namespace gatewake
