@@ -547,8 +547,8 @@ void AIUnitController::MoveToNavpointInactive(float elapsedTime) {
     Transform& transform = unit->GetTransform();
     const Vec3 toNavpoint = navpoint.Position - transform.GetPosition();
     const float distance = static_cast<float>(toNavpoint.Length());
-    const float speed = navpointType == NavpointType::Group && aiGroup ? aiGroup->GetPreferredSpeed()
-                                                                      : holder->GetCurrentMaxSpeed();
+    const float speed =
+        navpointType == NavpointType::Group && aiGroup ? aiGroup->GetPreferredSpeed() : holder->GetCurrentMaxSpeed();
     const float step = speed * elapsedTime;
     // A static unit (a station or a defence platform) stays where it is built; it still arrives.
     if (navpoint.ArrivalThreshold < distance - step) {

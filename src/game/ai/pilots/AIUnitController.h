@@ -21,7 +21,6 @@ class Projectile;
 class ProjectileTurretComponent;
 class StaticReset;
 class Rigidbody;
-class StaticReset;
 class TurretComponent;
 struct AISpecificTarget;
 template <class TValue, class TPriority>

@@ -166,7 +166,7 @@ Ref<Projectile> AIUnitController::GetAvoidMine() const {
         const Ref<Collider> collider = EngineWQD::ColliderCache[i];
         if (!collider)
             continue;
-        const Ref<Projectile> projectile = collider->GetComponent<Projectile>();
+        const Ref<Projectile> projectile = collider->GetComponentInParent<Projectile>();
         if (!projectile || !projectile->projectileClass || !projectile->projectileClass->explosionClass)
             continue;
         const float remaining = projectile->GetRemainingTimeBeforeFuelDepletionAtMaxMoveSpeed();

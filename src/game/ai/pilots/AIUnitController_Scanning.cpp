@@ -19,8 +19,8 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
-#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/DialogEvent.h"
+#include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -82,8 +82,8 @@ void AIUnitController::UpdateTargetScan(float elapsedTime) {
         nextTargetScanTime = now + performance.AIScanActiveFrequency;
         return;
     }
-    nextTargetScanTime = now + Random::Shared().Range(performance.AIScanInactiveMinFrequency,
-                                                      performance.AIScanInactiveMaxFrequency);
+    nextTargetScanTime =
+        now + Random::Shared().Range(performance.AIScanInactiveMinFrequency, performance.AIScanInactiveMaxFrequency);
 }
 
 void AIUnitController::StartScanForTargets() {
@@ -289,8 +289,8 @@ float AIUnitController::GetHostileTargetScore(const Unit& target, float dist) co
         score += GetLowProbabilityScore(target);
         score += aiGroup->GetAdditionalCombatTargetPriority(target);
         const Ref<GroupRecentAttacksLog> groupLog = engine ? engine->groupRecentAttacksLog : nullptr;
-        const std::optional<double> attackTime = groupLog ? groupLog->GetRecentTimeOfAttack(*aiGroup, target)
-                                                          : std::optional<double>{};
+        const std::optional<double> attackTime =
+            groupLog ? groupLog->GetRecentTimeOfAttack(*aiGroup, target) : std::optional<double>{};
         if (attackTime && now - *attackTime < game.AITargetSearchGroupRecentlyAttackedMaxTime)
             score += game.AITargetSearchGroupRecentlyAttackedScore;
     }
@@ -444,9 +444,9 @@ float AIUnitController::GetNearestNonHostileDist() const {
     if (!unit)
         return nearest;
     const Vec3 position = unit->GetTransform().GetPosition();
-    const int found = Physics::OverlapSphere(position, NearestNonHostileRadius,
-                                             GameController::GetInstance()->ShipsAndStationsMask,
-                                             std::span(EngineWQD::ColliderCache), Triggers::Include);
+    const int found =
+        Physics::OverlapSphere(position, NearestNonHostileRadius, GameController::GetInstance()->ShipsAndStationsMask,
+                               std::span(EngineWQD::ColliderCache), Triggers::Include);
     const int count = std::min(found, EngineWQD::ColliderCacheSize);
     const Ref<Faction> faction = unit->GetFaction();
     for (int i = 0; i < count; ++i) {

@@ -1,11 +1,16 @@
 #include "game/ai/pilots/PilotedShip.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace gatewake {
@@ -16,7 +21,7 @@ using AIUnitControllerCooldownTest = PilotedShip;
 using AIUnitControllerAvoidanceTest = PilotedShip;
 
 /// The pilot in a sector with a target ahead and a capacitor nearly drained.
-class AIUnitControllerCapacitorTest : public PilotedShip {
+class AIUnitControllerCombatTest : public PilotedShip {
 protected:
     void SetUp() override {
         PilotedShip::SetUp();
@@ -53,6 +58,22 @@ TEST_F(AIUnitControllerCooldownTest, TheWaitAfterAShotShortensWithSkill) {
     EXPECT_TRUE(pilot->HasComponentUseCooldownTimeExpired());
 }
 
+TEST_F(AIUnitControllerCooldownTest, ARestrictedWeaponIsHeldBackAfterEachChangeOfTarget) {
+    const Ref<TurretComponent> torpedo = AddGun(400);
+    ASSERT_TRUE(torpedo);
+    torpedo->turretClass->RestrictAIUsage = true;
+    torpedo->turretClass->AIMinTimeBeforeFire = 5;
+    torpedo->turretClass->AIMaxTimeBeforeFire = 30;
+    torpedo->turretClass->AiFireProbabilityPower = 1;
+    const Ref<TurretComponent> gun = AddGun(400);
+    profile().CombatEfficiency = 0.5f;
+    profile().RestrictedWeaponPreference = 0.5f;
+    ShieldedShip target;
+    pilot->SetCombatTarget(target.unit.Get());
+    EXPECT_NEAR(torpedo->AiNextFireTime - Time::Now(), 17.5, 1e-4);
+    EXPECT_EQ(gun->AiNextFireTime, 0) << "an ordinary gun is never held back";
+}
+
 TEST_F(AIUnitControllerCooldownTest, UndockingHoldsTheWeaponsOneToThreeSeconds) {
     profile().CombatEfficiency = 0;
     pilot->UpdateNextComponentUseCooldownTimeForUndock();
@@ -80,7 +101,7 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
 }
 
-TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
     ASSERT_TRUE(capacitor);
     pilot->Tick(0.1f);
     ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
@@ -92,6 +113,63 @@ TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsB
     RunSeconds(0.1);
     pilot->Tick(0.1f);
     EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+}
+
+TEST_F(AIUnitControllerCombatTest, AnOffensivePilotKeepsTheCloakItWantsUntilCloakingIsForbidden) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>());
+    ASSERT_TRUE(cloak);
+    cloak->SetState(CloakState::Cloaked);
+    // Take the target again, now with a cloak and a wish to use it in the fight.
+    profile().EnterCombatCloakedProbability = 1;
+    pilot->SetCombatTarget(nullptr);
+    pilot->SetCombatTarget(target->unit.Get());
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(cloak->GetState(), CloakState::Cloaked) << "an Offensive pilot near its target keeps the cloak it wants";
+    pilot->AllowUseCloak = false;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(cloak->GetState(), CloakState::Decloaking);
+}
+
+TEST_F(AIUnitControllerCombatTest, AShipAsksForRoomIsAvoidedForHalfATurnOfTheAvoidingShip) {
+    const std::pair<const char*, double> cases[] = {{"turnRate: 90", 2}, {"turnRate: 12", 10}};
+    for (const auto& [turn, seconds] : cases) {
+        const Ref<UnitClass> unitClass =
+            LoadYaml(std::string("UnitClass: {className: Heron, maxHealth: 100, IsPilottable: true, ") + turn + "}")
+                ->GetComponent<UnitClass>();
+        unitClass->DisplayData = unitClass->GetGameObject().AddComponent<UnitClassDisplayData>();
+        ship->unit->SetUnitClass(unitClass.Get());
+        ship->unit->SetIsInActiveScene(true);
+        ship->unit->SetActiveInEngine(true);
+        // The target sits 500 ahead; it asks for room with an outer radius larger than that.
+        pilot->RequestAvoidUnit(*target->unit, 50, 1000);
+        ASSERT_EQ(pilot->GetAvoidTarget(), &target->unit->GetGameObject()) << turn;
+        RunSeconds(seconds - 0.2);
+        pilot->Tick(0.1f);
+        EXPECT_TRUE(pilot->GetAvoidTarget()) << turn;
+        RunSeconds(0.4);
+        pilot->Tick(0.1f);
+        EXPECT_FALSE(pilot->GetAvoidTarget()) << turn;
+    }
+}
+
+TEST_F(AIUnitControllerCombatTest, ANormalAvoidanceEndsOnceItsObjectIsBehindButAMineIsAvoidedStill) {
+    ship->unit->SetIsInActiveScene(true);
+    ship->unit->SetActiveInEngine(true);
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    const Ref<GameObject> behind = GameObject::Create("Behind");
+    behind->GetTransform().SetPosition({0, 0, -600});
+    const std::pair<AIUnitController::AIAvoidType, bool> cases[] = {
+        {AIUnitController::AIAvoidType::Normal, false},
+        {AIUnitController::AIAvoidType::Quick, true},
+    };
+    for (const auto& [type, kept] : cases) {
+        pilot->StartAvoidTarget(*behind, 500, 20, type);
+        pilot->Tick(0.1f);
+        EXPECT_EQ(static_cast<bool>(pilot->GetAvoidTarget()), kept) << static_cast<int>(type);
+        pilot->SetAvoidTarget(nullptr);
+    }
 }
 
 } // namespace gatewake
