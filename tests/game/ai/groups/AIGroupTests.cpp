@@ -1,5 +1,7 @@
 #include "game/ai/groups/GroupFixture.h"
 
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/definitions/movement/WaitObjective.h"
 #include "game/ai/pilots/AICombatProbabilityCalculator.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/navigation/JumpGate.h"
@@ -16,6 +18,7 @@ using AIGroupMembersTest = GroupFixture;
 using AIGroupNavigationTest = GroupFixture;
 using AIGroupCombatTest = GroupFixture;
 using AIGroupQueriesTest = GroupFixture;
+using AIGroupObjectiveQueueTest = GroupFixture;
 
 Ref<CargoClass> makeCargo(float volume) {
     const Ref<CargoClass> cargo = GameObject::Create("Cargo")->AddComponent<CargoClass>();
@@ -214,6 +217,71 @@ TEST_F(AIGroupNavigationTest, AGateThatLeadsElsewhereOrNowhereEndsThePassage) {
         group->Tick();
         EXPECT_EQ(group->GetCurState(), test.after) << (test.retarget ? test.retarget->Name : "none");
     }
+}
+
+// ---- Objective queue ----
+
+TEST_F(AIGroupObjectiveQueueTest, FinishedObjectivesGoBackByTheirModeAndTheLastOneToGoRaisesTheEvent) {
+    AddMember({});
+    int emptied = 0;
+    group->AllObjectivesRemoved.Subscribe(group->GetGameObject(), [&](AIGroup&) { ++emptied; });
+    const auto queue = [&](ObjectiveCompleteMode mode) {
+        const Ref<WaitObjective> definition = GameObject::Create("Wait")->AddComponent<WaitObjective>();
+        definition->SetCompletionMode(mode);
+        group->EnqueueObjective(*definition);
+        return definition;
+    };
+    const auto finish = [&] {
+        const Ref<AIActiveObjective> running = group->GetActiveObjective();
+        ASSERT_TRUE(running);
+        running->OnComplete();
+    };
+    const Ref<WaitObjective> first = queue(ObjectiveCompleteMode::Requeue);
+    const Ref<WaitObjective> second = queue(ObjectiveCompleteMode::Requeue);
+    EXPECT_EQ(&first->GetGameObject().GetParent()->GetTransform(), &group->GetTransform());
+    {
+        const ExpectedError error("Objective is already queued");
+        group->EnqueueObjective(*first);
+    }
+    ASSERT_EQ(group->ObjectiveQueue.size(), 2u);
+    std::vector<Ref<AIObjective>> taken;
+    for (int i = 0; i < 3; ++i) {
+        group->AssignNextObjective();
+        ASSERT_TRUE(group->GetActiveObjective());
+        taken.push_back(group->GetActiveObjective()->GetObjectiveData());
+        EXPECT_EQ(group->GetActiveObjective()->GetGroup(), group);
+        EXPECT_EQ(group->GetCurrentOrNextObjective(), taken.back()) << "the running one before the queue's head";
+        finish();
+    }
+    EXPECT_EQ(taken, (std::vector<Ref<AIObjective>>{first, second, first})) << "requeued ones alternate";
+    EXPECT_EQ(emptied, 0);
+
+    group->RemoveAllObjectives();
+    RunFrames(1);
+    EXPECT_FALSE(group->HasAnyObjectives());
+    const Ref<WaitObjective> repeat = queue(ObjectiveCompleteMode::Repeat);
+    queue(ObjectiveCompleteMode::Destroy);
+    group->AssignNextObjective();
+    finish();
+    EXPECT_EQ(group->ObjectiveQueue.front(), repeat) << "a repeated one goes back to the head";
+    group->ObjectiveQueue.erase(group->ObjectiveQueue.begin());
+    group->AssignNextObjective();
+    finish();
+    EXPECT_EQ(emptied, 1) << "the destroyed one was the last";
+    EXPECT_TRUE(group->IdleAndNoObjectives());
+}
+
+TEST_F(AIGroupObjectiveQueueTest, SettingTheRunningObjectiveAgainChangesNothing) {
+    AddMember({});
+    const Ref<WaitObjective> definition = GameObject::Create("Wait")->AddComponent<WaitObjective>();
+    group->EnqueueObjective(*definition);
+    group->AssignNextObjective();
+    const Ref<AIActiveObjective> running = group->GetActiveObjective();
+    ASSERT_TRUE(running);
+    group->SetTargetToScenePos(running.Get(), *a, {500, 0, 0});
+    group->SetActiveObjective(running.Get());
+    EXPECT_EQ(group->GetActiveObjective(), running);
+    EXPECT_TRUE(group->GetTarget().IsActive);
 }
 
 // ---- Combat ----
