@@ -8,6 +8,8 @@
 #include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -106,6 +108,23 @@ protected:
         holder->Init();
         unit->SetFaction(faction);
         return unit;
+    }
+
+    /// A station in the home sector whose hangar has one bay for each hull type given; none for no hangar.
+    Ref<Unit> AddStation(const std::vector<ShipHullType>& bayHullTypes, bool withHangar = true) {
+        const Ref<Unit> station = AddShip(*stationClass, guild.Get(), {0, 0, 500});
+        if (!withHangar)
+            return station;
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", Ref<GameObject>(&station->GetGameObject()));
+        const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
+        int bayId = 1;
+        for (const ShipHullType hullType : bayHullTypes) {
+            const Ref<UnitHangarBay> bay = GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>();
+            bay->BayId = bayId++;
+            bay->MaxHullType = hullType;
+        }
+        hangar->Init();
+        return station;
     }
 
     Ref<Sector> home;
