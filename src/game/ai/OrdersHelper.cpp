@@ -5,6 +5,8 @@
 #include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/definitions/movement/DockObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/combat/active/ActiveUnit.h"
@@ -19,6 +21,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Lifetime.h"
 
@@ -181,6 +184,27 @@ void OrdersHelper::SetAiGroupObjective(AIGroup& group, AIObjective& objective) {
     group.RemoveAllObjectives();
     group.EnqueueObjective(objective);
     group.AssignNextObjective();
+}
+
+void OrdersHelper::OrderDockAtTarget(Unit& orderedUnit, Unit& targetUnit) {
+    const Ref<AIGroup> group = FindOrCreateGroup(orderedUnit, true);
+    const Ref<DockObjective> objective = VarnObjectHelper::NewGameObject<DockObjective>();
+    objective->AllowTimeout = false;
+    objective->TargetDock = &targetUnit;
+    objective->SetCompletionMode(ObjectiveCompleteMode::Destroy);
+    SetAiGroupObjective(*group, *objective);
+    StopGroupOrderFromTimingOut(orderedUnit);
+}
+
+void OrdersHelper::OrderMoveToSceneTarget(Unit& orderedUnit, const SceneTarget& sceneTarget) {
+    const Ref<AIGroup> group = FindOrCreateGroup(orderedUnit, true);
+    const Ref<MoveToObjective> objective = VarnObjectHelper::NewGameObject<MoveToObjective>();
+    objective->AllowTimeout = false;
+    objective->Target = std::make_shared<SceneTarget>(sceneTarget);
+    objective->MatchTargetOrientation = true;
+    // A moving target is followed rather than reached.
+    objective->CompleteOnReachTarget = !sceneTarget.IsMovingTarget();
+    SetAiGroupObjective(*group, *objective);
 }
 
 void OrdersHelper::StopGroupOrderFromTimingOut(const Unit& orderedUnit) {

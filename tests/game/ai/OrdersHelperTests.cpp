@@ -30,8 +30,8 @@ TEST_F(OrdersHelperSteps, OnlyTheGuildsOwnOrdinaryShipsTakeOrders) {
     const Ref<Unit> station = AddStation({ShipHullType::Cruiser});
     const Ref<Unit> moored = AddShip(*frigate, guild.Get());
     moored->GetGameObject().SetStatic(true);
-    const Ref<Unit> wreck = AddShip(*frigate, guild.Get());
-    wreck->GetGameObject().AddComponent<DestructableUnit>()->Kill();
+    const Ref<Unit> wreck = AddShip(*frigate, guild.Get(), {}, true);
+    wreck->GetGameObject().GetComponent<DestructableUnit>()->Kill();
     const Ref<Unit> foreign = AddShip(*frigate, pirates.Get());
 
     EXPECT_TRUE(OrdersHelper::CanOrderUnit(own.Get()));

@@ -7,6 +7,7 @@
 #include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
 #include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
@@ -93,6 +94,7 @@ protected:
     Ref<UnitClass> MakeShipClass(const std::string& name, ShipHullType hull = ShipHullType::Frigate) {
         const Ref<UnitClass> unitClass = MakeClass(UnitType::Ship);
         unitClass->HullType = hull;
+        unitClass->IsPilottable = true;
         const Ref<GameObject> prefab = GameObject::CreateTemplate(name);
         prefab->AddComponent<Unit>()->SetUnitClass(unitClass.Get());
         prefab->AddComponent<UnitComponentHolder>();
@@ -100,9 +102,11 @@ protected:
         return unitClass;
     }
 
-    /// A ship of the class with its holder, in the home sector.
-    Ref<Unit> AddShip(UnitClass& unitClass, Faction* faction, const Vec3& position = {}) {
+    /// A ship of the class with its holder, and a hull when asked, in the home sector.
+    Ref<Unit> AddShip(UnitClass& unitClass, Faction* faction, const Vec3& position = {}, bool withHull = false) {
         const Ref<Unit> unit = AddUnit(unitClass, *home, position);
+        if (withHull)
+            unit->GetGameObject().AddComponent<DestructableUnit>();
         const Ref<UnitComponentHolder> holder = unit->GetGameObject().AddComponent<UnitComponentHolder>();
         unit->Init();
         holder->Init();
