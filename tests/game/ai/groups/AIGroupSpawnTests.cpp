@@ -116,6 +116,7 @@ TEST_F(AIGroupSpawnSteps, ShipsDockOnlyWhenAllFitElseTheyWaitInTheDocksSector) {
         ASSERT_TRUE(group) << c.name;
         EXPECT_EQ(group->HomeBaseUnit, station) << c.name;
         EXPECT_THAT(group->GetTransform().GetPosition(), IsNear(Vec3{0, 0, 500}, 1e-9)) << c.name;
+        ASSERT_EQ(ShipsOf(*group).size(), 2u) << c.name;
         for (const Ref<Unit>& ship : ShipsOf(*group)) {
             EXPECT_EQ(ship->IsDocked(), c.docked) << c.name;
             EXPECT_EQ(ship->GetSector(), home) << c.name;

@@ -32,6 +32,7 @@ TEST_F(PlayerFleetControllerSteps, TheWorldLoadingTopsTheFleetsUpOnceAndKeepsThe
     settings().MaxPlayerFleets = 3;
     const Ref<Unit> flagship = AddShip(*shipClass, guild.Get(), {300, 0, 400});
     flagship->GetComponents()->SetPilot(playerPerson.Get());
+    player->GetTransform().SetPosition({300, 0, 400});
 
     engine->WorldLoaded.Raise(*engine);
     engine->WorldLoaded.Raise(*engine);

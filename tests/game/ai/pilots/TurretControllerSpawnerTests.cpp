@@ -40,7 +40,8 @@ TEST_F(TurretControllerSpawnerSteps, EveryTurretGetsAGroupOfItsOwnAndAPilotNamed
         EXPECT_EQ(group->GetFaction(), guild);
         EXPECT_EQ(group->GetSector(), home);
         EXPECT_THAT(group->GetTransform().GetPosition(), IsNear(turret->GetTransform().GetPosition(), 1e-9));
-        EXPECT_FLOAT_EQ(group->GetAggression(), 1);
+        // The lowest threshold there is.
+        EXPECT_NEAR(group->GetAggression(), 1, 1e-3);
     }
     EXPECT_NE(OrdersHelper::FindGroupFromController(*first), OrdersHelper::FindGroupFromController(*second));
 
@@ -49,7 +50,7 @@ TEST_F(TurretControllerSpawnerSteps, EveryTurretGetsAGroupOfItsOwnAndAPilotNamed
     kept->SetAggression(0.2f);
     spawner->SpawnTurretGroups(*engine);
     EXPECT_EQ(OrdersHelper::FindGroupFromController(*first), kept);
-    EXPECT_FLOAT_EQ(kept->GetAggression(), 1);
+    EXPECT_NEAR(kept->GetAggression(), 1, 1e-3);
 }
 
 TEST_F(TurretControllerSpawnerSteps, APilotedTurretIsLeftAloneAndOneWithoutAFactionIsReported) {

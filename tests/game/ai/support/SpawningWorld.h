@@ -57,6 +57,8 @@ class SpawningWorld : public Universe {
 protected:
     void SetUp() override {
         Universe::SetUp();
+        // Spawned units take ids from the start of the range.
+        nextUnitId = Unit::FirstUniqueId + 50000;
         home = AddSector("Home", 0);
         guild = GameObject::Create("Guild")->AddComponent<Faction>();
         guild->Init();
