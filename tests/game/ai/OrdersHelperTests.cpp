@@ -3,9 +3,14 @@
 #include "game/ai/support/SpawningWorld.h"
 
 #include "game/ai/OrdersHelper.h"
+#include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/definitions/movement/DockObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/universe/sectors/SceneTarget.h"
+#include "game/util/scene/VarnObjectHelper.h"
 
 namespace gatewake {
 
@@ -128,6 +133,63 @@ TEST_F(OrdersHelperSteps, StopHaltsTheShipAndEveryShipOfItsGroupAndEmptiesTheQue
     EXPECT_TRUE(group->ObjectiveQueue.empty());
     EXPECT_FALSE(group->HasAnyObjectives());
     EXPECT_FALSE(OrdersHelper::DoesUnitHaveOrders(lead.Get()));
+}
+
+TEST_F(OrdersHelperSteps, ADockOrderReplacesTheFleetsObjectivesAtOnceAndNothingItHoldsTimesOut) {
+    const Ref<Unit> flagship = AddShip(*frigate, guild.Get());
+    flagship->GetComponents()->SetPilot(playerPerson.Get());
+    settings().MaxPlayerFleets = 1;
+    engine->FleetController->CreateAIGroupsAsNeeded();
+    const Ref<AIGroup> fleet = engine->FleetController->GetGroup(0);
+    const Ref<Unit> first = AddShip(*frigate, guild.Get());
+    const Ref<Unit> second = AddShip(*frigate, guild.Get(), {50, 0, 0});
+    for (const Ref<Unit>& ship : {first, second})
+        OrdersHelper::FindOrCreateController(*ship, true)->SetAIGroup(fleet.Get());
+    const Ref<AIObjective> earlier = VarnObjectHelper::NewGameObject<AIObjective>();
+    fleet->EnqueueObjective(*earlier);
+    const Ref<Unit> station = AddStation({ShipHullType::Cruiser, ShipHullType::Cruiser});
+
+    OrdersHelper::OrderDockAtTarget(*second, *station);
+
+    const Ref<AIActiveObjective> active = OrdersHelper::GetGroupCurrentObjective(*first);
+    ASSERT_TRUE(active);
+    const Ref<DockObjective> dock = active->GetObjectiveData().As<DockObjective>();
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->TargetDock, station);
+    EXPECT_FALSE(dock->AllowTimeout);
+    EXPECT_EQ(dock->GetCompletionMode(), ObjectiveCompleteMode::Destroy);
+    EXPECT_TRUE(fleet->ObjectiveQueue.empty());
+    RunFrames(1);
+    EXPECT_FALSE(earlier);
+    EXPECT_TRUE(OrdersHelper::DoesUnitHaveOrders(second.Get()));
+    EXPECT_THAT(OrdersHelper::GetCurrentOrderText(*first), testing::StartsWith(dock->GetDescription()));
+}
+
+TEST_F(OrdersHelperSteps, AMoveOrderCompletesOnArrivalUnlessItsTargetMoves) {
+    const Ref<Unit> ship = AddShip(*frigate, guild.Get());
+    const Ref<Unit> leader = AddShip(*frigate, guild.Get(), {400, 0, 0});
+    OrdersHelper::FindOrCreateController(*leader, true);
+    struct Case {
+        const char* name;
+        SceneTarget target;
+        bool completes;
+    };
+    SceneTarget place;
+    place.sector = home;
+    place.Position = {900, 0, 900};
+    SceneTarget follow;
+    follow.TargetUnit = leader;
+    follow.HadSceneObject = true;
+    for (const Case& c : {Case{"place", place, true}, Case{"flown ship", follow, false}}) {
+        OrdersHelper::OrderMoveToSceneTarget(*ship, c.target);
+        const Ref<MoveToObjective> move = OrdersHelper::GetGroupCurrentOrNextObjective(*ship).As<MoveToObjective>();
+        ASSERT_TRUE(move) << c.name;
+        EXPECT_EQ(move->CompleteOnReachTarget, c.completes) << c.name;
+        EXPECT_TRUE(move->MatchTargetOrientation) << c.name;
+        EXPECT_FALSE(move->AllowTimeout) << c.name;
+        ASSERT_TRUE(move->Target) << c.name;
+        EXPECT_EQ(move->Target->TargetUnit, c.target.TargetUnit) << c.name;
+    }
 }
 
 } // namespace gatewake
