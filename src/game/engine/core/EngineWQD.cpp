@@ -87,6 +87,7 @@ constexpr std::string_view ActiveUnitClassPath = "Prefabs/WorldData/ActiveUnitCl
 constexpr std::string_view UnitClassesPath = "Prefabs/WorldData/UnitClasses";
 constexpr std::string_view FactionsPath = "Prefabs/WorldData/Factions";
 constexpr std::string_view PeoplePath = "Prefabs/WorldData/People/";
+constexpr std::string_view AIGroupsPath = "Prefabs/WorldData/AIGroups/";
 constexpr std::string_view WorldScenesPath = "Prefabs/WorldData/WorldScenes";
 constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
 constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
@@ -477,9 +478,8 @@ Ref<Person> EngineWQD::LoadPerson(std::string_view name) {
     return VarnObjectHelper::Load<Person>(pathOf(PeoplePath, name));
 }
 
-Ref<AIGroup> EngineWQD::LoadAIGroup(std::string_view) {
-    // TODO(ai): VarnObjectHelper::Load<AIGroup>("Prefabs/WorldData/AIGroups/" + name), for the save readers.
-    return nullptr;
+Ref<AIGroup> EngineWQD::LoadAIGroup(std::string_view name) {
+    return VarnObjectHelper::Load<AIGroup>(pathOf(AIGroupsPath, name));
 }
 
 std::vector<Ref<Sector>> EngineWQD::LoadScenes() {

@@ -158,9 +158,8 @@ void EngineWQD::updateInactiveGroups() {
     for (int ticked = 0; ticked < budget && !AIGroups.empty(); ++ticked) {
         curInactiveGroupIndex = nextIndex(curInactiveGroupIndex, AIGroups.size());
         const Ref<AIGroup> group = AIGroups[curInactiveGroupIndex];
-        if (group && isInInactiveSector(group->GetSector().Get(), activeSector.Get())) {
-            // TODO(ai): group->Tick().
-        }
+        if (group && isInInactiveSector(group->GetSector().Get(), activeSector.Get()))
+            group->Tick();
     }
 }
 

@@ -313,15 +313,14 @@ void WorldBase::InitNewGameObjects() {
 }
 
 void WorldBase::initSectorObjects(Sector& sector) {
-    // Objectives and spawners name the paths, and groups take the objectives placed below them.
-    const GameObject& root = sector.GetGameObject();
-    for (const Ref<AIPatrolPath>& path : root.GetComponentsInChildren<AIPatrolPath>(Inactive::Include))
+    GameObject& sectorObject = sector.GetGameObject();
+    for (const Ref<AIPatrolPath>& path : sectorObject.GetComponentsInChildren<AIPatrolPath>(Inactive::Include))
         path->Init();
-    for (const Ref<AIGroupSpawner>& spawner : root.GetComponentsInChildren<AIGroupSpawner>(Inactive::Include))
+    for (const Ref<AIGroupSpawner>& spawner : sectorObject.GetComponentsInChildren<AIGroupSpawner>(Inactive::Include))
         spawner->Init();
-    for (const Ref<AIGroup>& group : root.GetComponentsInChildren<AIGroup>(Inactive::Include))
+    for (const Ref<AIGroup>& group : sectorObject.GetComponentsInChildren<AIGroup>(Inactive::Include))
         group->Init();
-    for (const Ref<AIObjective>& objective : root.GetComponentsInChildren<AIObjective>(Inactive::Include))
+    for (const Ref<AIObjective>& objective : sectorObject.GetComponentsInChildren<AIObjective>(Inactive::Include))
         objective->Init();
     for (const Ref<Unit>& unit : sector.GetGameObject().GetComponentsInChildren<Unit>(Inactive::Include))
         initNewGameUnit(*unit);

@@ -1,7 +1,11 @@
 #include "game/ai/pilots/PilotedShip.h"
 
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/power/CapacitorClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
 #include "platform/core/Time.h"
 
+#include <optional>
 #include <utility>
 
 namespace gatewake {
@@ -10,6 +14,30 @@ namespace {
 
 using AIUnitControllerCooldownTest = PilotedShip;
 using AIUnitControllerAvoidanceTest = PilotedShip;
+
+/// The pilot in a sector with a target ahead and a capacitor nearly drained.
+class AIUnitControllerCapacitorTest : public PilotedShip {
+protected:
+    void SetUp() override {
+        PilotedShip::SetUp();
+        EngineWQD::LoadedAndReady = true;
+        const Ref<Sector> sector = MakeSector("Here", 0);
+        ship->unit->SetSector(sector.Get());
+        target.emplace();
+        target->unit->SetSector(sector.Get());
+        capacitor = Install<CapacitorComponent>(GameObject::Create("Capacitor")->AddComponent<CapacitorClass>());
+        capacitor->SetChargeNormalized(0.1f);
+        pilot->SetCombatTarget(target->unit.Get());
+    }
+
+    void TearDown() override {
+        EngineWQD::LoadedAndReady = false;
+        PilotedShip::TearDown();
+    }
+
+    std::optional<ShieldedShip> target;
+    Ref<CapacitorComponent> capacitor;
+};
 
 } // namespace
 
@@ -50,6 +78,20 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), first);
     pilot->StartAvoidTarget(*second, 130, 20, AIUnitController::AIAvoidType::Quick);
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
+}
+
+TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+    ASSERT_TRUE(capacitor);
+    pilot->Tick(0.1f);
+    ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    RunSeconds(0.5);
+    pilot->Tick(0.5f);
+    EXPECT_TRUE(pilot->GetLowCapacitorCooldownActive()) << "the pause ended at the next firing pass";
+    // The resume level lies between 0.25 and 0.5.
+    capacitor->SetChargeNormalized(0.55f);
+    RunSeconds(0.1);
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
 }
 
 } // namespace gatewake

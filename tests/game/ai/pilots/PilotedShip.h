@@ -9,8 +9,10 @@
 #include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/components/turrets/TurretComponent.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/sectors/Sector.h"
 
 #include <optional>
+#include <string>
 
 namespace gatewake {
 
@@ -37,19 +39,33 @@ protected:
             ship->shield->SetShieldsPoints(facing, points);
     }
 
-    /// A charged conventional gun in a bay of its own, firing within 45 degrees of the nose.
+    /// A component of a new class in a bay of its own; bays fire within 45 degrees of the nose.
+    template <class TComponent, class TClass>
+    Ref<TComponent> Install(const Ref<TClass>& componentClass) const {
+        componentClass->componentType = GameObject::Create("Type")->AddComponent<ComponentType>();
+        componentClass->componentBayType = GameObject::Create("Bay type")->AddComponent<ComponentBayType>();
+        componentClass->MinHullType = ShipHullType::Scout;
+        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
+        bay->bayType = componentClass->componentBayType;
+        return bay->InstallComponent(*componentClass).template As<TComponent>();
+    }
+
+    /// A charged conventional gun.
     Ref<TurretComponent> AddGun(float range) const {
         const Ref<TurretClass> gunClass = GameObject::Create("Gun")->AddComponent<TurretClass>();
-        gunClass->componentType = GameObject::Create("Gun type")->AddComponent<ComponentType>();
-        gunClass->componentBayType = GameObject::Create("Gun bay")->AddComponent<ComponentBayType>();
-        gunClass->MinHullType = ShipHullType::Scout;
         gunClass->MaxFiringRange = range;
-        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
-        bay->bayType = gunClass->componentBayType;
-        const Ref<TurretComponent> gun = bay->InstallComponent(*gunClass).As<TurretComponent>();
+        const Ref<TurretComponent> gun = Install<TurretComponent>(gunClass);
         if (gun)
             gun->SetChargedEnergy(gunClass->EnergyCost);
         return gun;
+    }
+
+    static Ref<Sector> MakeSector(const std::string& name, double x) {
+        const Ref<Sector> sector = GameObject::Create(name)->AddComponent<Sector>();
+        sector->Name = name;
+        sector->GetTransform().SetPosition({x, 0, 0});
+        sector->Init();
+        return sector;
     }
 
     std::optional<ShieldedShip> ship;
