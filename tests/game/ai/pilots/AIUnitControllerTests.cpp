@@ -1,6 +1,8 @@
 #include "game/ai/pilots/PilotedShip.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "platform/core/Time.h"
@@ -16,7 +18,7 @@ using AIUnitControllerCooldownTest = PilotedShip;
 using AIUnitControllerAvoidanceTest = PilotedShip;
 
 /// The pilot in a sector with a target ahead and a capacitor nearly drained.
-class AIUnitControllerCapacitorTest : public PilotedShip {
+class AIUnitControllerCombatTest : public PilotedShip {
 protected:
     void SetUp() override {
         PilotedShip::SetUp();
@@ -53,6 +55,22 @@ TEST_F(AIUnitControllerCooldownTest, TheWaitAfterAShotShortensWithSkill) {
     EXPECT_TRUE(pilot->HasComponentUseCooldownTimeExpired());
 }
 
+TEST_F(AIUnitControllerCooldownTest, ARestrictedWeaponIsHeldBackAfterEachChangeOfTarget) {
+    const Ref<TurretComponent> torpedo = AddGun(400);
+    ASSERT_TRUE(torpedo);
+    torpedo->turretClass->RestrictAIUsage = true;
+    torpedo->turretClass->AIMinTimeBeforeFire = 5;
+    torpedo->turretClass->AIMaxTimeBeforeFire = 30;
+    torpedo->turretClass->AiFireProbabilityPower = 1;
+    const Ref<TurretComponent> gun = AddGun(400);
+    profile().CombatEfficiency = 0.5f;
+    profile().RestrictedWeaponPreference = 0.5f;
+    ShieldedShip target;
+    pilot->SetCombatTarget(target.unit.Get());
+    EXPECT_NEAR(torpedo->AiNextFireTime - Time::Now(), 17.5, 1e-4);
+    EXPECT_EQ(gun->AiNextFireTime, 0) << "an ordinary gun is never held back";
+}
+
 TEST_F(AIUnitControllerCooldownTest, UndockingHoldsTheWeaponsOneToThreeSeconds) {
     profile().CombatEfficiency = 0;
     pilot->UpdateNextComponentUseCooldownTimeForUndock();
@@ -80,7 +98,7 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
 }
 
-TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
     ASSERT_TRUE(capacitor);
     pilot->Tick(0.1f);
     ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
@@ -92,6 +110,23 @@ TEST_F(AIUnitControllerCapacitorTest, TheLowCapacitorPauseLastsUntilTheChargeIsB
     RunSeconds(0.1);
     pilot->Tick(0.1f);
     EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+}
+
+TEST_F(AIUnitControllerCombatTest, AnOffensivePilotKeepsTheCloakItWantsUntilCloakingIsForbidden) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>());
+    ASSERT_TRUE(cloak);
+    cloak->SetState(CloakState::Cloaked);
+    // Take the target again, now with a cloak and a wish to use it in the fight.
+    profile().EnterCombatCloakedProbability = 1;
+    pilot->SetCombatTarget(nullptr);
+    pilot->SetCombatTarget(target->unit.Get());
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(cloak->GetState(), CloakState::Cloaked) << "an Offensive pilot near its target keeps the cloak it wants";
+    pilot->AllowUseCloak = false;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(cloak->GetState(), CloakState::Decloaking);
 }
 
 } // namespace gatewake
