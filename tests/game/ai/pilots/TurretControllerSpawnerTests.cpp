@@ -53,6 +53,15 @@ TEST_F(TurretControllerSpawnerSteps, EveryTurretGetsAGroupOfItsOwnAndAPilotNamed
     EXPECT_NEAR(kept->GetAggression(), 1, 1e-3);
 }
 
+TEST_F(TurretControllerSpawnerSteps, ATurretFinishedDuringPlayIsCrewedAtCompletionAndAShipIsNot) {
+    const Ref<Unit> turret = AddShip(*turretClass, guild.Get());
+    const Ref<Unit> ship = AddShip(*MakeShipClass("Frigate"), guild.Get());
+    engine->NotifyUnitConstructed(*turret);
+    engine->NotifyUnitConstructed(*ship);
+    EXPECT_TRUE(OrdersHelper::FindGroupFromController(*turret));
+    EXPECT_FALSE(OrdersHelper::FindController(*ship));
+}
+
 TEST_F(TurretControllerSpawnerSteps, APilotedTurretIsLeftAloneAndOneWithoutAFactionIsReported) {
     const Ref<Unit> piloted = AddShip(*turretClass, guild.Get());
     const Ref<AIUnitController> own = OrdersHelper::FindOrCreateController(*piloted, true);
