@@ -163,7 +163,11 @@ void AIGroupSpawner::AddObjectivesToGroup(AIGroup& group) {
         const Ref<GameObject> clone = Instantiate(Ref<GameObject>(&definition->GetGameObject()));
         clone->SetParent(Ref<GameObject>(&group.GetGameObject()));
         clone->GetTransform().SetLocalPosition(Vec3());
-        group.ObjectiveQueue.push_back(clone->GetComponent<AIObjective>());
+        const Ref<AIObjective> copy = clone->GetComponent<AIObjective>();
+        // The copy is an objective of its own: sharing the definition's registered id would confuse the registry
+        // and every save that names the objective.
+        copy->UniqueId = -1;
+        group.ObjectiveQueue.push_back(copy);
     }
 }
 

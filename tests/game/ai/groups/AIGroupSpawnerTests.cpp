@@ -197,7 +197,10 @@ TEST_F(AIGroupSpawnerSteps, TheNextSpawnComesBetweenTheBoundsAndTheSpreadFromNow
 
 TEST_F(AIGroupSpawnerSteps, AGroupIsSpawnedWhenDueWithItsObjectivesAndRespawnedAfterItLosesItsPilots) {
     const Ref<AIGroupSpawner> spawner = AddSpawner();
-    GameObject::Create("Patrol", Ref<GameObject>(&spawner->GetGameObject()))->AddComponent<AIObjective>();
+    const Ref<AIObjective> definition =
+        GameObject::Create("Patrol", Ref<GameObject>(&spawner->GetGameObject()))->AddComponent<AIObjective>();
+    // The world registers the definitions placed in a sector.
+    definition->Init();
     spawner->NextSpawnTime = 5;
     spawner->Init();
     EngineWQD::LoadedAndReady = true;
@@ -217,7 +220,10 @@ TEST_F(AIGroupSpawnerSteps, AGroupIsSpawnedWhenDueWithItsObjectivesAndRespawnedA
     EXPECT_EQ(group->GetControllers().size(), 1u);
     ASSERT_EQ(group->ObjectiveQueue.size(), 1u);
     EXPECT_EQ(group->ObjectiveQueue[0]->GetGameObject().GetParent().Get(), &group->GetGameObject());
-    EXPECT_NE(group->ObjectiveQueue[0], spawner->GetObjectives()[0]);
+    EXPECT_NE(group->ObjectiveQueue[0], definition);
+    group->ObjectiveQueue[0]->Init();
+    EXPECT_NE(group->ObjectiveQueue[0]->UniqueId, definition->UniqueId);
+    EXPECT_EQ(engine->GetAIObjectiveById(definition->UniqueId), definition);
 
     {
         LogRecorder log;
