@@ -18,7 +18,7 @@ protected:
         ObjectiveWorld::SetUp();
         raiders = makeFaction("Raiders");
         traders = makeFaction("Traders");
-        freighter = AddUnit(*MakeClass(UnitType::Ship), *home, {1000, 0, 0});
+        freighter = addUnit(*MakeClass(UnitType::Ship), *home, {1000, 0, 0});
         freighter->SetFaction(traders.Get());
         group = makeGroup(raiders.Get(), *home);
     }

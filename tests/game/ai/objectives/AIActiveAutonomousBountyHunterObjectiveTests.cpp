@@ -25,7 +25,7 @@ protected:
             start<AIActiveAutonomousBountyHunterObjective>(*group, *makeDefinition<AutonomousBountyHunterObjective>());
         const Ref<UnitClass> quarryClass = MakeClass(UnitType::Ship);
         quarryClass->CombatRating = 6;
-        quarryShip = AddUnit(*quarryClass, *far, {});
+        quarryShip = addUnit(*quarryClass, *far);
         quarry = GameObject::Create("Quarry")->AddComponent<Person>();
         quarry->SetCurrentUnit(quarryShip.Get());
     }

@@ -6,6 +6,7 @@
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 
 #include <string>
 
@@ -40,6 +41,15 @@ protected:
         group->SetSector(&sector);
         group->GetTransform().SetPosition(position);
         return group;
+    }
+
+    /// A unit of the running engine with a component holder, so that a person can fly it.
+    Ref<Unit> addUnit(UnitClass& unitClass, Sector& sector, const Vec3& position = {}) {
+        const Ref<Unit> unit = AddUnit(unitClass, sector, position);
+        unit->SetEngine(engine.Get());
+        const Ref<UnitComponentHolder> holder = unit->GetGameObject().AddComponent<UnitComponentHolder>();
+        unit->SetComponents(holder.Get());
+        return unit;
     }
 
     template <class TDefinition>
