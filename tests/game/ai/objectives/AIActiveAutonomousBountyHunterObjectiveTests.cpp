@@ -59,6 +59,12 @@ TEST_F(BountyHunter, ScoresRatingsJumpsAndAGreedWeightedRewardAndPassesOverAnUnr
     EXPECT_FALSE(hunter->GetBountyScore(item));
 }
 
+TEST_F(BountyHunter, FactionsWithoutABountyBoardAreSkipped) {
+    makeFaction("Boardless");
+    ASSERT_FALSE(hunters->GetBountyBoard());
+    EXPECT_FALSE(hunter->FindTarget());
+}
+
 TEST_F(BountyHunter, APilotOfTheHuntersOwnFactionIsNeverQuarry) {
     quarry->SetFaction(hunters.Get());
     EXPECT_FALSE(hunter->IsTargetPilotValid(quarry.Get()));

@@ -6,6 +6,8 @@
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 
 #include <string>
@@ -50,6 +52,15 @@ protected:
         const Ref<UnitComponentHolder> holder = unit->GetGameObject().AddComponent<UnitComponentHolder>();
         unit->SetComponents(holder.Get());
         return unit;
+    }
+
+    /// A hangar of one bay for ships up to cruisers, on a unit made by `addUnit`.
+    static void addHangar(Unit& station) {
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", station.GetGameObject());
+        const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
+        GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>()->MaxHullType = ShipHullType::Cruiser;
+        station.GetComponents()->Init();
+        hangar->Init();
     }
 
     template <class TDefinition>
