@@ -5,6 +5,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
@@ -27,6 +28,10 @@ class ObjectiveWorld : public Universe {
 protected:
     void SetUp() override {
         Universe::SetUp();
+        // Sectors measure their gate distance by the world; switched off, it starts nothing of its own.
+        const Ref<GameObject> dormant = GameObject::Create("Dormant");
+        dormant->SetActive(false);
+        engine->world = GameObject::Create("World", dormant)->AddComponent<WorldBase>();
         home = AddSector("Home", 0);
     }
 
