@@ -1,10 +1,14 @@
 #include "game/ai/pilots/PilotedShip.h"
 
+#include "game/combat/projectiles/ProjectileClass.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/drives/CloakComponent.h"
 #include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/components/power/CapacitorClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/turrets/ProjectileTurretClass.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
@@ -170,6 +174,26 @@ TEST_F(AIUnitControllerCombatTest, ANormalAvoidanceEndsOnceItsObjectIsBehindButA
         EXPECT_EQ(static_cast<bool>(pilot->GetAvoidTarget()), kept) << static_cast<int>(type);
         pilot->SetAvoidTarget(nullptr);
     }
+}
+
+TEST_F(AIUnitControllerCombatTest, AnEmptyLauncherIsLoadedOnItsTurnAndACheatingPilotGetsRoundsForIt) {
+    const Ref<CargoClass> rounds = GameObject::Create("Rounds")->AddComponent<CargoClass>();
+    const Ref<ProjectileClass> shell = GameObject::Create("Shell")->AddComponent<ProjectileClass>();
+    shell->AmmoClass = rounds;
+    const Ref<ProjectileTurretClass> launcherClass =
+        GameObject::Create("Launcher")->AddComponent<ProjectileTurretClass>();
+    launcherClass->CompatibleProjectiles = {shell};
+    const Ref<ProjectileTurretComponent> launcher = Install<ProjectileTurretComponent>(launcherClass);
+    ASSERT_TRUE(launcher);
+    const UnitComponentHolder& holder = *ship->unit->GetComponents();
+
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(launcher->CurProjectileClass) << "no rounds in the hold, so nothing to load";
+
+    profile().AICheatAmmo = true;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(launcher->CurProjectileClass, shell);
+    EXPECT_EQ(holder.GetCargoCountOf(*rounds), 3);
 }
 
 } // namespace gatewake
