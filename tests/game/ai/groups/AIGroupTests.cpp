@@ -134,6 +134,25 @@ TEST_F(AIGroupNavigationTest, SameDockMeansEveryMemberSitsInTheOneHangar) {
     second.holder->UndockIfDocked();
 }
 
+TEST_F(AIGroupNavigationTest, AnIdleGroupWhoseLeaderIsDockedHeadsForItsDock) {
+    const Ref<Unit> station = AddStation(*a, {500, 0, 0}, 3);
+    const GroupMember leader = AddMember({}, 300);
+    const GroupMember wingman = AddMember({});
+    ASSERT_TRUE(leader.holder->TryDockInUnit(station.Get()));
+    RunFrames(1);
+    group->Tick();
+    const AIObjectiveTarget& target = group->GetTarget();
+    ASSERT_TRUE(target.IsActive);
+    EXPECT_EQ(target.TargetType, WorldNavpointTargetType::Dock);
+    EXPECT_EQ(target.TargetSceneObject, station);
+    EXPECT_TRUE(group->RequiresRegroup(1000));
+    EXPECT_FALSE(group->RequiresRegroup(200)) << "within the regroup distance";
+    ASSERT_TRUE(wingman.holder->TryDockInUnit(station.Get()));
+    EXPECT_FALSE(group->RequiresRegroup(1000)) << "the whole group sits in one hangar";
+    leader.holder->UndockIfDocked();
+    wingman.holder->UndockIfDocked();
+}
+
 TEST_F(AIGroupNavigationTest, AnArrivalBeforeThePathIsKnownReadsNoWaypoint) {
     const GroupMember leader = AddMember({});
     group->SetTargetToScenePos(nullptr, *a, {1000, 0, 0});
