@@ -1,5 +1,8 @@
 #include "game/factions/Faction.h"
 
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -464,12 +467,24 @@ FactionSettings& Faction::GetFactionSettings() {
 
 void Faction::HandleUnitAttacked(Unit& unit, Faction* sourceFaction, Unit* sourceUnit) {
     // TODO(factions): factionAi->HandleUnitAttacked(unit, sourceFaction, sourceUnit) when the faction has an AI.
-    // TODO(ai): when the unit's controller is an AIUnitController in a group, GroupRecentAttacksLog::LogAttack for
-    // that group and, with a source unit, for every other group of this faction in the same sector whose position
-    // lies less than NearbyGroupAttackLogDistance from the attacked group's.
-    (void)unit;
     (void)sourceFaction;
-    (void)sourceUnit;
+    const Ref<UnitController> controller = unit.GetController();
+    const Ref<AIUnitController> pilot = controller ? controller.As<AIUnitController>() : nullptr;
+    const Ref<AIGroup> group = pilot ? pilot->GetAIGroup() : nullptr;
+    if (!group || !engine || !engine->groupRecentAttacksLog)
+        return;
+    GroupRecentAttacksLog& log = *engine->groupRecentAttacksLog;
+    log.LogAttack(*group, sourceUnit);
+    if (!sourceUnit)
+        return;
+    // Groups nearby hear of the attack too.
+    const Vec3 position = group->GetTransform().GetPosition();
+    for (const Ref<AIGroup>& other : groups) {
+        if (!other || other == group || other->GetSector() != group->GetSector())
+            continue;
+        if ((other->GetTransform().GetPosition() - position).Length() < NearbyGroupAttackLogDistance)
+            log.LogAttack(*other, sourceUnit);
+    }
 }
 
 void Faction::HandleKilledUnit(Unit& killedUnit, Unit* destroyer, Faction* sourceFaction) {

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -23,7 +24,9 @@ class AIUnitController;
 class CargoClass;
 class EngineWQD;
 class Faction;
+class GameSettings;
 class JumpGate;
+class StaticReset;
 class Unit;
 class UnitComponentHolder;
 struct AISpecificTarget;
@@ -90,9 +93,15 @@ public:
     // Pilots.
     /// Only the pilot calls these, when its group changes.
     void AddController(AIUnitController& controller);
+    /// Logs and ignores none.
+    void AddController(AIUnitController* controller);
     void RemovePilot(AIUnitController& pilot);
     void SetPilotsGroup(AIGroup* group);
     Ref<AIUnitController> GetLeader() const { return leader; }
+    /// The member with the greatest maximum health, the first of equals; none when no ship has health.
+    void DesignateLeader();
+    /// A new leader moves the anchor to its ship.
+    void SetLeader(AIUnitController* value);
     Ref<Unit> GetLeaderUnit() const;
     /// In joining order.
     const std::vector<Ref<AIUnitController>>& GetControllers() const { return controllers; }
@@ -117,7 +126,10 @@ public:
     void SetTargetToSceneObject(AIActiveObjective* requestor, SceneObject& target);
     void SetTargetToUnit(AIActiveObjective* requestor, Unit& unit);
     void SetTargetToGroup(AIActiveObjective* requestor, AIGroup& group);
+    /// Nothing changes when every member is already docked there.
     void SetTargetToDock(AIActiveObjective* requestor, Unit& dockTarget);
+    /// Logs and ignores none.
+    void SetTargetToDock(AIActiveObjective* requestor, Unit* dockTarget);
     void SetTargetToGroupLeader();
     void ClearTarget();
     void ClearStateAndTarget();
@@ -152,7 +164,7 @@ public:
 
     // Objective queue.
     void EnqueueObjective(AIObjective& objective);
-    /// Refuses an objective already queued or already active.
+    /// Refuses an objective already queued; the running objective's own definition may be queued again.
     void InsertObjectiveInQueue(AIObjective& objective, int index);
     void AssignNextObjective();
     void AssignNextObjectiveIfNull();
@@ -173,6 +185,9 @@ public:
     bool GetInCombat() const { return inCombat; }
     void SetInCombat(bool value);
     void ComeOutOfCombat();
+    /// Game time after which the group may leave combat; the members push it forward while they fight.
+    double GetCombatCooldownTime() const { return combatCooldownTime; }
+    void SetCombatCooldownTime(double value) { combatCooldownTime = value; }
     bool RequestInterception(AIUnitController& requestor, Unit& target, float requestorsDistToTarget, float targetScore,
                              bool priorityTarget);
     bool RequestInterceptionInternal(AIUnitController& requestor, Unit& target, float requestorsDistToTarget,
@@ -210,11 +225,49 @@ public:
     Vec3 GetHomePositionOrCurrent() const;
 
 private:
+    static constexpr int VerboseLogLevel = 2;
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
     void SetCurState(AIGroupState value);
     bool CheckCanAllUnitCloak() const;
+    void OnAllPilotsRemoved();
+    void rebuildMemberShips();
+    void logVerbose(std::string_view message) const;
+    /// The engine's, or the running engine's before registration.
+    GameSettings& gameSettings() const;
+
+    // States and navigation.
+    void updateSpeeds();
+    void updateMaxPilotDistFromNavpoint();
+    void updateStateIdle();
+    void updateStateMoveToTarget(float elapsed);
+    void updateStateRegrouping();
+    void updateStateEnteringGate();
+    void updateStateCombatInterception();
+    void populateEditorWaypoints();
+    void finishTargetSetter(AIActiveObjective* requestor);
+    bool isPathRequired() const;
+    bool CalculateObjectivePath();
+    bool NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed);
+    void placeMembersOnFormation();
+    void turnMembersWithAnchor();
+    void StartGateEntry(const WorldNavpoint& waypoint);
+    void handlePilotAtGate(AIUnitController& controller);
+    void handlePilotRegrouped(AIUnitController& controller);
+    void handlePilotReachedMoveNavpoint(AIUnitController& controller);
+    bool tryDockPilotAtWaypoint(AIUnitController& controller, const WorldNavpoint& waypoint);
+    bool IsWaypointDone(const WorldNavpoint& waypoint);
+    bool anchorArrived() const { return target.waitingForLeaderToReachNavPoint; }
+
+    // Queries.
+    template <class Visit>
+    void forEachCargoBay(Visit&& visit) const;
+
+    // Combat.
+    void RemoveStaleHostileTargets();
+    void UpdateCombatState();
 
     /// Ids count up from 100000 for the whole run.
     static int IdCounter;
@@ -228,6 +281,7 @@ private:
     static const std::vector<const std::vector<Vec3>*> CachedFormationPositions;
     /// Reset between games.
     static std::vector<Ref<CargoClass>> cargoBayClassesCache;
+    static const StaticReset staticReset;
 
     std::vector<ShipHullType> controllerHullTypes;
     double nextRegroupCheck = 0;
@@ -255,6 +309,8 @@ private:
     float preferredSpeed = 0;
     double regroupCoolDownTime = 0;
     AIObjectiveTarget target;
+    /// Where `EnteringGate` led when the group began to pass it.
+    Ref<Sector> enteringGateTargetSector;
 };
 
 /// A place and heading for a group; nothing uses it.

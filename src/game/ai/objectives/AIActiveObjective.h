@@ -12,6 +12,7 @@ class AIGroup;
 class AIObjective;
 class AIUnitController;
 class EngineWQD;
+class GameObject;
 class Sector;
 class Unit;
 struct AISpecificTarget;
@@ -78,6 +79,14 @@ protected:
 private:
     /// Finalises, then leaves the group.
     void OnDestroy() override;
+    /// A group with a leader, of a faction still in the game, that runs this objective.
+    bool isTickable() const;
+    /// Tells the faction, then ends as invalid.
+    void timeOut();
+    /// Requeues or destroys the definition by its completion mode.
+    void returnDefinition(AIGroup& finishedGroup);
+    double scenarioTime() const;
+    const GameObject* groupObject() const;
 
     /// Scenario time at which the group made the objective active.
     double startTime = 0;

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace gatewake {
 
@@ -17,6 +18,8 @@ class EngineWQD;
 /// definition's own object.
 class AIObjective : public Component {
 public:
+    static constexpr int FirstGeneratedId = 100000;
+
     bool AllowTimeout = true;
     /// Seconds of scenario time the running form may stay idle before it times out.
     float TimeoutTime = 180;
@@ -49,11 +52,18 @@ public:
     void SetCompletionMode(ObjectiveCompleteMode value) { completionMode = value; }
     void AutoNameObject();
 
+    static void ResetIdCounter();
+
 protected:
     /// None in the base.
     virtual Ref<AIActiveObjective> createActiveObject();
+    /// Adds the running form registered under that class name to this object and gives it this definition; none
+    /// while no such class is known.
+    Ref<AIActiveObjective> addActiveForm(std::string_view className);
 
 private:
+    void takeFreshId(const EngineWQD& registry);
+
     /// Shared by all definitions of the process; never reset.
     static int IdCounter;
 

@@ -14,6 +14,7 @@ class AIUnitController;
 class EngineWQD;
 class TurretComponent;
 class Unit;
+class UnitComponentHolder;
 struct AINavPoint;
 
 /// How an AI pilot manoeuvres against its combat target.
@@ -81,6 +82,8 @@ public:
 
 private:
     void UpdateNavigationMode();
+    void UpdateAttackRun(bool settled);
+    void UpdateStrongestShield(bool settled);
     AICombatNavigationMode GetNewNavigationMode();
     /// Ends the mode without the set-up, so that the next tick chooses anew.
     void EndNavigationMode();
@@ -99,6 +102,11 @@ private:
     bool AreAttackRunTurretsReady() const;
     /// The lowest float without a shield component.
     float GetHighestForwardShieldLevel() const;
+    Ref<Unit> GetUnit() const;
+    Ref<UnitComponentHolder> GetUnitComponents() const;
+    float GetCombatEfficiency() const;
+    /// The pilot's last horizontal distance to its target.
+    float GetTargetDistance() const;
 
     AICombatNavigationMode navigationMode = AICombatNavigationMode::None;
     bool hasRearFacingTurrets = false;

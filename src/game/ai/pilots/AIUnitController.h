@@ -19,6 +19,7 @@ class DestructableUnit;
 class GameObject;
 class Projectile;
 class ProjectileTurretComponent;
+class StaticReset;
 class Rigidbody;
 class TurretComponent;
 struct AISpecificTarget;
@@ -66,7 +67,7 @@ public:
     /// The pause's resume level is drawn between these two.
     static constexpr float LowCapacitorMinRecharge = 0.25f;
     static constexpr float LowCapacitorMaxRecharge = 0.5f;
-    /// Seconds; no step reads it.
+    /// Seconds after which the low-capacitor pause ends whatever the charge.
     static constexpr float MinCapacitorCooldownTime = 8;
     /// Seconds after a point-defence shot before the next check, drawn between these two.
     static constexpr float pointDefenseDeployMinCooldown = 0.5f;
@@ -190,7 +191,11 @@ private:
     void UpdateNavPoint();
     /// False when the group's state gives no navpoint.
     bool UpdateGroupNavpoint();
-    void MoveToNavpoint();
+    bool UpdateMoveToTargetNavpoint();
+    bool UpdateRegroupingNavpoint();
+    bool UpdateEnteringGateNavpoint();
+    /// The desired throttle; arrives when the navpoint is reached.
+    float MoveToNavpoint();
     /// The throttle toward the navpoint.
     float Navigate(float distance, const Vec3& toNavpoint);
     float getPreferredThrottle() const;
@@ -199,16 +204,27 @@ private:
     void ArrivedAtNavpoint(NavpointType type);
     void ArrivedAtGroupNavpoint();
     void UpdateTurn(float elapsedTime);
+    /// `desiredAngleY` less the unit's yaw, wrapped into -180..180.
+    float CalculateDesiredBearing() const;
     void AngularArrive();
     void MoveToNavpointInactive(float elapsedTime);
     void UpdateThrottle(float desiredThrottle, float elapsedTime);
 
     // Target scanning and scoring.
+    /// Examines the running scan, or starts the next one when it is due.
+    void UpdateTargetScan(float elapsedTime);
     void StartScanForTargets();
     void ProcessScannedTargets(float elapsedTime);
     void ProcessScannedTarget(Collider& collider, Faction& faction, const Sector* sector, const Vec3& position);
     void UpdateCombatTargetting();
+    /// Takes a best target that beat the threshold and asks the group for an interception.
+    void TakeCombatTarget(const AICombatTargetChoice& best);
+    void RaiseTargetChatter(const Unit* oldTarget);
+    void RaiseLostTargetCloakedChatter();
+    /// The penalty for a target that the group is unlikely to beat; 0 from even odds up.
+    float GetLowProbabilityScore(const Unit& target) const;
     void StandDownFromCombatWhenRequired();
+    /// Clears a target that is no longer valid and makes the group wait before it leaves combat.
     void LoseCombatTarget();
     /// The largest float when no other unit is near.
     float GetNearestNonHostileDist() const;
@@ -220,6 +236,10 @@ private:
     void UpdateCombat();
     void ControlWeaponsInCombat();
     void UpdateCombatFiring();
+    /// The pause ends once `MinCapacitorCooldownTime` has passed or the charge is back above the resume level.
+    bool HasLowCapacitorPauseEnded() const;
+    /// The first conventional weapon in turret order that is ready for the target.
+    void FireFirstReadyTurret(UnitComponentHolder& holder);
     void SetTurretNextFireTime(TurretComponent& turret);
     void SetRestrictedTurretsNextFireTime();
     void UpdateMineTurrets();
@@ -228,6 +248,8 @@ private:
     void UpdateCloaking();
     bool GetPreferredCloak() const;
     void DrawCombatCloakPreference();
+    /// The cloaked-time draw when the pilot wants the cloak, else the between-cloaks draw.
+    void ScheduleNextCloakChange();
     void UpdateTurretAutoLoad();
     void AutoLoadTurret(ProjectileTurretComponent& turret);
     /// Mine launchers, the countermeasure launcher and the ranges of the conventional weapons.
@@ -235,6 +257,8 @@ private:
 
     // Avoidance, docking and regrouping.
     void CreateRegroupOrderWhenSeparated();
+    /// The requesting unit is the target of the group's current waypoint, or the waypoint lies on it.
+    bool IsGroupWaypointAt(const Unit& requestingUnit) const;
     void UpdateAvoidTarget();
     void UpdateMineAvoidance();
     /// The mine whose blast the pilot's predicted position comes nearest; none when none is a danger.
@@ -243,8 +267,10 @@ private:
 
     /// Shared by all pilots while one chooses a target; reset between games.
     static std::vector<AISpecificTarget> specificTargets;
+    static const StaticReset scanningStaticReset;
     /// Shared by all pilots while one chooses a point-defence turret, the most effective first; reset between games.
     static PriorityQueue<Ref<TurretComponent>, float> pointDefenseTurrets;
+    static const StaticReset pointDefenseTurretsReset;
 
     /// Such a pilot never navigates in the active sector.
     bool hasStaticUnit = false;

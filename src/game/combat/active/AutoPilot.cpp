@@ -1,5 +1,6 @@
 #include "game/combat/active/AutoPilot.h"
 
+#include "game/ai/groups/AIGroup.h"
 #include "game/universe/units/UnitController.h"
 
 namespace gatewake {
@@ -12,7 +13,7 @@ void AutoPilot::Awake() {
 }
 
 void AutoPilotGroup::Awake() {
-    // TODO(ai): group = the AIGroup on this object.
+    group = GetComponent<AIGroup>();
 }
 
 } // namespace gatewake

@@ -1,5 +1,6 @@
 #include "game/combat/damage/DestructableUnit.h"
 
+#include "game/ai/groups/AIGroup.h"
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/damage/AnimatedUnitExplosion.h"
@@ -14,6 +15,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/persons/DialogEvent.h"
@@ -22,6 +24,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/DestroyedUnitArgs.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
@@ -61,6 +64,16 @@ void raiseDestroyedTargetChatter(const Unit& victim, Unit* sourceUnit) {
     if (!pilot || !engine || !engine->DialogEvents || !engine->DialogEvents->DestroyedTarget)
         return;
     pilot->RaiseDialogEvent(*engine->DialogEvents->DestroyedTarget);
+}
+
+/// Friendly fire from a ship whose group is fighting counts for less.
+float bookedDamage(Faction& faction, const Faction& sourceFaction, const Unit* sourceUnit, float damage) {
+    if (faction.IsPlayerFaction() || faction.IsHostileTo(&sourceFaction) || !sourceUnit)
+        return damage;
+    const Ref<AIGroup> group = UnitExtensions::GetGroupFromCurrentPilot(*sourceUnit);
+    if (!group || !group->GetInCombat())
+        return damage;
+    return damage * Faction::GetFactionSettings().InCombatFriendlyFireDamageMultiplier;
 }
 
 } // namespace
@@ -298,10 +311,8 @@ void DestructableUnit::HandleDamageFromSource(Faction* sourceFaction, Unit* sour
     const Ref<Faction> faction = unit->GetFaction();
     if (!faction || !sourceFaction || faction == sourceFaction)
         return;
-    // TODO(ai): when the faction is not the player's, is not hostile to the source faction and the source unit's
-    // pilot is in an AI group that is in combat (UnitExtensions::GetGroupFromCurrentPilot, AIGroup::InCombat), the
-    // booked damage is damage x FactionSettings::InCombatFriendlyFireDamageMultiplier.
-    faction->HandleDamageFromSource(damage, *sourceFaction, sourceUnit);
+    faction->HandleDamageFromSource(bookedDamage(*faction, *sourceFaction, sourceUnit, damage), *sourceFaction,
+                                    sourceUnit);
     if (faction->IsPlayerFaction())
         EngineWQD::GetInstance()->NotifyLocalPlayerFactionReceivedDamage(sourceFaction, sourceUnit, damage);
 }

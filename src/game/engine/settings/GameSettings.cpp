@@ -1,5 +1,6 @@
 #include "game/engine/settings/GameSettings.h"
 
+#include "game/ai/pilots/AIUnitControllerSettings.h"
 #include "game/economy/SectorIntelSettings.h"
 #include "game/economy/asteroids/AsteroidFieldPlacementSettings.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -45,7 +46,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DebugSettings", debugSettings, Optional);
     fields("PerformanceSettings", performanceSettings, Optional);
     fields("SandboxSettings", sandboxSettings, Optional);
-    // TODO(ai): fields("AiUnitControllerSettings", AiUnitControllerSettings);
+    fields("AiUnitControllerSettings", AiUnitControllerSettings, Optional);
     fields("FactionSettings", factionSettings);
     fields("DefaultWorldPermissions", DefaultWorldPermissions);
     fields("WealthLevels", wealthLevels);

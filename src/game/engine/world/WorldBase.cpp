@@ -1,5 +1,9 @@
 #include "game/engine/world/WorldBase.h"
 
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawner.h"
+#include "game/ai/objectives/AIObjective.h"
+#include "game/ai/patrols/AIPatrolPath.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionData.h"
@@ -309,8 +313,15 @@ void WorldBase::InitNewGameObjects() {
 }
 
 void WorldBase::initSectorObjects(Sector& sector) {
-    // TODO(ai): initialise, in this order, the AIPatrolPath, AIGroupSpawner, AIGroup and AIObjective objects below the
-    // sector, inactive ones included
+    GameObject& sectorObject = sector.GetGameObject();
+    for (const Ref<AIPatrolPath>& path : sectorObject.GetComponentsInChildren<AIPatrolPath>(Inactive::Include))
+        path->Init();
+    for (const Ref<AIGroupSpawner>& spawner : sectorObject.GetComponentsInChildren<AIGroupSpawner>(Inactive::Include))
+        spawner->Init();
+    for (const Ref<AIGroup>& group : sectorObject.GetComponentsInChildren<AIGroup>(Inactive::Include))
+        group->Init();
+    for (const Ref<AIObjective>& objective : sectorObject.GetComponentsInChildren<AIObjective>(Inactive::Include))
+        objective->Init();
     for (const Ref<Unit>& unit : sector.GetGameObject().GetComponentsInChildren<Unit>(Inactive::Include))
         initNewGameUnit(*unit);
     // TODO(economy): PassengerGroup::Init on every passenger group below the sector, inactive ones included

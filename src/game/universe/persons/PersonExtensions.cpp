@@ -1,5 +1,6 @@
 #include "game/universe/persons/PersonExtensions.h"
 
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/units/Unit.h"
 
@@ -9,9 +10,9 @@ Ref<Unit> PersonExtensions::GetRootUnit(const Person& person) {
     return person.GetRootUnit();
 }
 
-Ref<AIGroup> PersonExtensions::GetGroup(const Person&) {
-    // TODO(ai): when the person's UnitController is an AIUnitController, return its AIGroup (GetAIGroup).
-    return nullptr;
+Ref<AIGroup> PersonExtensions::GetGroup(const Person& person) {
+    const Ref<AIUnitController> pilot = person.unitController.As<AIUnitController>();
+    return pilot ? pilot->GetAIGroup() : nullptr;
 }
 
 } // namespace gatewake

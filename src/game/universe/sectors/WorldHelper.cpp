@@ -1,5 +1,6 @@
 #include "game/universe/sectors/WorldHelper.h"
 
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -88,11 +89,11 @@ Ref<AIUnitController> WorldHelper::SpawnController(const Person* personTemplate,
     if (!personTemplate)
         return {};
     const Ref<Person> person = SpawnRandomizedPilot(*personTemplate);
-    // TODO(ai): take the person's AIUnitController, or add one to its object, and initialise it
-    // (UnitController::Init); that controller is what is returned.
+    const Ref<AIUnitController> controller = person->GetGameObject().GetOrAddComponent<AIUnitController>();
+    controller->Init();
     if (unit)
         unit->SetPilot(person.Get());
-    return {};
+    return controller;
 }
 
 // ---- The player's checks ----

@@ -1,5 +1,6 @@
 #include "game/universe/units/UnitExtensions.h"
 
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -112,9 +113,9 @@ bool UnitExtensions::IsPilottedByPlayer(const Unit& unit) {
     return pilot && pilot->IsLocalPlayer();
 }
 
-Ref<AIGroup> UnitExtensions::GetGroupFromCurrentPilot(const Unit&) {
-    // TODO(ai): the group of unit.GetController() when it is an AIUnitController.
-    return nullptr;
+Ref<AIGroup> UnitExtensions::GetGroupFromCurrentPilot(const Unit& unit) {
+    const Ref<AIUnitController> pilot = unit.GetController().As<AIUnitController>();
+    return pilot ? pilot->GetAIGroup() : nullptr;
 }
 
 bool UnitExtensions::IsInSameGroupAs(const Unit& unit, const Unit& otherUnit) {
@@ -122,9 +123,15 @@ bool UnitExtensions::IsInSameGroupAs(const Unit& unit, const Unit& otherUnit) {
     return group && group == GetGroupFromCurrentPilot(otherUnit);
 }
 
-Ref<AIGroup> UnitExtensions::FindAIGroupFromAnyCrewMember(const Unit&) {
-    // TODO(ai): walking the holder's crew in order, the group of the first person whose controller is an
-    // AIUnitController with a group.
+Ref<AIGroup> UnitExtensions::FindAIGroupFromAnyCrewMember(const Unit& unit) {
+    const Ref<UnitComponentHolder> holder = unit.GetComponents();
+    if (!holder)
+        return nullptr;
+    for (const Ref<Person>& person : holder->GetCrew()) {
+        const Ref<AIUnitController> pilot = person ? person->unitController.As<AIUnitController>() : nullptr;
+        if (const Ref<AIGroup> group = pilot ? pilot->GetAIGroup() : nullptr)
+            return group;
+    }
     return nullptr;
 }
 

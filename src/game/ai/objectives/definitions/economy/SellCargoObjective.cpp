@@ -1,0 +1,36 @@
+#include "game/ai/objectives/definitions/economy/SellCargoObjective.h"
+
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(SellCargoObjective);
+
+void SellCargoObjective::Describe(Fields& fields) {
+    AIObjective::Describe(fields);
+    fields("CompleteWhenNoBuyerFound", CompleteWhenNoBuyerFound);
+    fields("CompleteWhenNoCargoToSell", CompleteWhenNoCargoToSell);
+    fields("CustomSellCargoTime", CustomSellCargoTime);
+    fields("FreeUnitsCompleteThreshold", FreeUnitsCompleteThreshold);
+    fields("MinBuyPriceMultiplier", MinBuyPriceMultiplier);
+    fields("SellEquipment", SellEquipment);
+    fields("SellOnlyListedCargos", SellOnlyListedCargos);
+    fields("SellCargoClasses", sellCargoClasses);
+    // TODO(economy): fields("ManualBuyer", ManualBuyer, Optional), once a cargo trader can be read.
+}
+
+std::string SellCargoObjective::GetDescription() const {
+    if (sellCargoClasses.size() == 1 && sellCargoClasses.front())
+        return Format("Sell {0}", sellCargoClasses.front()->ClassName);
+    return "Sell cargo";
+}
+
+Ref<AIActiveObjective> SellCargoObjective::createActiveObject() {
+    // TODO(economy): add an AIActiveSellCargoObjective to this object and hand it this definition.
+    return {};
+}
+
+} // namespace gatewake

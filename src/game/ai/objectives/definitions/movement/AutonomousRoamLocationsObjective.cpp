@@ -1,0 +1,13 @@
+#include "game/ai/objectives/definitions/movement/AutonomousRoamLocationsObjective.h"
+
+#include "game/ai/objectives/AIActiveObjective.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(AutonomousRoamLocationsObjective);
+
+Ref<AIActiveObjective> AutonomousRoamLocationsObjective::createActiveObject() {
+    return addActiveForm("AIActiveRoamLocationsObjective");
+}
+
+} // namespace gatewake

@@ -1,0 +1,13 @@
+#include "game/ai/objectives/definitions/movement/ReturnToBaseObjective.h"
+
+#include "game/ai/objectives/AIActiveObjective.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(ReturnToBaseObjective);
+
+Ref<AIActiveObjective> ReturnToBaseObjective::createActiveObject() {
+    return addActiveForm("AIActiveRTBObjective");
+}
+
+} // namespace gatewake

@@ -1,0 +1,24 @@
+#include "game/ai/pilots/AIUnitControllerCountermeasureSettings.h"
+
+#include "platform/scene/ComponentKind.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(AIUnitControllerCountermeasureSettings);
+
+void AIUnitControllerCountermeasureSettings::Describe(Fields& fields) {
+    fields("MinMissileLifetimeLower", MinMissileLifetimeLower);
+    fields("MaxMissileLifetimeUpper", MaxMissileLifetimeUpper);
+    fields("DeploymentEnabled", DeploymentEnabled);
+    fields("MinDeployCooldownTime", MinDeployCooldownTime);
+    fields("MaxDeployCooldownTime", MaxDeployCooldownTime);
+    fields("MaxDeploymentRangeUpper", MaxDeploymentRangeUpper);
+    fields("MaxDeploymentRangeLower", MaxDeploymentRangeLower);
+    fields("MinDeploymentProbability", MinDeploymentProbability);
+    fields("MaxDeploymentProbability", MaxDeploymentProbability);
+    fields("UpdateInterval", UpdateInterval);
+    fields("UpdateEnabled", UpdateEnabled);
+}
+
+} // namespace gatewake

@@ -1,0 +1,199 @@
+#include "game/ai/pilots/PilotedShip.h"
+
+#include "game/combat/projectiles/ProjectileClass.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
+#include "game/universe/components/power/CapacitorClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/turrets/ProjectileTurretClass.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "platform/core/Time.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace gatewake {
+
+namespace {
+
+using AIUnitControllerCooldownTest = PilotedShip;
+using AIUnitControllerAvoidanceTest = PilotedShip;
+
+/// The pilot in a sector with a target ahead and a capacitor nearly drained.
+class AIUnitControllerCombatTest : public PilotedShip {
+protected:
+    void SetUp() override {
+        PilotedShip::SetUp();
+        EngineWQD::LoadedAndReady = true;
+        const Ref<Sector> sector = MakeSector("Here", 0);
+        ship->unit->SetSector(sector.Get());
+        target.emplace();
+        target->unit->SetSector(sector.Get());
+        capacitor = Install<CapacitorComponent>(GameObject::Create("Capacitor")->AddComponent<CapacitorClass>());
+        capacitor->SetChargeNormalized(0.1f);
+        pilot->SetCombatTarget(target->unit.Get());
+    }
+
+    void TearDown() override {
+        EngineWQD::LoadedAndReady = false;
+        PilotedShip::TearDown();
+    }
+
+    std::optional<ShieldedShip> target;
+    Ref<CapacitorComponent> capacitor;
+};
+
+} // namespace
+
+TEST_F(AIUnitControllerCooldownTest, TheWaitAfterAShotShortensWithSkill) {
+    const std::pair<float, double> cases[] = {{0, 0.5}, {0.5f, 0.3}, {1, 0.1}, {2, 0.1}};
+    for (const auto& [efficiency, wait] : cases) {
+        profile().CombatEfficiency = efficiency;
+        pilot->UpdateNextComponentUseCooldownTimeForWeaponsFire();
+        EXPECT_NEAR(pilot->GetComponentUseCooldownTime() - Time::Now(), wait, 1e-5) << efficiency;
+    }
+    EXPECT_FALSE(pilot->HasComponentUseCooldownTimeExpired());
+    RunSeconds(0.15);
+    EXPECT_TRUE(pilot->HasComponentUseCooldownTimeExpired());
+}
+
+TEST_F(AIUnitControllerCooldownTest, ARestrictedWeaponIsHeldBackAfterEachChangeOfTarget) {
+    const Ref<TurretComponent> torpedo = AddGun(400);
+    ASSERT_TRUE(torpedo);
+    torpedo->turretClass->RestrictAIUsage = true;
+    torpedo->turretClass->AIMinTimeBeforeFire = 5;
+    torpedo->turretClass->AIMaxTimeBeforeFire = 30;
+    torpedo->turretClass->AiFireProbabilityPower = 1;
+    const Ref<TurretComponent> gun = AddGun(400);
+    profile().CombatEfficiency = 0.5f;
+    profile().RestrictedWeaponPreference = 0.5f;
+    ShieldedShip target;
+    pilot->SetCombatTarget(target.unit.Get());
+    EXPECT_NEAR(torpedo->AiNextFireTime - Time::Now(), 17.5, 1e-4);
+    EXPECT_EQ(gun->AiNextFireTime, 0) << "an ordinary gun is never held back";
+}
+
+TEST_F(AIUnitControllerCooldownTest, UndockingHoldsTheWeaponsOneToThreeSeconds) {
+    profile().CombatEfficiency = 0;
+    pilot->UpdateNextComponentUseCooldownTimeForUndock();
+    EXPECT_NEAR(pilot->GetComponentUseCooldownTime() - Time::Now(), 3, 1e-5);
+    profile().CombatEfficiency = 1;
+    pilot->UpdateNextComponentUseCooldownTimeForUndock();
+    EXPECT_NEAR(pilot->GetComponentUseCooldownTime() - Time::Now(), 1, 1e-5);
+}
+
+TEST_F(AIUnitControllerCooldownTest, ADockedPilotWaitsOutTheDockCooldown) {
+    settings().AIDockMinCoolDownTime = 2;
+    settings().AIDockPlayerOwnedMinCoolDownTime = 30;
+    pilot->SetDockCooldownTime();
+    EXPECT_FALSE(pilot->DockCooldownElapsed());
+    RunSeconds(2.1);
+    EXPECT_TRUE(pilot->DockCooldownElapsed()) << "a ship of another faction waits the plain cooldown";
+}
+
+TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
+    const Ref<GameObject> first = GameObject::Create("Rock");
+    const Ref<GameObject> second = GameObject::Create("Mine");
+    pilot->StartAvoidTarget(*first, 100, 5, AIUnitController::AIAvoidType::Normal);
+    EXPECT_EQ(pilot->GetAvoidTarget(), first);
+    pilot->StartAvoidTarget(*second, 130, 20, AIUnitController::AIAvoidType::Quick);
+    EXPECT_EQ(pilot->GetAvoidTarget(), second);
+}
+
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+    ASSERT_TRUE(capacitor);
+    pilot->Tick(0.1f);
+    ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    RunSeconds(0.5);
+    pilot->Tick(0.5f);
+    EXPECT_TRUE(pilot->GetLowCapacitorCooldownActive()) << "the pause ended at the next firing pass";
+    // The resume level lies between 0.25 and 0.5.
+    capacitor->SetChargeNormalized(0.55f);
+    RunSeconds(0.1);
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+}
+
+TEST_F(AIUnitControllerCombatTest, AnOffensivePilotKeepsTheCloakItWantsUntilCloakingIsForbidden) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>());
+    ASSERT_TRUE(cloak);
+    cloak->SetState(CloakState::Cloaked);
+    // Take the target again, now with a cloak and a wish to use it in the fight.
+    profile().EnterCombatCloakedProbability = 1;
+    pilot->SetCombatTarget(nullptr);
+    pilot->SetCombatTarget(target->unit.Get());
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(cloak->GetState(), CloakState::Cloaked) << "an Offensive pilot near its target keeps the cloak it wants";
+    pilot->AllowUseCloak = false;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(cloak->GetState(), CloakState::Decloaking);
+}
+
+TEST_F(AIUnitControllerCombatTest, AShipAsksForRoomIsAvoidedForHalfATurnOfTheAvoidingShip) {
+    const std::pair<const char*, double> cases[] = {{"turnRate: 90", 2}, {"turnRate: 12", 10}};
+    for (const auto& [turn, seconds] : cases) {
+        const Ref<UnitClass> unitClass =
+            LoadYaml(std::string("UnitClass: {className: Heron, maxHealth: 100, IsPilottable: true, ") + turn + "}")
+                ->GetComponent<UnitClass>();
+        unitClass->DisplayData = unitClass->GetGameObject().AddComponent<UnitClassDisplayData>();
+        ship->unit->SetUnitClass(unitClass.Get());
+        ship->unit->SetIsInActiveScene(true);
+        ship->unit->SetActiveInEngine(true);
+        // The target sits 500 ahead; it asks for room with an outer radius larger than that.
+        pilot->RequestAvoidUnit(*target->unit, 50, 1000);
+        ASSERT_EQ(pilot->GetAvoidTarget(), &target->unit->GetGameObject()) << turn;
+        RunSeconds(seconds - 0.2);
+        pilot->Tick(0.1f);
+        EXPECT_TRUE(pilot->GetAvoidTarget()) << turn;
+        RunSeconds(0.4);
+        pilot->Tick(0.1f);
+        EXPECT_FALSE(pilot->GetAvoidTarget()) << turn;
+    }
+}
+
+TEST_F(AIUnitControllerCombatTest, ANormalAvoidanceEndsOnceItsObjectIsBehindButAMineIsAvoidedStill) {
+    ship->unit->SetIsInActiveScene(true);
+    ship->unit->SetActiveInEngine(true);
+    pilot->SetCombatMode(AIUnitController::AIControllerCombatMode::Offensive);
+    const Ref<GameObject> behind = GameObject::Create("Behind");
+    behind->GetTransform().SetPosition({0, 0, -600});
+    const std::pair<AIUnitController::AIAvoidType, bool> cases[] = {
+        {AIUnitController::AIAvoidType::Normal, false},
+        {AIUnitController::AIAvoidType::Quick, true},
+    };
+    for (const auto& [type, kept] : cases) {
+        pilot->StartAvoidTarget(*behind, 500, 20, type);
+        pilot->Tick(0.1f);
+        EXPECT_EQ(static_cast<bool>(pilot->GetAvoidTarget()), kept) << static_cast<int>(type);
+        pilot->SetAvoidTarget(nullptr);
+    }
+}
+
+TEST_F(AIUnitControllerCombatTest, AnEmptyLauncherIsLoadedOnItsTurnAndACheatingPilotGetsRoundsForIt) {
+    const Ref<CargoClass> rounds = GameObject::Create("Rounds")->AddComponent<CargoClass>();
+    const Ref<ProjectileClass> shell = GameObject::Create("Shell")->AddComponent<ProjectileClass>();
+    shell->AmmoClass = rounds;
+    const Ref<ProjectileTurretClass> launcherClass =
+        GameObject::Create("Launcher")->AddComponent<ProjectileTurretClass>();
+    launcherClass->CompatibleProjectiles = {shell};
+    const Ref<ProjectileTurretComponent> launcher = Install<ProjectileTurretComponent>(launcherClass);
+    ASSERT_TRUE(launcher);
+    const UnitComponentHolder& holder = *ship->unit->GetComponents();
+
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(launcher->CurProjectileClass) << "no rounds in the hold, so nothing to load";
+
+    profile().AICheatAmmo = true;
+    pilot->Tick(0.1f);
+    EXPECT_EQ(launcher->CurProjectileClass, shell);
+    EXPECT_EQ(holder.GetCargoCountOf(*rounds), 3);
+}
+
+} // namespace gatewake
