@@ -11,9 +11,12 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/scene/Lifetime.h"
+
+#include <iostream>
 
 namespace gatewake {
 
@@ -132,6 +135,8 @@ protected:
 
         const Ref<GameObject> shipObject = GameObject::Create("Ship");
         ship = shipObject->AddComponent<Unit>();
+        // A leader must fly a class with a hull.
+        ship->SetUnitClass(GameObject::Create("Fighter")->AddComponent<UnitClass>().Get());
         const Ref<UnitComponentHolder> holder = shipObject->AddComponent<UnitComponentHolder>();
         holder->Init();
         ship->SetComponents(holder.Get());
