@@ -225,6 +225,15 @@ TEST_F(RunningObjectiveGroupTest, NoMessageWhileAnotherOrderIsQueued) {
     EXPECT_EQ(player->GetMessages().size(), before);
 }
 
+TEST_F(RunningObjectiveGroupTest, AFailedDockingStartsTheIdleClockOnce) {
+    running->OnControllerUnableToDockAtNavpoint(*pilot, *ship);
+    EXPECT_TRUE(running->IsIdle());
+    EXPECT_DOUBLE_EQ(running->GetTimeoutTime(), IdleSince + 180);
+    at(IdleSince + 50);
+    running->OnControllerUnableToDockAtNavpoint(*pilot, *ship);
+    EXPECT_DOUBLE_EQ(running->GetTimeoutTime(), IdleSince + 180);
+}
+
 TEST_F(RunningObjectiveGroupTest, AGroupRestrictionLowersTheJumpLimit) {
     definition->MaxJumpDistance = 5;
     group->Settings->RestrictMaxJumps = true;
