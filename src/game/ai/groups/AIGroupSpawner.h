@@ -58,6 +58,8 @@ public:
     float SpawnTimeRandomness = 120;
     /// One is picked at random for each ship.
     std::vector<Ref<UnitClass>> UnitClasses;
+    /// Set by the save reader before `Init`: the restored `NextSpawnTime` is already on the scenario clock.
+    bool IsRestoredFromSave = false;
 
     void Describe(Fields& fields) override;
 
@@ -84,6 +86,9 @@ private:
     void OnDestroy() override;
     void OnAllPilotsRemoved(AIGroup& group);
     void OnAllObjectivesRemoved(AIGroup& group);
+    void collectObjectives();
+    void subscribeTo(AIGroup& group);
+    void unsubscribeFrom(AIGroup& group);
 
     Ref<EngineWQD> engine;
     bool hasInit = false;

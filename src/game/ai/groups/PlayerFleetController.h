@@ -33,6 +33,7 @@ public:
 
 private:
     void Awake() override;
+    void onWorldLoaded(EngineWQD& loaded);
 
     Ref<EngineWQD> engine;
     std::vector<Ref<AIGroup>> playerFleetGroups;

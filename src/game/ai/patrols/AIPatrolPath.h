@@ -10,6 +10,7 @@ namespace gatewake {
 class AIPatrolPathNodeBehaviour;
 class EngineWQD;
 class Sector;
+class StaticReset;
 
 /// A patrol route placed in a scenario's scene: its child nodes in order, in one sector.
 class AIPatrolPath : public Component {
@@ -39,6 +40,7 @@ public:
 private:
     /// Shared by all paths. Reset between games.
     static int IdCounter;
+    static const StaticReset staticReset;
 
     Ref<EngineWQD> engine;
     /// In route order.

@@ -26,6 +26,8 @@ public:
     void FindParents();
 
 private:
+    void Awake() override;
+
     Ref<AIPatrolPath> patrolPath;
 };
 

@@ -1,6 +1,10 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
+#include "game/ai/groups/PlayerFleetController.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/ai/pilots/TurretControllerSpawner.h"
 #include "game/combat/active/ActiveSectorData.h"
 #include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/combat/damage/RecentAttacksLog.h"
@@ -158,10 +162,10 @@ void EngineWQD::Describe(Fields& fields) {
     fields("EngineResources", engineResources);
     fields("CompatibleComponentCacher", CompatibleComponentCacher);
     // TODO(economy): fields("Stats", Stats);
-    // TODO(ai): fields("TurretControllerSpawner", turretControllerSpawner, Optional);
+    fields("TurretControllerSpawner", turretControllerSpawner, Optional);
     fields("UnitChanger", UnitChanger);
-    // TODO(ai): fields("FleetController", FleetController);
-    // TODO(ai): fields("PlayerAutopilotCachedGroupController", playerAutopilotCachedGroupController);
+    fields("FleetController", FleetController, Optional);
+    fields("PlayerAutopilotCachedGroupController", playerAutopilotCachedGroupController, Optional);
     fields("PathFinder", pathFinder);
     fields("DistanceCalculator", DistanceCalculator);
     fields("StationBuildDistanceValidator", stationBuildDistanceValidator);
@@ -183,8 +187,13 @@ void EngineWQD::Describe(Fields& fields) {
     // TODO(combat): fields("UnitSpectator", unitSpectator);
     fields("ShieldNHullRenderer", ShieldNHullRenderer);
 
-    // TODO(ai): fields("TurretControllerPrefab", TurretControllerPrefab), and likewise TurretGroupPrefab,
-    // GenericGroupPrefab, GenericPilotPrefab, AggressorPilotPrefab, WingmenGroupTemplate and WingmenPilotTemplate.
+    fields("TurretControllerPrefab", TurretControllerPrefab, Optional);
+    fields("TurretGroupPrefab", TurretGroupPrefab, Optional);
+    fields("GenericGroupPrefab", GenericGroupPrefab, Optional);
+    fields("GenericPilotPrefab", GenericPilotPrefab, Optional);
+    fields("AggressorPilotPrefab", AggressorPilotPrefab, Optional);
+    fields("WingmenGroupTemplate", WingmenGroupTemplate, Optional);
+    fields("WingmenPilotTemplate", WingmenPilotTemplate, Optional);
     fields("CargoContainerPrefab", CargoContainerPrefab, Optional);
     fields("IntroFaderPrefab", IntroFaderPrefab, Optional);
     fields("MissionCompleteTransitionFaderPrefab", MissionCompleteTransitionFaderPrefab, Optional);
@@ -374,8 +383,8 @@ void EngineWQD::NotifyWorldLoadedAndReady() {
     if (Time::GetScale() != 0)
         Time::SetScale(1);
     WorldLoaded.Raise(*this);
-    // TODO(ai): when turretControllerSpawner is set, turretControllerSpawner->SpawnTurretGroups() gives every turret
-    // unit an AI group.
+    if (turretControllerSpawner)
+        turretControllerSpawner->SpawnTurretGroups(*this);
     LoadedAndReady = true;
     if (const Ref<GameController> controller = GameController::GetInstance())
         if (const Ref<Camera> camera = controller->GetMainCamera())

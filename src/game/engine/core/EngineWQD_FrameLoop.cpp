@@ -1,8 +1,10 @@
 #include "game/engine/core/EngineWQD.h"
 
+#include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
 #include "game/ai/groups/AIGroupSpawner.h"
+#include "game/ai/groups/PlayerFleetController.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/settings/DebugSettings.h"
 #include "game/engine/settings/GameSettings.h"
@@ -88,9 +90,11 @@ void EngineWQD::cancelAutoPilotWhenNoOrder() {
         return;
     if (!PlayerUnitAutoPilotEnabled())
         return;
-    // TODO(ai): group = OrdersHelper::FindGroupFromController(the unit's AI controller); when the group exists, has no
-    // objective (!group->HasAnyObjectives()) and is not a fleet of the player (!FleetController->IsPlayerFleet(group)),
-    // OrdersHelper::CancelAutoPilot.
+    Unit& unit = *GetPlayerUnit();
+    const Ref<AIGroup> group = OrdersHelper::FindGroupFromController(unit);
+    if (!group || group->HasAnyObjectives() || (FleetController && FleetController->IsPlayerFleet(*group)))
+        return;
+    OrdersHelper::CancelAutoPilot(unit);
 }
 
 void EngineWQD::updatePlayerCombatTimeout() {
@@ -170,7 +174,7 @@ void EngineWQD::updateInactiveGroupSpawners() {
     }
     // The sector the spawner stands in, not the home of the groups it makes.
     if (isInInactiveSector(spawner->GetSector().Get(), activeSector.Get())) {
-        // TODO(ai): spawner->Tick().
+        spawner->Tick();
     }
 }
 

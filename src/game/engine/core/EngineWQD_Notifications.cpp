@@ -1,3 +1,4 @@
+#include "game/ai/pilots/TurretControllerSpawner.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
@@ -61,8 +62,7 @@ void EngineWQD::NotifyPilotKilled(Person& pilot, Faction* attackerFaction) {
 
 void EngineWQD::NotifyUnitConstructed(Unit& unit) {
     if (unit.GetComponents() && unit.GetUnitClass() && unit.GetUnitClass()->IsTurret()) {
-        // TODO(ai): TurretControllerSpawner::CreateTurretGroupAndController gives the turret station its AI group
-        // and controller.
+        TurretControllerSpawner::CreateTurretGroupAndController(unit);
     }
     UnitConstructed.Raise(*this, unit);
     if (!CanSendPlayNotificationForNewStation(unit) || !ShouldSendPlayerNotificationForNewStation(unit))

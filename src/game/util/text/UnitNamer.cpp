@@ -1,5 +1,8 @@
 #include "game/util/text/UnitNamer.h"
 
+#include "game/ai/groups/PlayerFleetController.h"
+#include "game/engine/core/EngineWQD.h"
+
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
@@ -58,8 +61,12 @@ std::string UnitNamer::GetNameWithFactionAndFleet(const Unit& unit, bool usePilo
     if (!faction)
         return name;
     name += Format(" ({0})", faction->GetShortNameElseLong());
-    // TODO(ai): when faction->IsPlayerFaction() and the engine's FleetController->GetUnitFleetIndex(unit) gives the
-    // unit a fleet index, " [{0}]" with the index + 1 follows.
+    if (!faction->IsPlayerFaction())
+        return name;
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
+    const PlayerFleetController* fleets = engine ? engine->FleetController.Get() : nullptr;
+    if (const std::optional<int> fleetIndex = fleets ? fleets->GetUnitFleetIndex(unit) : std::nullopt)
+        name += Format(" [{0}]", *fleetIndex + 1);
     return name;
 }
 

@@ -18,7 +18,7 @@ protected:
         ObjectiveWorld::SetUp();
         raiders = makeFaction("Raiders");
         traders = makeFaction("Traders");
-        freighter = AddUnit(*MakeClass(UnitType::Ship), *home, {1000, 0, 0});
+        freighter = addUnit(*MakeClass(UnitType::Ship), *home, {1000, 0, 0});
         freighter->SetFaction(traders.Get());
         group = makeGroup(raiders.Get(), *home);
     }
@@ -62,6 +62,49 @@ TEST_F(AttackTarget, AnUndockedTargetIsFlownAtAndPreferred) {
     // Arriving next to a target in open space changes no one's attitude.
     objective->OnGroupReachedTarget();
     EXPECT_TRUE(raiders->IsHostileTo(traders.Get()));
+}
+
+TEST_F(AttackTarget, ADockedTargetIsWaitedForNearItsStationWhichBecomesATargetOnceAtWarWithIt) {
+    const Ref<Unit> station = addUnit(*stationClass, *home, {1200, 0, 0});
+    addHangar(*station);
+    station->SetFaction(traders.Get());
+    freighter->GetComponents()->Init();
+    ASSERT_TRUE(freighter->GetComponents()->TryDockInHangar(station->GetComponents()->HangarComponent.Get()));
+    const Ref<AIActiveAttackTargetObjective> objective = attack(false);
+    // From farther than 500 the docked target is flown at as a unit.
+    EXPECT_EQ(group->GetTarget().TargetSceneObject, freighter);
+    group->GetTransform().SetPosition({1100, 0, 0});
+    objective->ResetTargetPosition();
+
+    const Vec3 spot = objective->GetCurrentPositionNearDockedTarget();
+    EXPECT_GE(Distance(spot, station->GetTransform().GetPosition()), 200 - 1e-3);
+    EXPECT_EQ(group->GetTarget().GetTargetPosition(), spot);
+    EXPECT_EQ(group->GetTarget().PreferredMoveSpeedMultiplier, 0.2f);
+    std::vector<AISpecificTarget> targets;
+    objective->AddSpecificTargets(targets);
+    EXPECT_TRUE(targets.empty());
+    EXPECT_EQ(objective->GetAdditionalCombatTargetPriority(*station), 0);
+
+    objective->OnGroupReachedTarget();
+    EXPECT_TRUE(raiders->IsHostileTo(traders.Get()));
+    EXPECT_EQ(objective->GetAdditionalCombatTargetPriority(*station), 5);
+    EXPECT_EQ(objective->GetAdditionalCombatTargetPriority(*freighter), 0);
+}
+
+TEST_F(AttackTarget, ArrivingAtADockedTargetOfNoFactionOrOfTheGroupsOwnTurnsNoOneHostile) {
+    const Ref<Unit> station = addUnit(*stationClass, *home, {1200, 0, 0});
+    addHangar(*station);
+    freighter->GetComponents()->Init();
+    ASSERT_TRUE(freighter->GetComponents()->TryDockInHangar(station->GetComponents()->HangarComponent.Get()));
+    for (Faction* owner : {static_cast<Faction*>(nullptr), raiders.Get()}) {
+        freighter->SetFaction(owner);
+        const Ref<AIActiveAttackTargetObjective> objective = attack(false);
+        ASSERT_TRUE(objective->IsTargetDocked());
+        objective->OnGroupReachedTarget();
+        EXPECT_FALSE(raiders->IsHostileTo(raiders.Get()));
+        EXPECT_TRUE(raiders->GetAttitudes().empty());
+        group->SetActiveObjective(nullptr);
+    }
 }
 
 TEST_F(AttackTarget, IsInvalidOnceTheTargetIsGone) {

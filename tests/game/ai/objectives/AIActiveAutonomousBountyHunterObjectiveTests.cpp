@@ -25,7 +25,7 @@ protected:
             start<AIActiveAutonomousBountyHunterObjective>(*group, *makeDefinition<AutonomousBountyHunterObjective>());
         const Ref<UnitClass> quarryClass = MakeClass(UnitType::Ship);
         quarryClass->CombatRating = 6;
-        quarryShip = AddUnit(*quarryClass, *far, {});
+        quarryShip = addUnit(*quarryClass, *far);
         quarry = GameObject::Create("Quarry")->AddComponent<Person>();
         quarry->SetCurrentUnit(quarryShip.Get());
     }
@@ -57,6 +57,12 @@ TEST_F(BountyHunter, ScoresRatingsJumpsAndAGreedWeightedRewardAndPassesOverAnUnr
     const Ref<Sector> island = AddSector("Island", 64000);
     quarryShip->SetSector(island.Get());
     EXPECT_FALSE(hunter->GetBountyScore(item));
+}
+
+TEST_F(BountyHunter, FactionsWithoutABountyBoardAreSkipped) {
+    makeFaction("Boardless");
+    ASSERT_FALSE(hunters->GetBountyBoard());
+    EXPECT_FALSE(hunter->FindTarget());
 }
 
 TEST_F(BountyHunter, APilotOfTheHuntersOwnFactionIsNeverQuarry) {

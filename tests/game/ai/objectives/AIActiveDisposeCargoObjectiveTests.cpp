@@ -6,6 +6,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
 
 namespace gatewake {
 namespace {
@@ -14,18 +15,18 @@ namespace {
 class DisposeCargo : public ObjectiveWorld {
 protected:
     Ref<AIUnitController> addPilot(AIGroup& group, bool withHold) {
-        const Ref<Unit> ship = AddUnit(*MakeClass(UnitType::Ship), *home, {});
-        const Ref<UnitComponentHolder> holder = ship->GetGameObject().AddComponent<UnitComponentHolder>();
+        const Ref<Unit> ship = addUnit(*MakeClass(UnitType::Ship), *home);
+        const Ref<UnitComponentHolder> holder = ship->GetComponents();
         holder->CargoCapacity = 100;
         if (withHold) {
             const Ref<CargoBayComponent> bay = ship->GetGameObject().AddComponent<CargoBayComponent>();
             bay->UnitComponents = holder;
             holder->cargoBayComponent = bay;
         }
-        ship->SetComponents(holder.Get());
-        const Ref<AIUnitController> pilot =
-            GameObject::Create("Pilot", ship->GetGameObject())->AddComponent<AIUnitController>();
-        pilot->SetPilottedUnit(ship.Get());
+        const Ref<GameObject> brain = GameObject::Create("Pilot", ship->GetGameObject());
+        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+        pilot->SetPerson(brain->AddComponent<Person>().Get());
+        pilot->SetPilottedUnitComponents(holder.Get());
         pilot->SetAIGroup(&group);
         return pilot;
     }
@@ -38,7 +39,7 @@ TEST_F(DisposeCargo, EmptiesEveryHoldOfTheGroupSkippingShiplessOrHoldlessPilotsA
     const Ref<AIUnitController> first = addPilot(*group, true);
     addPilot(*group, false);
     const Ref<AIUnitController> third = addPilot(*group, true);
-    third->SetPilottedUnit(nullptr);
+    third->SetPilottedUnitComponents(nullptr);
     first->GetPilottedUnit()->GetCargoBayComponent()->AddToCargo(*ore, 40);
     ASSERT_EQ(group->GetControllers().size(), 3u);
 

@@ -11,7 +11,7 @@ using DockAt = ObjectiveWorld;
 
 TEST_F(DockAt, AGroupWithNoShipsInSpaceCompletesAtOnceRatherThanWaitingForAnArrival) {
     // An empty group has every ship docked at any dock; the group sets no target there.
-    const Ref<Unit> station = AddUnit(*stationClass, *home, {});
+    const Ref<Unit> station = addUnit(*stationClass, *home);
     const Ref<AIGroup> group = makeGroup(makeFaction("Pilots").Get(), *home);
     const Ref<DockObjective> definition = makeDefinition<DockObjective>();
     definition->TargetDock = station;
@@ -27,7 +27,7 @@ TEST_F(DockAt, IsInvalidOnceTheDockIsGoneOrUnfinished) {
     const Ref<DockObjective> definition = makeDefinition<DockObjective>();
     const Ref<AIActiveDockObjective> dock = start<AIActiveDockObjective>(*group, *definition);
     EXPECT_FALSE(dock->IsValid());
-    definition->TargetDock = AddUnit(*stationClass, *home, {});
+    definition->TargetDock = addUnit(*stationClass, *home);
     EXPECT_TRUE(dock->IsValid());
     Destroy(Ref<GameObject>(definition->TargetDock->GetGameObject()));
     RunFrames(1);

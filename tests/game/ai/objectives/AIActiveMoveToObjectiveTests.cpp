@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MoveTo, EachGroupStopsAtItsOwnRepeatableSpotAroundAStationWithoutDisturbingTheSharedDraws) {
-    const Ref<Unit> station = AddUnit(*stationClass, *home, {500, 0, 0});
+    const Ref<Unit> station = addUnit(*stationClass, *home, {500, 0, 0});
     const float radius = stationClass->GetShieldRingRadius();
     const Ref<Faction> faction = makeFaction("Traders");
     const Ref<AIGroup> first = makeGroup(faction.Get(), *home);
@@ -60,6 +60,8 @@ TEST_F(MoveTo, StopsInFrontOfAGateAndBehindAGroup) {
     const Ref<Sector> far = AddSector("Far", 16000);
     Join(*home, *far);
     const Ref<Unit> gate = home->GetUnitsByType(UnitType::JumpGate)->front();
+    // Initialising the unit finds its gate part.
+    gate->Init();
     const Ref<Faction> faction = makeFaction("Pilots");
     const Ref<AIGroup> group = makeGroup(faction.Get(), *home);
     start<AIActiveMoveToObjective>(*group, *moveTo(unitTarget(*gate)));

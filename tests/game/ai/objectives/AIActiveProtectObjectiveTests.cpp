@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         ObjectiveWorld::SetUp();
         engine->recentAttacksLog = GameObject::Create("Attacks")->AddComponent<RecentAttacksLog>();
-        freighter = addUnit(*home, {0, 0, 0});
+        freighter = addShip(*home, {0, 0, 0});
         auto target = std::make_shared<SceneTarget>();
         target->HadSceneObject = true;
         target->TargetUnit = freighter;
@@ -27,10 +27,8 @@ protected:
         protect = start<AIActiveProtectObjective>(*group, *definition);
     }
 
-    Ref<Unit> addUnit(Sector& sector, const Vec3& position) {
-        const Ref<Unit> unit = AddUnit(*MakeClass(UnitType::Ship), sector, position);
-        unit->SetEngine(engine.Get());
-        return unit;
+    Ref<Unit> addShip(Sector& sector, const Vec3& position) {
+        return addUnit(*MakeClass(UnitType::Ship), sector, position);
     }
 
     Ref<Unit> freighter;
@@ -40,8 +38,8 @@ protected:
 };
 
 TEST_F(Protect, ARecentAttackerOfTheProtectedShipIsPreferredTheMoreTheFresherTheAttack) {
-    const Ref<Unit> attacker = addUnit(*home, {500, 0, 0});
-    const Ref<Unit> bystander = addUnit(*home, {600, 0, 0});
+    const Ref<Unit> attacker = addShip(*home, {500, 0, 0});
+    const Ref<Unit> bystander = addShip(*home, {600, 0, 0});
     engine->recentAttacksLog->LogAttack(*freighter, attacker.Get(), 50);
     EXPECT_FLOAT_EQ(protect->GetAdditionalCombatTargetPriority(*attacker), 25);
     EXPECT_EQ(protect->GetAdditionalCombatTargetPriority(*bystander), 0);
@@ -60,7 +58,7 @@ TEST_F(Protect, StaysIdleSoItTimesOutAndNeverCompletesByArriving) {
 
 TEST_F(Protect, DoesNotChaseOutsideTheProtectedShipsSector) {
     const Ref<Sector> far = AddSector("Far", 16000);
-    const Ref<Unit> elsewhere = addUnit(*far, {});
+    const Ref<Unit> elsewhere = addShip(*far, {});
     const Ref<AIUnitController> pilot = GameObject::Create("Pilot")->AddComponent<AIUnitController>();
     EXPECT_FALSE(protect->RequestInterception(*pilot, *elsewhere, 100, 20, false));
 }

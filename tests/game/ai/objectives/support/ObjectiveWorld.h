@@ -5,7 +5,11 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 
 #include <string>
 
@@ -24,6 +28,10 @@ class ObjectiveWorld : public Universe {
 protected:
     void SetUp() override {
         Universe::SetUp();
+        // Sectors measure their gate distance by the world; switched off, it starts nothing of its own.
+        const Ref<GameObject> dormant = GameObject::Create("Dormant");
+        dormant->SetActive(false);
+        engine->world = GameObject::Create("World", dormant)->AddComponent<WorldBase>();
         home = AddSector("Home", 0);
     }
 
@@ -40,6 +48,24 @@ protected:
         group->SetSector(&sector);
         group->GetTransform().SetPosition(position);
         return group;
+    }
+
+    /// A unit of the running engine with a component holder, so that a person can fly it.
+    Ref<Unit> addUnit(UnitClass& unitClass, Sector& sector, const Vec3& position = {}) {
+        const Ref<Unit> unit = AddUnit(unitClass, sector, position);
+        unit->SetEngine(engine.Get());
+        const Ref<UnitComponentHolder> holder = unit->GetGameObject().AddComponent<UnitComponentHolder>();
+        unit->SetComponents(holder.Get());
+        return unit;
+    }
+
+    /// A hangar of one bay for ships up to cruisers, on a unit made by `addUnit`.
+    static void addHangar(Unit& station) {
+        const Ref<GameObject> hangarObject = GameObject::Create("Hangar", station.GetGameObject());
+        const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
+        GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>()->MaxHullType = ShipHullType::Cruiser;
+        station.GetComponents()->Init();
+        hangar->Init();
     }
 
     template <class TDefinition>
