@@ -17,7 +17,7 @@ int AIObjective::IdCounter = AIObjective::FirstGeneratedId;
 
 namespace {
 
-// The counter runs on for the whole program; only a fresh test process starts it again.
+// Ids count on across games; only the reset once every object is gone, as between tests, starts them again.
 const StaticReset reset{[] { AIObjective::ResetIdCounter(); }};
 
 } // namespace
