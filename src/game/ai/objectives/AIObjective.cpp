@@ -6,7 +6,6 @@
 #include "platform/core/Enum.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
-#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,7 +17,7 @@ int AIObjective::IdCounter = AIObjective::FirstGeneratedId;
 
 namespace {
 
-// The counter runs on for the whole program; only a fresh test process starts it again.
+// Ids count on across games; only the reset once every object is gone, as between tests, starts them again.
 const StaticReset reset{[] { AIObjective::ResetIdCounter(); }};
 
 } // namespace
@@ -89,16 +88,6 @@ void AIObjective::AutoNameObject() {
 
 Ref<AIActiveObjective> AIObjective::createActiveObject() {
     return {};
-}
-
-Ref<AIActiveObjective> AIObjective::addActiveForm(std::string_view className) {
-    ComponentKind* kind = ComponentKind::Find(className);
-    if (!kind)
-        return {};
-    const Ref<AIActiveObjective> active = Ref<Component>(GetGameObject().AddComponent(*kind)).As<AIActiveObjective>();
-    if (active)
-        active->SetObjectiveData(this);
-    return active;
 }
 
 } // namespace gatewake

@@ -5,9 +5,9 @@
 #include "game/ai/objectives/ObjectivePreferCloak.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <string>
-#include <string_view>
 
 namespace gatewake {
 
@@ -57,9 +57,14 @@ public:
 protected:
     /// None in the base.
     virtual Ref<AIActiveObjective> createActiveObject();
-    /// Adds the running form registered under that class name to this object and gives it this definition; none
-    /// while no such class is known.
-    Ref<AIActiveObjective> addActiveForm(std::string_view className);
+    /// Adds a running form of that kind to this object and gives it this definition, which the running form reads
+    /// as its own kind of definition.
+    template <class TActive>
+    Ref<AIActiveObjective> addActiveForm() {
+        const Ref<TActive> active = GetGameObject().AddComponent<TActive>();
+        active->SetObjectiveData(this);
+        return active;
+    }
 
 private:
     void takeFreshId(const EngineWQD& registry);

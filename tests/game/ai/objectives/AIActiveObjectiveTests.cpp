@@ -11,9 +11,12 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/scene/Lifetime.h"
+
+#include <iostream>
 
 namespace gatewake {
 
@@ -132,6 +135,8 @@ protected:
 
         const Ref<GameObject> shipObject = GameObject::Create("Ship");
         ship = shipObject->AddComponent<Unit>();
+        // A leader must fly a class with a hull.
+        ship->SetUnitClass(GameObject::Create("Fighter")->AddComponent<UnitClass>().Get());
         const Ref<UnitComponentHolder> holder = shipObject->AddComponent<UnitComponentHolder>();
         holder->Init();
         ship->SetComponents(holder.Get());
@@ -218,6 +223,15 @@ TEST_F(RunningObjectiveGroupTest, NoMessageWhileAnotherOrderIsQueued) {
     const std::size_t before = player->GetMessages().size();
     running->OnComplete();
     EXPECT_EQ(player->GetMessages().size(), before);
+}
+
+TEST_F(RunningObjectiveGroupTest, AFailedDockingStartsTheIdleClockOnce) {
+    running->OnControllerUnableToDockAtNavpoint(*pilot, *ship);
+    EXPECT_TRUE(running->IsIdle());
+    EXPECT_DOUBLE_EQ(running->GetTimeoutTime(), IdleSince + 180);
+    at(IdleSince + 50);
+    running->OnControllerUnableToDockAtNavpoint(*pilot, *ship);
+    EXPECT_DOUBLE_EQ(running->GetTimeoutTime(), IdleSince + 180);
 }
 
 TEST_F(RunningObjectiveGroupTest, AGroupRestrictionLowersTheJumpLimit) {

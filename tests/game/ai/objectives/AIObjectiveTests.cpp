@@ -1,6 +1,7 @@
 #include "game/ai/objectives/DefinitionWorld.h"
 
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveWaitObjective.h"
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/objectives/definitions/combat/AttackGroupObjective.h"
 #include "game/ai/objectives/definitions/combat/AttackTargetObjective.h"
@@ -82,6 +83,14 @@ TEST_F(ObjectiveDefinitionTest, TheBaseDefinitionMakesNoRunningForm) {
     const ExpectedError error("did not return an active objective");
     EXPECT_FALSE(objective->CreateActiveObject());
     EXPECT_FALSE(objective->GetComponent<AIActiveObjective>());
+}
+
+TEST_F(ObjectiveDefinitionTest, AKindMakesItsRunningFormOnItsOwnObject) {
+    const Ref<AIObjective> wait = makeDefinition<WaitObjective>();
+    const Ref<AIActiveObjective> running = wait->CreateActiveObject();
+    ASSERT_TRUE(running.As<AIActiveWaitObjective>());
+    EXPECT_EQ(&running->GetGameObject(), &wait->GetGameObject());
+    EXPECT_EQ(running->GetObjectiveData(), wait);
 }
 
 struct KindCase {

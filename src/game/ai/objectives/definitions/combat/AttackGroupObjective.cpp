@@ -1,7 +1,7 @@
 #include "game/ai/objectives/definitions/combat/AttackGroupObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveAttackGroupObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -15,7 +15,7 @@ void AttackGroupObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> AttackGroupObjective::createActiveObject() {
-    return addActiveForm("AIActiveAttackGroupObjective");
+    return addActiveForm<AIActiveAttackGroupObjective>();
 }
 
 } // namespace gatewake

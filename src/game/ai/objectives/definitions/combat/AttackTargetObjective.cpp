@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/combat/AttackTargetObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveAttackTargetObjective.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Format.h"
@@ -24,7 +24,7 @@ std::string AttackTargetObjective::GetDescription() const {
 }
 
 Ref<AIActiveObjective> AttackTargetObjective::createActiveObject() {
-    return addActiveForm("AIActiveAttackTargetObjective");
+    return addActiveForm<AIActiveAttackTargetObjective>();
 }
 
 } // namespace gatewake

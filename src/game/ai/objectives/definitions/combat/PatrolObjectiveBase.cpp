@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/combat/PatrolObjectiveBase.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActivePatrolObjective.h"
 #include "game/ai/patrols/IPatrolPathNode.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/scene/Fields.h"
@@ -63,7 +63,7 @@ bool PatrolObjectiveBase::IsValidIndex(int index) const {
 }
 
 Ref<AIActiveObjective> PatrolObjectiveBase::createActiveObject() {
-    return addActiveForm("AIActivePatrolObjective");
+    return addActiveForm<AIActivePatrolObjective>();
 }
 
 } // namespace gatewake

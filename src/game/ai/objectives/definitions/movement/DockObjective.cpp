@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/movement/DockObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveDockObjective.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -25,7 +25,7 @@ std::string DockObjective::GetDescription() const {
 }
 
 Ref<AIActiveObjective> DockObjective::createActiveObject() {
-    return addActiveForm("AIActiveDockObjective");
+    return addActiveForm<AIActiveDockObjective>();
 }
 
 } // namespace gatewake

@@ -1,7 +1,7 @@
 #include "game/ai/objectives/definitions/movement/JoinGroupObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveJoinGroupObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -15,7 +15,7 @@ void JoinGroupObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> JoinGroupObjective::createActiveObject() {
-    return addActiveForm("AIActiveJoinGroupObjective");
+    return addActiveForm<AIActiveJoinGroupObjective>();
 }
 
 } // namespace gatewake

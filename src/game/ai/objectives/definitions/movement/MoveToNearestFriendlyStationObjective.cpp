@@ -1,6 +1,8 @@
 #include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveMoveToNearestFriendlyStation.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,7 +15,7 @@ void MoveToNearestFriendlyStationObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> MoveToNearestFriendlyStationObjective::createActiveObject() {
-    return addActiveForm("AIActiveMoveToNearestFriendlyStation");
+    return addActiveForm<AIActiveMoveToNearestFriendlyStation>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveMoveToObjective.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
@@ -34,7 +34,7 @@ std::string MoveToObjective::GetDescription() const {
 }
 
 Ref<AIActiveObjective> MoveToObjective::createActiveObject() {
-    return addActiveForm("AIActiveMoveToObjective");
+    return addActiveForm<AIActiveMoveToObjective>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/movement/ProtectObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveProtectObjective.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -17,7 +17,7 @@ std::string ProtectObjective::GetDescription() const {
 }
 
 Ref<AIActiveObjective> ProtectObjective::createActiveObject() {
-    return addActiveForm("AIActiveProtectObjective");
+    return addActiveForm<AIActiveProtectObjective>();
 }
 
 } // namespace gatewake

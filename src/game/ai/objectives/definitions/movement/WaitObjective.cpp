@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/movement/WaitObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveWaitObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,7 +13,7 @@ void WaitObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> WaitObjective::createActiveObject() {
-    return addActiveForm("AIActiveWaitObjective");
+    return addActiveForm<AIActiveWaitObjective>();
 }
 
 } // namespace gatewake
