@@ -26,6 +26,10 @@ AIActiveAutonomousBountyHunterObjective::GetAutonomousBountyHunterObjective() co
     return GetObjectiveData().As<AutonomousBountyHunterObjective>();
 }
 
+void AIActiveAutonomousBountyHunterObjective::SetTargetPilot(Person* value) {
+    targetPilot = value;
+}
+
 void AIActiveAutonomousBountyHunterObjective::onInit() {
     if (!targetPilot)
         FindTargetAndSetTime();
