@@ -81,7 +81,7 @@ bool AIActiveAutonomousBountyHunterObjective::IsTargetPilotValid(const Person* p
     const Ref<Faction> faction = GetGroup()->GetFaction();
     if (!pilotFaction || pilotFaction == faction)
         return false;
-    if (faction && faction->GetOpinion(*pilotFaction) >= MaxOpinionWithTarget)
+    if (!faction || !(faction->GetOpinion(*pilotFaction) < MaxOpinionWithTarget))
         return false;
     if (!pilot->GetCurrentUnit() || !pilot->IsRootUnitSameFaction())
         return false;
