@@ -26,6 +26,10 @@ AIActiveAutonomousBountyHunterObjective::GetAutonomousBountyHunterObjective() co
     return GetObjectiveData().As<AutonomousBountyHunterObjective>();
 }
 
+void AIActiveAutonomousBountyHunterObjective::SetTargetPilot(Person* value) {
+    targetPilot = value;
+}
+
 void AIActiveAutonomousBountyHunterObjective::onInit() {
     if (!targetPilot)
         FindTargetAndSetTime();
@@ -77,7 +81,7 @@ bool AIActiveAutonomousBountyHunterObjective::IsTargetPilotValid(const Person* p
     const Ref<Faction> faction = GetGroup()->GetFaction();
     if (!pilotFaction || pilotFaction == faction)
         return false;
-    if (faction && faction->GetOpinion(*pilotFaction) >= MaxOpinionWithTarget)
+    if (!faction || !(faction->GetOpinion(*pilotFaction) < MaxOpinionWithTarget))
         return false;
     if (!pilot->GetCurrentUnit() || !pilot->IsRootUnitSameFaction())
         return false;

@@ -37,7 +37,7 @@ public:
 
     /// Saved as the pilot's id; the faction AI reads it.
     Ref<Person> GetTargetPilot() const { return targetPilot; }
-    void SetTargetPilot(Person* value) { targetPilot = value; }
+    void SetTargetPilot(Person* value);
 
     void AddSpecificTargets(std::vector<AISpecificTarget>& targets) override;
 

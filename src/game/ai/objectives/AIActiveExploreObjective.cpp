@@ -22,6 +22,10 @@ Ref<ExploreObjective> AIActiveExploreObjective::GetExploreObjective() const {
     return GetObjectiveData().As<ExploreObjective>();
 }
 
+void AIActiveExploreObjective::SetCurrentTargetSector(Sector* value) {
+    currentTargetSector = value;
+}
+
 std::vector<Ref<JumpGate>> AIActiveExploreObjective::wormholeCache;
 const StaticReset AIActiveExploreObjective::staticReset{[] { wormholeCache.clear(); }};
 

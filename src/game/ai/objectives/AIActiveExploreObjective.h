@@ -34,7 +34,7 @@ public:
     void SetCurrentTargetPosition(const Vec3& value) { currentTargetPosition = value; }
     /// Saved; none while there is no goal.
     Ref<Sector> GetCurrentTargetSector() const { return currentTargetSector; }
-    void SetCurrentTargetSector(Sector* value) { currentTargetSector = value; }
+    void SetCurrentTargetSector(Sector* value);
 
     void OnGroupFailedToFindPathToTarget() override;
     void FindNewTarget();

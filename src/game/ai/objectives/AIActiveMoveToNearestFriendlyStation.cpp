@@ -19,6 +19,10 @@ AIActiveMoveToNearestFriendlyStation::GetMoveToNearestFriendlyStationObjective()
     return GetObjectiveData().As<MoveToNearestFriendlyStationObjective>();
 }
 
+void AIActiveMoveToNearestFriendlyStation::SetTargetStation(Unit* value) {
+    targetStation = value;
+}
+
 void AIActiveMoveToNearestFriendlyStation::update(float /*elapsedTime*/) {
     if (!targetStation) {
         if (!search) {

@@ -21,7 +21,7 @@ public:
 
     /// Saved as the unit's id.
     Ref<Unit> GetTargetStation() const { return targetStation; }
-    void SetTargetStation(Unit* value) { targetStation = value; }
+    void SetTargetStation(Unit* value);
     /// The search under way, or none.
     const AIActiveMoveToNearestFriendlyStationSearch* GetSearch() const { return search.get(); }
 

@@ -18,6 +18,10 @@ Ref<AutonomousRoamLocationsObjective> AIActiveRoamLocationsObjective::GetAutonom
     return GetObjectiveData().As<AutonomousRoamLocationsObjective>();
 }
 
+void AIActiveRoamLocationsObjective::SetCurrentTargetScene(Sector* value) {
+    currentTargetSector = value;
+}
+
 void AIActiveRoamLocationsObjective::update(float /*elapsedTime*/) {
     if (currentTargetSector || !(Time::Now() > nextFindTargetTime))
         return;

@@ -26,7 +26,7 @@ public:
     void SetCurrentTargetPosition(const Vec3& value) { currentTargetPosition = value; }
     /// Saved; none while there is no goal.
     Ref<Sector> GetCurrentTargetScene() const { return currentTargetSector; }
-    void SetCurrentTargetScene(Sector* value) { currentTargetSector = value; }
+    void SetCurrentTargetScene(Sector* value);
 
     void OnGroupFailedToFindPathToTarget() override;
     void FindNewTarget();

@@ -3,6 +3,7 @@
 #include "game/ai/objectives/AIActiveAutonomousBountyHunterObjective.h"
 #include "game/ai/objectives/definitions/combat/AutonomousBountyHunterObjective.h"
 #include "game/factions/bounties/FactionBountyItem.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/persons/Person.h"
 
 #include <optional>
@@ -63,6 +64,29 @@ TEST_F(BountyHunter, FactionsWithoutABountyBoardAreSkipped) {
     makeFaction("Boardless");
     ASSERT_FALSE(hunters->GetBountyBoard());
     EXPECT_FALSE(hunter->FindTarget());
+}
+
+TEST_F(BountyHunter, APilotIsQuarryOnlyWhileTheHuntersThinkPoorlyOfItsFactionAndItsWhereaboutsAreKnown) {
+    const Ref<Faction> outlaws = makeFaction("Outlaws");
+    quarry->SetFaction(outlaws.Get());
+    quarryShip->SetFaction(outlaws.Get());
+    EXPECT_FALSE(hunter->IsTargetPilotValid(quarry.Get()));
+
+    FactionBountyItem item;
+    item.person = quarry;
+    item.Source = hunters;
+    item.LastKnownScene = far;
+    item.LastKnownPosition = Vec3{};
+    engine->AddBountyOnPerson(*quarry, item);
+    const struct {
+        float opinion;
+        bool quarry;
+    } cases[] = {{0.29f, true}, {0.3f, false}, {-1, true}};
+    for (const auto& c : cases) {
+        hunters->GetOrCreateAttitude(*outlaws)->SetOpinion(c.opinion);
+        EXPECT_EQ(hunter->IsTargetPilotValid(quarry.Get()), c.quarry) << c.opinion;
+    }
+    engine->RemoveBounty(item);
 }
 
 TEST_F(BountyHunter, APilotOfTheHuntersOwnFactionIsNeverQuarry) {
