@@ -10,6 +10,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 
 #include <optional>
 #include <string>
@@ -185,8 +186,8 @@ class GroupPilotTargets : public PilotTargets {
 protected:
     void SetUp() override {
         PilotTargets::SetUp();
-        red->GetOrCreateAttitude(*blue)->SetOpinion(-1);
-        blue->GetOrCreateAttitude(*red)->SetOpinion(-1);
+        red->CreateOrSetAttitude(*blue, -1, Neutrality::Hostile);
+        blue->CreateOrSetAttitude(*red, -1, Neutrality::Hostile);
         group = GameObject::Create("Group")->AddComponent<AIGroup>();
         group->Settings = group->GetGameObject().AddComponent<AIGroupSettings>();
         group->SetFaction(red.Get());
@@ -238,6 +239,8 @@ TEST_F(GroupPilotTargets, AGroupThatMayNotAttackClearsTheTarget) {
 
 TEST_F(GroupPilotTargets, AScanIsExaminedOverSeveralFramesAndReportsTheHostile) {
     controller->AIScanMask = LayerMask::All;
+    ship->object->AddComponent<SphereCollider>()->SetRadius(5);
+    target->object->AddComponent<SphereCollider>()->SetRadius(5);
     settings().performanceSettings->AIScanActiveFrequency = 2;
     RunSeconds(2.1);
     pilot->Tick(0.1f);

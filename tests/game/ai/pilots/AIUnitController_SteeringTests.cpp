@@ -2,6 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
+#include "game/engine/settings/DebugSettings.h"
 #include "game/factions/Faction.h"
 #include "game/universe/sectors/Sector.h"
 
@@ -23,6 +24,9 @@ protected:
         group = GameObject::Create("Group")->AddComponent<AIGroup>();
         group->Settings = group->GetGameObject().AddComponent<AIGroupSettings>();
         group->SetFaction(red.Get());
+        group->SetSector(sector.Get());
+        group->SetEngine(engine.Get());
+        settings().debugSettings->AIGroupAutoObjectiveAssignEnabled = false;
         group->GetTransform().SetPosition({0, 0, -490});
         EngineWQD::LoadedAndReady = true;
         pilot->Init();
@@ -42,6 +46,14 @@ protected:
         pilot->SetPilottedUnitComponents(holder.Get());
         pilot->SetAIGroup(group.Get());
         pilot->FormationPosition = Vec3{};
+    }
+
+    /// The group sets out for a point far ahead; its anchor stays where it is until the leader gets there.
+    void SetOffForTheFarSide() const {
+        group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+        group->Tick();
+        group->GetTransform().SetPosition({0, 0, -490});
+        ASSERT_EQ(group->GetCurState(), AIGroupState::MoveToTarget);
     }
 
     Ref<Faction> red;
@@ -72,7 +84,7 @@ TEST(AIUnitControllerTurn, HorizontalDistanceIgnoresHeight) {
 }
 
 TEST_F(InactivePilot, APilotCloseToItsFormationPlaceIsPutOnIt) {
-    group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+    SetOffForTheFarSide();
     pilot->Tick(1);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -490));
 }
@@ -80,7 +92,7 @@ TEST_F(InactivePilot, APilotCloseToItsFormationPlaceIsPutOnIt) {
 TEST_F(InactivePilot, AStaticUnitNeverMovesButStillArrives) {
     ship->object->SetStatic(true);
     Rebind();
-    group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+    SetOffForTheFarSide();
     pilot->Tick(1);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -500));
     group->GetTransform().SetPosition({0, 0, 500});
