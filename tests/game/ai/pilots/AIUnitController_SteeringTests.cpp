@@ -2,9 +2,16 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
 #include "game/engine/settings/DebugSettings.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <cmath>
 
 namespace gatewake {
 
@@ -61,6 +68,34 @@ protected:
     Ref<AIGroup> group;
 };
 
+/// The same pilot in the active sector, its ship with an in-sector form, a body and an engine of the given power.
+class ActivePilot : public InactivePilot {
+protected:
+    void MakeActive(float enginePower) {
+        const Ref<UnitEngineClass> engineClass = GameObject::Create("Engine")->AddComponent<UnitEngineClass>();
+        engineClass->componentType = GameObject::Create("Engine type")->AddComponent<ComponentType>();
+        engineClass->componentBayType = GameObject::Create("Engine bay")->AddComponent<ComponentBayType>();
+        engineClass->MinHullType = ShipHullType::Scout;
+        engineClass->EnginePower = enginePower;
+        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
+        bay->bayType = engineClass->componentBayType;
+        ASSERT_TRUE(bay->InstallComponent(*engineClass));
+        ship->unit->GetComponents()->UpdateMaxSpeed();
+        ship->unit->SetIsInActiveScene(true);
+        ship->unit->SetActiveInEngine(true);
+        ship->unit->CreateRigidbodyIfNull();
+        ship->unit->GetRBody()->Drag = 0.5f;
+        ship->unit->GetRBody()->Mass = 1;
+        const Ref<GameObject> formObject = GameObject::Create("Form", ship->object);
+        formObject->SetActive(false);
+        const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
+        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
+        formObject->SetActive(true);
+        form->SetUnit(ship->unit.Get());
+        ship->unit->SetActiveUnit(form.Get());
+    }
+};
+
 } // namespace
 
 TEST(AIUnitControllerTurn, TheTurnInputStartsBackBeforeTheHeadingIsReached) {
@@ -98,6 +133,19 @@ TEST_F(InactivePilot, AStaticUnitNeverMovesButStillArrives) {
     group->GetTransform().SetPosition({0, 0, 500});
     pilot->Tick(10);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -500));
+}
+
+TEST_F(ActivePilot, AShipWithoutAWorkingEngineEasesItsThrottleToZero) {
+    MakeActive(0);
+    ASSERT_EQ(ship->unit->GetComponents()->GetCurrentMaxSpeed(), 0);
+    ASSERT_TRUE(ship->unit->GetComponents()->EngineComponent);
+    SetOffForTheFarSide();
+    group->GetTransform().SetPosition({0, 0, -300});
+    ship->unit->GetComponents()->SetEngineThrottle(1);
+    RunSeconds(0.5);
+    const float throttle = ship->unit->GetComponents()->GetEngineThrottle();
+    EXPECT_FALSE(std::isnan(throttle));
+    EXPECT_NEAR(throttle, 0.75f, 0.02f) << "eased at half a second's rate toward zero";
 }
 
 } // namespace gatewake
