@@ -9,6 +9,7 @@
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -110,6 +111,26 @@ TEST_F(PilotTargets, ATargetIsValidOnlyWhileLiveInThePilotsSectorAndTargettable)
     EXPECT_TRUE(pilot->IsTargetValid(target->unit.Get()));
     target->hull->Kill();
     EXPECT_FALSE(pilot->IsTargetValid(target->unit.Get()));
+}
+
+TEST_F(PilotTargets, AStaticDefenceReachesOnlyAsFarAsItsLongestGun) {
+    ship->unitClass->DisplayData = ship->object->AddComponent<UnitClassDisplayData>();
+    ship->unitClass->DisplayData->Radius = 50;
+    target->unitClass->DisplayData = target->object->AddComponent<UnitClassDisplayData>();
+    target->unitClass->DisplayData->Radius = 20;
+    ASSERT_TRUE(AddGun(500));
+    const Ref<UnitComponentHolder> holder = ship->unit->GetComponents();
+    const auto rebind = [&] {
+        pilot->SetPilottedUnitComponents(nullptr);
+        pilot->SetPilottedUnitComponents(holder.Get());
+    };
+    ship->object->SetStatic(true);
+    rebind();
+    EXPECT_TRUE(pilot->IsUnitInTargettingRange(*target->unit, 529));
+    EXPECT_FALSE(pilot->IsUnitInTargettingRange(*target->unit, 530));
+    ship->object->SetStatic(false);
+    rebind();
+    EXPECT_TRUE(pilot->IsUnitInTargettingRange(*target->unit, 5000)) << "a ship goes after what it chooses";
 }
 
 TEST_F(PilotTargets, DamageThatAnotherFactionDoesToTheTargetRaisesTheOpinionOfIt) {
