@@ -380,7 +380,7 @@ float AIUnitController::getPreferredThrottle() const {
         const Ref<UnitComponentHolder> holder = GetPilottedUnitComponents();
         const float maxSpeed = holder ? holder->GetCurrentMaxSpeed() : 0;
         // A ship without a working engine has no top speed to divide by.
-        if (!aiGroup || maxSpeed <= 0)
+        if (!aiGroup || !(maxSpeed > 0))
             return 0;
         return aiGroup->GetPreferredSpeed() / maxSpeed;
     }

@@ -405,8 +405,7 @@ void AIUnitController::LoseCombatTarget() {
     // A pilot that has left its group only forgets the target.
     if (!aiGroup)
         return;
-    // PENDING aiGroup->ExtendCombatCooldownTime(Time::Now() + cooldown);
-    (void)cooldown;
+    aiGroup->SetCombatCooldownTime(std::max(aiGroup->GetCombatCooldownTime(), Time::Now() + cooldown));
 }
 
 void AIUnitController::RaiseLostTargetCloakedChatter() {

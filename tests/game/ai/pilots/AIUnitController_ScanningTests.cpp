@@ -9,7 +9,9 @@
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 
 #include <optional>
 #include <string>
@@ -111,6 +113,26 @@ TEST_F(PilotTargets, ATargetIsValidOnlyWhileLiveInThePilotsSectorAndTargettable)
     EXPECT_FALSE(pilot->IsTargetValid(target->unit.Get()));
 }
 
+TEST_F(PilotTargets, AStaticDefenceReachesOnlyAsFarAsItsLongestGun) {
+    ship->unitClass->DisplayData = ship->object->AddComponent<UnitClassDisplayData>();
+    ship->unitClass->DisplayData->Radius = 50;
+    target->unitClass->DisplayData = target->object->AddComponent<UnitClassDisplayData>();
+    target->unitClass->DisplayData->Radius = 20;
+    ASSERT_TRUE(AddGun(500));
+    const Ref<UnitComponentHolder> holder = ship->unit->GetComponents();
+    const auto rebind = [&] {
+        pilot->SetPilottedUnitComponents(nullptr);
+        pilot->SetPilottedUnitComponents(holder.Get());
+    };
+    ship->object->SetStatic(true);
+    rebind();
+    EXPECT_TRUE(pilot->IsUnitInTargettingRange(*target->unit, 529));
+    EXPECT_FALSE(pilot->IsUnitInTargettingRange(*target->unit, 530));
+    ship->object->SetStatic(false);
+    rebind();
+    EXPECT_TRUE(pilot->IsUnitInTargettingRange(*target->unit, 5000)) << "a ship goes after what it chooses";
+}
+
 TEST_F(PilotTargets, DamageThatAnotherFactionDoesToTheTargetRaisesTheOpinionOfIt) {
     settings().factionSettings->AssistedDamageOpinionEffect = 0.001f;
     pilot->SetCombatTarget(target->unit.Get());
@@ -185,8 +207,8 @@ class GroupPilotTargets : public PilotTargets {
 protected:
     void SetUp() override {
         PilotTargets::SetUp();
-        red->GetOrCreateAttitude(*blue)->SetOpinion(-1);
-        blue->GetOrCreateAttitude(*red)->SetOpinion(-1);
+        red->CreateOrSetAttitude(*blue, -1, Neutrality::Hostile);
+        blue->CreateOrSetAttitude(*red, -1, Neutrality::Hostile);
         group = GameObject::Create("Group")->AddComponent<AIGroup>();
         group->Settings = group->GetGameObject().AddComponent<AIGroupSettings>();
         group->SetFaction(red.Get());
@@ -238,6 +260,8 @@ TEST_F(GroupPilotTargets, AGroupThatMayNotAttackClearsTheTarget) {
 
 TEST_F(GroupPilotTargets, AScanIsExaminedOverSeveralFramesAndReportsTheHostile) {
     controller->AIScanMask = LayerMask::All;
+    ship->object->AddComponent<SphereCollider>()->SetRadius(5);
+    target->object->AddComponent<SphereCollider>()->SetRadius(5);
     settings().performanceSettings->AIScanActiveFrequency = 2;
     RunSeconds(2.1);
     pilot->Tick(0.1f);

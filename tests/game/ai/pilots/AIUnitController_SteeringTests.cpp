@@ -2,8 +2,16 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/engine/settings/DebugSettings.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <cmath>
 
 namespace gatewake {
 
@@ -23,6 +31,9 @@ protected:
         group = GameObject::Create("Group")->AddComponent<AIGroup>();
         group->Settings = group->GetGameObject().AddComponent<AIGroupSettings>();
         group->SetFaction(red.Get());
+        group->SetSector(sector.Get());
+        group->SetEngine(engine.Get());
+        settings().debugSettings->AIGroupAutoObjectiveAssignEnabled = false;
         group->GetTransform().SetPosition({0, 0, -490});
         EngineWQD::LoadedAndReady = true;
         pilot->Init();
@@ -44,9 +55,45 @@ protected:
         pilot->FormationPosition = Vec3{};
     }
 
+    /// The group sets out for a point far ahead; its anchor stays where it is until the leader gets there.
+    void SetOffForTheFarSide() const {
+        group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+        group->Tick();
+        group->GetTransform().SetPosition({0, 0, -490});
+        ASSERT_EQ(group->GetCurState(), AIGroupState::MoveToTarget);
+    }
+
     Ref<Faction> red;
     Ref<Sector> sector;
     Ref<AIGroup> group;
+};
+
+/// The same pilot in the active sector, its ship with an in-sector form, a body and an engine of the given power.
+class ActivePilot : public InactivePilot {
+protected:
+    void MakeActive(float enginePower) {
+        const Ref<UnitEngineClass> engineClass = GameObject::Create("Engine")->AddComponent<UnitEngineClass>();
+        engineClass->componentType = GameObject::Create("Engine type")->AddComponent<ComponentType>();
+        engineClass->componentBayType = GameObject::Create("Engine bay")->AddComponent<ComponentBayType>();
+        engineClass->MinHullType = ShipHullType::Scout;
+        engineClass->EnginePower = enginePower;
+        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
+        bay->bayType = engineClass->componentBayType;
+        ASSERT_TRUE(bay->InstallComponent(*engineClass));
+        ship->unit->GetComponents()->UpdateMaxSpeed();
+        ship->unit->SetIsInActiveScene(true);
+        ship->unit->SetActiveInEngine(true);
+        ship->unit->CreateRigidbodyIfNull();
+        ship->unit->GetRBody()->Drag = 0.5f;
+        ship->unit->GetRBody()->Mass = 1;
+        const Ref<GameObject> formObject = GameObject::Create("Form", ship->object);
+        formObject->SetActive(false);
+        const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
+        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
+        formObject->SetActive(true);
+        form->SetUnit(ship->unit.Get());
+        ship->unit->SetActiveUnit(form.Get());
+    }
 };
 
 } // namespace
@@ -72,7 +119,7 @@ TEST(AIUnitControllerTurn, HorizontalDistanceIgnoresHeight) {
 }
 
 TEST_F(InactivePilot, APilotCloseToItsFormationPlaceIsPutOnIt) {
-    group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+    SetOffForTheFarSide();
     pilot->Tick(1);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -490));
 }
@@ -80,12 +127,25 @@ TEST_F(InactivePilot, APilotCloseToItsFormationPlaceIsPutOnIt) {
 TEST_F(InactivePilot, AStaticUnitNeverMovesButStillArrives) {
     ship->object->SetStatic(true);
     Rebind();
-    group->SetTargetToScenePos(nullptr, *sector, {0, 0, 2000});
+    SetOffForTheFarSide();
     pilot->Tick(1);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -500));
     group->GetTransform().SetPosition({0, 0, 500});
     pilot->Tick(10);
     EXPECT_EQ(ship->unit->GetTransform().GetPosition(), Vec3(0, 0, -500));
+}
+
+TEST_F(ActivePilot, AShipWithoutAWorkingEngineEasesItsThrottleToZero) {
+    MakeActive(0);
+    ASSERT_EQ(ship->unit->GetComponents()->GetCurrentMaxSpeed(), 0);
+    ASSERT_TRUE(ship->unit->GetComponents()->EngineComponent);
+    SetOffForTheFarSide();
+    group->GetTransform().SetPosition({0, 0, -300});
+    ship->unit->GetComponents()->SetEngineThrottle(1);
+    RunSeconds(0.5);
+    const float throttle = ship->unit->GetComponents()->GetEngineThrottle();
+    EXPECT_FALSE(std::isnan(throttle));
+    EXPECT_NEAR(throttle, 0.75f, 0.02f) << "eased at half a second's rate toward zero";
 }
 
 } // namespace gatewake
