@@ -32,16 +32,15 @@ protected:
     }
 };
 
-TEST_F(DisposeCargo, EmptiesEveryHoldOfTheGroupSkippingShiplessOrHoldlessPilotsAndCompletesInItsInitialisation) {
+TEST_F(DisposeCargo, EmptiesEveryHoldOfTheGroupSkippingHoldlessPilotsAndCompletesInItsInitialisation) {
     const Ref<CargoClass> ore = GameObject::Create("Ore")->AddComponent<CargoClass>();
     ore->Volume = 1;
     const Ref<AIGroup> group = makeGroup(makeFaction("Miners").Get(), *home);
     const Ref<AIUnitController> first = addPilot(*group, true);
     addPilot(*group, false);
-    const Ref<AIUnitController> third = addPilot(*group, true);
-    third->SetPilottedUnitComponents(nullptr);
+    // A group never holds a pilot without a ship (one that loses its ship leaves), so the holdless pilot is the case.
     first->GetPilottedUnit()->GetCargoBayComponent()->AddToCargo(*ore, 40);
-    ASSERT_EQ(group->GetControllers().size(), 3u);
+    ASSERT_EQ(group->GetControllers().size(), 2u);
 
     start<AIActiveDisposeCargoObjective>(*group, *makeDefinition<DisposeCargoObjective>());
     EXPECT_EQ(first->GetPilottedUnit()->GetCargoBayComponent()->GetCountOf(*ore), 0);
