@@ -112,7 +112,7 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
         applyToShieldsAndHull(info, sourceWorldPosition, sourceFaction, sourceUnit, damageType, shieldIndex, damage);
 
     Damaged.Raise(*this, sourceUnit, sourceFaction, damage);
-    // TODO(combat): when the unit is the one the follow camera spectates, ShakeModule::StartShake for
+    // TODO(hud): when the unit is the one the follow camera spectates, ShakeModule::StartShake for
     // GameSettings::DamageShakeDuration with magnitude damage x GameSettings::DamageToShakeMagnitudeMultiplier.
     return info;
 }

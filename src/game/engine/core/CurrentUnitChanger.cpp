@@ -69,7 +69,7 @@ void CurrentUnitChanger::changeNow(EngineWQD& engine, Person& player, Unit& unit
     else
         holder->SetPilot(&player);
     engine.SetUIFromPlayerStatus();
-    // TODO(combat): when the unit-following camera is active and enabled, snap it to its target
+    // TODO(hud): when the unit-following camera is active and enabled, snap it to its target
     // (EngineWQD::SnapUnitSpectatorToTarget).
 }
 

@@ -184,7 +184,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);
     fields("ShieldHitRenderer", shieldHitRenderer);
-    // TODO(combat): fields("UnitSpectator", unitSpectator);
+    // TODO(hud): fields("UnitSpectator", unitSpectator);
     fields("ShieldNHullRenderer", ShieldNHullRenderer);
 
     fields("TurretControllerPrefab", TurretControllerPrefab, Optional);

@@ -85,7 +85,7 @@ void EngineWQD::exitWormhole() {
     if (activeSector)
         activeSector->SeparateOverlappingUnits();
     SetUIFromPlayerStatus();
-    // TODO(combat): when the unit-following camera is active and enabled, snap it to its target.
+    // TODO(hud): when the unit-following camera is active and enabled, snap it to its target.
     if (unit && unit->GetActiveUnit())
         unit->GetActiveUnit()->PropelFromJumpGate();
     else if (LogWrapper::LogMsgs())

@@ -120,7 +120,7 @@ void EngineWQD::NotifyUnitHangarBayChanged(Unit& unit, UnitHangarBay* oldBay, Un
 void EngineWQD::OnPlayerUnitDocked(Unit& unit) {
     if (unit.GetComponents())
         unit.GetComponents()->ClearTurretTargetsAndAutoFire();
-    // TODO(combat): the unit-following camera loses its target.
+    // TODO(hud): the unit-following camera loses its target.
     if (const Ref<Unit> root = unit.GetRootUnit())
         UnloadPassengers(unit, *root);
     if (hud) {

@@ -168,7 +168,7 @@ void EngineWQD::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
     const Ref<Unit> newUnit = GetPlayerUnit();
     logVerbose(Format("{0}: changing player CurrentUnit from: {1} to {2}", *this, unitTextOrNull(oldUnit.Get()),
                       unitTextOrNull(newUnit.Get())));
-    // TODO(combat): the unit-following camera (`unitSpectator`) spectates the new unit, or nothing.
+    // TODO(hud): the unit-following camera (`unitSpectator`) spectates the new unit, or nothing.
     if (oldUnit) {
         oldUnit->Killed.Unsubscribe(*this, &EngineWQD::onPlayerUnitKilled);
         oldUnit->SectorChanged.Unsubscribe(*this, &EngineWQD::onPlayerUnitSectorChanged);
@@ -176,7 +176,7 @@ void EngineWQD::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
     if (newUnit) {
         if (hud)
             hud->SetCurrentTarget(nullptr);
-        // TODO(combat): the unit-following camera loses its target.
+        // TODO(hud): the unit-following camera loses its target.
         newUnit->Killed.Subscribe(*this, &EngineWQD::onPlayerUnitKilled);
         newUnit->SectorChanged.Subscribe(*this, &EngineWQD::onPlayerUnitSectorChanged);
         if (newUnit->GetSector())
@@ -331,12 +331,12 @@ void EngineWQD::TrySetCameraSpectatorEnabled(bool enabled) {
 }
 
 void EngineWQD::TrySetUnitSpectatorEnabled(bool) {
-    // TODO(combat): when `unitSpectator` exists and its enabled state differs, set it; on enabling snap it to its
+    // TODO(hud): when `unitSpectator` exists and its enabled state differs, set it; on enabling snap it to its
     // target (SnapUnitSpectatorToTarget), on disabling remove its target.
 }
 
 void EngineWQD::SnapUnitSpectatorToTarget() {
-    // TODO(combat): the unit-following camera recomputes its desired orientation and moves there at once.
+    // TODO(hud): the unit-following camera recomputes its desired orientation and moves there at once.
 }
 
 void EngineWQD::CameraStartSpectateUnit(Unit* unit, bool allowFlyby, bool allowViewport, bool allowOrbit) {
