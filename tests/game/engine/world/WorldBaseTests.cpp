@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/WorldLifecycle.h"
+
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
@@ -126,28 +128,16 @@ children:
 
 /// The first flight world, started through the game controller as the program would: Haven and Drift, joined by a
 /// gate pair.
-class FirstFlightNewGame : public ::testing::Test {
+class FirstFlightNewGame : public WorldLifecycle {
 protected:
-    static constexpr int FirstFlightId = 100;
     static constexpr int HavenStationId = 11;
     static constexpr int PlayerShipId = 12;
     static constexpr int RaiderId = 21;
 
     void SetUp() override {
-        MountContent();
-        MountTestContent("World");
-        Preferences::DeleteAll();
-        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
-        RunFrames(2);
-        controller = GameController::GetInstance();
-        ASSERT_TRUE(controller);
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
-                return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
-            },
-            10));
+        WorldLifecycle::SetUp();
+        const Ref<WorldBase> started = startFirstFlight();
+        ASSERT_TRUE(started && started->HasInitialised());
         engine = EngineWQD::GetInstance();
         world = Scenes::FindComponent<World>();
         ASSERT_TRUE(world);
@@ -155,7 +145,6 @@ protected:
 
     Ref<Unit> unit(int id) const { return engine->GetUnitByid(id); }
 
-    Ref<GameController> controller;
     Ref<EngineWQD> engine;
     Ref<World> world;
 };

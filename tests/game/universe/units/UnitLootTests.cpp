@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/WorldLifecycle.h"
+
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -18,27 +20,15 @@ namespace gatewake {
 
 namespace {
 
-constexpr int FirstFlightId = 100;
 constexpr int RaiderId = 21;
 
 /// The first flight world, running, with a cargo-pod template for the engine to spill loot into.
-class UnitLoot : public testing::Test {
+class UnitLoot : public WorldLifecycle {
 protected:
     void SetUp() override {
-        MountContent();
-        MountTestContent("World");
-        Preferences::DeleteAll();
-        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
-        RunFrames(2);
-        controller = GameController::GetInstance();
-        ASSERT_TRUE(controller);
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-        ASSERT_TRUE(RunUntil(
-            [] {
-                const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
-                return world && Scenes::GetCurrentName() == "FirstFlightWorld" && world->HasInitialised();
-            },
-            10));
+        WorldLifecycle::SetUp();
+        const Ref<WorldBase> started = startFirstFlight();
+        ASSERT_TRUE(started && started->HasInitialised());
         engine = EngineWQD::GetInstance();
         settings = controller->gameSettings;
         savedMaxValues = settings->LootableCargoMaxValues;
@@ -69,7 +59,6 @@ protected:
 
     int PodsBesideTheRaider() const { return raider->GetSector()->GetCountOfUnitType(UnitType::Cargo); }
 
-    Ref<GameController> controller;
     Ref<EngineWQD> engine;
     Ref<GameSettings> settings;
     std::vector<int> savedMaxValues;
