@@ -34,7 +34,7 @@ int Run(int argumentCount, char** arguments, SimResult& result) {
     if (!command)
         throw HostError("Unknown subcommand \"" + options.rest.front() + "\"; the subcommands are " + ListCommands() +
                         ".");
-    Program program(options, Presentation::Headless);
+    Program program(options, command->drawsPictures ? Presentation::Offscreen : Presentation::Headless);
     const int exitCode = command->run(std::span(options.rest).subspan(1), result);
     // Whatever logs an error is a fault, even in a run that otherwise succeeds.
     result.Set("loggedErrors", Log::CountErrors());

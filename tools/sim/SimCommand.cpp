@@ -60,8 +60,9 @@ void SimResult::put(std::string_view key, std::string json) {
         entries.emplace_back(std::string(key), std::move(json));
 }
 
-SimCommand::SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run)
-    : name(name), summary(summary), flags(std::move(flags)), run(run) {
+SimCommand::SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run,
+                       bool drawsPictures)
+    : name(name), summary(summary), flags(std::move(flags)), run(run), drawsPictures(drawsPictures) {
     auto& commands = Registry();
     // Listed by name, so that the usage line does not depend on the order in which files were linked.
     commands.insert(std::ranges::upper_bound(commands, name, {}, &SimCommand::name), this);

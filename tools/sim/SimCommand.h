@@ -42,8 +42,10 @@ public:
     /// Gets the arguments after the subcommand's name and fills in the result; returns the exit code.
     using Run = int (*)(std::span<const std::string> arguments, SimResult& result);
 
-    /// `flags` are the options that the subcommand reads itself, each followed by one value.
-    SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run);
+    /// `flags` are the options that the subcommand reads itself, each followed by one value. A subcommand that takes
+    /// pictures runs with an offscreen renderer.
+    SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run,
+               bool drawsPictures = false);
 
     static std::span<const SimCommand* const> GetAll();
     static const SimCommand* Find(std::string_view name);
@@ -52,6 +54,7 @@ public:
     std::string_view summary;
     std::vector<std::string_view> flags;
     Run run;
+    bool drawsPictures = false;
 };
 
 } // namespace gatewake

@@ -3,6 +3,8 @@
 #include "platform/content/Resources.h"
 #include "platform/render/FlatBatch.h"
 
+#include "platform/core/Random.h"
+
 #include <array>
 #include <map>
 
@@ -29,6 +31,47 @@ constexpr std::array<std::array<int, 3>, 20> IcosahedronFaces{
 /// Two triangles whose normals are this close are drawn as one flat face.
 constexpr double FlatQuadCosine = 1 - 1e-9;
 
+/// A triangle with less area than this is a line or a point, which draws nothing and spoils normals.
+constexpr double DegenerateArea = 1e-10;
+
+struct Icosphere {
+    std::vector<Vec3> points;
+    std::vector<std::array<int, 3>> faces;
+};
+
+/// Points on the unit sphere, shared between faces so that a displaced surface stays closed.
+Icosphere icosphere(int subdivisions) {
+    Icosphere sphere{icosahedronCorners(), {IcosahedronFaces.begin(), IcosahedronFaces.end()}};
+    std::vector<Vec3>& points = sphere.points;
+    for (int level = 0; level < subdivisions; ++level) {
+        std::map<std::pair<int, int>, int> middles;
+        const auto middle = [&](int a, int b) {
+            const auto key = std::minmax(a, b);
+            if (const auto found = middles.find(key); found != middles.end())
+                return found->second;
+            points.push_back(((points[a] + points[b]) / 2).Normalized());
+            return middles[key] = static_cast<int>(points.size() - 1);
+        };
+        std::vector<std::array<int, 3>> finer;
+        for (const auto& [a, b, c] : sphere.faces) {
+            const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+            finer.insert(finer.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
+        }
+        sphere.faces = std::move(finer);
+    }
+    return sphere;
+}
+
+/// How far a rock's surface stands out along a direction: a few broad lumps and dents, so that it is no ball.
+double rockHeight(const Vec3& direction, std::span<const Vec3> lumps) {
+    double height = 0;
+    for (std::size_t i = 0; i < lumps.size(); ++i) {
+        const double closeness = std::max(Dot(direction, lumps[i]), 0.0);
+        height += (i % 2 == 0 ? 1.0 : -0.8) * closeness * closeness * closeness;
+    }
+    return height;
+}
+
 } // namespace
 
 void MeshBuilder::NextSubMesh() {
@@ -49,7 +92,11 @@ std::uint32_t MeshBuilder::addVertex(const Vec3& position, const Vec3& normal) {
 }
 
 void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
-    const Vec3 normal = Cross(c - a, b - a).Normalized();
+    const Vec3 across = Cross(c - a, b - a);
+    // The point of a loft leaves slivers of no area: they would only add vertices and break normals.
+    if (across.SqrLength() < DegenerateArea * DegenerateArea)
+        return;
+    const Vec3 normal = across.Normalized();
     for (const Vec3* corner : {&a, &b, &c})
         subMeshes.back().push_back(addVertex(*corner, normal));
 }
@@ -57,7 +104,7 @@ void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
     const Vec3 normal = Cross(c - a, b - a).Normalized();
     const Vec3 secondNormal = Cross(d - a, c - a).Normalized();
-    if (Dot(normal, secondNormal) < FlatQuadCosine) {
+    if (normal.SqrLength() == 0 || secondNormal.SqrLength() == 0 || Dot(normal, secondNormal) < FlatQuadCosine) {
         AddTriangle(a, b, c);
         AddTriangle(a, c, d);
         return;
@@ -81,24 +128,7 @@ void MeshBuilder::AddBox(const Pose& pose, const Vec3& size) {
 }
 
 void MeshBuilder::AddSphere(const Pose& pose, double radius, int subdivisions, bool isSmooth) {
-    std::vector<Vec3> points = icosahedronCorners();
-    std::vector<std::array<int, 3>> faces(IcosahedronFaces.begin(), IcosahedronFaces.end());
-    for (int level = 0; level < subdivisions; ++level) {
-        std::map<std::pair<int, int>, int> middles;
-        const auto middle = [&](int a, int b) {
-            const auto key = std::minmax(a, b);
-            if (const auto found = middles.find(key); found != middles.end())
-                return found->second;
-            points.push_back(((points[a] + points[b]) / 2).Normalized());
-            return middles[key] = static_cast<int>(points.size() - 1);
-        };
-        std::vector<std::array<int, 3>> finer;
-        for (const auto& [a, b, c] : faces) {
-            const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
-            finer.insert(finer.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
-        }
-        faces = std::move(finer);
-    }
+    const auto [points, faces] = icosphere(subdivisions);
     for (const auto& face : faces) {
         if (!isSmooth) {
             AddTriangle(pose.TransformPoint(points[face[0]] * radius), pose.TransformPoint(points[face[2]] * radius),
@@ -132,6 +162,130 @@ void MeshBuilder::AddLoft(const Pose& pose, std::span<const Section> sections, i
         AddTriangle(frontCentre, ring(front, side), ring(front, side + 1));
         AddTriangle(backCentre, ring(back, side + 1), ring(back, side));
     }
+}
+
+void MeshBuilder::addTriangleFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& inside) {
+    if (Dot(Cross(c - a, b - a), (a + b + c) / 3 - inside) < 0) {
+        AddTriangle(a, c, b);
+        return;
+    }
+    AddTriangle(a, b, c);
+}
+
+void MeshBuilder::addQuadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& inside) {
+    if (Dot(Cross(c - a, b - a) + Cross(d - a, c - a), (a + b + c + d) / 4 - inside) < 0) {
+        AddQuad(d, c, b, a);
+        return;
+    }
+    AddQuad(a, b, c, d);
+}
+
+void MeshBuilder::AddWing(const Pose& pose, double span, double rootChord, double tipChord, double sweep,
+                          double thickness) {
+    const auto corner = [&](bool isTip, int front, int top) {
+        const double chord = isTip ? tipChord : rootChord;
+        const double thick = isTip ? thickness / 4 : thickness / 2;
+        return pose.TransformPoint({isTip ? span : 0.0, top * thick, (isTip ? sweep : 0.0) + front * chord / 2});
+    };
+    const Vec3 inside = pose.TransformPoint({span / 2, 0, sweep / 2});
+    for (const auto& [front, top, nextFront, nextTop] :
+         std::array<std::array<int, 4>, 4>{{{1, 1, -1, 1}, {-1, 1, -1, -1}, {-1, -1, 1, -1}, {1, -1, 1, 1}}})
+        addQuadFacing(corner(false, front, top), corner(false, nextFront, nextTop), corner(true, nextFront, nextTop),
+                      corner(true, front, top), inside);
+    addQuadFacing(corner(false, 1, 1), corner(false, -1, 1), corner(false, -1, -1), corner(false, 1, -1), inside);
+    addQuadFacing(corner(true, 1, 1), corner(true, -1, 1), corner(true, -1, -1), corner(true, 1, -1), inside);
+}
+
+void MeshBuilder::AddRing(const Pose& pose, double radius, double tubeRadius, int segments, int sides) {
+    if (segments < 3 || sides < 3)
+        return;
+    const auto centre = [&](int segment) {
+        const double angle = segment * 2 * Pi / segments;
+        return Vec3(std::cos(angle), std::sin(angle), 0);
+    };
+    const auto point = [&](int segment, int side) {
+        const Vec3 out = centre(segment);
+        const double angle = (side + 0.5) * 2 * Pi / sides;
+        return pose.TransformPoint(out * (radius + std::cos(angle) * tubeRadius) +
+                                   Vec3(0, 0, std::sin(angle) * tubeRadius));
+    };
+    for (int segment = 0; segment < segments; ++segment) {
+        const Vec3 inside = pose.TransformPoint((centre(segment) + centre(segment + 1)) / 2 * radius);
+        for (int side = 0; side < sides; ++side)
+            addQuadFacing(point(segment, side), point(segment, side + 1), point(segment + 1, side + 1),
+                          point(segment + 1, side), inside);
+    }
+}
+
+void MeshBuilder::AddDisc(const Pose& pose, double radius, int segments, int rings, int arms) {
+    if (segments < 3 || rings < 1)
+        return;
+    const Color base = color;
+    const auto point = [&](int ring, int segment) {
+        const double angle = segment * 2 * Pi / segments;
+        const double distance = radius * ring / rings;
+        return Vec3(std::cos(angle) * distance, std::sin(angle) * distance, 0);
+    };
+    // Each face takes the brightness of the spiral at its middle; flat shading makes the arms read as facets.
+    const auto shade = [&](const Vec3& middle) {
+        if (arms <= 0)
+            return base;
+        const double turn = std::atan2(middle.y, middle.x) * arms + middle.Length() / radius * 7;
+        const float light = static_cast<float>(0.45 + 0.55 * (0.5 + 0.5 * std::sin(turn)));
+        return Color{base.r * light, base.g * light, base.b * light, base.a};
+    };
+    for (int ring = 0; ring < rings; ++ring)
+        for (int segment = 0; segment < segments; ++segment) {
+            const Vec3 a = point(ring, segment), b = point(ring, segment + 1);
+            const Vec3 c = point(ring + 1, segment + 1), d = point(ring + 1, segment);
+            color = shade((a + b + c + d) / 4);
+            for (const double side : {1.0, -1.0}) {
+                const Vec3 inside = pose.TransformPoint({0, 0, -side});
+                if (ring == 0)
+                    addTriangleFacing(pose.TransformPoint(a), pose.TransformPoint(c), pose.TransformPoint(d), inside);
+                else
+                    addQuadFacing(pose.TransformPoint(a), pose.TransformPoint(b), pose.TransformPoint(c),
+                                  pose.TransformPoint(d), inside);
+            }
+        }
+    color = base;
+}
+
+void MeshBuilder::AddRock(const Pose& pose, double radius, int subdivisions, double roughness, std::uint64_t seed) {
+    Random random(seed);
+    std::vector<Vec3> lumps;
+    for (int i = 0; i < 7; ++i)
+        lumps.push_back(random.OnUnitSphere());
+    const auto [directions, faces] = icosphere(subdivisions);
+    std::vector<Vec3> points;
+    for (const Vec3& direction : directions) {
+        const double height = 1 + roughness * (rockHeight(direction, lumps) + (random.Double() - 0.5) * 0.6);
+        points.push_back(pose.TransformPoint(direction * radius * std::max(height, 0.3)));
+    }
+    const Color base = color;
+    const Vec3 inside = pose.TransformPoint({});
+    for (const auto& face : faces) {
+        color = base;
+        color.a = random.Double() < base.a ? 1.0f : 0.0f;
+        addTriangleFacing(points[face[0]], points[face[1]], points[face[2]], inside);
+    }
+    color = base;
+}
+
+void MeshBuilder::MirrorSince(const Mark& mark) {
+    std::vector<std::uint32_t>& indices = subMeshes.back();
+    const std::size_t vertexEnd = vertices.size();
+    const std::size_t indexEnd = indices.size();
+    const auto offset = static_cast<std::uint32_t>(vertexEnd - mark.vertex);
+    for (std::size_t i = mark.vertex; i < vertexEnd; ++i) {
+        Mesh::Vertex vertex = vertices[i];
+        vertex.position[0] = -vertex.position[0];
+        vertex.normal[0] = -vertex.normal[0];
+        vertices.push_back(vertex);
+    }
+    // A reflection turns the winding inside out, so two corners of each triangle swap.
+    for (std::size_t i = mark.index; i + 2 < indexEnd; i += 3)
+        indices.insert(indices.end(), {indices[i] + offset, indices[i + 2] + offset, indices[i + 1] + offset});
 }
 
 void MeshBuilder::Build(Mesh& mesh) const {

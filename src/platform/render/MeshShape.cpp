@@ -1,12 +1,24 @@
 #include "platform/render/MeshShape.h"
 
 #include "platform/content/Resources.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
 
+#include <map>
+
 namespace gatewake {
+
+namespace {
+
+/// Meshes by the parts that built them.
+std::map<std::string, Ref<Mesh>> sharedMeshes;
+
+const StaticReset reset{[] { sharedMeshes.clear(); }};
+
+} // namespace
 
 GATEWAKE_COMPONENT(MeshShape);
 
@@ -20,9 +32,23 @@ void MeshPart::Describe(Fields& fields) {
     fields("IsSmooth", IsSmooth);
     fields("Sections", Sections);
     fields("Sides", Sides);
+    fields("Span", Span);
+    fields("Thickness", Thickness);
+    fields("Chord", Chord);
+    fields("TipChord", TipChord);
+    fields("Sweep", Sweep);
+    fields("Tube", Tube);
+    fields("Segments", Segments);
+    fields("Rings", Rings);
+    fields("Arms", Arms);
+    fields("Roughness", Roughness);
+    fields("Seed", Seed);
     fields("Color", color);
     fields("IsMirrored", IsMirrored);
     fields("SubMesh", SubMesh);
+    fields("Count", Count);
+    fields("Step", Step);
+    fields("StepTurn", StepTurn);
     fields.Check([this] {
         if (Shape == Kind::Loft && Sections.size() < 2)
             return std::string("a loft needs at least two sections");
@@ -32,6 +58,14 @@ void MeshPart::Describe(Fields& fields) {
             return std::string("a loft needs at least three sides");
         if (SubMesh < 0 || SubMesh > 7)
             return std::string("SubMesh runs from 0 to 7");
+        if (Count < 1 || Count > 64)
+            return std::string("Count runs from 1 to 64");
+        if (Segments < 3 || Segments > 128)
+            return std::string("Segments runs from 3 to 128");
+        if (Rings < 1 || Rings > 32)
+            return std::string("Rings runs from 1 to 32");
+        if (Roughness < 0 || Roughness > 1)
+            return std::string("Roughness runs from 0 to 1");
         return std::string();
     });
 }
@@ -48,6 +82,11 @@ void MeshShape::Awake() {
 Ref<Mesh> MeshShape::GetMesh() {
     if (mesh)
         return mesh;
+    const std::string key = describeParts();
+    if (const auto found = sharedMeshes.find(key); found != sharedMeshes.end() && found->second) {
+        mesh = found->second;
+        return mesh;
+    }
     int lastSubMesh = 0;
     for (const MeshPart& part : Parts)
         lastSubMesh = std::max(lastSubMesh, part.SubMesh);
@@ -56,31 +95,53 @@ Ref<Mesh> MeshShape::GetMesh() {
     for (int index = 0; index <= lastSubMesh; ++index) {
         if (index > 0)
             builder.NextSubMesh();
-        for (const MeshPart& part : Parts) {
-            if (part.SubMesh != index)
-                continue;
-            addPart(builder, part, false);
-            if (part.IsMirrored)
-                addPart(builder, part, true);
-        }
+        for (const MeshPart& part : Parts)
+            if (part.SubMesh == index)
+                addCopies(builder, part);
     }
     mesh = builder.BuildAsset(GetObjectName() + " mesh");
+    sharedMeshes[key] = mesh;
     return mesh;
 }
 
-void MeshShape::OnDestroy() {
-    if (mesh)
-        Destroy(Ref<GameObject>(&mesh->GetGameObject()));
+std::string MeshShape::describeParts() const {
+    // Every field of every part, so that two shapes share a mesh only when they would build the same one.
+    std::string key;
+    const auto add = [&key](std::initializer_list<double> numbers) {
+        for (const double number : numbers)
+            key += std::to_string(number) + ' ';
+    };
+    for (const MeshPart& part : Parts) {
+        add({static_cast<double>(part.Shape), part.Radius, static_cast<double>(part.Subdivisions),
+             static_cast<double>(part.IsSmooth), static_cast<double>(part.Sides), part.Span, part.Thickness,
+             part.Chord, part.TipChord, part.Sweep, part.Tube, static_cast<double>(part.Segments),
+             static_cast<double>(part.Rings), static_cast<double>(part.Arms), part.Roughness,
+             static_cast<double>(part.Seed), static_cast<double>(part.IsMirrored), static_cast<double>(part.SubMesh),
+             static_cast<double>(part.Count)});
+        for (const Vec3& vector : {part.Position, part.Rotation, part.Size, part.Step, part.StepTurn})
+            add({vector.x, vector.y, vector.z});
+        add({part.color.r, part.color.g, part.color.b, part.color.a});
+        for (const auto& section : part.Sections)
+            add({section[0], section[1], section[2], section[3]});
+        key += ';';
+    }
+    return key;
 }
 
-void MeshShape::addPart(MeshBuilder& builder, const MeshPart& part, bool isMirror) const {
-    builder.color = part.color;
-    Pose pose{part.Position, Quat::Euler(part.Rotation)};
-    if (isMirror) {
-        // Mirrored in x: the position flips, and so do the turns about y and z.
-        pose.position.x = -pose.position.x;
-        pose.rotation = Quat::Euler(part.Rotation.x, -part.Rotation.y, -part.Rotation.z);
+void MeshShape::addCopies(MeshBuilder& builder, const MeshPart& part) const {
+    const Pose first{part.Position, Quat::Euler(part.Rotation)};
+    for (int copy = 0; copy < part.Count; ++copy) {
+        const Quat turn = Quat::Euler(part.StepTurn * copy);
+        const Pose pose{turn * (first.position + part.Step * copy), turn * first.rotation};
+        const MeshBuilder::Mark mark = builder.GetMark();
+        addPart(builder, part, pose);
+        if (part.IsMirrored)
+            builder.MirrorSince(mark);
     }
+}
+
+void MeshShape::addPart(MeshBuilder& builder, const MeshPart& part, const Pose& pose) const {
+    builder.color = part.color;
     switch (part.Shape) {
     case MeshPart::Kind::Box:
         builder.AddBox(pose, part.Size);
@@ -95,6 +156,19 @@ void MeshShape::addPart(MeshBuilder& builder, const MeshPart& part, bool isMirro
         builder.AddLoft(pose, sections, part.Sides);
         break;
     }
+    case MeshPart::Kind::Wing:
+        builder.AddWing(pose, part.Span, part.Chord, part.TipChord, part.Sweep, part.Thickness);
+        break;
+    case MeshPart::Kind::Ring:
+        builder.AddRing(pose, part.Radius, part.Tube, part.Segments, part.Sides);
+        break;
+    case MeshPart::Kind::Disc:
+        builder.AddDisc(pose, part.Radius, part.Segments, part.Rings, part.Arms);
+        break;
+    case MeshPart::Kind::Rock:
+        builder.AddRock(Pose{pose.position, pose.rotation, part.Size}, part.Radius, part.Subdivisions, part.Roughness,
+                        static_cast<std::uint64_t>(part.Seed));
+        break;
     }
 }
 

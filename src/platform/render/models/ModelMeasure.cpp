@@ -1,0 +1,48 @@
+#include "platform/render/models/ModelMeasure.h"
+
+#include "platform/render/MeshShape.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+namespace gatewake {
+
+namespace {
+
+/// Where each vertex of a shape lies in the root's space.
+std::vector<Vec3> placedVertices(const Transform& root, const MeshShape& shape, const Mesh& mesh) {
+    std::vector<Vec3> placed;
+    for (const Mesh::Vertex& vertex : mesh.GetVertices())
+        placed.push_back(root.InverseTransformPoint(shape.GetTransform().TransformPoint(
+            {vertex.position[0], vertex.position[1], vertex.position[2]})));
+    return placed;
+}
+
+} // namespace
+
+ModelMeasure ModelMeasure::Of(const GameObject& root) {
+    ModelMeasure measure;
+    std::vector<Vec3> points;
+    for (const Ref<MeshShape>& shape : root.GetComponentsInChildren<MeshShape>(Inactive::Include)) {
+        const Ref<Mesh> mesh = shape->GetMesh();
+        measure.triangles += mesh->GetTriangleCount();
+        measure.subMeshes = std::max(measure.subMeshes, mesh->GetSubMeshCount());
+        std::ranges::copy(placedVertices(root.GetTransform(), *shape, *mesh), std::back_inserter(points));
+    }
+    if (points.empty())
+        return measure;
+    measure.min = measure.max = points.front();
+    for (const Vec3& point : points) {
+        measure.min = {std::min(measure.min.x, point.x), std::min(measure.min.y, point.y),
+                       std::min(measure.min.z, point.z)};
+        measure.max = {std::max(measure.max.x, point.x), std::max(measure.max.y, point.y),
+                       std::max(measure.max.z, point.z)};
+    }
+    measure.bounds.centre = (measure.min + measure.max) / 2;
+    for (const Vec3& point : points)
+        measure.bounds.radius = std::max(measure.bounds.radius, Distance(point, measure.bounds.centre));
+    return measure;
+}
+
+} // namespace gatewake

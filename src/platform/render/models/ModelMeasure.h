@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+
+namespace gatewake {
+
+class GameObject;
+
+/// The size of a model put together from shapes: every `MeshShape` below its root, built if need be, in the root's
+/// own space. The gallery frames models by it, and the content checks hold it to the sizes a hull may have.
+struct ModelMeasure {
+    int triangles = 0;
+    int subMeshes = 0;
+    /// Round the middle of the box that holds every vertex.
+    Bounds bounds;
+    Vec3 min;
+    Vec3 max;
+
+    static ModelMeasure Of(const GameObject& root);
+};
+
+} // namespace gatewake

@@ -1,0 +1,216 @@
+// gatewake-sim gallery DIR: contact sheets of every model in content, drawn by the game's own renderer, so that ships
+// can be told apart by eye and sizes compared side by side.
+
+#include "SimCommand.h"
+
+#include "platform/content/Resources.h"
+#include "platform/core/Format.h"
+#include "platform/core/Quat.h"
+#include "platform/host/Host.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/models/FramePicture.h"
+#include "platform/render/models/ModelMeasure.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scenes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace gatewake {
+
+namespace {
+
+/// Models stand this far apart, so that each cell's camera sees its own model alone.
+constexpr double CellSpacing = 5000;
+constexpr double HalfFieldOfView = 20;
+/// Canvas pixels kept under each cell for its caption.
+constexpr double CaptionHeight = 40;
+
+enum class View { ThreeQuarter, TopDown };
+
+struct Sheet {
+    std::string file;
+    std::vector<std::string> folders;
+    int columns = 4;
+    int rows = 3;
+    View view = View::ThreeQuarter;
+    /// Sheets past the first of the same models, when they do not fit on one.
+    int first = 0;
+};
+
+struct Model {
+    std::string path;
+    std::string name;
+    ModelMeasure measure;
+};
+
+std::vector<Model> collectModels(const std::vector<std::string>& folders) {
+    std::vector<Model> models;
+    for (const std::string& folder : folders) {
+        std::vector<Model> found;
+        for (const Ref<GameObject>& object : Resources::LoadAll(folder)) {
+            const std::string name = object->GetName();
+            found.push_back({folder + "/" + name, name, ModelMeasure::Of(*object)});
+        }
+        // Smallest first, so that each sheet reads as a ladder of sizes.
+        std::ranges::stable_sort(found, {}, [](const Model& model) { return model.measure.bounds.radius; });
+        std::ranges::copy(found, std::back_inserter(models));
+    }
+    return models;
+}
+
+/// The camera's distance that fits a model's sphere into a cell of that shape.
+double fitDistance(const Model& model, View view, double aspect) {
+    const double tangent = std::tan(HalfFieldOfView * Pi / 180);
+    const ModelMeasure& measure = model.measure;
+    if (view == View::TopDown) {
+        const double halfWidth = (measure.max.x - measure.min.x) / 2;
+        const double halfDepth = (measure.max.z - measure.min.z) / 2;
+        return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
+    }
+    const double radius = std::max(measure.bounds.radius, 0.5);
+    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * 1.05;
+}
+
+std::string cellText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
+    const double cellWidth = 1.0 / sheet.columns;
+    const double cellHeight = 1.0 / sheet.rows;
+    const int column = cell % sheet.columns;
+    const int row = cell / sheet.columns;
+    // Viewports count from the bottom, rows from the top.
+    const double left = column * cellWidth;
+    const double bottom = 1 - (row + 1) * cellHeight;
+    const double captionShare = CaptionHeight / canvasHeight;
+    const double aspect = cellWidth * canvasWidth / ((cellHeight - captionShare) * canvasHeight);
+    const Vec3 angles = sheet.view == View::TopDown ? Vec3(90, 0, 0) : Vec3(24, -140, 0);
+    const Quat turn = Quat::Euler(angles);
+    const Vec3 place(cell * CellSpacing, 0, 0);
+    const double distance = fitDistance(model, sheet.view, aspect);
+    const Vec3 eye = place + model.measure.bounds.centre - turn * Vec3::Forward * distance;
+    const double radius = std::max(model.measure.bounds.radius, 0.5);
+    return Format("  - {{name: Model{0}, base: {1}, at: [{2}, 0, 0]}}\n"
+                  "  - name: Camera{0}\n"
+                  "    at: [{3}, {4}, {5}]\n"
+                  "    turn: [{6}, {7}, 0]\n"
+                  "    Camera: {{Depth: {0}, ClearFlags: Color, Background: \"{8}\", FieldOfView: {9}, "
+                  "NearClip: {10}, FarClip: {11}, Viewport: [{12}, {13}, {14}, {15}]}}\n",
+                  cell, model.path, place.x, eye.x, eye.y, eye.z, angles.x, angles.y,
+                  sheet.view == View::TopDown ? "#C9D2DE" : "#0B1220", HalfFieldOfView * 2,
+                  std::max(0.1, distance - radius * 2), distance + radius * 3, left,
+                  bottom + captionShare, cellWidth, cellHeight - captionShare);
+}
+
+std::string captionText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
+    const double cellWidth = canvasWidth / sheet.columns;
+    const double cellHeight = canvasHeight / sheet.rows;
+    const int column = cell % sheet.columns;
+    const int row = cell / sheet.columns;
+    return Format("      - name: Caption{0}\n"
+                  "        at: [{1}, {2}, 0]\n"
+                  "        Widget: {{Anchors: TopLeft, Pivot: [0, 1], Size: [{3}, {4}]}}\n"
+                  "        Label: {{Text: \"{5}   {6} triangles, radius {7}\", Size: 16, "
+                  "Wrap: false, Align: Centre, Color: \"#E6EDF7\"}}\n",
+                  cell, column * cellWidth, -((row + 1) * cellHeight - CaptionHeight), cellWidth, CaptionHeight,
+                  model.name, model.measure.triangles, static_cast<int>(std::lround(model.measure.bounds.radius)));
+}
+
+/// A scene of the sheet's models, each with a camera on its cell of the screen, and a canvas of captions.
+std::string sheetScene(const Sheet& sheet, std::span<const Model> models) {
+    const Display& display = Host::GetDisplay();
+    const double canvasHeight = 720;
+    const double canvasWidth = canvasHeight * display.width / std::max(display.height, 1);
+    std::string text = "children:\n"
+                       "  - name: Environment\n"
+                       "    Environment: {Ambient: \"#33405C\"}\n"
+                       "  - name: Sun\n"
+                       "    turn: [38, -55, 0]\n"
+                       "    Light: {Kind: Directional, Color: \"#FFF1DC\", Intensity: 1.0}\n";
+    std::string captions = "  - name: Captions\n"
+                           "    base: Widgets/Canvas\n"
+                           "    children:\n";
+    for (std::size_t cell = 0; cell < models.size(); ++cell) {
+        text += cellText(sheet, models[cell], static_cast<int>(cell), canvasWidth, canvasHeight);
+        captions += captionText(sheet, models[cell], static_cast<int>(cell), canvasWidth, canvasHeight);
+    }
+    return text + captions;
+}
+
+void darken() {
+    // The top-down sheet shows outlines: a black shape on a pale ground shows the silhouette and nothing else.
+    for (const Ref<MeshRenderer>& renderer : Scenes::FindComponents<MeshRenderer>())
+        renderer->Tint = Color::Black;
+}
+
+bool drawSheet(const Sheet& sheet, std::span<const Model> models, const std::filesystem::path& file) {
+    const std::string sceneName = "Scenes/Gallery/" + file.stem().string();
+    Resources::MountText(sceneName + ".yaml", sheetScene(sheet, models));
+    const std::shared_ptr<const SceneLoad> loading = Scenes::Load(sceneName);
+    for (int frame = 0; frame < 60 && !loading->isDone; ++frame)
+        FrameLoop::RunFrame(1.0 / 30);
+    if (!loading->root)
+        return false;
+    if (sheet.view == View::TopDown)
+        darken();
+    // A few frames let the layout of the captions settle.
+    for (int frame = 0; frame < 3; ++frame)
+        FrameLoop::RunFrame(1.0 / 30);
+    return FramePicture::Save(file);
+}
+
+const std::vector<Sheet> Sheets{
+    {"ships", {"Models/Ships"}, 4, 3},
+    {"silhouettes", {"Models/Ships"}, 6, 5, View::TopDown},
+    {"stations", {"Models/Stations"}, 4, 3},
+    {"places", {"Models/Gates", "Models/Asteroids", "Models/Props"}, 5, 3},
+};
+
+int RunGallery(std::span<const std::string> arguments, SimResult& result) {
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "gatewake-sim gallery: name the folder for the sheets, and nothing else.\n");
+        return 1;
+    }
+    if (!Renderer::IsOpen()) {
+        std::fprintf(stderr, "gatewake-sim gallery: there is no renderer to draw with.\n");
+        return 1;
+    }
+    const std::filesystem::path folder = arguments.front();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "gatewake-sim gallery: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    int written = 0;
+    int models = 0;
+    for (const Sheet& sheet : Sheets) {
+        const std::vector<Model> all = collectModels(sheet.folders);
+        const std::size_t perSheet = static_cast<std::size_t>(sheet.columns * sheet.rows);
+        for (std::size_t first = 0, page = 1; first < all.size(); first += perSheet, ++page) {
+            const std::size_t count = std::min(perSheet, all.size() - first);
+            const std::string name = all.size() > perSheet ? Format("{0}-{1}", sheet.file, page) : sheet.file;
+            const std::filesystem::path file = folder / (name + ".png");
+            if (!drawSheet(sheet, std::span(all).subspan(first, count), file)) {
+                std::fprintf(stderr, "gatewake-sim gallery: %s was not written.\n", file.c_str());
+                return 1;
+            }
+            std::printf("%s\n", file.c_str());
+            ++written;
+        }
+        if (sheet.view == View::ThreeQuarter)
+            models += static_cast<int>(all.size());
+    }
+    result.Set("sheets", written);
+    result.Set("models", models);
+    return written > 0 ? 0 : 1;
+}
+
+const SimCommand command{"gallery", "writes contact sheets of every model as PNG into a folder", {}, &RunGallery,
+                         true};
+
+} // namespace
+
+} // namespace gatewake
