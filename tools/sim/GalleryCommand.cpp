@@ -73,7 +73,7 @@ double fitDistance(const Model& model, View view, double aspect) {
         return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
     }
     const double radius = std::max(measure.bounds.radius, 0.5);
-    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * 1.05;
+    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * 0.95;
 }
 
 std::string cellText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
@@ -86,7 +86,7 @@ std::string cellText(const Sheet& sheet, const Model& model, int cell, double ca
     const double bottom = 1 - (row + 1) * cellHeight;
     const double captionShare = CaptionHeight / canvasHeight;
     const double aspect = cellWidth * canvasWidth / ((cellHeight - captionShare) * canvasHeight);
-    const Vec3 angles = sheet.view == View::TopDown ? Vec3(90, 0, 0) : Vec3(24, -140, 0);
+    const Vec3 angles = sheet.view == View::TopDown ? Vec3(90, 0, 0) : Vec3(32, -145, 0);
     const Quat turn = Quat::Euler(angles);
     const Vec3 place(cell * CellSpacing, 0, 0);
     const double distance = fitDistance(model, sheet.view, aspect);
