@@ -48,6 +48,16 @@ TEST(MeshBuilder, PrimitivesFaceOutward) {
          [&](MeshBuilder& b) { b.AddLoft({{0, 0, 0}, Quat::Euler(0, 90, 0)}, sections, 6); },
          {0, 0, 0},
          2 * 6 * 2 + 2 * 6},
+        {"swept wing", [](MeshBuilder& b) { b.AddWing({{1, 0, 0}}, 4, 3, 1, -2, 0.4); }, {3, 0, -1}, 12},
+        {"rock", [](MeshBuilder& b) { b.AddRock({{0, 2, 0}}, 3, 2, 0.5, 7); }, {0, 2, 0}, 320},
+        // A loft that ends in a point drops the slivers of no area there: only the nose's triangles are left.
+        {"pointed loft",
+         [](MeshBuilder& b) {
+             const MeshBuilder::Section pointed[] = {{-1, {1, 1}}, {1, {1, 1}}, {2, {0, 0}}};
+             b.AddLoft({}, pointed, 4);
+         },
+         {0, 0, 0.5},
+         4 * 2 + 4 + 4},
     };
     for (const auto& shape : cases) {
         SCOPED_TRACE(shape.name);
@@ -57,6 +67,58 @@ TEST(MeshBuilder, PrimitivesFaceOutward) {
         EXPECT_EQ(mesh->GetTriangleCount(), shape.triangles);
         expectFacesOutward(*mesh, shape.centre);
     }
+}
+
+// A ring and a disc are not convex, so each face is checked against the middle of its own stretch of the shape.
+TEST(MeshBuilder, RingsAndDiscsFaceOutward) {
+    MeshBuilder ringBuilder;
+    ringBuilder.AddRing({}, 10, 1, 12, 4);
+    const Ref<Mesh> ring = ringBuilder.BuildAsset("ring");
+    EXPECT_EQ(ring->GetTriangleCount(), 12 * 4 * 2);
+    const auto vertices = ring->GetVertices();
+    const auto indices = ring->GetIndices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 middle = (positionOf(vertices[indices[i]]) + positionOf(vertices[indices[i + 1]]) +
+                             positionOf(vertices[indices[i + 2]])) /
+                            3;
+        const Vec3 tubeCentre = Vec3(middle.x, middle.y, 0).Normalized() * 10;
+        ASSERT_GT(Dot(normalOf(vertices[indices[i]]), middle - tubeCentre), 0) << "triangle " << i / 3;
+    }
+
+    MeshBuilder discBuilder;
+    discBuilder.AddDisc({}, 5, 8, 2, 3);
+    const Ref<Mesh> disc = discBuilder.BuildAsset("disc");
+    // Both sides: the middle band's fan and the outer band's quads.
+    EXPECT_EQ(disc->GetTriangleCount(), 2 * (8 + 8 * 2));
+    int facingFront = 0;
+    for (const Mesh::Vertex& vertex : disc->GetVertices())
+        facingFront += vertex.normal[2] > 0 ? 1 : 0;
+    EXPECT_EQ(facingFront * 2, static_cast<int>(disc->GetVertices().size()));
+}
+
+// A mirrored part is a true reflection: a swept wing on the right must sweep back on the left too, and still face
+// outward, which a turned copy would not do.
+TEST(MeshBuilder, MirroringReflectsAndKeepsFacesOutward) {
+    MeshBuilder builder;
+    builder.AddBox({{0, 0, 0}}, Vec3::One);
+    const MeshBuilder::Mark mark = builder.GetMark();
+    builder.AddWing({{1, 0, 0}}, 4, 3, 1, -2, 0.4);
+    builder.MirrorSince(mark);
+    const Ref<Mesh> mesh = builder.BuildAsset("mirrored");
+    EXPECT_EQ(mesh->GetTriangleCount(), 12 + 2 * 12);
+
+    const auto vertices = mesh->GetVertices();
+    const auto indices = mesh->GetIndices();
+    double leftmost = 0;
+    for (std::size_t i = 36; i + 2 < indices.size(); i += 3) {
+        const Vec3 middle = (positionOf(vertices[indices[i]]) + positionOf(vertices[indices[i + 1]]) +
+                             positionOf(vertices[indices[i + 2]])) /
+                            3;
+        const Vec3 wingCentre = middle.x > 0 ? Vec3(3, 0, -1) : Vec3(-3, 0, -1);
+        ASSERT_GT(Dot(normalOf(vertices[indices[i]]), middle - wingCentre), 0) << "triangle " << i / 3;
+        leftmost = std::min(leftmost, middle.x);
+    }
+    EXPECT_LT(leftmost, -3);
 }
 
 TEST(MeshBuilder, SubMeshesKeepTheirTrianglesAndColours) {

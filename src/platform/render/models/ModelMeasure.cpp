@@ -21,6 +21,18 @@ std::vector<Vec3> placedVertices(const Transform& root, const MeshShape& shape, 
 
 } // namespace
 
+std::vector<std::array<Vec3, 3>> ModelMeasure::Triangles(const GameObject& root) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (const Ref<MeshShape>& shape : root.GetComponentsInChildren<MeshShape>(Inactive::Include)) {
+        const Ref<Mesh> mesh = shape->GetMesh();
+        const std::vector<Vec3> placed = placedVertices(root.GetTransform(), *shape, *mesh);
+        const auto indices = mesh->GetIndices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            triangles.push_back({placed[indices[i]], placed[indices[i + 1]], placed[indices[i + 2]]});
+    }
+    return triangles;
+}
+
 ModelMeasure ModelMeasure::Of(const GameObject& root) {
     ModelMeasure measure;
     std::vector<Vec3> points;

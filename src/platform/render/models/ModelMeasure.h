@@ -2,6 +2,9 @@
 
 #include "platform/render/Mesh.h"
 
+#include <array>
+#include <vector>
+
 namespace gatewake {
 
 class GameObject;
@@ -17,6 +20,8 @@ struct ModelMeasure {
     Vec3 max;
 
     static ModelMeasure Of(const GameObject& root);
+    /// Every triangle of every shape below the root, in the root's own space.
+    static std::vector<std::array<Vec3, 3>> Triangles(const GameObject& root);
 };
 
 } // namespace gatewake
