@@ -29,6 +29,8 @@ constexpr double CellSpacing = 5000;
 constexpr double HalfFieldOfView = 20;
 /// Canvas pixels kept under each cell for its caption.
 constexpr double CaptionHeight = 40;
+/// A sheet of many small outlines keeps its captions to a name in small type.
+constexpr double ShortCaptionHeight = 22;
 
 enum class View { ThreeQuarter, TopDown };
 
@@ -76,6 +78,10 @@ double fitDistance(const Model& model, View view, double aspect) {
     return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * 0.95;
 }
 
+double captionHeight(const Sheet& sheet) {
+    return sheet.view == View::TopDown ? ShortCaptionHeight : CaptionHeight;
+}
+
 std::string cellText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
     const double cellWidth = 1.0 / sheet.columns;
     const double cellHeight = 1.0 / sheet.rows;
@@ -84,7 +90,7 @@ std::string cellText(const Sheet& sheet, const Model& model, int cell, double ca
     // Viewports count from the bottom, rows from the top.
     const double left = column * cellWidth;
     const double bottom = 1 - (row + 1) * cellHeight;
-    const double captionShare = CaptionHeight / canvasHeight;
+    const double captionShare = captionHeight(sheet) / canvasHeight;
     const double aspect = cellWidth * canvasWidth / ((cellHeight - captionShare) * canvasHeight);
     const Vec3 angles = sheet.view == View::TopDown ? Vec3(90, 0, 0) : Vec3(32, -145, 0);
     const Quat turn = Quat::Euler(angles);
@@ -109,13 +115,17 @@ std::string captionText(const Sheet& sheet, const Model& model, int cell, double
     const double cellHeight = canvasHeight / sheet.rows;
     const int column = cell % sheet.columns;
     const int row = cell / sheet.columns;
+    const std::string caption =
+        sheet.view == View::TopDown
+            ? model.name
+            : Format("{0}   {1} tris, r {2}", model.name, model.measure.triangles,
+                     static_cast<int>(std::lround(model.measure.bounds.radius)));
     return Format("      - name: Caption{0}\n"
                   "        at: [{1}, {2}, 0]\n"
                   "        Widget: {{Anchors: TopLeft, Pivot: [0, 1], Size: [{3}, {4}]}}\n"
-                  "        Label: {{Text: \"{5}   {6} triangles, radius {7}\", Size: 16, "
-                  "Wrap: false, Align: Centre, Color: \"#E6EDF7\"}}\n",
-                  cell, column * cellWidth, -((row + 1) * cellHeight - CaptionHeight), cellWidth, CaptionHeight,
-                  model.name, model.measure.triangles, static_cast<int>(std::lround(model.measure.bounds.radius)));
+                  "        Label: {{Text: \"{5}\", Size: {6}, Wrap: false, Align: Centre, Color: \"#E6EDF7\"}}\n",
+                  cell, column * cellWidth, -((row + 1) * cellHeight - captionHeight(sheet)), cellWidth,
+                  captionHeight(sheet), caption, sheet.view == View::TopDown ? 13 : 16);
 }
 
 /// A scene of the sheet's models, each with a camera on its cell of the screen, and a canvas of captions.
