@@ -106,8 +106,8 @@ std::string cellText(const Sheet& sheet, const Model& model, int cell, double ca
                   "NearClip: {10}, FarClip: {11}, Viewport: [{12}, {13}, {14}, {15}]}}\n",
                   cell, model.path, place.x, eye.x, eye.y, eye.z, angles.x, angles.y,
                   sheet.view == View::TopDown ? "#C9D2DE" : "#0B1220", HalfFieldOfView * 2,
-                  std::max(0.1, distance - radius * 2), distance + radius * 3, left,
-                  bottom + captionShare, cellWidth, cellHeight - captionShare);
+                  std::max(0.1, distance - radius * 2), distance + radius * 3, left, bottom + captionShare, cellWidth,
+                  cellHeight - captionShare);
 }
 
 std::string captionText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
@@ -115,11 +115,10 @@ std::string captionText(const Sheet& sheet, const Model& model, int cell, double
     const double cellHeight = canvasHeight / sheet.rows;
     const int column = cell % sheet.columns;
     const int row = cell / sheet.columns;
-    const std::string caption =
-        sheet.view == View::TopDown
-            ? model.name
-            : Format("{0}   {1} tris, r {2}", model.name, model.measure.triangles,
-                     static_cast<int>(std::lround(model.measure.bounds.radius)));
+    const std::string caption = sheet.view == View::TopDown
+                                    ? model.name
+                                    : Format("{0}   {1} tris, r {2}", model.name, model.measure.triangles,
+                                             static_cast<int>(std::lround(model.measure.bounds.radius)));
     return Format("      - name: Caption{0}\n"
                   "        at: [{1}, {2}, 0]\n"
                   "        Widget: {{Anchors: TopLeft, Pivot: [0, 1], Size: [{3}, {4}]}}\n"
@@ -218,8 +217,7 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
     return written > 0 ? 0 : 1;
 }
 
-const SimCommand command{"gallery", "writes contact sheets of every model as PNG into a folder", {}, &RunGallery,
-                         true};
+const SimCommand command{"gallery", "writes contact sheets of every model as PNG into a folder", {}, &RunGallery, true};
 
 } // namespace
 

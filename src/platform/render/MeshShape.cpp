@@ -113,11 +113,10 @@ std::string MeshShape::describeParts() const {
     };
     for (const MeshPart& part : Parts) {
         add({static_cast<double>(part.Shape), part.Radius, static_cast<double>(part.Subdivisions),
-             static_cast<double>(part.IsSmooth), static_cast<double>(part.Sides), part.Span, part.Thickness,
-             part.Chord, part.TipChord, part.Sweep, part.Tube, static_cast<double>(part.Segments),
-             static_cast<double>(part.Rings), static_cast<double>(part.Arms), part.Roughness,
-             static_cast<double>(part.Seed), static_cast<double>(part.IsMirrored), static_cast<double>(part.SubMesh),
-             static_cast<double>(part.Count)});
+             static_cast<double>(part.IsSmooth), static_cast<double>(part.Sides), part.Span, part.Thickness, part.Chord,
+             part.TipChord, part.Sweep, part.Tube, static_cast<double>(part.Segments), static_cast<double>(part.Rings),
+             static_cast<double>(part.Arms), part.Roughness, static_cast<double>(part.Seed),
+             static_cast<double>(part.IsMirrored), static_cast<double>(part.SubMesh), static_cast<double>(part.Count)});
         for (const Vec3& vector : {part.Position, part.Rotation, part.Size, part.Step, part.StepTurn})
             add({vector.x, vector.y, vector.z});
         add({part.color.r, part.color.g, part.color.b, part.color.a});

@@ -14,8 +14,8 @@ namespace {
 std::vector<Vec3> placedVertices(const Transform& root, const MeshShape& shape, const Mesh& mesh) {
     std::vector<Vec3> placed;
     for (const Mesh::Vertex& vertex : mesh.GetVertices())
-        placed.push_back(root.InverseTransformPoint(shape.GetTransform().TransformPoint(
-            {vertex.position[0], vertex.position[1], vertex.position[2]})));
+        placed.push_back(root.InverseTransformPoint(
+            shape.GetTransform().TransformPoint({vertex.position[0], vertex.position[1], vertex.position[2]})));
     return placed;
 }
 

@@ -1,0 +1,72 @@
+#include "platform/render/models/ModelPicture.h"
+
+#include "platform/content/Resources.h"
+#include "platform/core/Quat.h"
+#include "platform/core/StaticReset.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/render/models/ModelMeasure.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gatewake {
+
+namespace {
+
+/// Stages stand in a row this far out, beyond the far clip of any sector's camera and far from each other.
+constexpr double StageDistance = 400000;
+constexpr double StageSpacing = 5000;
+constexpr double HalfFieldOfView = 20;
+
+int stagesMade = 0;
+
+const StaticReset reset{[] { stagesMade = 0; }};
+
+/// How far back the camera stands to fit the model: its outline from above, or its sphere from the side.
+double fitDistance(const ModelMeasure& measure, ModelPicture::View view, double aspect) {
+    const double tangent = std::tan(HalfFieldOfView * Pi / 180);
+    if (view == ModelPicture::View::Thumbnail) {
+        const double halfWidth = (measure.max.x - measure.min.x) / 2;
+        const double halfDepth = (measure.max.z - measure.min.z) / 2;
+        return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
+    }
+    return std::max(measure.bounds.radius, 0.5) / std::sin(std::atan(tangent * std::min(aspect, 1.0)));
+}
+
+} // namespace
+
+Ref<Texture> ModelPicture::Make(std::string_view modelPath, View view, int width, int height) {
+    const Ref<GameObject> model = Resources::Load(modelPath);
+    if (!model || width <= 0 || height <= 0)
+        return nullptr;
+    const ModelMeasure measure = ModelMeasure::Of(*model);
+
+    const Ref<GameObject> stage = GameObject::Create("Picture of " + model->GetName());
+    Scenes::KeepAcrossLoads(*stage);
+    const Vec3 place(StageDistance + StageSpacing * stagesMade++, 0, StageDistance);
+    stage->GetTransform().SetPosition(place);
+    Instantiate(model, stage);
+
+    const Ref<Texture> texture = stage->AddComponent<Texture>();
+    texture->Resize(width, height);
+    const Ref<GameObject> eye = GameObject::Create("Eye", stage);
+    const Quat turn = view == View::Thumbnail ? Quat::Euler(90, 0, 0) : Quat::Euler(28, -145, 0);
+    const double distance = fitDistance(measure, view, static_cast<double>(width) / height);
+    eye->GetTransform().SetPosition(place + measure.bounds.centre - turn * Vec3::Forward * distance);
+    eye->GetTransform().SetRotation(turn);
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->TargetTexture = texture;
+    camera->clearFlags = ClearFlags::Color;
+    camera->Background = Color::Clear;
+    camera->FieldOfView = static_cast<float>(HalfFieldOfView * 2);
+    camera->NearClip = static_cast<float>(std::max(0.1, distance - measure.bounds.radius * 2));
+    camera->FarClip = static_cast<float>(distance + measure.bounds.radius * 3);
+    return texture;
+}
+
+} // namespace gatewake
