@@ -212,6 +212,7 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
         if (sheet.view == View::ThreeQuarter)
             models += static_cast<int>(all.size());
     }
+    // The skies' sheet joins the models' here, as `WriteSkySheet(folder)` from GallerySkies.h.
     result.Set("sheets", written);
     result.Set("models", models);
     return written > 0 ? 0 : 1;
