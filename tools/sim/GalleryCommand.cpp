@@ -9,11 +9,15 @@
 #include "platform/host/Host.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/models/FramePicture.h"
 #include "platform/render/models/ModelMeasure.h"
+#include "platform/render/models/ModelPicture.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +36,13 @@ constexpr double CaptionHeight = 40;
 /// A sheet of many small outlines keeps its captions to a name in small type.
 constexpr double ShortCaptionHeight = 22;
 
-enum class View { ThreeQuarter, TopDown };
+enum class View {
+    ThreeQuarter,
+    /// Black outlines from above, to tell ships apart by their shapes alone.
+    TopDown,
+    /// The interface's own pictures of each model, drawn into textures and shown in images.
+    Thumbnails,
+};
 
 struct Sheet {
     std::string file;
@@ -40,8 +50,6 @@ struct Sheet {
     int columns = 4;
     int rows = 3;
     View view = View::ThreeQuarter;
-    /// Sheets past the first of the same models, when they do not fit on one.
-    int first = 0;
 };
 
 struct Model {
@@ -79,7 +87,7 @@ double fitDistance(const Model& model, View view, double aspect) {
 }
 
 double captionHeight(const Sheet& sheet) {
-    return sheet.view == View::TopDown ? ShortCaptionHeight : CaptionHeight;
+    return sheet.view == View::ThreeQuarter ? CaptionHeight : ShortCaptionHeight;
 }
 
 std::string cellText(const Sheet& sheet, const Model& model, int cell, double canvasWidth, double canvasHeight) {
@@ -124,7 +132,21 @@ std::string captionText(const Sheet& sheet, const Model& model, int cell, double
                   "        Widget: {{Anchors: TopLeft, Pivot: [0, 1], Size: [{3}, {4}]}}\n"
                   "        Label: {{Text: \"{5}\", Size: {6}, Wrap: false, Align: Centre, Color: \"#E6EDF7\"}}\n",
                   cell, column * cellWidth, -((row + 1) * cellHeight - captionHeight(sheet)), cellWidth,
-                  captionHeight(sheet), caption, sheet.view == View::TopDown ? 13 : 16);
+                  captionHeight(sheet), caption, sheet.view == View::ThreeQuarter ? 16 : 13);
+}
+
+/// An image for a model's picture, square in the middle of its cell above the caption.
+std::string pictureText(const Sheet& sheet, int cell, double canvasWidth, double canvasHeight) {
+    const double cellWidth = canvasWidth / sheet.columns;
+    const double cellHeight = canvasHeight / sheet.rows;
+    const double side = std::min(cellWidth, cellHeight - captionHeight(sheet)) - 8;
+    const int column = cell % sheet.columns;
+    const int row = cell / sheet.columns;
+    return Format("      - name: Picture{0}\n"
+                  "        at: [{1}, {2}, 0]\n"
+                  "        Widget: {{Anchors: TopLeft, Pivot: [0, 1], Size: [{3}, {3}]}}\n"
+                  "        Image: {{Color: \"#FFFFFF\"}}\n",
+                  cell, column * cellWidth + (cellWidth - side) / 2, -(row * cellHeight + 4), side);
 }
 
 /// A scene of the sheet's models, each with a camera on its cell of the screen, and a canvas of captions.
@@ -142,7 +164,10 @@ std::string sheetScene(const Sheet& sheet, std::span<const Model> models) {
                            "    base: Widgets/Canvas\n"
                            "    children:\n";
     for (std::size_t cell = 0; cell < models.size(); ++cell) {
-        text += cellText(sheet, models[cell], static_cast<int>(cell), canvasWidth, canvasHeight);
+        if (sheet.view == View::Thumbnails)
+            captions += pictureText(sheet, static_cast<int>(cell), canvasWidth, canvasHeight);
+        else
+            text += cellText(sheet, models[cell], static_cast<int>(cell), canvasWidth, canvasHeight);
         captions += captionText(sheet, models[cell], static_cast<int>(cell), canvasWidth, canvasHeight);
     }
     return text + captions;
@@ -152,6 +177,20 @@ void darken() {
     // The top-down sheet shows outlines: a black shape on a pale ground shows the silhouette and nothing else.
     for (const Ref<MeshRenderer>& renderer : Scenes::FindComponents<MeshRenderer>())
         renderer->Tint = Color::Black;
+}
+
+/// Gives each image of the sheet its model's thumbnail; the pictures' stages are returned, to be taken down after.
+std::vector<Ref<GameObject>> showPictures(GameObject& root, std::span<const Model> models) {
+    std::vector<Ref<GameObject>> stages;
+    const std::vector<Ref<Image>> images = root.GetComponentsInChildren<Image>();
+    for (std::size_t i = 0; i < std::min(images.size(), models.size()); ++i) {
+        const Ref<Texture> picture = ModelPicture::Make(models[i].path, ModelPicture::View::Thumbnail, 160, 160);
+        if (!picture)
+            continue;
+        images[i]->texture = picture;
+        stages.push_back(Ref<GameObject>(&picture->GetGameObject()));
+    }
+    return stages;
 }
 
 bool drawSheet(const Sheet& sheet, std::span<const Model> models, const std::filesystem::path& file) {
@@ -164,15 +203,21 @@ bool drawSheet(const Sheet& sheet, std::span<const Model> models, const std::fil
         return false;
     if (sheet.view == View::TopDown)
         darken();
+    const std::vector<Ref<GameObject>> stages =
+        sheet.view == View::Thumbnails ? showPictures(*loading->root, models) : std::vector<Ref<GameObject>>{};
     // A few frames let the layout of the captions settle.
     for (int frame = 0; frame < 3; ++frame)
         FrameLoop::RunFrame(1.0 / 30);
-    return FramePicture::Save(file);
+    const bool isSaved = FramePicture::Save(file);
+    for (const Ref<GameObject>& stage : stages)
+        Destroy(stage);
+    return isSaved;
 }
 
 const std::vector<Sheet> Sheets{
     {"ships", {"Models/Ships"}, 4, 3},
     {"silhouettes", {"Models/Ships"}, 6, 5, View::TopDown},
+    {"thumbnails", {"Models/Ships"}, 6, 5, View::Thumbnails},
     {"stations", {"Models/Stations"}, 4, 3},
     {"places", {"Models/Gates", "Models/Asteroids", "Models/Props"}, 5, 3},
 };
