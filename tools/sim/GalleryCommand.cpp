@@ -50,6 +50,8 @@ struct Sheet {
     int columns = 4;
     int rows = 3;
     View view = View::ThreeQuarter;
+    /// How far back the cameras stand, against a fit of each model's sphere: long ships fill little of theirs.
+    double distance = 1;
 };
 
 struct Model {
@@ -74,7 +76,7 @@ std::vector<Model> collectModels(const std::vector<std::string>& folders) {
 }
 
 /// The camera's distance that fits a model's sphere into a cell of that shape.
-double fitDistance(const Model& model, View view, double aspect) {
+double fitDistance(const Model& model, View view, double aspect, double share) {
     const double tangent = std::tan(HalfFieldOfView * Pi / 180);
     const ModelMeasure& measure = model.measure;
     if (view == View::TopDown) {
@@ -83,7 +85,7 @@ double fitDistance(const Model& model, View view, double aspect) {
         return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
     }
     const double radius = std::max(measure.bounds.radius, 0.5);
-    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * 0.95;
+    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * share;
 }
 
 double captionHeight(const Sheet& sheet) {
@@ -103,7 +105,7 @@ std::string cellText(const Sheet& sheet, const Model& model, int cell, double ca
     const Vec3 angles = sheet.view == View::TopDown ? Vec3(90, 0, 0) : Vec3(32, -145, 0);
     const Quat turn = Quat::Euler(angles);
     const Vec3 place(cell * CellSpacing, 0, 0);
-    const double distance = fitDistance(model, sheet.view, aspect);
+    const double distance = fitDistance(model, sheet.view, aspect, sheet.distance);
     const Vec3 eye = place + model.measure.bounds.centre - turn * Vec3::Forward * distance;
     const double radius = std::max(model.measure.bounds.radius, 0.5);
     return Format("  - {{name: Model{0}, base: {1}, at: [{2}, 0, 0]}}\n"
@@ -215,10 +217,10 @@ bool drawSheet(const Sheet& sheet, std::span<const Model> models, const std::fil
 }
 
 const std::vector<Sheet> Sheets{
-    {"ships", {"Models/Ships"}, 4, 3},
+    {"ships", {"Models/Ships"}, 4, 3, View::ThreeQuarter, 0.95},
     {"silhouettes", {"Models/Ships"}, 6, 5, View::TopDown},
     {"thumbnails", {"Models/Ships"}, 6, 5, View::Thumbnails},
-    {"stations", {"Models/Stations"}, 4, 3},
+    {"stations", {"Models/Stations"}, 4, 3, View::ThreeQuarter, 1.1},
     {"places", {"Models/Gates", "Models/Asteroids", "Models/Props"}, 5, 3},
 };
 
