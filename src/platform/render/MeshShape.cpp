@@ -5,7 +5,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/Lifetime.h"
 
 #include <map>
 
