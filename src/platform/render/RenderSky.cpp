@@ -79,6 +79,10 @@ void bakeCubeMap(const Sky& sky, Sky::Native& native) {
     // Far apart in the noise, so that each seed gives its own shapes.
     Random random(static_cast<std::uint64_t>(sky.Seed));
     glUniform3f(program.Uniform("uSeed"), random.Range(0.f, 100.f), random.Range(0.f, 100.f), random.Range(0.f, 100.f));
+    // The galaxy's band runs round the great circle about this axis.
+    const Vec3 band = random.OnUnitSphere();
+    glUniform3f(program.Uniform("uBandNormal"), static_cast<float>(band.x), static_cast<float>(band.y),
+                static_cast<float>(band.z));
 
     unsigned framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
