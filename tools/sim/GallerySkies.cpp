@@ -144,13 +144,13 @@ std::vector<std::uint8_t> drawSky(const Ref<GameObject>& skyTemplate) {
     return tile;
 }
 
-/// The planet seen from the side, about two thirds lit, so that the terminator and the air's rim both show.
+/// The planet seen from the side, a little over half lit, so that the terminator and the air's rim both show.
 std::vector<std::uint8_t> drawPlanet(const Ref<GameObject>& planetTemplate, const Ref<GameObject>& skyTemplate) {
     const Ref<GameObject> sky = placeSky(skyTemplate);
     const Ref<Sky> backdrop = skyTemplate->GetComponent<Sky>();
     const Vec3 sun = backdrop ? backdrop->SunDirection.Normalized() : Vec3::Forward;
     const Vec3 side = Cross(sun, Vec3::Up).SqrLength() > 0 ? Cross(sun, Vec3::Up).Normalized() : Vec3::Right;
-    const Vec3 view = (side * 0.85 - sun * 0.45).Normalized();
+    const Vec3 view = (side * 0.9 - sun * 0.3).Normalized();
     const Ref<Planet> shape = planetTemplate->GetComponent<Planet>();
     const double extent = shape ? shape->GetExtent() : 1;
     const double distance = extent / std::tan(PlanetFieldOfView * DegreesToRadians / 2 * PlanetFill);

@@ -102,16 +102,20 @@ vec3 ice(vec3 q, float h) {
     return mix(color, tone(2), pow(crack, 14.0) * 0.8 + pow(fine, 20.0) * 0.5);
 }
 
+// Pits in some cells of a lattice, each placed and sized at random within its cell, with a brighter rim.
+float craters(vec3 q, float scale, float chance) {
+    vec3 cell = floor(q * scale);
+    if (hash(cell) < 1.0 - chance) return 0.0;
+    float size = 0.12 + 0.22 * hash(cell + 7.0);
+    vec3 offset = (vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 4.1)) - 0.5) * (1.0 - 2.0 * size);
+    float r = length(fract(q * scale) - 0.5 - offset) / size;
+    return -(1.0 - smoothstep(0.55, 1.0, r)) * 0.3 + exp(-(r - 1.0) * (r - 1.0) * 25.0) * 0.22;
+}
+
 vec3 barren(vec3 q, float h) {
-    // Craters: pits in the cells of a coarse lattice, each with a brighter rim.
-    vec3 cell = floor(q * 2.5);
-    vec3 inCell = fract(q * 2.5) - 0.5;
-    float size = 0.18 + 0.25 * hash(cell + 7.0);
-    float r = length(inCell) / size;
-    float pit = hash(cell) > 0.45 ? (1.0 - smoothstep(0.7, 1.0, r)) : 0.0;
-    float rim = hash(cell) > 0.45 ? exp(-(r - 1.0) * (r - 1.0) * 30.0) : 0.0;
     vec3 color = mix(tone(0), tone(1), smoothstep(0.3, 0.7, h + (uSeaLevel - 0.5) * 0.3));
-    return color * (1.0 - pit * 0.35 + rim * 0.25);
+    float relief = craters(q, 2.2, 0.45) + craters(q + 3.3, 5.5, 0.5) * 0.8 + craters(q + 8.1, 12.0, 0.5) * 0.5;
+    return color * (1.0 + relief);
 }
 
 float depthOf(vec3 point) {

@@ -277,11 +277,14 @@ void main() {
     if (uHueCount > 2) hue = mix(hue, uHues[2], smoothstep(0.48, 0.7, fbm(p * 1.3 - warp, 3)));
     // Dark lanes of dust cut through the glow: thin ridges of warped noise, darkest where they fold.
     float ridge = 1.0 - abs(fbm(p * 1.9 + warp * 2.4, 4) * 2.0 - 1.0);
-    float lanes = smoothstep(0.62, 0.92, ridge) * smoothstep(0.25, 0.55, fbm(p * 0.9 - warp, 2));
+    float lanes = smoothstep(0.55, 0.9, ridge) * smoothstep(0.2, 0.5, fbm(p * 0.9 - warp, 2));
     float absorb = 1.0 - uDust * lanes;
     // Faint veils everywhere in the region, brighter filaments, and cores that burn toward white.
-    vec3 glow = hue * (density * 0.35 + density * density * 1.3) + mix(hue, vec3(1.0), 0.5) * pow(density, 4.0) * 1.2;
-    vec3 color = glow * uBrightness;
+    vec3 glow = hue * (density * 0.3 + density * density * 1.1) + mix(hue, vec3(1.0), 0.4) * pow(density, 4.0) * 0.7;
+    // A soft shoulder on the brightness, not on each channel, keeps the brightest clouds from burning out flat and
+    // keeps their hue.
+    glow = glow / (1.0 + dot(glow, vec3(0.3, 0.5, 0.2)) * 0.8);
+    vec3 color = glow * uBrightness * 1.15;
     // A faint band of the galaxy, mottled and crossed by the same dust.
     float across = dot(d, uBandNormal);
     float band = exp(-across * across * 22.0) * (0.4 + 1.0 * fbm(d * 9.0 + uSeed, 3));
@@ -292,7 +295,7 @@ void main() {
     float halo = exp(-angle / max(uHaloSize * 0.35, 1e-3));
     float corona = exp(-angle / max(uHaloSize * 0.06, 1e-3));
     float disc = 1.0 - smoothstep(uSunSize * 0.8, uSunSize, angle);
-    color += uSunColor * (halo * 0.35 + corona * 0.9) + uSunColor * disc * 4.0;
+    color += uSunColor * (halo * 0.45 + corona * 0.9) + uSunColor * disc * 4.0;
     outColor = vec4(color, 1.0);
 }
 )";
