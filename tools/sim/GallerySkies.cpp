@@ -18,6 +18,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -133,12 +134,22 @@ Vec3 awayFrom(const Vec3& from, double degrees) {
     return Quat::AngleAxis(degrees, Vec3::Up) * from;
 }
 
-std::vector<std::uint8_t> drawSky(const Ref<GameObject>& skyTemplate) {
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The first drawing of a sky bakes it; the second only draws it, so the difference is the bake.
+std::vector<std::uint8_t> drawSky(const Ref<GameObject>& skyTemplate, std::vector<double>& bakeTimes) {
     const Ref<GameObject> sky = placeSky(skyTemplate);
     const Ref<Sky> backdrop = skyTemplate->GetComponent<Sky>();
     const Vec3 sun = backdrop ? backdrop->SunDirection.Normalized() : Vec3::Forward;
     const Ref<Camera> camera = makeCamera(SkyFieldOfView, awayFrom(sun, SkyLookAway));
+    auto start = std::chrono::steady_clock::now();
+    drawTile();
+    const double first = millisecondsSince(start);
+    start = std::chrono::steady_clock::now();
     std::vector<std::uint8_t> tile = drawTile();
+    bakeTimes.push_back(first - millisecondsSince(start));
     DestroyImmediate(&camera->GetGameObject());
     DestroyImmediate(sky);
     return tile;
@@ -194,7 +205,7 @@ std::vector<std::string> labelsOf(const std::vector<Ref<GameObject>>& objects) {
 
 } // namespace
 
-void WriteSkySheet(const std::string& dir) {
+SkySheetReport WriteSkySheet(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error)
@@ -212,14 +223,17 @@ void WriteSkySheet(const std::string& dir) {
 
     const Window window(Window::Options{"sky sheet", TileWidth, TileHeight, true});
     Renderer::Open();
+    std::vector<double> bakeTimes;
     writeSheet(std::filesystem::path(dir) / "skies.png", labelsOf(skies),
-               [&](std::size_t i) { return drawSky(skies[i]); });
+               [&](std::size_t i) { return drawSky(skies[i], bakeTimes); });
     std::vector<std::string> labels = labelsOf(bodies);
     for (std::size_t i = 0; i < bodies.size(); ++i)
         labels[i] += " under " + skies[i % skies.size()]->GetName();
     writeSheet(std::filesystem::path(dir) / "planets.png", labels,
                [&](std::size_t i) { return drawPlanet(bodies[i], skies[i % skies.size()]); });
     Renderer::Close();
+    std::ranges::sort(bakeTimes);
+    return {static_cast<int>(skies.size()), static_cast<int>(bodies.size()), bakeTimes[bakeTimes.size() / 2]};
 }
 
 } // namespace gatewake

@@ -12,8 +12,11 @@ int RunSkies(std::span<const std::string> arguments, SimResult& result) {
         std::fprintf(stderr, "gatewake-sim skies: name the folder for the sheets, and nothing else.\n");
         return 1;
     }
-    WriteSkySheet(arguments.front());
+    const SkySheetReport report = WriteSkySheet(arguments.front());
     result.Set("sheets", arguments.front());
+    result.Set("skies", report.skies);
+    result.Set("planets", report.bodies);
+    result.Set("bake_ms_median", report.bakeMilliseconds);
     return 0;
 }
 

@@ -172,8 +172,8 @@ void halo(vec3 ray) {
     float height = (miss - 1.0) / uThickness;
     vec3 n = normalize(ray * along - uCentre);
     float lit = smoothstep(-0.3, 0.6, dot(n, uSunDirection));
-    float glow = (1.0 - height) * (1.0 - height) * exp(-height * 2.5);
-    outColor = vec4(uAtmosphere * glow * lit * 0.9, 1.0);
+    float glow = (1.0 - height) * (1.0 - height);
+    outColor = vec4(uAtmosphere * glow * lit * 1.2, 1.0);
 }
 
 void main() {
@@ -335,8 +335,10 @@ std::vector<PlacedPlanet> gatherPlanets(const PlanetView& view) {
         const Pose pose = planet->GetTransform().GetDrawPose();
         const Vec3 centre = pose.position - view.position;
         const double distance = centre.Length();
-        // From inside its air, or wholly behind the camera, there is no outline to trace.
-        if (distance <= planet->GetExtent() || Dot(centre, forward) < -planet->GetExtent())
+        // From inside its air, or wholly behind the camera, there is no outline to trace. Inside the ring's reach
+        // there is: the ring is a plane of its own.
+        const double shell = planet->Radius * (1.0 + planet->AtmosphereThickness);
+        if (distance <= shell || Dot(centre, forward) < -planet->GetExtent())
             continue;
         placed.push_back({planet, centre, pose.rotation, distance});
     }

@@ -259,8 +259,8 @@ vec3 faceDirection(vec2 uv) {
 float starHaze(vec3 d, float band) {
     vec3 cell = floor(d * 420.0 + uSeed);
     float h = hash(cell);
-    float threshold = 0.985 - band * 0.02;
-    return h > threshold ? (h - threshold) / (1.0 - threshold) * 0.22 : 0.0;
+    float threshold = 0.993 - band * 0.012;
+    return h > threshold ? (h - threshold) / (1.0 - threshold) * 0.09 : 0.0;
 }
 
 void main() {
