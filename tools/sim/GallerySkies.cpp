@@ -4,8 +4,8 @@
 #include "platform/core/Format.h"
 #include "platform/host/Window.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Planet.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
@@ -14,8 +14,6 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Font.h"
-
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
@@ -184,7 +182,7 @@ void writeSheet(const std::filesystem::path& file, const std::vector<std::string
         const int top = Gap + static_cast<int>(i / Columns) * (TileHeight + Gap);
         sheet.Write(labels[i], left + LabelMargin, top + TileHeight - LabelMargin);
     }
-    if (!stbi_write_png(file.string().c_str(), sheet.width, sheet.height, 4, sheet.pixels.data(), sheet.width * 4))
+    if (!WritePng(file, sheet.width, sheet.height, sheet.pixels))
         throw HostError(Format("The sheet {0} cannot be written.", file.string()));
 }
 
@@ -216,9 +214,8 @@ SkySheetReport WriteSkySheet(const std::string& dir) {
         throw HostError("The content holds no sky.");
     std::vector<Ref<GameObject>> bodies;
     for (const std::string_view folder : {"Planets", "Moons"})
-        for (const Ref<GameObject>& body : loadWith(folder, [](const GameObject& object) {
-                 return static_cast<bool>(object.GetComponent<Planet>());
-             }))
+        for (const Ref<GameObject>& body : loadWith(
+                 folder, [](const GameObject& object) { return static_cast<bool>(object.GetComponent<Planet>()); }))
             bodies.push_back(body);
 
     const Window window(Window::Options{"sky sheet", TileWidth, TileHeight, true});

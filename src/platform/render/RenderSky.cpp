@@ -10,8 +10,10 @@ namespace gatewake {
 
 namespace {
 
-/// Pixels along a face of the baked cube. The nebula is soft and the stars are drawn apart, so this is plenty.
-constexpr int SkyFaceSize = 512;
+/// Pixels along a face of the baked cube: enough for the dust lanes to stay crisp on a tall screen, and a bake of
+/// about 40 ms on a software renderer, well inside the 70 ms that a change of sector may take. The stars are drawn
+/// apart as points.
+constexpr int SkyFaceSize = 640;
 constexpr int MaxHues = 3;
 /// Most stars are faint: brightness is a random value to this power.
 constexpr float StarFaintness = 5;
