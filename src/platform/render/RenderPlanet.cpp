@@ -249,7 +249,11 @@ struct PlanetPrograms : GpuData {
 };
 
 std::unique_ptr<PlanetPrograms> programs;
-const StaticReset reset{[] { programs.reset(); }};
+const StaticReset reset{[] {
+    if (programs)
+        programs->Release();
+    programs.reset();
+}};
 
 const PlanetPrograms& preparePrograms() {
     if (!programs)

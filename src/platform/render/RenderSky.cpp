@@ -34,7 +34,7 @@ std::vector<Star> makeStars(const Sky& sky) {
         star.direction[0] = static_cast<float>(direction.x);
         star.direction[1] = static_cast<float>(direction.y);
         star.direction[2] = static_cast<float>(direction.z);
-        const float brightness = 0.15f + 0.85f * std::pow(random.Value(), StarFaintness);
+        const float brightness = 0.22f + 0.78f * std::pow(random.Value(), StarFaintness);
         const Color tone = Lerp(Color::FromRgb(0xBFD4FF), Color::FromRgb(0xFFE2C0), random.Value());
         const float light = Clamp01(brightness * sky.StarBrightness);
         star.rgba = FlatBatch::Pack((tone * light).WithAlpha(brightness));
