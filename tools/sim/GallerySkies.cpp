@@ -122,9 +122,14 @@ Ref<Camera> makeCamera(float fieldOfView, const Vec3& forward) {
     return camera;
 }
 
-/// Lays the sky's own object out in the scene, with its environment and its sun.
+/// Lays the sky's own object out in the scene with its sun, and makes it the sky with its ambient, as a sector scene
+/// does.
 Ref<GameObject> placeSky(const Ref<GameObject>& sky) {
-    return Instantiate(sky);
+    const Ref<GameObject> placed = Instantiate(sky);
+    Environment::SetSky(placed->GetComponent<Sky>());
+    if (const Ref<Environment> environment = placed->GetComponent<Environment>())
+        Environment::SetAmbient(environment->Ambient);
+    return placed;
 }
 
 /// A direction `degrees` away from `from`, turned about the vertical, so that the sun stands to one side.

@@ -42,7 +42,10 @@ TEST_F(RenderTest, EverySkyOfTheContentBakesWithItsSunWhereItSaysAndStaysMostlyD
         const Ref<GameObject> placed = Instantiate(skyTemplate);
         const Ref<Sky> sky = placed->GetComponent<Sky>();
         ASSERT_TRUE(sky);
-        ASSERT_EQ(Environment::GetSky(), sky);
+        // Placed, a sky file leaves the scene's sky alone: its sector scene sets it.
+        EXPECT_NE(Environment::GetSky(), sky);
+        ASSERT_TRUE(placed->GetComponent<Environment>());
+        Environment::SetSky(sky);
         const Vec3 sun = sky->SunDirection.Normalized();
         const Ref<Light> light = placed->GetComponentInChildren<Light>();
         ASSERT_TRUE(light);
