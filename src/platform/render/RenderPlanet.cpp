@@ -9,8 +9,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -43,7 +45,6 @@ uniform mat4 uViewProjection;
 uniform vec3 uCentre;
 uniform float uRadius;
 uniform mat3 uToPlanet;
-uniform int uSurface;
 uniform vec3 uColors[4];
 uniform int uColorCount;
 uniform float uSeaLevel;
@@ -59,7 +60,6 @@ uniform vec3 uSeed;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uPass;
 out vec4 outColor;
 
 vec3 tone(int i) { return uColors[min(i, uColorCount - 1)]; }
@@ -85,7 +85,7 @@ vec3 continents(vec3 p, float h, out float wet) {
 
 vec3 bands(vec3 p, vec3 q) {
     // Belts run along the latitude, bent by eddies that stretch along it.
-    float eddy = fbm(q * vec3(1.0, 4.0, 1.0) * 1.5, 5);
+    float eddy = fbm(q * vec3(1.0, 4.0, 1.0) * 1.5, 4);
     float v = p.y * uDetail * 2.2 + eddy * 1.4;
     float belt = 0.5 + 0.5 * sin(v * 6.2831853);
     float pick = fract(v * 0.31 + uSeed.x);
@@ -133,18 +133,33 @@ void body(vec3 ray) {
     vec3 n = normalize(hit - uCentre);
     vec3 p = uToPlanet * n;
     vec3 q = p * uDetail + uSeed;
-    vec3 warp = vec3(fbm(q, 3), fbm(q + 4.7, 3), fbm(q + 9.1, 3)) - 0.5;
-    float h = fbm(q + warp * 1.2, 6);
+    // Each face works out only the noise it needs, and clouds and caps only where there are any: a planet that fills
+    // the screen must not cost a frame on a software renderer. Each face is a program of its own, since a software
+    // renderer may run every side of a branch.
+    vec3 warp = vec3(fbm(q, 2), fbm(q + 4.7, 2), fbm(q + 9.1, 2)) - 0.5;
     float wet = 0.0;
-    vec3 color;
-    if (uSurface == 0) color = continents(p, h, wet);
-    else if (uSurface == 1) color = bands(p, q + warp * 0.5);
-    else if (uSurface == 2) color = ice(q + warp, h);
-    else color = barren(q + warp * 0.3, h);
-    float cap = smoothstep(1.0 - uIceCaps, 1.0 - uIceCaps + 0.06, abs(p.y) + (h - 0.5) * 0.25);
-    color = mix(color, vec3(0.92, 0.95, 1.0), uIceCaps > 0.0 ? cap : 0.0);
-    float cloud = smoothstep(1.0 - uClouds, 1.0 - uClouds * 0.5, fbm(q * 1.6 + warp * 3.0 + 11.0, 5) + 0.1);
-    color = mix(color, vec3(0.95), uClouds > 0.0 ? cloud * 0.9 : 0.0);
+#if SURFACE == 1
+    float h = 0.5;
+    vec3 color = bands(p, q + warp * 0.5);
+#else
+    float h = fbm(q + warp * 1.2, 5);
+#if SURFACE == 0
+    vec3 color = continents(p, h, wet);
+#elif SURFACE == 2
+    vec3 color = ice(q + warp, h);
+#else
+    vec3 color = barren(q + warp * 0.3, h);
+#endif
+#endif
+    if (uIceCaps > 0.0) {
+        float cap = smoothstep(1.0 - uIceCaps, 1.0 - uIceCaps + 0.06, abs(p.y) + (h - 0.5) * 0.25);
+        color = mix(color, vec3(0.92, 0.95, 1.0), cap);
+    }
+    float cloud = 0.0;
+    if (uClouds > 0.0) {
+        cloud = smoothstep(1.0 - uClouds, 1.0 - uClouds * 0.5, fbm(q * 1.6 + warp * 3.0 + 11.0, 4) + 0.1);
+        color = mix(color, vec3(0.95), cloud * 0.9);
+    }
     float facing = dot(n, uSunDirection);
     // A soft terminator: the light wraps a little past the edge of the day.
     float day = smoothstep(-0.12, 0.45, facing);
@@ -178,8 +193,11 @@ void halo(vec3 ray) {
 
 void main() {
     vec3 ray = normalize(vRay);
-    if (uPass == 0) body(ray);
-    else halo(ray);
+#ifdef HALO
+    halo(ray);
+#else
+    body(ray);
+#endif
 }
 )";
 
@@ -234,16 +252,24 @@ void main() {
 }
 )";
 
+constexpr int SurfaceCount = 4;
+
 struct PlanetPrograms : GpuData {
-    ShaderProgram planet;
+    /// One for each `PlanetSurface`, made when first drawn, and one for the glow of the air.
+    std::array<ShaderProgram, SurfaceCount> planet;
+    ShaderProgram halo;
     ShaderProgram ring;
 
     void Release() override {
         if (!GetDevice().isOpen)
             return;
-        glDeleteProgram(planet.id);
+        for (ShaderProgram& program : planet) {
+            glDeleteProgram(program.id);
+            program = {};
+        }
+        glDeleteProgram(halo.id);
         glDeleteProgram(ring.id);
-        planet = {};
+        halo = {};
         ring = {};
     }
 };
@@ -255,14 +281,27 @@ const StaticReset reset{[] {
     programs.reset();
 }};
 
-const PlanetPrograms& preparePrograms() {
+PlanetPrograms& preparePrograms() {
     if (!programs)
         programs = std::make_unique<PlanetPrograms>();
-    if (!programs->planet.id) {
-        programs->planet = LinkProgram(PlanetVertex, PlanetFragment, shaders::NoiseCommon);
+    if (!programs->ring.id) {
         programs->ring = LinkProgram(RingVertex, RingFragment, shaders::NoiseCommon);
+        programs->halo = LinkProgram(PlanetVertex, PlanetFragment,
+                                     std::string("#define HALO\n#define SURFACE 3\n") + shaders::NoiseCommon);
     }
     return *programs;
+}
+
+/// The body's program for its surface, or the air's.
+const ShaderProgram& planetProgram(PlanetSurface surface, bool isHalo) {
+    if (isHalo)
+        return preparePrograms().halo;
+    const int index = std::clamp(static_cast<int>(surface), 0, SurfaceCount - 1);
+    ShaderProgram& program = preparePrograms().planet[static_cast<std::size_t>(index)];
+    if (!program.id)
+        program = LinkProgram(PlanetVertex, PlanetFragment,
+                              "#define SURFACE " + std::to_string(index) + "\n" + shaders::NoiseCommon);
+    return program;
 }
 
 void setVector(const ShaderProgram& program, const char* name, const Vec3& vector) {
@@ -304,7 +343,6 @@ void setSurface(const ShaderProgram& program, const Planet& planet, const Quat& 
     }
     glUniform3fv(program.Uniform("uColors"), MaxColors, colors);
     glUniform1i(program.Uniform("uColorCount"), std::max(count, 1));
-    glUniform1i(program.Uniform("uSurface"), static_cast<int>(planet.Surface));
     glUniform1f(program.Uniform("uSeaLevel"), planet.SeaLevel);
     glUniform1f(program.Uniform("uDetail"), planet.Detail);
     glUniform1f(program.Uniform("uIceCaps"), planet.IceCaps);
@@ -356,17 +394,16 @@ double outlineHalfSize(double extent, double distance) {
     return extent * distance / std::sqrt(distance * distance - extent * extent) * QuadMargin;
 }
 
-void drawPlanetPass(const PlacedPlanet& placed, const PlanetView& view, int pass) {
-    const PlanetPrograms& shaders = preparePrograms();
+void drawPlanetPass(const PlacedPlanet& placed, const PlanetView& view, bool isHalo) {
     const Planet& planet = *placed.planet;
+    const ShaderProgram& program = planetProgram(planet.Surface, isHalo);
     const Vec3 ringNormal = placed.rotation * Vec3::Up;
-    setShared(shaders.planet, planet, placed.centre, ringNormal, view);
-    setSurface(shaders.planet, planet, placed.rotation);
+    setShared(program, planet, placed.centre, ringNormal, view);
+    setSurface(program, planet, placed.rotation);
     const double shell = planet.Radius * (1 + planet.AtmosphereThickness);
-    glUniform1f(shaders.planet.Uniform("uHalfSize"), static_cast<float>(outlineHalfSize(shell, placed.distance)));
-    setVector(shaders.planet, "uRight", view.rotation * Vec3::Right);
-    setVector(shaders.planet, "uUp", view.rotation * Vec3::Up);
-    glUniform1i(shaders.planet.Uniform("uPass"), pass);
+    glUniform1f(program.Uniform("uHalfSize"), static_cast<float>(outlineHalfSize(shell, placed.distance)));
+    setVector(program, "uRight", view.rotation * Vec3::Right);
+    setVector(program, "uUp", view.rotation * Vec3::Up);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -396,11 +433,11 @@ void DrawPlanets(const PlanetView& view) {
     for (const PlacedPlanet& placed : planets) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
-        drawPlanetPass(placed, view, 0);
+        drawPlanetPass(placed, view, false);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         glBlendFunc(GL_ONE, GL_ONE);
-        drawPlanetPass(placed, view, 1);
+        drawPlanetPass(placed, view, true);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawRing(placed, view);
     }
