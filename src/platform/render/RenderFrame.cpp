@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PlanetDraw.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
@@ -584,6 +585,7 @@ void drawCamera(Camera& camera, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     drawOpaque(lists.opaque);
     drawSkyBehind(camera, view);
+    DrawPlanets({view.position, view.rotation, view.viewProjection.m, view.mask, &lighting});
     drawTransparent(lists.transparent, view);
     drawWorldBatches(view);
     drawLensFlares(view);

@@ -95,7 +95,8 @@ void linkPrograms() {
     device.unlitMesh = LinkProgram(shaders::MeshVertex, shaders::MeshFragment);
     device.effect = LinkProgram(shaders::EffectVertex, shaders::EffectFragment);
     device.flat = LinkProgram(shaders::FlatVertex, shaders::FlatFragment);
-    device.skyBake = LinkProgram(shaders::FullScreenVertex, shaders::SkyBakeFragment);
+    // The noise goes before the source, as a define would.
+    device.skyBake = LinkProgram(shaders::FullScreenVertex, shaders::SkyBakeFragment, shaders::NoiseCommon);
     device.sky = LinkProgram(shaders::FullScreenVertex, shaders::SkyFragment);
     device.stars = LinkProgram(shaders::StarVertex, shaders::StarFragment);
     device.bright = LinkProgram(shaders::FullScreenVertex, shaders::BrightFragment);

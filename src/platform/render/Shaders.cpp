@@ -198,32 +198,9 @@ void main() {
 }
 )";
 
-const char* const SkyBakeFragment = R"(
+const char* const NoiseCommon = R"(
 precision highp float;
-in vec2 vUv;
-uniform int uFace;
-uniform vec3 uHues[3];
-uniform int uHueCount;
-uniform float uCoverage;
-uniform float uBrightness;
-uniform float uDust;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform float uSunSize;
-uniform float uHaloSize;
-uniform vec3 uSeed;
-out vec4 outColor;
-
-vec3 faceDirection(vec2 uv) {
-    vec2 c = uv * 2.0 - 1.0;
-    if (uFace == 0) return vec3(1.0, -c.y, -c.x);
-    if (uFace == 1) return vec3(-1.0, -c.y, c.x);
-    if (uFace == 2) return vec3(c.x, 1.0, c.y);
-    if (uFace == 3) return vec3(c.x, -1.0, -c.y);
-    if (uFace == 4) return vec3(c.x, -c.y, 1.0);
-    return vec3(-c.x, -c.y, -1.0);
-}
-
+// Value noise on a lattice, smooth and cheap enough for a whole cube map on a software renderer.
 float hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
@@ -238,6 +215,7 @@ float noise(vec3 x) {
                mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
 
+// Octaves at a little more than twice the frequency each, shifted so that their lattices never line up.
 float fbm(vec3 p, int octaves) {
     float sum = 0.0;
     float amplitude = 0.5;
@@ -248,24 +226,76 @@ float fbm(vec3 p, int octaves) {
     }
     return sum;
 }
+)";
+
+const char* const SkyBakeFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform int uFace;
+uniform vec3 uHues[3];
+uniform int uHueCount;
+uniform float uCoverage;
+uniform float uBrightness;
+uniform float uDust;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunSize;
+uniform float uHaloSize;
+uniform vec3 uSeed;
+uniform vec3 uBandNormal;
+out vec4 outColor;
+
+vec3 faceDirection(vec2 uv) {
+    vec2 c = uv * 2.0 - 1.0;
+    if (uFace == 0) return vec3(1.0, -c.y, -c.x);
+    if (uFace == 1) return vec3(-1.0, -c.y, c.x);
+    if (uFace == 2) return vec3(c.x, 1.0, c.y);
+    if (uFace == 3) return vec3(c.x, -1.0, -c.y);
+    if (uFace == 4) return vec3(c.x, -c.y, 1.0);
+    return vec3(-c.x, -c.y, -1.0);
+}
+
+// Faint stars too many to draw as points, baked in; more of them along the galaxy's band.
+float starHaze(vec3 d, float band) {
+    vec3 cell = floor(d * 420.0 + uSeed);
+    float h = hash(cell);
+    float threshold = 0.993 - band * 0.012;
+    return h > threshold ? (h - threshold) / (1.0 - threshold) * 0.09 : 0.0;
+}
 
 void main() {
     vec3 d = normalize(faceDirection(vUv));
     vec3 p = d * 2.2 + uSeed;
+    // The nebula gathers in a few regions of the sky, so that much of it stays dark behind the ships.
+    float region = smoothstep(0.5 - uCoverage * 0.25, 0.64 - uCoverage * 0.15, fbm(d * 1.3 + uSeed.zxy, 3));
     // Domain warping gives the nebula its wisps.
-    vec3 warp = vec3(fbm(p, 4), fbm(p + vec3(5.2, 1.3, 2.8), 4), fbm(p + vec3(1.7, 9.2, 4.4), 3));
-    float cloud = fbm(p + warp * 1.6, 5);
-    float density = smoothstep(1.0 - uCoverage, 1.0, cloud + 0.25);
-    float hueMix = fbm(p * 0.7 + warp, 3);
-    vec3 hue = mix(uHues[0], uHues[1], smoothstep(0.35, 0.65, hueMix));
-    if (uHueCount > 2) hue = mix(hue, uHues[2], smoothstep(0.55, 0.8, fbm(p * 1.3 - warp, 3)));
-    float lanes = smoothstep(0.45, 0.75, fbm(p * 2.5 + warp * 2.0, 4));
-    vec3 color = hue * density * density * uBrightness * (1.0 - uDust * lanes);
-    color += hue * 0.02;
+    vec3 warp = vec3(fbm(p, 3), fbm(p + vec3(5.2, 1.3, 2.8), 3), fbm(p + vec3(1.7, 9.2, 4.4), 3));
+    float cloud = fbm(p + warp * 1.8, 5);
+    float density = smoothstep(0.28, 0.78, cloud) * region;
+    float hueMix = fbm(p * 0.7 + warp * 1.3, 3);
+    vec3 hue = mix(uHues[0], uHues[1], smoothstep(0.35, 0.6, hueMix));
+    if (uHueCount > 2) hue = mix(hue, uHues[2], smoothstep(0.48, 0.7, fbm(p * 1.3 - warp, 3)));
+    // Dark lanes of dust cut through the glow: thin ridges of warped noise, darkest where they fold.
+    float ridge = 1.0 - abs(fbm(p * 1.9 + warp * 2.4, 4) * 2.0 - 1.0);
+    float lanes = smoothstep(0.55, 0.9, ridge) * smoothstep(0.2, 0.5, fbm(p * 0.9 - warp, 2));
+    float absorb = 1.0 - uDust * lanes;
+    // Faint veils everywhere in the region, brighter filaments, and cores that burn toward white.
+    vec3 glow = hue * (density * 0.3 + density * density * 1.1) + mix(hue, vec3(1.0), 0.4) * pow(density, 4.0) * 0.7;
+    // A soft shoulder on the brightness, not on each channel, keeps the brightest clouds from burning out flat and
+    // keeps their hue.
+    glow = glow / (1.0 + dot(glow, vec3(0.3, 0.5, 0.2)) * 0.8);
+    vec3 color = glow * uBrightness * 1.15;
+    // A faint band of the galaxy, mottled and crossed by the same dust.
+    float across = dot(d, uBandNormal);
+    float band = exp(-across * across * 22.0) * (0.4 + 1.0 * fbm(d * 9.0 + uSeed, 3));
+    color += mix(vec3(0.85, 0.8, 0.75), hue, 0.3) * band * 0.05 * uBrightness;
+    color = color * absorb + hue * 0.01 * (0.5 + region);
+    color += vec3(0.9, 0.92, 1.0) * starHaze(d, band) * absorb;
     float angle = degrees(acos(clamp(dot(d, uSunDirection), -1.0, 1.0)));
     float halo = exp(-angle / max(uHaloSize * 0.35, 1e-3));
+    float corona = exp(-angle / max(uHaloSize * 0.06, 1e-3));
     float disc = 1.0 - smoothstep(uSunSize * 0.8, uSunSize, angle);
-    color += uSunColor * (halo * 0.6 + exp(-angle / max(uHaloSize * 0.05, 1e-3)) * 0.8) + uSunColor * disc * 4.0;
+    color += uSunColor * (halo * 0.45 + corona * 0.9) + uSunColor * disc * 4.0;
     outColor = vec4(color, 1.0);
 }
 )";

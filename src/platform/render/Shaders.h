@@ -14,6 +14,9 @@ extern const char* const EffectFragment;
 extern const char* const FlatVertex;
 extern const char* const FlatFragment;
 extern const char* const FullScreenVertex;
+/// Value noise and its octaves, for the shaders that paint skies and planets.
+extern const char* const NoiseCommon;
+/// Needs `NoiseCommon` before it.
 extern const char* const SkyBakeFragment;
 extern const char* const SkyFragment;
 extern const char* const StarVertex;

@@ -1,0 +1,82 @@
+#include "platform/render/RenderFixture.h"
+
+#include "platform/content/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sky.h"
+#include "platform/scene/Lifetime.h"
+
+namespace gatewake {
+
+namespace {
+
+constexpr std::size_t LeastSkies = 10;
+
+Ref<Camera> makeCamera(const Vec3& forward) {
+    const Ref<Camera> camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->clearFlags = ClearFlags::Sky;
+    camera->GetTransform().SetRotation(Quat::LookRotation(forward));
+    return camera;
+}
+
+double meanBrightness(const Picture& picture) {
+    double sum = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            sum += Brightness(picture.At(x, y));
+    return sum / (picture.width * picture.height);
+}
+
+} // namespace
+
+// The content's skies are baked each on its own: the sun stands where the sky says, the sector's light shines from
+// it, and away from the sun the sky stays dark enough for ships and brackets to stand out.
+TEST_F(RenderTest, EverySkyOfTheContentBakesWithItsSunWhereItSaysAndStaysMostlyDark) {
+    Renderer::SetQuality(Quality::Low);
+    MountContent();
+    const std::vector<Ref<GameObject>> skies = Resources::LoadAll("Materials/Skys");
+    ASSERT_GE(skies.size(), LeastSkies);
+    for (const Ref<GameObject>& skyTemplate : skies) {
+        SCOPED_TRACE(skyTemplate->GetName());
+        const Ref<GameObject> placed = Instantiate(skyTemplate);
+        const Ref<Sky> sky = placed->GetComponent<Sky>();
+        ASSERT_TRUE(sky);
+        // Placed, a sky file leaves the scene's sky alone: its sector scene sets it.
+        EXPECT_NE(Environment::GetSky(), sky);
+        ASSERT_TRUE(placed->GetComponent<Environment>());
+        Environment::SetSky(sky);
+        const Vec3 sun = sky->SunDirection.Normalized();
+        const Ref<Light> light = placed->GetComponentInChildren<Light>();
+        ASSERT_TRUE(light);
+        EXPECT_LT(Dot(light->GetTransform().GetRotation() * Vec3::Forward, sun), -0.999);
+
+        const Ref<Camera> camera = makeCamera(sun);
+        const Picture towardSun = Draw();
+        EXPECT_GT(Brightness(towardSun.At(Width / 2, Height / 2)), 0.9);
+        camera->GetTransform().SetRotation(Quat::LookRotation(-sun));
+        const Picture away = Draw();
+        away.Save("sky-" + skyTemplate->GetName());
+        EXPECT_LT(Brightness(away.At(Width / 2, Height / 2)), 0.6);
+        EXPECT_LT(meanBrightness(away), 0.12);
+        EXPECT_GT(meanBrightness(away), 0.003) << "a sky of nothing but stars";
+        DestroyImmediate(&camera->GetGameObject());
+        DestroyImmediate(placed);
+    }
+}
+
+TEST_F(RenderTest, ASkyBakesAgainOnlyWhenChanged) {
+    Renderer::SetQuality(Quality::Low);
+    const Ref<Sky> sky = Resources::Create<Sky>("Sky");
+    sky->SunDirection = {0, 0, 1};
+    Environment::SetSky(sky);
+    makeCamera({0, 0, 1});
+    EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
+    // Without `Changed` the baked picture stands; with it the sun moves behind the camera.
+    sky->SunDirection = {0, 0, -1};
+    EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
+    sky->Changed();
+    EXPECT_LT(Brightness(Draw().At(Width / 2, Height / 2)), 0.6);
+}
+
+} // namespace gatewake

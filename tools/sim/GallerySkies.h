@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace gatewake {
+
+struct SkySheetReport {
+    int skies = 0;
+    /// Planets and moons.
+    int bodies = 0;
+    /// The median time to bake one sky, in real milliseconds.
+    double bakeMilliseconds = 0;
+};
+
+/// Renders every sky in the content, and every planet and moon under one of them, into labelled contact sheets:
+/// "skies.png" and "planets.png" in `dir`, which is made when missing. Opens a hidden window for the drawing, so it
+/// needs no display server. Throws a `HostError` when it cannot draw or write.
+SkySheetReport WriteSkySheet(const std::string& dir);
+
+} // namespace gatewake
