@@ -425,8 +425,8 @@ std::string SoundRecipe::GetKey() const {
         for (const float number :
              {voice.Frequency, voice.EndFrequency, voice.Start, voice.Length, voice.Gain, voice.envelope.Attack,
               voice.envelope.Decay, voice.envelope.Sustain, voice.envelope.Release, voice.filter.Cutoff,
-              voice.filter.EndCutoff, voice.filter.Resonance, voice.vibrato.Rate, voice.vibrato.Depth,
-              voice.fm.Ratio, voice.fm.Index, voice.fm.EndIndex})
+              voice.filter.EndCutoff, voice.filter.Resonance, voice.vibrato.Rate, voice.vibrato.Depth, voice.fm.Ratio,
+              voice.fm.Index, voice.fm.EndIndex})
             appendBytes(key, number);
         appendBytes(key, voice.filter.Kind);
     }
@@ -454,8 +454,8 @@ struct SoundRender::State {
     explicit State(const SoundRecipe& recipe) {
         const std::vector<SoundVoice> all = recipe.GetAllVoices();
         const int loop = toSamples(recipe.GetLoopLength());
-        const int size = loop > 0 ? toSamples(std::min(Synth::MaxSeconds, uncutLength(recipe, all)))
-                                  : toSamples(recipe.GetLength());
+        const int size =
+            loop > 0 ? toSamples(std::min(Synth::MaxSeconds, uncutLength(recipe, all))) : toSamples(recipe.GetLength());
         voices.reserve(all.size());
         addClearing(samples, std::max(size, loop));
         for (std::size_t i = 0; i < all.size(); ++i)

@@ -129,7 +129,8 @@ TEST(Synth, FiltersPassOneSideOfTheCutoff) {
 
 TEST(Synth, BandPassKeepsItsBandAtItsOwnLevel) {
     SoundRecipe recipe;
-    recipe.Voices = {Tone(Wave::Sine, 125, 0, 0.5f), Tone(Wave::Sine, 1000, 0.5f, 0.5f), Tone(Wave::Sine, 8000, 1, 0.5f)};
+    recipe.Voices = {Tone(Wave::Sine, 125, 0, 0.5f), Tone(Wave::Sine, 1000, 0.5f, 0.5f),
+                     Tone(Wave::Sine, 8000, 1, 0.5f)};
     for (SoundVoice& voice : recipe.Voices)
         voice.filter = {FilterKind::BandPass, 1000, 0, 4};
 

@@ -127,9 +127,9 @@ protected:
 TEST_F(GameSounds, EveryCatalogueSoundIsThere) {
     const std::vector<Sound> sounds = LoadSounds();
     EXPECT_GE(sounds.size(), 52u);
-    for (const char* path : {"Sounds/Weapons/PulseLaser", "Sounds/Explosions/Station", "Sounds/Ui/Click",
-                             "Audio/AudioSources/Travel1", "Audio/AudioSources/Combat1", "Audio/AudioSources/Win",
-                             "Audio/AudioSources/Loss", "Audio/AudioSources/Menu"})
+    for (const char* path :
+         {"Sounds/Weapons/PulseLaser", "Sounds/Explosions/Station", "Sounds/Ui/Click", "Audio/AudioSources/Travel1",
+          "Audio/AudioSources/Combat1", "Audio/AudioSources/Win", "Audio/AudioSources/Loss", "Audio/AudioSources/Menu"})
         EXPECT_TRUE(Resources::Load<AudioSource>(path)) << path;
 }
 
