@@ -234,9 +234,11 @@ public:
     /// Adds the voice's samples from `from` to `to`, counted from the voice's start.
     void Write(std::vector<float>& samples, int from, int to) {
         for (int i = from; i < to; ++i) {
-            if (i % FilterTuneInterval == 0)
+            if (i % FilterTuneInterval == 0) {
                 filter.Tune(tuning.Next());
-            const double step = pitch.Next() / Synth::SampleRate * wobble(i);
+                wobbling = wobble(i);
+            }
+            const double step = pitch.Next() / Synth::SampleRate * wobbling;
             const double tone = filter.Next(oscillator.Next(step, fmIndex + fmIndexStep * i));
             const double level = envelopeLevel(envelope, length, static_cast<double>(i) / Synth::SampleRate);
             samples[first + i] += static_cast<float>(gain * level * tone);
@@ -244,7 +246,8 @@ public:
     }
 
 private:
-    /// The vibrato's share of the pitch, `i` samples after the voice's start.
+    /// The vibrato's share of the pitch, `i` samples after the voice's start. Like the filter, it is worked out once
+    /// every few samples: it moves far too slowly for the steps to be heard, and it is dear to work out.
     double wobble(int i) const {
         if (vibratoStep <= 0 || vibratoDepth <= 0)
             return 1;
@@ -286,6 +289,7 @@ private:
     Glide tuning;
     double vibratoStep;
     double vibratoDepth;
+    double wobbling = 1;
     double fmIndex;
     double fmIndexStep;
 };
