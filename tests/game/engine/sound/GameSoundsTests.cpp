@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/effects/AutoRecycleAudioSource.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -131,6 +133,16 @@ TEST_F(GameSounds, EveryCatalogueSoundIsThere) {
          {"Sounds/Weapons/PulseLaser", "Sounds/Explosions/Station", "Sounds/Ui/Click", "Audio/AudioSources/Travel1",
           "Audio/AudioSources/Combat1", "Audio/AudioSources/Win", "Audio/AudioSources/Loss", "Audio/AudioSources/Menu"})
         EXPECT_TRUE(Resources::Load<AudioSource>(path)) << path;
+}
+
+// The world's one-shots are played from the engine's pool, which only gets them back when they say they are over.
+TEST_F(GameSounds, OneShotsOfTheWorldGoBackToTheirPoolAndHeldOnesStay) {
+    for (const Sound& sound : LoadSounds()) {
+        if (sound.source->Category != SoundCategory::Effects)
+            continue;
+        SCOPED_TRACE(sound.name);
+        EXPECT_EQ(static_cast<bool>(sound.source->GetComponent<AutoRecycleAudioSource>()), !sound.source->Loop);
+    }
 }
 
 TEST_F(GameSounds, AreNeitherSilentNorClippingNorShrill) {
