@@ -127,12 +127,61 @@ protected:
 };
 
 TEST_F(GameSounds, EveryCatalogueSoundIsThere) {
-    const std::vector<Sound> sounds = LoadSounds();
-    EXPECT_GE(sounds.size(), 52u);
-    for (const char* path :
-         {"Sounds/Weapons/PulseLaser", "Sounds/Explosions/Station", "Sounds/Ui/Click", "Audio/AudioSources/Travel1",
-          "Audio/AudioSources/Combat1", "Audio/AudioSources/Win", "Audio/AudioSources/Loss", "Audio/AudioSources/Menu"})
-        EXPECT_TRUE(Resources::Load<AudioSource>(path)) << path;
+    const char* const names[] = {"Sounds/Weapons/PulseLaser",
+                                 "Sounds/Weapons/BeamLaser",
+                                 "Sounds/Weapons/Autocannon",
+                                 "Sounds/Weapons/Railgun",
+                                 "Sounds/Weapons/Flak",
+                                 "Sounds/Weapons/MissileLaunch",
+                                 "Sounds/Weapons/TorpedoLaunch",
+                                 "Sounds/Weapons/MineDrop",
+                                 "Sounds/Weapons/DecoyLaunch",
+                                 "Sounds/Weapons/MiningLaser",
+                                 "Sounds/Weapons/Tractor",
+                                 "Sounds/Weapons/LaserCharge",
+                                 "Sounds/Weapons/MissileLock",
+                                 "Sounds/Hits/Hull",
+                                 "Sounds/Hits/Shield",
+                                 "Sounds/Hits/ShieldDown",
+                                 "Sounds/Hits/ShieldUp",
+                                 "Sounds/Hits/Asteroid",
+                                 "Sounds/Explosions/Small",
+                                 "Sounds/Explosions/Medium",
+                                 "Sounds/Explosions/Large",
+                                 "Sounds/Explosions/Station",
+                                 "Sounds/Explosions/Missile",
+                                 "Sounds/Ships/EngineSmall",
+                                 "Sounds/Ships/EngineMedium",
+                                 "Sounds/Ships/EngineLarge",
+                                 "Sounds/Ships/CloakOn",
+                                 "Sounds/Ships/CloakOff",
+                                 "Sounds/Ships/Afterburn",
+                                 "Sounds/Places/GateHum",
+                                 "Sounds/Places/StationHum",
+                                 "Sounds/Places/DockedHum",
+                                 "Sounds/Places/Wormhole",
+                                 "Sounds/Places/Dock",
+                                 "Sounds/Places/Undock",
+                                 "Sounds/Places/Collect",
+                                 "Sounds/Ui/Click",
+                                 "Sounds/Ui/Hover",
+                                 "Sounds/Ui/Confirm",
+                                 "Sounds/Ui/Back",
+                                 "Sounds/Ui/Error",
+                                 "Sounds/Ui/Message",
+                                 "Sounds/Ui/Alarm",
+                                 "Sounds/Ui/LevelUp",
+                                 "Audio/AudioSources/Travel1",
+                                 "Audio/AudioSources/Travel2",
+                                 "Audio/AudioSources/Travel3",
+                                 "Audio/AudioSources/Combat1",
+                                 "Audio/AudioSources/Combat2",
+                                 "Audio/AudioSources/Win",
+                                 "Audio/AudioSources/Loss",
+                                 "Audio/AudioSources/Menu"};
+    for (const char* name : names)
+        EXPECT_TRUE(Resources::Load<AudioSource>(name)) << name;
+    EXPECT_EQ(LoadSounds().size(), std::size(names)) << "and no others";
 }
 
 // The world's one-shots are played from the engine's pool, which only gets them back when they say they are over.
