@@ -192,32 +192,46 @@ private:
     double factor;
 };
 
-double heldLevel(const Envelope& envelope, double t) {
-    const double attack = saneSeconds(envelope.Attack);
-    if (t < attack)
-        return t / attack;
-    const double decay = saneSeconds(envelope.Decay);
-    const double sustain = ClampFinite(envelope.Sustain, 0, 1);
-    if (t - attack < decay)
-        return 1 - (1 - sustain) * (t - attack) / decay;
-    return sustain;
-}
+/// An envelope with its times and levels brought into range once, as it is read for every sample.
+class EnvelopeShape {
+public:
+    EnvelopeShape(const Envelope& envelope, double length)
+        : attack(saneSeconds(envelope.Attack)), decay(saneSeconds(envelope.Decay)),
+          sustain(ClampFinite(envelope.Sustain, 0, 1)), release(saneSeconds(envelope.Release)), length(length),
+          releasedFrom(held(length)) {}
 
-/// 0 to 1 at `t` seconds after the voice's start.
-double envelopeLevel(const Envelope& envelope, double length, double t) {
-    if (t < length)
-        return heldLevel(envelope, t);
-    const double release = saneSeconds(envelope.Release);
-    const double fromLevel = heldLevel(envelope, length);
-    return release > 0 ? fromLevel * std::max(0.0, 1 - (t - length) / release) : 0;
-}
+    /// 0 to 1 at `t` seconds after the voice's start.
+    double Level(double t) const {
+        if (t < length)
+            return held(t);
+        return release > 0 ? releasedFrom * std::max(0.0, 1 - (t - length) / release) : 0;
+    }
+
+private:
+    double held(double t) const {
+        if (t < attack)
+            return t / attack;
+        if (t - attack < decay)
+            return 1 - (1 - sustain) * (t - attack) / decay;
+        return sustain;
+    }
+
+    double attack;
+    double decay;
+    double sustain;
+    double release;
+    /// Seconds from the start of the attack to the start of the release.
+    double length;
+    /// The level at which the release begins.
+    double releasedFrom;
+};
 
 /// One voice laid over the sound a stretch at a time; between stretches it keeps its oscillator, filter and glides.
 class VoiceWriter {
 public:
     VoiceWriter(const SoundVoice& voice, std::uint64_t seed, int soundSamples)
-        : envelope(voice.envelope), length(saneSeconds(voice.Length)), first(toSamples(saneSeconds(voice.Start))),
-          duration(toSamples(length + saneSeconds(voice.envelope.Release))),
+        : length(saneSeconds(voice.Length)), envelope(voice.envelope, length),
+          first(toSamples(saneSeconds(voice.Start))), duration(toSamples(length + saneSeconds(voice.envelope.Release))),
           count(std::max(0, std::min(duration, soundSamples - first))),
           gain(std::isfinite(voice.Gain) ? voice.Gain : 0), oscillator(voice.wave, seed, voice.fm.Ratio),
           filter(voice.filter), pitch(pitchAtStart(voice), pitchAtEnd(voice), duration),
@@ -240,7 +254,7 @@ public:
             }
             const double step = pitch.Next() / Synth::SampleRate * wobbling;
             const double tone = filter.Next(oscillator.Next(step, fmIndex + fmIndexStep * i));
-            const double level = envelopeLevel(envelope, length, static_cast<double>(i) / Synth::SampleRate);
+            const double level = envelope.Level(static_cast<double>(i) / Synth::SampleRate);
             samples[first + i] += static_cast<float>(gain * level * tone);
         }
     }
@@ -274,9 +288,9 @@ private:
         return filter.EndCutoff > 0 ? ClampFinite(filter.EndCutoff, MinCutoff, maxFrequency()) : 0;
     }
 
-    Envelope envelope;
     /// Seconds from the start of the attack to the start of the release.
     double length;
+    EnvelopeShape envelope;
     /// Of the sound, where the voice starts.
     int first;
     /// Samples of the whole voice, over which it glides, even where the sound is cut shorter.
