@@ -29,6 +29,14 @@ constexpr int MaxEchoRepeats = 32;
 constexpr float TailFadeSeconds = 0.005f;
 /// A filter whose cutoff glides is retuned every this many samples: finer steps cannot be heard.
 constexpr int FilterTuneInterval = 16;
+/// How much of the last value brown noise keeps each sample, and how much new noise it takes in: its highs fall away
+/// from about 30 Hz, and its level stays near that of plain noise.
+constexpr double BrownKeep = 0.996;
+constexpr double BrownTake = 0.08;
+constexpr float MaxVibratoRate = 40;
+constexpr float MaxVibratoDepth = 12;
+constexpr float MaxFmRatio = 16;
+constexpr float MaxFmIndex = 20;
 
 /// Content may hold anything, NaN included; the synthesiser only ever sees numbers in range.
 float saneSeconds(float value) {
@@ -76,17 +84,26 @@ double polyBlep(double phase, double step) {
 
 class Oscillator {
 public:
-    Oscillator(Wave wave, std::uint64_t seed) : wave(wave), noise(seed) {}
+    Oscillator(Wave wave, std::uint64_t seed, float fmRatio)
+        : wave(wave), noise(seed), fmRatio(ClampFinite(fmRatio, 0.0f, MaxFmRatio)) {}
 
-    /// `step` is the frequency as a share of the sample rate.
-    double Next(double step) {
-        const double value = at(phase, step);
-        phase += step;
-        phase -= std::floor(phase);
+    /// `step` is the frequency as a share of the sample rate; `fmIndex` is how far the hidden sine bends the wave.
+    double Next(double step, double fmIndex) {
+        double value = 0;
+        if (fmIndex > 0) {
+            const double bend = fmIndex * std::sin(2 * Pi * modulatorPhase) / (2 * Pi);
+            value = at(wrap(phase + bend), step);
+            modulatorPhase = wrap(modulatorPhase + step * fmRatio);
+        } else {
+            value = at(phase, step);
+        }
+        phase = wrap(phase + step);
         return value;
     }
 
 private:
+    static double wrap(double t) { return t - std::floor(t); }
+
     double at(double t, double step) {
         switch (wave) {
         case Wave::Sine:
@@ -99,13 +116,19 @@ private:
             return 1 - 4 * std::abs(t - 0.5);
         case Wave::Noise:
             return noise.Next();
+        case Wave::BrownNoise:
+            brown = BrownKeep * brown + BrownTake * noise.Next();
+            return brown;
         }
         return 0;
     }
 
     Wave wave;
     Noise noise;
+    double fmRatio;
     double phase = 0;
+    double modulatorPhase = 0;
+    double brown = 0;
 };
 
 /// A two-pole state-variable filter, which stays stable while its cutoff moves.
@@ -130,7 +153,18 @@ public:
         const double low = state2 + a2 * state1 + a3 * v3;
         state1 = 2 * band - state1;
         state2 = 2 * low - state2;
-        return kind == FilterKind::LowPass ? low : input - damping * band - low;
+        switch (kind) {
+        case FilterKind::LowPass:
+            return low;
+        case FilterKind::HighPass:
+            return input - damping * band - low;
+        case FilterKind::BandPass:
+            // Scaled so that the band itself passes at its own level, however narrow it is.
+            return damping * band;
+        case FilterKind::None:
+            break;
+        }
+        return input;
     }
 
 private:
@@ -158,36 +192,55 @@ private:
     double factor;
 };
 
-double heldLevel(const Envelope& envelope, double t) {
-    const double attack = saneSeconds(envelope.Attack);
-    if (t < attack)
-        return t / attack;
-    const double decay = saneSeconds(envelope.Decay);
-    const double sustain = ClampFinite(envelope.Sustain, 0, 1);
-    if (t - attack < decay)
-        return 1 - (1 - sustain) * (t - attack) / decay;
-    return sustain;
-}
+/// An envelope with its times and levels brought into range once, as it is read for every sample.
+class EnvelopeShape {
+public:
+    EnvelopeShape(const Envelope& envelope, double length)
+        : attack(saneSeconds(envelope.Attack)), decay(saneSeconds(envelope.Decay)),
+          sustain(ClampFinite(envelope.Sustain, 0, 1)), release(saneSeconds(envelope.Release)), length(length),
+          releasedFrom(held(length)) {}
 
-/// 0 to 1 at `t` seconds after the voice's start.
-double envelopeLevel(const Envelope& envelope, double length, double t) {
-    if (t < length)
-        return heldLevel(envelope, t);
-    const double release = saneSeconds(envelope.Release);
-    const double fromLevel = heldLevel(envelope, length);
-    return release > 0 ? fromLevel * std::max(0.0, 1 - (t - length) / release) : 0;
-}
+    /// 0 to 1 at `t` seconds after the voice's start.
+    double Level(double t) const {
+        if (t < length)
+            return held(t);
+        return release > 0 ? releasedFrom * std::max(0.0, 1 - (t - length) / release) : 0;
+    }
+
+private:
+    double held(double t) const {
+        if (t < attack)
+            return t / attack;
+        if (t - attack < decay)
+            return 1 - (1 - sustain) * (t - attack) / decay;
+        return sustain;
+    }
+
+    double attack;
+    double decay;
+    double sustain;
+    double release;
+    /// Seconds from the start of the attack to the start of the release.
+    double length;
+    /// The level at which the release begins.
+    double releasedFrom;
+};
 
 /// One voice laid over the sound a stretch at a time; between stretches it keeps its oscillator, filter and glides.
 class VoiceWriter {
 public:
     VoiceWriter(const SoundVoice& voice, std::uint64_t seed, int soundSamples)
-        : envelope(voice.envelope), length(saneSeconds(voice.Length)), first(toSamples(saneSeconds(voice.Start))),
-          duration(toSamples(length + saneSeconds(voice.envelope.Release))),
+        : length(saneSeconds(voice.Length)), envelope(voice.envelope, length),
+          first(toSamples(saneSeconds(voice.Start))), duration(toSamples(length + saneSeconds(voice.envelope.Release))),
           count(std::max(0, std::min(duration, soundSamples - first))),
-          gain(std::isfinite(voice.Gain) ? voice.Gain : 0), oscillator(voice.wave, seed), filter(voice.filter),
-          pitch(pitchAtStart(voice), pitchAtEnd(voice), duration),
-          tuning(cutoffAtStart(voice.filter), cutoffAtEnd(voice.filter), duration / FilterTuneInterval) {}
+          gain(std::isfinite(voice.Gain) ? voice.Gain : 0), oscillator(voice.wave, seed, voice.fm.Ratio),
+          filter(voice.filter), pitch(pitchAtStart(voice), pitchAtEnd(voice), duration),
+          tuning(cutoffAtStart(voice.filter), cutoffAtEnd(voice.filter), duration / FilterTuneInterval),
+          vibratoStep(ClampFinite(voice.vibrato.Rate, 0.0f, MaxVibratoRate) / Synth::SampleRate),
+          vibratoDepth(ClampFinite(voice.vibrato.Depth, 0.0f, MaxVibratoDepth) / 12.0),
+          fmIndex(ClampFinite(voice.fm.Index, 0.0f, MaxFmIndex)),
+          fmIndexStep(fmIndexAtEnd(voice.fm) >= 0 && duration > 0 ? (fmIndexAtEnd(voice.fm) - fmIndex) / duration : 0) {
+    }
 
     /// Samples from the voice's start to the end of its release or of the sound, whichever comes first.
     int GetCount() const { return count; }
@@ -195,15 +248,30 @@ public:
     /// Adds the voice's samples from `from` to `to`, counted from the voice's start.
     void Write(std::vector<float>& samples, int from, int to) {
         for (int i = from; i < to; ++i) {
-            if (i % FilterTuneInterval == 0)
+            if (i % FilterTuneInterval == 0) {
                 filter.Tune(tuning.Next());
-            const double tone = filter.Next(oscillator.Next(pitch.Next() / Synth::SampleRate));
-            const double level = envelopeLevel(envelope, length, static_cast<double>(i) / Synth::SampleRate);
+                wobbling = wobble(i);
+            }
+            const double step = pitch.Next() / Synth::SampleRate * wobbling;
+            const double tone = filter.Next(oscillator.Next(step, fmIndex + fmIndexStep * i));
+            const double level = envelope.Level(static_cast<double>(i) / Synth::SampleRate);
             samples[first + i] += static_cast<float>(gain * level * tone);
         }
     }
 
 private:
+    /// The vibrato's share of the pitch, `i` samples after the voice's start. Like the filter, it is worked out once
+    /// every few samples: it moves far too slowly for the steps to be heard, and it is dear to work out.
+    double wobble(int i) const {
+        if (vibratoStep <= 0 || vibratoDepth <= 0)
+            return 1;
+        return std::exp2(vibratoDepth * std::sin(2 * Pi * vibratoStep * i));
+    }
+
+    static float fmIndexAtEnd(const FrequencyModulation& fm) {
+        return fm.EndIndex >= 0 ? ClampFinite(fm.EndIndex, 0.0f, MaxFmIndex) : -1;
+    }
+
     static float pitchAtStart(const SoundVoice& voice) {
         return ClampFinite(voice.Frequency, MinFrequency, maxFrequency());
     }
@@ -220,9 +288,9 @@ private:
         return filter.EndCutoff > 0 ? ClampFinite(filter.EndCutoff, MinCutoff, maxFrequency()) : 0;
     }
 
-    Envelope envelope;
     /// Seconds from the start of the attack to the start of the release.
     double length;
+    EnvelopeShape envelope;
     /// Of the sound, where the voice starts.
     int first;
     /// Samples of the whole voice, over which it glides, even where the sound is cut shorter.
@@ -233,6 +301,11 @@ private:
     Filter filter;
     Glide pitch;
     Glide tuning;
+    double vibratoStep;
+    double vibratoDepth;
+    double wobbling = 1;
+    double fmIndex;
+    double fmIndexStep;
 };
 
 int countEchoRepeats(const SoundEcho& echo) {
@@ -253,10 +326,10 @@ void appendBytes(std::string& key, T value) {
     key.append(bytes, sizeof(T));
 }
 
-/// Seconds, before the cut at `Synth::MaxSeconds`.
-float uncutLength(const SoundRecipe& recipe) {
+/// Seconds, before the cut at `Synth::MaxSeconds` and the fold of a loop.
+float uncutLength(const SoundRecipe& recipe, const std::vector<SoundVoice>& voices) {
     float end = 0;
-    for (const SoundVoice& voice : recipe.Voices)
+    for (const SoundVoice& voice : voices)
         end = std::max(end, voice.GetEnd());
     return end + countEchoRepeats(recipe.echo) * saneSeconds(recipe.echo.Delay);
 }
@@ -296,7 +369,20 @@ void SoundVoice::Describe(Fields& fields) {
     fields("Gain", Gain);
     fields("Envelope", envelope);
     fields("Filter", filter);
+    fields("Vibrato", vibrato);
+    fields("Fm", fm);
     fields.Check([this] { return checkTimes(*this); });
+}
+
+void Vibrato::Describe(Fields& fields) {
+    fields("Rate", Rate);
+    fields("Depth", Depth);
+}
+
+void FrequencyModulation::Describe(Fields& fields) {
+    fields("Ratio", Ratio);
+    fields("Index", Index);
+    fields("EndIndex", EndIndex);
 }
 
 float SoundVoice::GetEnd() const {
@@ -313,15 +399,36 @@ void SoundRecipe::Describe(Fields& fields) {
     fields("Voices", Voices);
     fields("Echo", echo);
     fields("Seed", Seed);
+    fields("Music", Music);
+    fields("LoopLength", LoopLength);
     fields.Check([this]() -> std::string {
-        return uncutLength(*this) > Synth::MaxSeconds
+        if (!(LoopLength >= 0))
+            return "a sound's LoopLength must be 0 or more seconds";
+        return uncutLength(*this, GetAllVoices()) > Synth::MaxSeconds || GetLoopLength() > Synth::MaxSeconds
                    ? Format("a sound may last at most {0} seconds", Synth::MaxSeconds)
                    : std::string();
     });
 }
 
 float SoundRecipe::GetLength() const {
-    return std::min(Synth::MaxSeconds, uncutLength(*this));
+    if (const float loop = GetLoopLength(); loop > 0)
+        return loop;
+    return std::min(Synth::MaxSeconds, uncutLength(*this, GetAllVoices()));
+}
+
+float SoundRecipe::GetLoopLength() const {
+    if (LoopLength > 0)
+        return saneSeconds(LoopLength);
+    return Music.Loop ? saneSeconds(static_cast<float>(Music.GetLength())) : 0;
+}
+
+std::vector<SoundVoice> SoundRecipe::GetAllVoices() const {
+    std::vector<SoundVoice> all = Voices;
+    if (!Music.IsEmpty()) {
+        std::vector<SoundVoice> notes = Music.Compose();
+        all.insert(all.end(), notes.begin(), notes.end());
+    }
+    return all;
 }
 
 std::string SoundRecipe::GetKey() const {
@@ -330,12 +437,14 @@ std::string SoundRecipe::GetKey() const {
     appendBytes(key, echo.Delay);
     appendBytes(key, echo.Feedback);
     appendBytes(key, echo.Mix);
-    for (const SoundVoice& voice : Voices) {
+    appendBytes(key, GetLoopLength());
+    for (const SoundVoice& voice : GetAllVoices()) {
         appendBytes(key, voice.wave);
         for (const float number :
              {voice.Frequency, voice.EndFrequency, voice.Start, voice.Length, voice.Gain, voice.envelope.Attack,
               voice.envelope.Decay, voice.envelope.Sustain, voice.envelope.Release, voice.filter.Cutoff,
-              voice.filter.EndCutoff, voice.filter.Resonance})
+              voice.filter.EndCutoff, voice.filter.Resonance, voice.vibrato.Rate, voice.vibrato.Depth, voice.fm.Ratio,
+              voice.fm.Index, voice.fm.EndIndex})
             appendBytes(key, number);
         appendBytes(key, voice.filter.Kind);
     }
@@ -361,13 +470,20 @@ struct SoundRender::State {
     int position = 0;
 
     explicit State(const SoundRecipe& recipe) {
-        const int size = toSamples(recipe.GetLength());
-        addClearing(samples, size);
-        for (std::size_t i = 0; i < recipe.Voices.size(); ++i)
-            addVoice(recipe.Voices[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, size);
+        const std::vector<SoundVoice> all = recipe.GetAllVoices();
+        const int loop = toSamples(recipe.GetLoopLength());
+        const int size =
+            loop > 0 ? toSamples(std::min(Synth::MaxSeconds, uncutLength(recipe, all))) : toSamples(recipe.GetLength());
+        voices.reserve(all.size());
+        addClearing(samples, std::max(size, loop));
+        for (std::size_t i = 0; i < all.size(); ++i)
+            addVoice(all[i], static_cast<std::uint64_t>(recipe.Seed) * 1000003 + i, size);
         addEcho(recipe.echo, size);
-        addTailFade(size);
-        addNormalising(size);
+        if (loop > 0)
+            addFold(loop, std::max(size, loop));
+        else
+            addTailFade(size);
+        addNormalising(loop > 0 ? loop : size);
     }
 
     /// Takes the memory for a buffer at once but fills it with silence a piece at a time, since the first touch of
@@ -401,6 +517,16 @@ struct SoundRender::State {
                               for (int i = from; i < to; ++i)
                                   samples[i] += mix * repeats[i];
                           }});
+    }
+
+    /// Lays whatever sounds past the end of a loop's turn over its beginning, as the next turn would hear it, and
+    /// keeps one turn.
+    void addFold(int loop, int total) {
+        passes.push_back({total - loop, [this, loop](int from, int to) {
+                              for (int i = from + loop; i < to + loop; ++i)
+                                  samples[i % loop] += samples[i];
+                          }});
+        passes.push_back({1, [this, loop](int, int) { samples.resize(loop); }});
     }
 
     /// So that a cut tail never clicks.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/audio/MusicScore.h"
+#include "platform/audio/SoundVoice.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,57 +10,6 @@
 namespace gatewake {
 
 class Fields;
-
-enum class Wave { Sine, Square, Saw, Triangle, Noise };
-
-/// How a voice's loudness rises and falls. Levels run from 0 to 1; times are seconds.
-struct Envelope {
-    /// From silence to full level.
-    float Attack = 0.005f;
-    /// From full level down to `Sustain`.
-    float Decay = 0.1f;
-    float Sustain = 0.6f;
-    /// From wherever the level is when the voice's `Length` is over, down to silence.
-    float Release = 0.1f;
-
-    void Describe(Fields& fields);
-};
-
-enum class FilterKind { None, LowPass, HighPass };
-
-/// A resonant filter whose cutoff can glide over the voice's whole sound.
-struct SoundFilter {
-    FilterKind Kind = FilterKind::None;
-    /// Hz at the start.
-    float Cutoff = 1000;
-    /// Hz at the end of the release; 0 keeps `Cutoff`.
-    float EndCutoff = 0;
-    /// 0.7 is flat; higher values ring at the cutoff.
-    float Resonance = 0.7f;
-
-    void Describe(Fields& fields);
-};
-
-/// One oscillator of a sound, with its own envelope and filter.
-struct SoundVoice {
-    Wave wave = Wave::Sine;
-    /// Hz at the start; noise has no pitch and ignores it.
-    float Frequency = 440;
-    /// Hz at the end of the release, reached along an even musical glide; 0 keeps `Frequency`.
-    float EndFrequency = 0;
-    /// Seconds after the beginning of the sound, so that voices can follow each other.
-    float Start = 0;
-    /// Seconds from the start of the attack to the start of the release.
-    float Length = 0.3f;
-    /// Loudness beside the other voices; the whole sound is scaled afterwards.
-    float Gain = 1;
-    Envelope envelope;
-    SoundFilter filter;
-
-    void Describe(Fields& fields);
-    /// Seconds from the beginning of the sound to the end of this voice's release.
-    float GetEnd() const;
-};
 
 /// Repeats of the whole sound, each quieter than the one before.
 struct SoundEcho {
@@ -79,10 +31,19 @@ struct SoundRecipe {
     SoundEcho echo;
     /// Makes the noise of one recipe differ from another's; the same seed gives the same sound.
     int Seed = 0;
+    /// A piece of music, whose notes are laid over `Voices`.
+    MusicScore Music;
+    /// Seconds after which a looping sound begins again. Whatever sounds past it, a release or an echo, is laid over
+    /// its beginning, so that the join has no break and no click. 0 is a sound that ends, unless its music loops.
+    float LoopLength = 0;
 
     void Describe(Fields& fields);
-    /// Seconds, the release and the echo's tail included.
+    /// Seconds, the release and the echo's tail included; for a loop, the length of one turn.
     float GetLength() const;
+    /// Seconds of one turn of a loop; 0 for a sound that ends.
+    float GetLoopLength() const;
+    /// `Voices` with the notes of `Music`.
+    std::vector<SoundVoice> GetAllVoices() const;
     /// Equal for recipes that sound the same, so that each is made only once.
     std::string GetKey() const;
 };

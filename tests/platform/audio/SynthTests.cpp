@@ -127,6 +127,74 @@ TEST(Synth, FiltersPassOneSideOfTheCutoff) {
     }
 }
 
+TEST(Synth, BandPassKeepsItsBandAtItsOwnLevel) {
+    SoundRecipe recipe;
+    recipe.Voices = {Tone(Wave::Sine, 125, 0, 0.5f), Tone(Wave::Sine, 1000, 0.5f, 0.5f),
+                     Tone(Wave::Sine, 8000, 1, 0.5f)};
+    for (SoundVoice& voice : recipe.Voices)
+        voice.filter = {FilterKind::BandPass, 1000, 0, 4};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    const double band = Level(samples, 0.6, 0.9);
+    EXPECT_NEAR(band, Synth::PeakLevel / std::sqrt(2), 0.02) << "the band is the loudest part and passes whole";
+    EXPECT_LT(Level(samples, 0.1, 0.4), band / 16);
+    EXPECT_LT(Level(samples, 1.1, 1.4), band / 16);
+}
+
+TEST(Synth, BrownNoiseRumblesWherePlainNoiseHisses) {
+    SoundRecipe plain, brown;
+    plain.Voices = {Tone(Wave::Noise, 0, 0, 1)};
+    brown.Voices = {Tone(Wave::BrownNoise, 0, 0, 1)};
+
+    const std::vector<float> hiss = Synth::Render(plain);
+    const std::vector<float> rumble = Synth::Render(brown);
+
+    EXPECT_GT(Frequency(hiss, 0.1, 0.9), 8000);
+    EXPECT_LT(Frequency(rumble, 0.1, 0.9), 1000);
+    EXPECT_GT(Level(rumble, 0.1, 0.9), 0.1) << "it wanders about zero and does not drift off to one side";
+}
+
+TEST(Synth, VibratoAndModulationBendTheWave) {
+    SoundRecipe wobbling;
+    SoundVoice voice = Tone(Wave::Sine, 400, 0, 1);
+    voice.envelope.Release = 0;
+    voice.vibrato = {2, 12};
+    wobbling.Voices = {voice};
+    const std::vector<float> samples = Synth::Render(wobbling);
+    // A whole octave up a quarter of the way through a wobble, and down at three quarters.
+    EXPECT_NEAR(Frequency(samples, 0.1, 0.15), 800, 60);
+    EXPECT_NEAR(Frequency(samples, 0.35, 0.4), 200, 30);
+    EXPECT_NEAR(Frequency(samples, 0.475, 0.525), 400, 60);
+
+    SoundRecipe struck;
+    voice.vibrato = {};
+    voice.fm = {3, 6, 0};
+    struck.Voices = {voice};
+    const std::vector<float> bell = Synth::Render(struck);
+    EXPECT_GT(Frequency(bell, 0, 0.05), 2 * 400) << "bright at first, with overtones";
+    EXPECT_NEAR(Frequency(bell, 0.95, 1), 400, 40) << "a plain sine once the index has died away";
+}
+
+TEST(Synth, ALoopLaysItsTailOverItsStart) {
+    SoundRecipe recipe;
+    SoundVoice voice = Tone(Wave::Sine, 100, 0, 1);
+    voice.envelope = {0.25f, 0, 1, 0.25f};
+    recipe.Voices = {voice};
+    recipe.LoopLength = 1;
+    recipe.echo = {0.3f, 0.5f, 0.5f};
+
+    const std::vector<float> samples = Synth::Render(recipe);
+
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(Synth::SampleRate));
+    EXPECT_FLOAT_EQ(recipe.GetLength(), 1);
+    EXPECT_NEAR(Level(samples, 0, 0.2) / Level(samples, 0.4, 0.6), 1, 0.1) << "the release fills in the attack";
+    float largestStep = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep) << "no click where it joins";
+}
+
 TEST(Synth, FilterCutoffGlides) {
     SoundRecipe recipe;
     SoundVoice voice = Tone(Wave::Noise, 0, 0, 1);

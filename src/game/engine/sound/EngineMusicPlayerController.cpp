@@ -5,6 +5,8 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
 #include "game/engine/world/WorldBase.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -40,6 +42,14 @@ void QueueOnly(SimpleMusicPlayer& player, const std::string& trackName) {
     // Nothing plays here, so this only empties the queue.
     player.ClearAllTracksWithFadeOut();
     player.EnqueueTrack(std::move(track));
+}
+
+/// Starts making the samples of every combat piece, so that whichever follows the fade plays from its first beat.
+/// Only the fade's start asks: making a piece is on a worker, but asking again would compose it anew each frame.
+void PrepareCombatMusic() {
+    for (const std::string& name : EngineWQD::GetInstance().Get()->CombatAudioSourceNames)
+        if (const Ref<AudioSource> source = EngineWQD::LoadMusicAudioSource(name); source && source->Clip)
+            source->Clip->Prepare();
 }
 
 bool IsChoosingMusic(const WorldBase& world) {
@@ -82,8 +92,12 @@ void EngineMusicPlayerController::updateCombatMusic(SimpleMusicPlayer& player) {
         QueueOnly<CombatTrack>(player, names[Random::Cosmetic().Range(0, static_cast<int>(names.size()))]);
         return;
     }
-    if (!PlayingTrackAs<CombatTrack>(player))
-        player.FadeOutIfPlaying();
+    if (PlayingTrackAs<CombatTrack>(player))
+        return;
+    const auto& playing = player.GetPlayingTrack();
+    if (playing && playing->State == SimpleMusicPlayer::PlayerState::Playing)
+        PrepareCombatMusic();
+    player.FadeOutIfPlaying();
 }
 
 void EngineMusicPlayerController::updateSectorMusic(SimpleMusicPlayer& player, const std::string& trackName) {
