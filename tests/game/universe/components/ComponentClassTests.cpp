@@ -306,6 +306,14 @@ TEST(TractorTurretClass, TakesHoldOfTractorableUnitsThatCarryNoComponentsOrHaveN
             << EnumName(test.type) << " " << test.hasComponentHolder << test.hasController;
 }
 
+TEST(UnitEngineClass, ABodyWithoutDragOrMassHasNoTopSpeedRatherThanAnInfiniteOne) {
+    const struct {
+        float power, drag, mass;
+    } cases[] = {{30, 0, 1}, {30, 0.5f, 0}, {0, 0, 0}, {30, -0.5f, 1}, {30, 1e-30f, 1e-30f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UnitEngineClass::CalculateMaxSpeed(c.power, c.drag, c.mass), 0) << c.drag << " " << c.mass;
+}
+
 TEST(UnitEngineClass, TopSpeedIsPowerOverDragOverMassAndEnergyGrowsWithPower) {
     const Ref<UnitEngineClass> engine = MakeClass<UnitEngineClass>([](auto& c) { c.EnginePower = 30; });
     EXPECT_EQ(UnitEngineClass::CalculateMaxSpeed(30, 0.5f, 2), 30);
