@@ -28,8 +28,13 @@ namespace gatewake {
 namespace {
 
 constexpr std::string_view WorldSceneName = "BattleWorld";
-constexpr std::string_view GroupTemplatePath = "/Prefabs/WorldData/AIGroups/Group";
-constexpr std::string_view PilotTemplatePath = "/Prefabs/WorldData/People/Military";
+constexpr std::string_view HeadlessInterfaceScene = "name: ui_controller\n"
+                                                    "HeadlessUIController: {}\n"
+                                                    "HeadlessScenarioLoader: {}\n"
+                                                    "HeadlessScreenScaler: {}\n"
+                                                    "HeadlessDockUI: {}\n";
+constexpr std::string_view GroupTemplatePath = "Prefabs/WorldData/AIGroups/Group";
+constexpr std::string_view PilotTemplatePath = "Prefabs/WorldData/People/Military";
 /// Navies in the order the battle world lists them.
 constexpr int NavyIds[BattleArena::MaxTeams] = {11, 12, 13, 14};
 /// The largest group the AI flies (4.101).
@@ -81,6 +86,8 @@ bool BattleTeam::HasShipsLeft() const {
 }
 
 void BattleArena::Open() {
+    // The world waits for a HUD, which the interface does not have yet: the headless stand-ins take its place.
+    Resources::MountText("Scenes/ui_controller.yaml", std::string(HeadlessInterfaceScene));
     const std::shared_ptr<const SceneLoad> load = Scenes::Load(std::string(WorldSceneName));
     for (int frame = 0; frame < MaxStartFrames; ++frame) {
         FrameLoop::RunFrame(FrameSeconds);
