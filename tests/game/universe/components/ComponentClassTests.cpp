@@ -105,8 +105,8 @@ TEST(ComponentClassNames, EachKindBuildsItsDisplayNameFromItsTuningOrTakesName) 
 }
 
 TEST(ComponentClassNames, IconsAreNamedAfterTheDefinitionsObjectUnlessOverridden) {
-    const Ref<LaserTurretClass> laser = MakeClass<LaserTurretClass>({}, "PulseLaser");
-    EXPECT_EQ(laser->GetIconSpriteName(), "PulseLaser");
+    const Ref<LaserTurretClass> laser = MakeClass<LaserTurretClass>({}, "PulseLaserS1");
+    EXPECT_EQ(laser->GetIconSpriteName(), "PulseLaserS1");
     laser->IconSpriteNameOverride = "GenericLaser";
     EXPECT_EQ(laser->GetIconSpriteName(), "GenericLaser");
 
