@@ -1,9 +1,9 @@
 #include "SimCommand.h"
-#include "UnitFitCheck.h"
 
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitFitCheck.h"
 #include "platform/content/Resources.h"
 
 #include <algorithm>

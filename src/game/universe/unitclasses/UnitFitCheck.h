@@ -10,10 +10,11 @@ namespace gatewake {
 /// The content must be mounted and free of load errors.
 std::vector<std::string> CheckUnitFits();
 
-/// Energy a second that the fit's recharge pass asks of the generator when every part recharges at full supply:
-/// each charged turret, cloak or hyperdrive at its charge rate, and the shield regaining every facing at its full rate.
 class ComponentClass;
 class GameSettings;
+
+/// Energy a second that the fit's recharge pass asks of the generator when every part recharges at full supply:
+/// each charged turret, cloak or hyperdrive at its charge rate, and the shield regaining every facing at its full rate.
 float FullLoadRecharge(const std::vector<const ComponentClass*>& fit, const GameSettings& settings);
 
 } // namespace gatewake

@@ -1,4 +1,4 @@
-#include "UnitFitCheck.h"
+#include "game/universe/unitclasses/UnitFitCheck.h"
 
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/settings/GameSettings.h"
