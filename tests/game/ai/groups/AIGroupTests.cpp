@@ -94,6 +94,23 @@ TEST_F(AIGroupMembersTest, TheLastPilotLeavingRaisesTheEventAndDestroysOnlyAGrou
     }
 }
 
+TEST_F(AIGroupMembersTest, ThePilotOfAOneShipGroupStartingUpStaysInItAndTheGroupLives) {
+    const Ref<AIGroup> own = MakeGroup(*a);
+    own->Settings->DestroyWhenNoPilots = true;
+    int raised = 0;
+    own->AllPilotsRemoved.Subscribe(own->GetGameObject(), [&](AIGroup&) { ++raised; });
+    const GroupMember member = AddMember(*own, *a, {});
+    // A spawned or loaded pilot joins its group before its own start-up.
+    member.pilot->Init();
+    RunFrames(1);
+    ASSERT_TRUE(own) << "the group was emptied on the way";
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(member.pilot->GetAIGroup(), own);
+    ASSERT_EQ(own->GetControlledUnitComponents().size(), 1u);
+    EXPECT_EQ(own->GetControlledUnitComponents()[0], member.holder);
+    EXPECT_EQ(own->GetLeader(), member.pilot);
+}
+
 TEST_F(AIGroupMembersTest, APilotWithoutAShipIsRefusedAndTheGroupIsUnchanged) {
     const GroupMember member = AddMember({});
     const Ref<GameObject> brain = GameObject::Create("Pilot");
