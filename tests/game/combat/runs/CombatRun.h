@@ -12,6 +12,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -69,6 +70,17 @@ protected:
         near = sectorNamed("Near");
         far = sectorNamed("Far");
         ASSERT_EQ(engine->GetActiveSector(), near);
+        declareWar();
+    }
+
+    /// The raiders and the player's pilots at war, as a scenario's script would set them.
+    void declareWar() const {
+        const Ref<Unit> raider = unitNamed("Target");
+        const Ref<Faction> raiders = raider ? raider->GetFaction() : nullptr;
+        const Ref<Faction> pilots = player->GetFaction();
+        ASSERT_TRUE(raiders && pilots);
+        raiders->SetAsHostileToTwoWay(*pilots, 0, true);
+        ASSERT_TRUE(Faction::IsFactionHostileTo(raiders.Get(), pilots.Get()));
     }
 
     Ref<Unit> unitNamed(std::string_view name) const {
