@@ -58,8 +58,18 @@ protected:
         red = MakeFaction("Red", 1);
         blue = MakeFaction("Blue", 2);
         blue->SetNeutralityWith(*red, Neutrality::Hostile);
-        droneClass =
-            LoadYaml("UnitClass: {className: Drone, maxHealth: 10000, HullType: Fighter}")->GetComponent<UnitClass>();
+        droneClass = LoadYaml("UnitClassDisplayData: {Radius: 5}\n"
+                              "UnitClass: {className: Drone, maxHealth: 10000, HullType: Fighter, DisplayData: .}")
+                         ->GetComponent<UnitClass>();
+    }
+
+    /// Frames of that many seconds with the scenario clock running, as a loaded world runs it: shots read their age
+    /// from it.
+    void Fly(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / TestFrameSeconds); ++frame) {
+            engine->ScenarioElapsedTime += TestFrameSeconds;
+            RunFrames();
+        }
     }
 
     Ref<Faction> MakeFaction(const std::string& name, int id) {
@@ -142,7 +152,7 @@ TEST_F(CatalogueShots, LasersAndGunsHitTheDroneWithTheirShotsFullDamageLessTheir
         const TurretClass& turretClass = *gunner->component->turretClass;
         const float fullShot = turretClass.EnergyCost * turretClass.EnergyToDamageConversion;
         ASSERT_TRUE(gunner->turret->Fire(drone->ship.unit.Get())) << row.component;
-        RunSeconds(2);
+        Fly(2);
         EXPECT_GE(Lost(*drone), row.lowestShare * fullShot) << row.component;
         EXPECT_LE(Lost(*drone), row.highestShare * fullShot) << row.component;
         EXPECT_EQ(gunner->turret->GetFireState(), TurretFireState::NotFiring) << row.component;
@@ -158,7 +168,7 @@ TEST_F(CatalogueShots, ALaunchedMissileHomesOntoADroneOffItsLineAndItsBlastAddsT
         ASSERT_TRUE(rack->CurProjectileClass) << launcher;
         ASSERT_TRUE(gunner->turret->Fire(drone->ship.unit.Get()));
         // A missile flies at 120, a torpedo at 60.
-        RunSeconds(8);
+        Fly(8);
         const TurretClass& turretClass = *gunner->component->turretClass;
         const float directHit = 0.8f * turretClass.EnergyCost * turretClass.EnergyToDamageConversion;
         EXPECT_GT(Lost(*drone), directHit) << launcher;
@@ -171,9 +181,9 @@ TEST_F(CatalogueShots, AMineDriftsOutAndGoesOffBesideTheDroneOnlyWhenItsFuseIsSp
     const auto layer = Arm("MineLayerS1", {}, Vec3::Forward, *blue);
     ASSERT_TRUE(layer->turret);
     ASSERT_TRUE(layer->turret->Fire(nullptr));
-    RunSeconds(3);
+    Fly(3);
     EXPECT_EQ(Lost(*drone), 0);
-    RunSeconds(1.5);
+    Fly(1.5);
     // 35 units out the blast is about 15 from the drone's hull, well inside its 150.
     EXPECT_GT(Lost(*drone), 300);
     EXPECT_EQ(layer->turret->GetFireState(), TurretFireState::NotFiring);
@@ -184,9 +194,9 @@ TEST_F(CatalogueShots, ADecoyThrownTowardAnIncomingMissilePullsItOffTheShip) {
     const auto defender = Arm("DecoyLauncherS1", {0, 0, 300}, -Vec3::Forward, *red);
     ASSERT_TRUE(attacker->turret && defender->turret);
     ASSERT_TRUE(attacker->turret->Fire(defender->ship.unit.Get()));
-    RunSeconds(0.2);
+    Fly(0.2);
     ASSERT_TRUE(defender->turret->Fire(nullptr));
-    RunSeconds(6);
+    Fly(6);
     EXPECT_EQ(Lost(*defender), 0);
     EXPECT_EQ(defender->component.As<ProjectileTurretComponent>()->GetAvailableAmmoCount(), 9);
 }
