@@ -15,6 +15,7 @@
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scenes.h"
 
@@ -55,14 +56,25 @@ double flatDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-/// The place of a row of a team: teams face each other across the centre, on the points of a compass.
-Vec3 rowPosition(int teamIndex, int teamCount, int row, std::size_t shipsInRow) {
+/// The outward direction of a team: teams stand on the points of a compass round the centre.
+Vec3 teamDirection(int teamIndex, int teamCount) {
     const double angle = 2 * std::numbers::pi * teamIndex / teamCount;
-    const double distance = TeamDistance + RowSpacing * row;
-    const Vec3 direction{std::cos(angle), 0, std::sin(angle)};
-    // The row runs along +x from the group's place, so it starts half its length to the left to be centred.
-    const double halfRow = AIGroupSpawn::ShipSpacing * static_cast<double>(shipsInRow - 1) / 2;
-    return direction * distance - Vec3{halfRow, 0, 0};
+    return {std::cos(angle), 0, std::sin(angle)};
+}
+
+/// Each team's rows stand across its line to the centre, facing it, so that every team's lay-out is the first's
+/// turned about the centre and no side starts better placed or with other ships in front.
+void placeRow(const std::vector<Ref<Unit>>& ships, int teamIndex, int teamCount, int row) {
+    const Vec3 outward = teamDirection(teamIndex, teamCount);
+    const Vec3 across{-outward.z, 0, outward.x};
+    const Vec3 centre = outward * (TeamDistance + RowSpacing * row);
+    const Quat facing = Quat::LookRotation(-outward);
+    const double middle = static_cast<double>(ships.size() - 1) / 2;
+    for (std::size_t i = 0; i < ships.size(); ++i) {
+        Transform& transform = ships[i]->GetTransform();
+        transform.SetPosition(centre + across * (AIGroupSpawn::ShipSpacing * (static_cast<double>(i) - middle)));
+        transform.SetRotation(facing);
+    }
 }
 
 bool hasLiveAttackOrder(const AIGroup& group) {
@@ -116,17 +128,22 @@ void BattleArena::DeclareWars(int teamCount) {
 
 void BattleArena::Spawn(const std::vector<BattleTeamLineup>& lineups) {
     const int teamCount = static_cast<int>(lineups.size());
-    for (int teamIndex = 0; teamIndex < teamCount; ++teamIndex) {
-        BattleTeam& team = teams.emplace_back();
+    teams.resize(lineups.size());
+    // The ships spawned first also act first in every frame, which wins close fights: the seed draws which team
+    // that is, so that over many seeds no side has the edge.
+    const int first = Random::Shared().Range(0, teamCount);
+    for (int step = 0; step < teamCount; ++step) {
+        const int teamIndex = (first + step) % teamCount;
+        BattleTeam& team = teams[static_cast<std::size_t>(teamIndex)];
         team.faction = navies[static_cast<std::size_t>(teamIndex)];
         if (!team.faction)
             throw std::runtime_error("the battle world lacks a navy for team " + std::to_string(teamIndex + 1));
         const std::vector<Ref<UnitClass>>& ships = lineups[static_cast<std::size_t>(teamIndex)].ships;
-        for (std::size_t first = 0, row = 0; first < ships.size(); first += MaxGroupSize, ++row) {
-            const std::size_t end = std::min(ships.size(), first + MaxGroupSize);
+        for (std::size_t start = 0, row = 0; start < ships.size(); start += MaxGroupSize, ++row) {
+            const std::size_t end = std::min(ships.size(), start + MaxGroupSize);
             spawnGroup(
                 team,
-                {ships.begin() + static_cast<std::ptrdiff_t>(first), ships.begin() + static_cast<std::ptrdiff_t>(end)},
+                {ships.begin() + static_cast<std::ptrdiff_t>(start), ships.begin() + static_cast<std::ptrdiff_t>(end)},
                 static_cast<int>(row), teamIndex, teamCount);
         }
     }
@@ -138,7 +155,7 @@ void BattleArena::spawnGroup(BattleTeam& team, std::vector<Ref<UnitClass>> ships
     params.faction = team.faction;
     params.GroupPrefab = Resources::Load<AIGroup>(GroupTemplatePath);
     params.TargetScene = sector;
-    params.TargetPosition = rowPosition(teamIndex, teamCount, row, ships.size());
+    params.TargetPosition = teamDirection(teamIndex, teamCount) * (TeamDistance + RowSpacing * row);
     const Ref<Person> pilot = Resources::Load<Person>(PilotTemplatePath);
     for (const Ref<UnitClass>& unitClass : ships)
         params.Ships.push_back({.PilotPrefab = pilot, .unitClass = unitClass});
@@ -148,9 +165,12 @@ void BattleArena::spawnGroup(BattleTeam& team, std::vector<Ref<UnitClass>> ships
     // A navy at war attacks whatever it meets, not only what scores above the usual threshold.
     group->SetAggression(1);
     team.groups.push_back(group);
+    std::vector<Ref<Unit>> spawned;
     for (const Ref<UnitComponentHolder>& holder : group->GetControlledUnitComponents())
         if (holder && holder->GetUnit())
-            team.ships.push_back(holder->GetUnit());
+            spawned.push_back(holder->GetUnit());
+    placeRow(spawned, teamIndex, teamCount, row);
+    team.ships.insert(team.ships.end(), spawned.begin(), spawned.end());
 }
 
 void BattleArena::GiveOrders() {
