@@ -95,22 +95,29 @@ void checkPrice(const UnitClass& unitClass, const Unit& prefab, std::vector<std:
             Format("{0}: sells for {1} but costs {2}", unitClass.GetObjectName(), worth, unitClass.SaleCost));
 }
 
-void checkShip(const UnitClass& unitClass, const GameSettings& settings, std::vector<std::string>& faults) {
+/// Every ship has a template to spawn from; a station or another unit has its bays checked once it has one.
+void checkClass(const UnitClass& unitClass, const GameSettings& settings, std::vector<std::string>& faults) {
     const std::string& name = unitClass.GetObjectName();
+    const bool isShip = unitClass.unitType == UnitType::Ship;
     if (!unitClass.UnitPrefab) {
-        faults.push_back(Format("{0}: no unit template", name));
+        if (isShip)
+            faults.push_back(Format("{0}: no unit template", name));
         return;
     }
     checkBays(unitClass, *unitClass.UnitPrefab, faults);
-    checkPrice(unitClass, *unitClass.UnitPrefab, faults);
+    if (isShip)
+        checkPrice(unitClass, *unitClass.UnitPrefab, faults);
     const Ref<Unit> unit = Instantiate(unitClass.UnitPrefab);
     const Ref<UnitComponentHolder> holder = unit->GetComponent<UnitComponentHolder>();
-    if (!holder) {
-        faults.push_back(Format("{0}: the template has no component holder", name));
-    } else {
+    if (holder) {
         holder->Init();
         holder->InstallDefaultComponents();
         checkInstalled(name, *holder, faults);
+    } else if (isShip) {
+        faults.push_back(Format("{0}: the template has no component holder", name));
+    }
+    // The counts and the power budget are a ship's: a station needs no engine, and its generator is its own affair.
+    if (holder && isShip) {
         checkCounts(name, *holder, faults);
         checkPower(name, *holder, settings, faults);
     }
@@ -141,8 +148,7 @@ std::vector<std::string> CheckUnitFits() {
     if (!settings)
         return {Format("{0} is missing", GameSettingsPath)};
     for (const Ref<UnitClass>& unitClass : Resources::LoadAll<UnitClass>(UnitClassesFolder))
-        if (unitClass->unitType == UnitType::Ship)
-            checkShip(*unitClass, *settings, faults);
+        checkClass(*unitClass, *settings, faults);
     return faults;
 }
 

@@ -5,9 +5,9 @@
 
 namespace gatewake {
 
-/// Spawns every ship class from its template with its designed fit and reports, one line each, a fit that does not
-/// fit its bays or its hull, breaks a component count, cannot be powered, or makes the ship worth more than its price.
-/// The content must be mounted and free of load errors.
+/// Spawns every unit class that has a template with its designed fit and reports, one line each, a ship without a
+/// template, a fit that does not fit its bays or its hull, breaks a component count or cannot be powered, and a ship
+/// worth more than its price. The content must be mounted and free of load errors.
 std::vector<std::string> CheckUnitFits();
 
 class ComponentClass;
