@@ -1,6 +1,7 @@
 #include "game/combat/runs/CombatRun.h"
 
 #include "game/combat/projectiles/Missile.h"
+#include "game/combat/turrets/ActiveProjectileTurret.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "platform/render/effects/ParticleSystem.h"
 
@@ -72,6 +73,17 @@ TEST_F(WeaponKill, AMineLaidInPassingBlowsUpBesideTheRaiderAfterTheLayerHasFlown
     const Ref<ProjectileTurretComponent> layer = componentIn<ProjectileTurretComponent>(*player, "Mine1");
     ASSERT_TRUE(layer && layer->activeTurret);
     ASSERT_GT(load(*layer, 6), 0);
+    const Ref<ActiveProjectileTurret> active = layer->activeTurret.As<ActiveProjectileTurret>();
+    ASSERT_TRUE(active);
+    int laid = 0;
+    // Nothing to aim at: the shot ends as the mine leaves, and the mine starts along the layer's heading.
+    active->Fired.Subscribe(*witness, std::function<void(ActiveTurret&)>([&](ActiveTurret& turret) {
+        ++laid;
+        EXPECT_FALSE(turret.IsFiring());
+        const Ref<Projectile> mine = active->GetLastFiredProjectile();
+        ASSERT_TRUE(mine);
+        EXPECT_GT(Dot(mine->GetTransform().GetForward(), turret.GetTransform().GetForward()), 0.999);
+    }));
     // Full ahead along +z past the Raider, which sits beside the path; mines go down while it is close.
     player->GetComponents()->SetEngineThrottle(1);
     const bool killed = RunUntil(
@@ -87,6 +99,7 @@ TEST_F(WeaponKill, AMineLaidInPassingBlowsUpBesideTheRaiderAfterTheLayerHasFlown
         RunTimeout);
     ASSERT_TRUE(killed);
     EXPECT_TRUE(wasKilledBy(target.Get(), player.Get()));
+    EXPECT_GE(laid, 1);
     EXPECT_FALSE(gone(player)) << "the layer was out of the blast";
 }
 
