@@ -26,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,8 +111,8 @@ protected:
         return component;
     }
 
-    /// Loads the turret as the flight display's turret grid does, after putting that many rounds of ammunition for
-    /// its first shot class into the ship's hold as a dock's shop would. The rounds held after.
+    /// Loads the turret as the flight display's turret grid does, after putting up to that many rounds of ammunition
+    /// for its first shot class into the ship's hold, as much as fits, as a dock's shop would. The rounds held after.
     static int load(ProjectileTurretComponent& turret, int rounds) {
         turret.SelectFirstProjectileClass();
         const Ref<ProjectileClass> shots = turret.CurProjectileClass;
@@ -121,7 +122,7 @@ protected:
         const Ref<CargoBayComponent> hold = ship ? ship->GetCargoBayComponent() : nullptr;
         if (!shots->AmmoClass || !hold)
             return rounds;
-        hold->AddToCargo(*shots->AmmoClass, rounds);
+        hold->AddToCargo(*shots->AmmoClass, std::min(rounds, hold->GetFreeSpaceFor(*shots->AmmoClass)));
         return hold->GetCountOf(*shots->AmmoClass);
     }
 

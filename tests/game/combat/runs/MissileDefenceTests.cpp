@@ -58,6 +58,10 @@ TEST_F(MissileDefence, ADecoyLaunchedAtAnIncomingMissileLuresItAwayFromTheShip) 
         20);
     ASSERT_TRUE(lured) << "the missile still flies at the ship";
     EXPECT_TRUE(missile->IsDisrupted());
+    // It spends itself on the decoy, well clear of the ship.
+    const float hull = player->GetDestructable()->GetCurrentHealth();
+    ASSERT_TRUE(RunUntil([&] { return !missile->GetGameObject().IsActiveSelf(); }, 20));
+    EXPECT_EQ(player->GetDestructable()->GetCurrentHealth(), hull);
 }
 
 TEST_F(MissileDefence, AFlakGunOnAPilotedRaiderShootsDownTheMissileLockedOnIt) {
