@@ -68,22 +68,29 @@ protected:
         AiRunsWorld::SetUp();
         if (HasFatalFailure())
             return;
-        for (const Ref<AIGroupSpawner>& found : engine->GroupSpawners)
-            if (found && found->GetGameObject().GetName() == "EastRaiderSpawner")
-                spawner = found;
+        spawner = spawnerNamed("EastRaiderSpawner");
         ASSERT_TRUE(spawner);
         ASSERT_EQ(spawner->GetSector(), east);
     }
 
+    Ref<AIGroupSpawner> spawnerNamed(std::string_view name) const {
+        for (const Ref<AIGroupSpawner>& found : engine->GroupSpawners)
+            if (found && found->GetGameObject().GetName() == name)
+                return found;
+        return nullptr;
+    }
+
     /// Ships of the kept group, as long as it stands.
-    std::vector<Ref<Unit>> spawnedShips() const {
+    std::vector<Ref<Unit>> spawnedShips(const AIGroupSpawner& from) const {
         std::vector<Ref<Unit>> ships;
-        if (const Ref<AIGroup> group = spawner->GetSpawnedGroup())
+        if (const Ref<AIGroup> group = from.GetSpawnedGroup())
             for (const Ref<AIUnitController>& pilot : group->GetControllers())
                 if (pilot && pilot->GetPilottedUnit())
                     ships.push_back(pilot->GetPilottedUnit());
         return ships;
     }
+
+    std::vector<Ref<Unit>> spawnedShips() const { return spawnedShips(*spawner); }
 
     Ref<AIGroupSpawner> spawner;
 };
@@ -113,6 +120,31 @@ TEST_F(RespawnRun, AWipedOutGroupIsSpawnedAgainOnceItsTimeHasPassed) {
     EXPECT_LE(respawned - wipedOut, 63);
     EXPECT_NE(spawner->GetSpawnedGroup(), first);
     EXPECT_EQ(spawner->SpawnCounter, 2);
+}
+
+TEST_F(RespawnRun, AStationsSpawnerDocksItsPairInTheHangarOrLeavesItInSpaceBesideAStationWithout) {
+    struct Case {
+        std::string spawner;
+        std::string station;
+        bool docked;
+    };
+    for (const Case& c :
+         {Case{"FarStationSpawner", "FarStation", true}, Case{"EastDepotSpawner", "EastDepot", false}}) {
+        const Ref<AIGroupSpawner> at = spawnerNamed(c.spawner);
+        const Ref<Unit> station = unitNamed(c.station);
+        ASSERT_TRUE(at && station) << c.spawner;
+        EXPECT_EQ(at->SpawnDock, station) << c.spawner;
+        at->NextSpawnTime = engine->ScenarioElapsedTime;
+        ASSERT_TRUE(RunUntil([&] { return spawnedShips(*at).size() == 2; }, 30)) << c.spawner;
+        for (const Ref<Unit>& ship : spawnedShips(*at)) {
+            EXPECT_EQ(ship->GetSector(), station->GetSector()) << c.spawner;
+            EXPECT_EQ(ship->GetComponents()->GetDockUnit() == station, c.docked) << c.spawner;
+            if (!c.docked)
+                EXPECT_LT(distance(*ship, *station), 200) << c.spawner << ": beside the depot";
+        }
+        RunSeconds(10);
+        EXPECT_EQ(spawnedShips(*at).size(), 2u) << c.spawner << ": the pair stays";
+    }
 }
 
 } // namespace
