@@ -95,7 +95,7 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
         options = parseOptions(arguments);
         arena.Open();
         lineups = options.fleets ? BattleLineup::Parse(*options.fleets)
-                                 : BattleLineup::Draw(options.ships, BattleArena::MaxTeams);
+                                 : BattleLineup::Draw(options.ships, std::min(options.ships, BattleArena::MaxTeams));
         if (static_cast<int>(lineups.size()) > BattleArena::MaxTeams)
             throw std::invalid_argument("a battle has at most 4 teams");
     } catch (const std::exception& error) {

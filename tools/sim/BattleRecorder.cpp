@@ -50,9 +50,16 @@ std::string describeShip(const Ref<Unit>& unit) {
 
 void BattleRecorder::Attach(const BattleArena& arena) {
     listener = GameObject::Create("BattleRecorder");
-    arena.GetEngine().UnitKilled.Subscribe(*listener,
-                                           std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
-                                               [this](EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>) { ++kills; }));
+    for (const BattleTeam& team : arena.GetTeams())
+        for (const Ref<Unit>& ship : team.ships)
+            if (ship)
+                ships.insert(ship.Get());
+    // Missiles, mines and decoys are units too, and die by the hundred: only the teams' ships count as kills.
+    arena.GetEngine().UnitKilled.Subscribe(*listener, std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
+                                                          [this](EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction>) {
+                                                              if (ships.contains(&unit))
+                                                                  ++kills;
+                                                          }));
     for (const BattleTeam& team : arena.GetTeams())
         for (const Ref<Unit>& ship : team.ships)
             if (const Ref<DestructableUnit> hull = ship ? ship->GetDestructable() : nullptr)

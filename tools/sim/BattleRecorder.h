@@ -12,6 +12,7 @@ namespace gatewake {
 class ActiveTurret;
 class BattleArena;
 class GameObject;
+class Unit;
 
 /// Counts what really happens in a battle from the game's own events: rounds fired, damage taken, ships killed.
 class BattleRecorder {
@@ -34,6 +35,9 @@ private:
     std::vector<Ref<ActiveTurret>> turrets;
     /// Only tells whether a turret is already counted; never walked, so its order does not matter.
     std::unordered_set<const ActiveTurret*> heard;
+    /// The teams' ships, to tell their deaths from those of shots; they live to the end of the run, so no address
+    /// is reused, and the set is never walked.
+    std::unordered_set<const Unit*> ships;
     int shots = 0;
     int hits = 0;
     int kills = 0;
