@@ -119,6 +119,25 @@ INSTANTIATE_TEST_SUITE_P(Orders, WingEscort,
                          ::testing::Values(EscortCase{"Follow", false}, EscortCase{"Protect", true}),
                          [](const ::testing::TestParamInfo<EscortCase>& info) { return info.param.name; });
 
+TEST_F(WingOrders, AnOrderToThePlayersShipFliesItByAutopilotAndHandsItBackOnArrival) {
+    const Ref<Unit> own = engine->GetPlayerUnit();
+    ASSERT_TRUE(own && OrdersHelper::CanOrderUnit(own.Get()));
+    EXPECT_FALSE(OrdersHelper::IsAutoPilotEnabled(own.Get()));
+    SceneTarget target;
+    target.sector = mid;
+    target.Position = own->GetTransform().GetPosition() + Vec3{800, 0, 0};
+    OrdersHelper::OrderMoveToSceneTarget(*own, target);
+    EXPECT_TRUE(OrdersHelper::IsAutoPilotEnabled(own.Get()));
+    EXPECT_TRUE(OrdersHelper::DoesUnitHaveOrders(own.Get()));
+
+    ASSERT_TRUE(RunUntil([&] { return !OrdersHelper::IsAutoPilotEnabled(own.Get()); }, 120))
+        << OrdersHelper::GetCurrentOrderText(*own);
+    EXPECT_LT((own->GetTransform().GetPosition() - target.Position).Length(), 150);
+    // The autopilot lets go of the controls, which the flight display gives back to the player.
+    EXPECT_FALSE(own->GetComponents()->GetPilot());
+    EXPECT_FALSE(OrdersHelper::DoesUnitHaveOrders(own.Get()));
+}
+
 TEST_F(WingOrders, TheStopOrderHaltsEveryShipOfTheWingAndClearsItsOrders) {
     const Ref<AIGroup> group = formWing();
     SceneTarget target;
