@@ -4,12 +4,11 @@
 #include "game/combat/turrets/ActiveLaserState.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/universe/components/turrets/TractorTurretComponent.h"
-#include "game/universe/navigation/JumpGate.h"
 
 namespace gatewake {
 namespace {
 
-/// The Pick's beam on the wreck ahead of it, 150 short of the gate.
+/// The Pick's beam on the wreck ahead of it, 150 short of Near's gate.
 class TractorTow : public CombatRun {
 protected:
     void SetUp() override {
@@ -60,20 +59,22 @@ TEST_F(TractorTow, TheBeamTakesHoldOfTheWreckAndTowsItBehindTheShip) {
     EXPECT_LT(Distance(wreck->GetTransform().GetPosition(), player->GetTransform().GetPosition()), 125);
 }
 
-TEST_F(TractorTow, AWreckHeldThroughTheGateComesOutInTheFarSectorAndIsHeldAgain) {
+TEST_F(TractorTow, AWreckTowedIntoTheGateComesOutInTheFarSectorAndIsHeldAgain) {
     ASSERT_TRUE(wreck && tractor);
     ASSERT_TRUE(takeHold());
-    const Ref<Unit> gateUnit = unitNamed("NearGate");
-    ASSERT_TRUE(gateUnit);
-    const Ref<JumpGate> gate = gateUnit->GetGameObject().GetComponent<JumpGate>();
-    ASSERT_TRUE(gate);
+    const Ref<Unit> farGate = unitNamed("FarGate");
+    ASSERT_TRUE(farGate);
 
-    engine->StartJumpgateSceneTransition(*player, *gate, *far);
+    // Full ahead into Near's gate, 150 ahead, with the wreck on the beam.
+    player->GetComponents()->SetEngineThrottle(1);
+    ASSERT_TRUE(RunUntil([&] { return player->GetSector() == far; }, 20)) << "the ship never went through the gate";
     EXPECT_EQ(wreck->GetSector(), far) << "the towed wreck goes with the ship";
     ASSERT_TRUE(RunUntil([&] { return !engine->IsShowingJumpGateAnimation(); }, 30)) << "still in the wormhole";
+    RunFrames(1);
     EXPECT_EQ(engine->GetActiveSector(), far);
     EXPECT_EQ(player->GetSector(), far);
     EXPECT_EQ(wreck->GetSector(), far);
+    EXPECT_LT(Distance(player->GetTransform().GetPosition(), farGate->GetTransform().GetPosition()), 400);
     // It keeps its place off the ship's nose, and the beam takes hold again once the ship is out.
     EXPECT_LT(Distance(wreck->GetTransform().GetPosition(), player->GetTransform().GetPosition()), 150);
     EXPECT_TRUE(RunUntil([&] { return beam() && wreck->GetTractorer() == beam(); }, 5)) << "the hold was not restored";
