@@ -50,7 +50,7 @@ void checkBays(const UnitClass& unitClass, const Unit& prefab, std::vector<std::
     }
 }
 
-/// Counts by type on the spawned ship, so that a bay the holder does not register also shows.
+/// Counted on the spawned ship, from what registered with its holder: a component that never attached counts for none.
 void checkCounts(const std::string& name, const UnitComponentHolder& holder, std::vector<std::string>& faults) {
     for (const Ref<ComponentType>& type : Resources::LoadAll<ComponentType>(ComponentTypesFolder)) {
         const int count = holder.CountComponentsOfType(*type);
