@@ -5,7 +5,9 @@
 namespace gatewake {
 namespace {
 
-TEST_F(CombatRun, ARaiderPilotChasingTheShadeLosesItWhenItCloaksAndHoldsOffItsGroup) {
+using CloakEvasion = CombatRun;
+
+TEST_F(CloakEvasion, ARaiderPilotChasingTheShadeLosesItWhenItCloaksAndHoldsOffItsGroup) {
     start("CloakRunWorld");
     const Ref<Unit> raider = unitNamed("Target");
     ASSERT_TRUE(raider);
