@@ -6,6 +6,7 @@
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/ai/objectives/definitions/movement/ProtectObjective.h"
 #include "game/ai/objectives/definitions/movement/ReturnToBaseObjective.h"
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/util/scene/VarnObjectHelper.h"
 
@@ -137,6 +138,49 @@ TEST_F(WingOrders, AnOrderToThePlayersShipFliesItByAutopilotAndHandsItBackOnArri
     EXPECT_FALSE(own->GetComponents()->GetPilot());
     EXPECT_FALSE(OrdersHelper::DoesUnitHaveOrders(own.Get()));
 }
+
+/// Whether the player watches West, where the guard is kept, or stays in Mid.
+class WingGuard : public AiRunsWorld, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WingGuard, ProtectorsDestroyARaiderThatAttacksTheShipTheyGuard) {
+    if (GetParam())
+        jumpPlayerThrough("MidGateWest");
+    const Ref<Unit> lead = wing[5];
+    const Ref<AIGroup> escorts =
+        OrdersHelper::CreateGroup(pilots.Get(), west.Get(), wing[0]->GetTransform().GetPosition());
+    for (int i = 0; i < 5; ++i)
+        OrdersHelper::FindOrCreateController(*wing[i], true)->SetAIGroup(escorts.Get());
+    const Ref<ProtectObjective> guard = VarnObjectHelper::NewGameObject<ProtectObjective>();
+    guard->AllowTimeout = false;
+    guard->Target = targetOf(*lead);
+    guard->MatchTargetOrientation = true;
+    OrdersHelper::SetAiGroupObjective(*escorts, *guard);
+    RunSeconds(20);
+
+    // The raider of East comes in from 1200 away, ordered to kill the guarded ship, its faction at war with ours.
+    const Ref<Unit> raider = unitNamed("EastRaider");
+    raider->GetFaction()->SetAsHostileToTwoWay(*pilots, 0, true);
+    ASSERT_TRUE(pilots->IsHostileTo(raider->GetFaction().Get()));
+    raider->SetSector(west.Get());
+    raider->GetTransform().SetPosition(lead->GetTransform().GetPosition() + Vec3{0, 0, 1200});
+    const Ref<AIGroup> raiders =
+        OrdersHelper::CreateGroup(raider->GetFaction().Get(), west.Get(), raider->GetTransform().GetPosition());
+    OrdersHelper::FindOrCreateController(*raider, true)->SetAIGroup(raiders.Get());
+    const Ref<AttackTargetObjective> attack = VarnObjectHelper::NewGameObject<AttackTargetObjective>();
+    attack->AllowTimeout = false;
+    attack->TargetUnit = lead;
+    attack->CompleteWhenNotHostile = false;
+    OrdersHelper::SetAiGroupObjective(*raiders, *attack);
+
+    ASSERT_TRUE(RunUntil([&] { return !raider || raider->IsDestroyed() || !lead || lead->IsDestroyed(); }, 600));
+    EXPECT_TRUE(!raider || raider->IsDestroyed()) << "the raider was seen off";
+    EXPECT_TRUE(lead && !lead->IsDestroyed()) << "before it killed the guarded ship";
+    EXPECT_TRUE(escorts->GetActiveObjective()) << "and the guard goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WingGuard, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "Watched" : "Unwatched");
+});
 
 TEST_F(WingOrders, TheStopOrderHaltsEveryShipOfTheWingAndClearsItsOrders) {
     const Ref<AIGroup> group = formWing();
