@@ -4,8 +4,6 @@
 
 #include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
-#include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
-#include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
@@ -14,7 +12,6 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
-#include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 
@@ -40,7 +37,6 @@ protected:
         ASSERT_TRUE(world && world->HasInitialised());
         world->SetObjectiveState(ScenarioState::Playing);
         engine = EngineWQD::GetInstance();
-        supplyAiParts();
         west = sectorNamed("West");
         mid = sectorNamed("Mid");
         east = sectorNamed("East");
@@ -116,25 +112,6 @@ protected:
     Ref<Sector> east;
     Ref<Sector> far;
     std::vector<Ref<Unit>> wing;
-
-private:
-    /// The engine scene names its wingmen templates and registries once they are written; until then the runs bring
-    /// their own, so that the orders find what the game gives them.
-    void supplyAiParts() {
-        if (!engine->WingmenGroupTemplate)
-            engine->WingmenGroupTemplate = Resources::Load<AIGroup>("Prefabs/AiRuns/WingmenGroup");
-        if (!engine->WingmenPilotTemplate)
-            engine->WingmenPilotTemplate = Resources::Load<AIUnitController>("Prefabs/AiRuns/Wingman");
-        if (engine->FleetController && engine->playerAutopilotCachedGroupController)
-            return;
-        const Ref<GameObject> parts =
-            Instantiate(Resources::Load("Prefabs/AiRuns/EngineParts"), Ref<GameObject>(&engine->GetGameObject()));
-        if (!engine->FleetController)
-            engine->FleetController = parts->GetComponentInChildren<PlayerFleetController>();
-        if (!engine->playerAutopilotCachedGroupController)
-            engine->playerAutopilotCachedGroupController =
-                parts->GetComponentInChildren<PlayerAutopilotCachedGroupController>();
-    }
 };
 
 } // namespace gatewake
