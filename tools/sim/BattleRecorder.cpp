@@ -53,11 +53,11 @@ void BattleRecorder::Attach(const BattleArena& arena) {
     for (const BattleTeam& team : arena.GetTeams())
         for (const Ref<Unit>& ship : team.ships)
             if (ship)
-                ships.insert(ship.Get());
+                ships.emplace(ship.Get(), ship);
     // Missiles, mines and decoys are units too, and die by the hundred: only the teams' ships count as kills.
     arena.GetEngine().UnitKilled.Subscribe(*listener, std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
                                                           [this](EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction>) {
-                                                              if (ships.contains(&unit))
+                                                              if (isTeamShip(unit))
                                                                   ++kills;
                                                           }));
     for (const BattleTeam& team : arena.GetTeams())
@@ -69,6 +69,13 @@ void BattleRecorder::Attach(const BattleArena& arena) {
                                                 if (damage > 0)
                                                     ++hits;
                                             }));
+}
+
+bool BattleRecorder::isTeamShip(const Unit& unit) const {
+    // A shot may be made where a dead ship's memory was: the reference tells them apart, as it reads none once its
+    // ship is gone.
+    const auto found = ships.find(&unit);
+    return found != ships.end() && found->second.Get() == &unit;
 }
 
 void BattleRecorder::ListenToNewTurrets() {

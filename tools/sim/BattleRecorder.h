@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,9 +36,10 @@ private:
     std::vector<Ref<ActiveTurret>> turrets;
     /// Only tells whether a turret is already counted; never walked, so its order does not matter.
     std::unordered_set<const ActiveTurret*> heard;
-    /// The teams' ships, to tell their deaths from those of shots; they live to the end of the run, so no address
-    /// is reused, and the set is never walked.
-    std::unordered_set<const Unit*> ships;
+    bool isTeamShip(const Unit& unit) const;
+
+    /// The teams' ships by address, to tell their deaths from those of shots; never walked.
+    std::unordered_map<const Unit*, Ref<Unit>> ships;
     int shots = 0;
     int hits = 0;
     int kills = 0;
