@@ -12,7 +12,6 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/persons/DialogEvent.h"
-#include "game/universe/persons/DialogEvent.h"
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
