@@ -70,6 +70,12 @@ TEST_F(AIContent, TheEngineHasItsAIPartsEveryGroupAndPilotTemplateAndThePilotsSe
         ASSERT_TRUE(pilot);
         EXPECT_TRUE(pilot->GetGameObject().GetComponent<Person>()) << pilot->GetGameObject().GetName();
     }
+    for (const Ref<AIGroup>& group : Resources::LoadAll<AIGroup>("Prefabs/WorldData/AIGroups"))
+        EXPECT_TRUE(group->Settings) << group->GetGameObject().GetName();
+    // Raiders must go after unarmed ships, which score at most 12.5 against the usual threshold of 13.
+    const Ref<AIGroup> raiders = Resources::Load<AIGroup>("Prefabs/WorldData/AIGroups/Raiders");
+    ASSERT_TRUE(raiders);
+    EXPECT_NEAR(raiders->GetAggression(), 0.75f, 1e-4f);
     // Pilots read their decoy tuning through this chain, and have none without it.
     const Ref<AIUnitControllerSettings> settings = engine->GetGameSettings().AiUnitControllerSettings;
     ASSERT_TRUE(settings && settings->CombatSettings);
