@@ -217,19 +217,6 @@ void AIGroup::RemovePilot(AIUnitController& pilot) {
     SetFormationPositions();
 }
 
-void AIGroup::RefreshPilot(AIUnitController& pilot) {
-    if (!contains(controllers, pilot)) {
-        AddController(pilot);
-        return;
-    }
-    if (const Ref<Unit> ship = pilot.GetPilottedUnit(); ship && ship->GetFaction() != faction)
-        ship->SetFaction(faction.Get());
-    rebuildMemberShips();
-    canAllUnitsCloak = CheckCanAllUnitCloak();
-    DesignateLeader();
-    SetFormationPositions();
-}
-
 void AIGroup::rebuildMemberShips() {
     controlledUnits.clear();
     controllerHullTypes.clear();

@@ -96,8 +96,6 @@ public:
     /// Logs and ignores none.
     void AddController(AIUnitController* controller);
     void RemovePilot(AIUnitController& pilot);
-    /// Writes a member's unit into the group's books again, without leaving: an emptied group would end.
-    void RefreshPilot(AIUnitController& pilot);
     void SetPilotsGroup(AIGroup* group);
     Ref<AIUnitController> GetLeader() const { return leader; }
     /// The member with the greatest maximum health, the first of equals; none when no ship has health.

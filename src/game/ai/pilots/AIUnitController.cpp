@@ -150,11 +150,11 @@ void AIUnitController::onInit() {
     nextCombatTargetSearch = now + minTimeBeforeSelectTarget;
     nextTargetScanTime = now + settings().performanceSettings->AIScanActiveFrequency * Random::Shared().Value();
     if (aiGroup) {
-        // The unit may be known only now. Leaving and joining again would empty a one-pilot group, which then ends
-        // itself when it is destroyed without pilots.
-        if (!GetPilottedUnit())
-            FindUnit();
-        aiGroup->RefreshPilot(*this);
+        // Leaving and joining again puts the pilot's unit into the group's books.
+        const Ref<AIGroup> group = aiGroup;
+        group->RemovePilot(*this);
+        aiGroup = nullptr;
+        SetAIGroup(group.Get());
     }
     if (GetPilottedUnit())
         UpdateWeaponReferences();
