@@ -36,7 +36,7 @@ protected:
     }
 
     /// Runs until the condition holds, keeping the wing's closest pass of the outpost and the shape of the
-    /// formation while it flies in the player's sector.
+    /// formation while the whole wing flies in one sector.
     bool runUntil(const std::function<bool()>& condition, double seconds) {
         return RunUntil(
             [&] {
