@@ -90,10 +90,12 @@ TEST_F(FirstFlight, TheGeneratorFeedsTheCapacitorFromWhichTheShieldsAndTheTurret
     turret.SetChargedEnergy(0);
     holder->SetCapacitorCharge(0);
 
-    // The generator's 40 a second pass through the capacitor into the hungry turret.
+    // The generator's 100 a second pass through the capacitor: the hungry turret takes its 40 a second of them, and
+    // the shields some of the rest.
     RunSeconds(1);
-    EXPECT_LT(holder->GetCapacitorCharge(), 1);
     EXPECT_NEAR(turret.GetChargedEnergy(), 40, 2);
+    EXPECT_GT(holder->GetCapacitorCharge(), 60 - 14 - 2);
+    EXPECT_LT(holder->GetCapacitorCharge(), 60 + 2);
 
     // Once the turret is full the capacitor fills, and the shields draw on it at their next regeneration.
     RunSeconds(4);
@@ -105,7 +107,7 @@ TEST_F(FirstFlight, TheGeneratorFeedsTheCapacitorFromWhichTheShieldsAndTheTurret
         shield.RechargeFull(facing);
     holder->SetCapacitorCharge(0);
     RunSeconds(1);
-    EXPECT_NEAR(holder->GetCapacitorCharge(), 40, 2);
+    EXPECT_NEAR(holder->GetCapacitorCharge(), 100, 2);
 }
 
 TEST_F(FirstFlight, AHitTakesTheShieldFacingTowardItsSourceAndTheRestOffTheHull) {
@@ -125,10 +127,11 @@ TEST_F(FirstFlight, AHitTakesTheShieldFacingTowardItsSourceAndTheRestOffTheHull)
         const double radians = c.bearing * std::acos(-1.0) / 180;
         const Vec3 source = centre + Vec3{std::sin(radians), 0, std::cos(radians)} * 300.0;
         const float before = hull->GetCurrentHealth();
-        const UnitDamageInfo info = hull->ApplyDamage(source, nullptr, nullptr, DamageType{.Damage = 150});
+        // The player's ship takes three quarters of it: 187.5 against a facing of 150.
+        const UnitDamageInfo info = hull->ApplyDamage(source, nullptr, nullptr, DamageType{.Damage = 250});
         for (int facing = 0; facing < 6; ++facing)
             EXPECT_EQ(shield.IsShieldDepleted(facing), facing == c.facing) << c.bearing << " facing " << facing;
-        EXPECT_FLOAT_EQ(info.ShieldDamage, 100) << c.bearing;
+        EXPECT_FLOAT_EQ(info.ShieldDamage, 150) << c.bearing;
         EXPECT_TRUE(info.AnyShieldDepleted) << c.bearing;
         EXPECT_LT(hull->GetCurrentHealth(), before) << c.bearing << ": what the facing could not hold hits the hull";
     }
@@ -235,8 +238,9 @@ TEST_F(FirstFlight, UnitsInTheInactiveSectorAreTickedWithinTheEnginesBudget) {
         charge = raiderHolder.GetCapacitorCharge();
     }
     EXPECT_EQ(ticks, 12);
-    // Each tick makes up for the time since the last, so the far ship charges as if it were ticked every frame.
-    EXPECT_NEAR(charge, 40 * frames * Time::Delta(), 40 * units * Time::Delta() + 0.01);
+    // Each tick makes up for the time since the last, so the far ship charges as if it were ticked every frame, at its
+    // generator's 100 a second.
+    EXPECT_NEAR(charge, 100 * frames * Time::Delta(), 100 * units * Time::Delta() + 0.01);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/pools/EnginePooler.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/world/World.h"
@@ -31,6 +32,20 @@ std::vector<int> countEngineHandlers() {
             e.PlayerUnitDestroyed.CountHandlers(), e.WorldLoaded.CountHandlers(),
             e.PlayerUnitChanged.CountHandlers(),   e.SectorChanged.CountHandlers(),
             e.CameraMoved.CountHandlers()};
+}
+
+/// The units in the scene tree that do not wait in the engine's pool: pooled shots are units too, and the pool is kept
+/// for the next world.
+std::vector<Ref<Unit>> unitsOutsideThePool() {
+    const Ref<EnginePooler> pool = EngineWQD::GetInstance()->Pooler;
+    std::vector<Ref<Unit>> units = Scenes::FindComponents<Unit>(Inactive::Include);
+    std::erase_if(units, [&](const Ref<Unit>& unit) {
+        for (Ref<GameObject> above = unit->GetGameObject().GetParent(); above; above = above->GetParent())
+            if (pool && above == Ref<GameObject>(&pool->GetGameObject()))
+                return true;
+        return false;
+    });
+    return units;
 }
 
 TEST_F(WorldLifecycle, TheControllerBootsAndTheFirstFlightWorldInitialises) {
@@ -71,7 +86,7 @@ TEST_F(WorldLifecycle, StartingAndLeavingTwentyTimesLeavesNothingBehind) {
         const Ref<WorldBase> menu = leaveToMainMenu();
         ASSERT_TRUE(menu && menu->HasInitialised()) << round;
 
-        EXPECT_TRUE(Scenes::FindComponents<Unit>(Inactive::Include).empty()) << round;
+        EXPECT_TRUE(unitsOutsideThePool().empty()) << round;
         EXPECT_TRUE(Scenes::FindComponents<Sector>(Inactive::Include).empty()) << round;
         EXPECT_EQ(Scenes::FindComponents<EngineWQD>(Inactive::Include).size(), 1u) << round;
         EXPECT_EQ(Scenes::FindComponents<GameController>(Inactive::Include).size(), 1u) << round;

@@ -259,6 +259,7 @@ private:
     void handlePilotReachedMoveNavpoint(AIUnitController& controller);
     bool tryDockPilotAtWaypoint(AIUnitController& controller, const WorldNavpoint& waypoint);
     bool IsWaypointDone(const WorldNavpoint& waypoint);
+    bool anyMemberDocked() const;
     bool anchorArrived() const { return target.waitingForLeaderToReachNavPoint; }
 
     // Queries.

@@ -623,6 +623,13 @@ void AIGroup::handlePilotReachedMoveNavpoint(AIUnitController& controller) {
     source->OnGroupReachedTarget();
 }
 
+bool AIGroup::anyMemberDocked() const {
+    for (const Ref<UnitComponentHolder>& holder : controlledUnits)
+        if (holder && holder->IsDocked())
+            return true;
+    return false;
+}
+
 bool AIGroup::tryDockPilotAtWaypoint(AIUnitController& controller, const WorldNavpoint& waypoint) {
     if (!controller.DockCooldownElapsed())
         return false;
@@ -638,13 +645,17 @@ bool AIGroup::tryDockPilotAtWaypoint(AIUnitController& controller, const WorldNa
 }
 
 bool AIGroup::IsWaypointDone(const WorldNavpoint& waypoint) {
-    if (!waypoint.TargetSceneObject || waypoint.TargetType == WorldNavpointTargetType::Gate)
+    if (waypoint.TargetType == WorldNavpointTargetType::Gate)
         return true;
+    // Members still in a hangar leave it once their dock cooldown has passed; arriving without them would leave them
+    // there for good, as an idle group calls back only a docked leader's wing.
+    if (!waypoint.TargetSceneObject)
+        return !anyMemberDocked();
     const Ref<Unit> unit = waypoint.TargetSceneObject.As<Unit>();
     if (waypoint.TargetType == WorldNavpointTargetType::Dock)
         return unit && AllUnitsAtDock(*unit);
     if (!target.DockIfTargetUnitDocks || !unit || !unit->IsDocked())
-        return true;
+        return !anyMemberDocked();
     const Ref<Unit> root = unit->GetRootUnit();
     if (!root || !CanDockAllAtUnit(*root))
         return false;

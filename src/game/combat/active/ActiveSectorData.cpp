@@ -16,9 +16,6 @@ GATEWAKE_COMPONENT(ActiveSectorData);
 
 namespace {
 
-/// The seed drawn at the end is below this, so that later numbers do not repeat the background's.
-constexpr int ReseedRange = 1000;
-
 bool isIdentity(const Quat& rotation) {
     return rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
 }
@@ -70,18 +67,18 @@ void ActiveSectorData::CreateAsteroidClusterBackgroundObjects() {
     const Ref<Sector> sector = engine ? engine->GetActiveSector() : nullptr;
     if (!sector)
         return;
-    Random& random = Random::Shared();
-    random.Seed(static_cast<std::uint64_t>(sector->RandomSeed));
+    // Each cluster lays out its field from a generator of its own, so that it looks the same at every visit and the
+    // shared generator runs on untouched.
     if (const std::vector<Ref<Unit>>* clusters = sector->GetUnitsByType(UnitType::AsteroidCluster)) {
         for (const Ref<Unit>& cluster : std::vector<Ref<Unit>>(*clusters)) {
             if (!cluster)
                 continue;
-            random.Seed(static_cast<std::uint64_t>(cluster->UniqueId));
+            Random random(static_cast<std::uint64_t>(cluster->UniqueId));
             // TODO(economy): AsteroidFieldInstantiator::Instantiate the field of the cluster's asteroid type around
-            // the cluster's position below BackgroundObjectsRoot, with GameSettings::DefaultAsteroidPlacementSettings.
+            // the cluster's position below BackgroundObjectsRoot, with GameSettings::DefaultAsteroidPlacementSettings,
+            // drawing from `random`.
         }
     }
-    random.Seed(static_cast<std::uint64_t>(random.Range(0, ReseedRange)));
 }
 
 Ref<Light> ActiveSectorData::FindFirstChildDirectionalLight() const {

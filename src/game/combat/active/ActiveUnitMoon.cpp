@@ -14,24 +14,21 @@ GATEWAKE_COMPONENT(ActiveUnitMoon);
 
 namespace {
 
-/// The generator is left on a seed below this.
-constexpr int RestoreSeedRange = 1000;
 constexpr double DegreesPerRevolution = 360;
 
 } // namespace
 
 Vec3 ActiveUnitMoon::GetOrbitPosition(int moonId, const Vec3& planetPosition, double scenarioElapsedTime,
                                       const OrbitSettings& settings) {
-    Random& random = Random::Shared();
-    const int restoreSeed = random.Range(0, RestoreSeedRange);
-    random.Seed(static_cast<std::uint64_t>(moonId));
+    // A generator of its own, seeded with the moon: the orbit is the same every frame, and re-seeding the shared one
+    // each frame would pull all of the game's chance into a short cycle.
+    Random random(static_cast<std::uint64_t>(moonId));
     const float distance = random.Range(settings.MinDistance, settings.MaxDistance);
     const Vec3 offset = Vec3::Forward * distance;
     const double time = std::fmod(scenarioElapsedTime, static_cast<double>(settings.TimePerRevolution));
     const float phase = random.Value();
     const float tilt = random.Range(-settings.MaxAngleX, settings.MaxAngleX);
     const double yaw = (phase + time / settings.TimePerRevolution) * DegreesPerRevolution;
-    random.Seed(static_cast<std::uint64_t>(restoreSeed));
     return planetPosition + Quat::Euler(tilt, yaw, 0) * offset;
 }
 

@@ -18,8 +18,10 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace gatewake {
 
@@ -83,8 +85,11 @@ void ExplosionClass::ApplyToAllSceneUnits(EngineWQD& engine, Sector*, const Vec3
     damageType.MiningDamage = 0;
     const int count = Physics::OverlapSphere(position, MaxDistance, GameController::GetInstance()->DamageableMask,
                                              std::span(EngineWQD::ColliderCache), Triggers::Include);
-    for (int i = 0; i < count; ++i) {
-        const Ref<Collider> collider = EngineWQD::ColliderCache[static_cast<std::size_t>(i)];
+    // The damage can kill a mine or a missile whose own blast fills the shared buffer again, so the walk runs over a
+    // copy of what this blast found.
+    const std::vector<Ref<Collider>> found(EngineWQD::ColliderCache.begin(),
+                                           EngineWQD::ColliderCache.begin() + std::max(count, 0));
+    for (const Ref<Collider>& collider : found) {
         const Ref<Unit> unit = collider ? collider->GetComponentInParent<Unit>() : nullptr;
         if (!unit || unit == excludedUnit || !unit->IsValidAndNotDestroyed() || unit->IsDocked())
             continue;

@@ -48,6 +48,13 @@ Ref<GameObject> EnginePooler::GetPooledObjectOrCreate(const GameObject& prefab) 
 }
 
 void EnginePooler::RecyclePoolObject(GameObject& copy) {
+    // A copy below a unit that is being destroyed goes with it (a turret's beam as its ship blows up): it can no
+    // longer be moved back, so the pool forgets it and makes a new one when asked.
+    if (copy.IsDoomed()) {
+        activePoolObjects.Remove(copy.GetInstanceId());
+        poolInstanceToPrefabMap.Remove(copy.GetInstanceId());
+        return;
+    }
     copy.SetActive(false);
     const int* prefabId = poolInstanceToPrefabMap.Find(copy.GetInstanceId());
     if (!prefabId) {

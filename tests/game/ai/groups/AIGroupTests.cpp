@@ -94,6 +94,29 @@ TEST_F(AIGroupMembersTest, TheLastPilotLeavingRaisesTheEventAndDestroysOnlyAGrou
     }
 }
 
+TEST_F(AIGroupMembersTest, APilotJoiningBeforeItsStartUpKeepsItsOneShipGroupAlive) {
+    const Ref<AIGroup> own = MakeGroup(*a);
+    own->Settings->DestroyWhenNoPilots = true;
+    int raised = 0;
+    own->AllPilotsRemoved.Subscribe(own->GetGameObject(), [&](AIGroup&) { ++raised; });
+    // The pilot finds its ship, and starts up, only as it joins: its start-up leaves and rejoins the group.
+    const GroupMember ship = MakeShip(*a, {});
+    DestroyImmediate(Ref<GameObject>(&ship.pilot->GetGameObject()));
+    const Ref<GameObject> brain = GameObject::Create("Pilot", Ref<GameObject>(&ship.unit->GetGameObject()));
+    brain->AddComponent<Person>();
+    const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+    ASSERT_FALSE(pilot->GetProfile()) << "not started yet";
+    pilot->SetAIGroup(own.Get());
+    RunFrames(1);
+    ASSERT_TRUE(own) << "the group was emptied on the way";
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(pilot->GetProfile());
+    EXPECT_EQ(pilot->GetAIGroup(), own);
+    ASSERT_EQ(own->GetControlledUnitComponents().size(), 1u);
+    EXPECT_EQ(own->GetControlledUnitComponents()[0], ship.holder);
+    EXPECT_EQ(own->GetLeader(), pilot);
+}
+
 TEST_F(AIGroupMembersTest, APilotWithoutAShipIsRefusedAndTheGroupIsUnchanged) {
     const GroupMember member = AddMember({});
     const Ref<GameObject> brain = GameObject::Create("Pilot");

@@ -167,16 +167,16 @@ TEST(ActiveUnitShipSteering, TheTurnRateClimbsByTheClassAccelerationAndASlowTurn
     EXPECT_EQ(kept.w, heading.w);
 }
 
-TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheGeneratorMovesOn) {
+TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheSharedGeneratorIsLeftAlone) {
     const ActiveUnitMoon::OrbitSettings settings;
     const Vec3 planet{100, 0, 50};
     Random::Shared().Seed(7);
     const Vec3 first = ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, settings);
-    const std::uint32_t after = Random::Shared().Bits();
+    EXPECT_EQ(Random::Shared().Bits(), Random(7).Bits()) << "the orbit draws nothing from the shared generator";
 
-    Random::Shared().Seed(7);
+    // Whatever state the shared generator is in, the moon is in the same place.
+    Random::Shared().Seed(99);
     EXPECT_THAT(ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, settings), IsNear(first, 1e-9));
-    EXPECT_EQ(Random::Shared().Bits(), after);
     // The defaults fix the distance, and one revolution later the moon is back.
     EXPECT_NEAR(Distance(first, planet), 20, 1e-4);
     EXPECT_THAT(ActiveUnitMoon::GetOrbitPosition(4321, planet, 150, settings), IsNear(first, 1e-6));

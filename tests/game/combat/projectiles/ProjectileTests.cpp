@@ -13,6 +13,8 @@
 #include "platform/core/Time.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace gatewake {
 
@@ -135,6 +137,35 @@ TEST_F(ProjectileFlight, AShotEndsOnceAlthoughItsBlastKillsAShotWhoseBlastReache
     EXPECT_EQ(aKilled, 1);
     EXPECT_EQ(bystanderHits, 1);
     EXPECT_EQ(Health(*bystander), 970);
+}
+
+TEST_F(ProjectileFlight, ABlastThatSetsOffAnotherShotStillHitsEachUnitInItsReachOnce) {
+    // The first blast sets off a shot at its edge, whose own blast searches the sector again, and finds ships beyond
+    // the first one's reach, while the first is still dealing out its damage.
+    const Ref<ProjectileClass> first = MakeShotClass();
+    first->explosionClass = MakeBlast(100, 30);
+    const Ref<ProjectileClass> second = MakeShotClass();
+    second->explosionClass = MakeBlast(100, 30);
+    const Ref<GameObject> shotTemplate = MakeShotTemplate();
+    const Ref<Projectile> a = Fire(*shotTemplate, *first, {}, Vec3::Forward, nullptr);
+    const Ref<Projectile> b = Fire(*shotTemplate, *second, {-90, 0, 0}, Vec3::Forward, nullptr);
+    a->RestoreAfterLoad();
+    b->RestoreAfterLoad();
+    // Beyond the first blast and within the second, then within the first only: the search lists them by place, so
+    // the shot that goes off comes before the ships that only the first blast reaches.
+    const std::vector<Ref<Unit>> ships{MakeShip({-170, 0, 0}), MakeShip({-180, 0, 10}), MakeShip({0, 0, 60}),
+                                       MakeShip({0, 0, -60}), MakeShip({60, 0, 0})};
+    std::vector<int> hits(ships.size(), 0);
+    for (std::size_t i = 0; i < ships.size(); ++i)
+        ships[i]->GetDestructable()->Damaged.Subscribe(
+            *ships[i], [&hits, i](DestructableUnit&, Ref<Unit>, Ref<Faction>, float) { ++hits[i]; });
+    int bKilled = 0;
+    b->GetUnit()->Killed.Subscribe(*ships[0], [&](Unit&, const DestroyedUnitArgs&) { ++bKilled; });
+
+    a->FinalizeProjectile(true);
+    EXPECT_EQ(bKilled, 1) << "the second shot was set off";
+    for (std::size_t i = 0; i < ships.size(); ++i)
+        EXPECT_EQ(hits[i], 1) << "ship " << i;
 }
 
 TEST_F(ProjectileFlight, TriggerContactWithTheTargetCountsOnlyAfterTheDelay) {

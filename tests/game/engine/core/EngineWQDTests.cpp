@@ -160,7 +160,8 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
     const ExpectedError duplicate("found duplicated cargoclass id: Scrap");
     const Ref<EngineWQD> engine = startEngine();
 
-    ASSERT_EQ(engine->GetCargoClasses().size(), 3u);
+    // Ore, Food, Scrap and the nine kinds of ammunition.
+    ASSERT_EQ(engine->GetCargoClasses().size(), 12u);
     EXPECT_EQ(engine->GetCargoClassById(1)->GetObjectName(), "Ore");
     EXPECT_EQ(engine->GetCargoClassById(2)->GetObjectName(), "Food");
     EXPECT_FALSE(engine->GetCargoClassById(3));
@@ -173,13 +174,13 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
 TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
     Resources::MountText("Textures/UI/CargoIcons.yaml", "table: [{name: Ore, Texture: {}}]\n");
     Resources::MountText("Textures/UI/ComponentIcons.yaml",
-                         "table: [{name: Generator40, Texture: {}}, {name: Shield100, Texture: {}}, "
+                         "table: [{name: GeneratorS1, Texture: {}}, {name: ShieldS1, Texture: {}}, "
                          "{name: BigShield, Texture: {}}]\n");
     Resources::MountText("Textures/UI/ComponentBayTypeIcons.yaml", "table: [{name: Engine, Texture: {}}]\n");
     const auto componentClass = [](std::string_view name) {
         return Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/" + std::string(name));
     };
-    componentClass("Shield100")->IconSpriteNameOverride = "BigShield";
+    componentClass("ShieldS1")->IconSpriteNameOverride = "BigShield";
     const Ref<EngineWQD> engine = startEngine();
     EngineResources& resources = *engine->GetEngineResources();
     resources.DefaultCargoIconSprite = GameObject::CreateTemplate("NoCargo")->AddComponent<Texture>();
@@ -193,14 +194,14 @@ TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
     EXPECT_EQ(resources.GetCargoSpriteOrDefault(engine->GetCargoClassById(2).Get()), resources.DefaultCargoIconSprite);
     EXPECT_EQ(resources.GetCargoSpriteOrDefault(nullptr), resources.DefaultCargoIconSprite);
 
-    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Generator40").Get()),
-              icon("ComponentIcons/Generator40"));
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("GeneratorS1").Get()),
+              icon("ComponentIcons/GeneratorS1"));
     // The override names the picture, not the class's own name.
-    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("Shield100").Get()), icon("ComponentIcons/BigShield"));
+    EXPECT_EQ(resources.GetComponentClassSprite(componentClass("ShieldS1").Get()), icon("ComponentIcons/BigShield"));
     // Without an icon of its own a class shows its bay's, and without that the bay blank.
-    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Engine30").Get()),
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("EngineS1").Get()),
               icon("ComponentBayTypeIcons/Engine"));
-    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("Capacitor1300").Get()),
+    EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("CapacitorS1").Get()),
               resources.DefaultComponentBayTypeSprite);
     EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr), resources.DefaultComponentBayTypeSprite);
 }

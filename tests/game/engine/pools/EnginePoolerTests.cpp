@@ -12,6 +12,21 @@
 #include <set>
 
 namespace gatewake {
+
+/// Hands a pooled copy back when its object goes, as a turret does with its beam.
+class RecyclesOnDisable : public Component {
+public:
+    Ref<EnginePooler> pooler;
+    Ref<GameObject> copy;
+
+    void OnDisable() override {
+        if (pooler && copy)
+            pooler->RecyclePoolObject(*copy);
+    }
+};
+
+GATEWAKE_COMPONENT(RecyclesOnDisable);
+
 namespace {
 
 class EnginePoolerTest : public testing::Test {
@@ -80,6 +95,24 @@ TEST_F(EnginePoolerTest, ACopyHandedBackTwiceIsIdleOnce) {
     pooler->RecyclePoolObject(*copy);
     EXPECT_EQ(take(), copy);
     EXPECT_NE(take(), copy);
+}
+
+TEST_F(EnginePoolerTest, ACopyHandedBackWhileItsParentIsDestroyedGoesWithItAndThePoolMakesAnother) {
+    for (int use = 0; use < 3; ++use)
+        take();
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<GameObject> beam = take();
+    beam->SetParent(ship);
+    beam->SetActive(true);
+    const Ref<RecyclesOnDisable> turret = ship->AddComponent<RecyclesOnDisable>();
+    turret->pooler = pooler;
+    turret->copy = beam;
+
+    Destroy(ship);
+    RunFrames(1);
+    EXPECT_FALSE(beam);
+    // Handing it back threw before, and the pool kept a dead entry; now it just makes a new copy.
+    EXPECT_TRUE(take());
 }
 
 TEST_F(EnginePoolerTest, ReturnsEveryCopyInUseAndTellsWhoHoldsThem) {

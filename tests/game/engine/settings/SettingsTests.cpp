@@ -26,7 +26,8 @@ TEST(GameSettingsTemplate, LoadsWithTheRecordsDefaultsAndItsSettingsObjects) {
     const GameSettings defaults;
 
     EXPECT_EQ(settings->DefaultScenarioStartDate, DateTime(2235, 11, 16));
-    EXPECT_EQ(settings->TractorableUnitTypes, UnitType::Ship | UnitType::Cargo);
+    // Wrecks as well, or nothing could be salvaged.
+    EXPECT_EQ(settings->TractorableUnitTypes, UnitType::Ship | UnitType::Cargo | UnitType::Debris);
     EXPECT_EQ(settings->TargetSpeakingActiveColor, defaults.TargetSpeakingActiveColor);
     EXPECT_EQ(settings->AutoRepairHealthPointsRestored, defaults.AutoRepairHealthPointsRestored);
     EXPECT_EQ(settings->AILostCloakedTargetCoolDownTime, 240);

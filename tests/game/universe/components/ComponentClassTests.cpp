@@ -105,8 +105,8 @@ TEST(ComponentClassNames, EachKindBuildsItsDisplayNameFromItsTuningOrTakesName) 
 }
 
 TEST(ComponentClassNames, IconsAreNamedAfterTheDefinitionsObjectUnlessOverridden) {
-    const Ref<LaserTurretClass> laser = MakeClass<LaserTurretClass>({}, "PulseLaser");
-    EXPECT_EQ(laser->GetIconSpriteName(), "PulseLaser");
+    const Ref<LaserTurretClass> laser = MakeClass<LaserTurretClass>({}, "PulseLaserS1");
+    EXPECT_EQ(laser->GetIconSpriteName(), "PulseLaserS1");
     laser->IconSpriteNameOverride = "GenericLaser";
     EXPECT_EQ(laser->GetIconSpriteName(), "GenericLaser");
 
@@ -304,6 +304,14 @@ TEST(TractorTurretClass, TakesHoldOfTractorableUnitsThatCarryNoComponentsOrHaveN
             TractorTurretClass::IsTractorable(test.type, Tractorable, test.hasComponentHolder, test.hasController),
             test.expected)
             << EnumName(test.type) << " " << test.hasComponentHolder << test.hasController;
+}
+
+TEST(UnitEngineClass, ABodyWithoutDragOrMassHasNoTopSpeedRatherThanAnInfiniteOne) {
+    const struct {
+        float power, drag, mass;
+    } cases[] = {{30, 0, 1}, {30, 0.5f, 0}, {0, 0, 0}, {30, -0.5f, 1}, {30, 1e-30f, 1e-30f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UnitEngineClass::CalculateMaxSpeed(c.power, c.drag, c.mass), 0) << c.drag << " " << c.mass;
 }
 
 TEST(UnitEngineClass, TopSpeedIsPowerOverDragOverMassAndEnergyGrowsWithPower) {

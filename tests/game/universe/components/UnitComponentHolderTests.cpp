@@ -29,6 +29,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Lifetime.h"
 
 #include <array>
@@ -199,6 +200,28 @@ TEST(UnitComponentHolderEnergy, TheThrottleIsClampedAndTheTopSpeedComesFromTheCl
     ship.holder->SetEngineThrottle(1.7f);
     EXPECT_EQ(ship.holder->GetEngineThrottle(), 1);
     EXPECT_FLOAT_EQ(ship.holder->CalculateMaxSpeed(), 30);
+}
+
+TEST(UnitComponentHolderEnergy, AHullWithoutDragOrMassGivesATopSpeedOfNoneNotNaN) {
+    Ship ship;
+    const Ref<UnitEngineClass> engineClass = MakeClass<UnitEngineClass>(MakeKind("Engine", 0, false), "Engine");
+    engineClass->EnginePower = 30;
+    ship.Install<UnitEngineComponent>(*engineClass, "Drive");
+    for (const auto [drag, mass] : {std::pair{0.f, 1.f}, std::pair{0.5f, 0.f}}) {
+        ship.unitClass->Drag = drag;
+        ship.unitClass->Mass = mass;
+        EXPECT_EQ(ship.holder->CalculateMaxSpeed(), 0) << drag << " " << mass;
+    }
+    // In the sector the body's values count, with the same guard.
+    ship.unitClass->Drag = 0.5f;
+    ship.unitClass->Mass = 2;
+    const Ref<Rigidbody> body = ship.object->AddComponent<Rigidbody>();
+    body->Drag = 0;
+    ship.unit->UpdateRBody();
+    ASSERT_EQ(ship.unit->GetRBody(), body);
+    EXPECT_EQ(ship.holder->CalculateMaxSpeed(), 0);
+    ship.holder->UpdateMaxSpeed();
+    EXPECT_EQ(ship.holder->GetCurrentMaxSpeed(), 0);
 }
 
 TEST(UnitComponentHolderShields, EachShieldDamageTypeTakesItsShareAndLeavesTheRestForTheHull) {

@@ -22,7 +22,12 @@ void UnitEngineClass::Describe(Fields& fields) {
 }
 
 float UnitEngineClass::CalculateMaxSpeed(float enginePower, float drag, float mass) {
-    return enginePower / drag / mass;
+    // Without drag or mass a body has no top speed to reach (the quotient is infinite, or NaN with no power either),
+    // and every throttle and arrival worked out from it would be poisoned: such a body counts as having none.
+    if (!(drag > 0) || !(mass > 0))
+        return 0;
+    const float speed = enginePower / drag / mass;
+    return std::isfinite(speed) ? speed : 0;
 }
 
 float UnitEngineClass::CalculateMaxSpeed(float drag, float mass) const {

@@ -57,15 +57,13 @@ void UnitComponentHolder::RechargeComponents(float elapsedTime) {
 float UnitComponentHolder::CalculateMaxSpeed() const {
     if (!EngineComponent || !EngineComponent->EngineClass)
         return 0;
-    const float power = EngineComponent->EngineClass->EnginePower;
-    if (unit && unit->GetRBody()) {
-        const Rigidbody& body = *unit->GetRBody();
-        return power / body.Drag / body.Mass;
-    }
+    const UnitEngineClass& engineClass = *EngineComponent->EngineClass;
+    if (unit && unit->GetRBody())
+        return engineClass.CalculateMaxSpeed(unit->GetRBody().Get());
     const Ref<UnitClass> unitClass = GetUnitClass();
     if (!unitClass)
         return 0;
-    return power / unitClass->Drag / unitClass->Mass;
+    return engineClass.GetDefaultMaxSpeed(*unitClass);
 }
 
 void UnitComponentHolder::UpdateMaxSpeed() {

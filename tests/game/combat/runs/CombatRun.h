@@ -1,0 +1,187 @@
+#pragma once
+
+#include "game/engine/WorldLifecycle.h"
+
+#include "game/ai/OrdersHelper.h"
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/projectiles/ProjectileClass.h"
+#include "game/combat/turrets/ActiveTurret.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/turrets/ProjectileTurretClass.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "game/universe/components/turrets/TurretComponent.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/DestroyedUnitArgs.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Format.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gatewake {
+
+/// Kept clear of the ids of the game's own scenarios.
+inline constexpr int CombatRunId = 4200;
+/// Game seconds that a run may take to reach its result.
+inline constexpr double RunTimeout = 60;
+
+/// A combat run on the game's content: a world of tests/content/CombatRuns started through the controller and the
+/// scenario loader as the game starts any scenario, played until the result.
+class CombatRun : public WorldLifecycle {
+protected:
+    void SetUp() override {
+        MountTestContent("CombatRuns");
+        WorldLifecycle::SetUp();
+    }
+
+    void TearDown() override {
+        Time::SetScale(1);
+        WorldLifecycle::TearDown();
+    }
+
+    /// Starts the world of that scene with the player in Near.
+    void start(std::string_view sceneName) {
+        const Ref<GameObject> scenarioObject =
+            LoadYaml(Format("ScenarioInfo: {{UniqueId: {0}, Title: Combat run, TargetSceneName: {1}, SectorName: Near, "
+                            "PilotName: Player, DateYear: 2236, DateMonth: 4, DateDay: 1}}",
+                            CombatRunId, sceneName));
+        scenario = scenarioObject->GetComponent<ScenarioInfo>();
+        controller->ScenarioLoader->LoadScenario(*scenario);
+        world = waitForWorld(sceneName);
+        ASSERT_TRUE(world && world->HasInitialised()) << sceneName;
+        world->SetObjectiveState(ScenarioState::Playing);
+        // Made in the world's scene, which a scene load before would have swept away.
+        witness = GameObject::Create("Witness");
+        engine = EngineWQD::GetInstance();
+        player = engine->GetPlayerUnit();
+        ASSERT_TRUE(player && player->GetComponents());
+        near = sectorNamed("Near");
+        far = sectorNamed("Far");
+        ASSERT_EQ(engine->GetActiveSector(), near);
+        declareWar();
+    }
+
+    /// The raiders and the player's pilots at war, as a scenario's script would set them.
+    void declareWar() const {
+        const Ref<Unit> raider = unitNamed("Target");
+        const Ref<Faction> raiders = raider ? raider->GetFaction() : nullptr;
+        const Ref<Faction> pilots = player->GetFaction();
+        ASSERT_TRUE(raiders && pilots);
+        raiders->SetAsHostileToTwoWay(*pilots, 0, true);
+        ASSERT_TRUE(Faction::IsFactionHostileTo(raiders.Get(), pilots.Get()));
+    }
+
+    Ref<Unit> unitNamed(std::string_view name) const {
+        for (const Ref<Unit>& unit : engine->GetUnits())
+            if (unit && unit->GetGameObject().GetName() == name)
+                return unit;
+        ADD_FAILURE() << "no unit " << name;
+        return nullptr;
+    }
+
+    Ref<Sector> sectorNamed(std::string_view name) const {
+        for (const Ref<Sector>& sector : engine->GetSectors())
+            if (sector && sector->Name == name)
+                return sector;
+        ADD_FAILURE() << "no sector " << name;
+        return nullptr;
+    }
+
+    /// The component in the ship's bay of that name, of the kind asked for.
+    template <class T = TurretComponent>
+    Ref<T> componentIn(const Unit& ship, std::string_view bayName) const {
+        const Ref<GameObject> bayObject = ship.GetGameObject().Find(bayName);
+        const Ref<ComponentBay> bay = bayObject ? bayObject->GetComponent<ComponentBay>() : nullptr;
+        const Ref<T> component = bay ? bay->GetInstalledComponent().As<T>() : nullptr;
+        if (!component)
+            ADD_FAILURE() << ship.GetGameObject().GetName() << " has no such component in " << bayName;
+        return component;
+    }
+
+    /// Loads the turret as the flight display's turret grid does, after putting up to that many rounds of ammunition
+    /// for its first shot class into the ship's hold, as much as fits, as a dock's shop would. The rounds held after.
+    static int load(ProjectileTurretComponent& turret, int rounds) {
+        turret.SelectFirstProjectileClass();
+        const Ref<ProjectileClass> shots = turret.CurProjectileClass;
+        if (!shots)
+            return 0;
+        const Ref<Unit> ship = turret.GetUnit();
+        const Ref<CargoBayComponent> hold = ship ? ship->GetCargoBayComponent() : nullptr;
+        if (!shots->AmmoClass || !hold)
+            return rounds;
+        hold->AddToCargo(*shots->AmmoClass, std::min(rounds, hold->GetFreeSpaceFor(*shots->AmmoClass)));
+        return hold->GetCountOf(*shots->AmmoClass);
+    }
+
+    /// Records who killed the unit, when it dies.
+    void watchKill(Unit& unit) {
+        unit.Killed.Subscribe(
+            *witness,
+            std::function<void(Unit&, const DestroyedUnitArgs&)>([this](Unit& killed, const DestroyedUnitArgs& args) {
+                kills.push_back({Ref<Unit>(killed), args.Destroyer, killed.GetTransform().GetPosition()});
+            }));
+    }
+
+    bool wasKilledBy(const Unit* victim, const Unit* killer) const {
+        for (const Kill& kill : kills)
+            if (kill.victim.Get() == victim && kill.destroyer.Get() == killer)
+                return true;
+        return false;
+    }
+
+    static bool gone(const Ref<Unit>& unit) { return !unit || unit->IsDestroyed(); }
+
+    /// The player's trigger: fires the turret at the target whenever it is ready, until the target dies.
+    bool fireUntilKilled(TurretComponent& turret, const Ref<Unit>& target, double seconds = RunTimeout) {
+        return RunUntil(
+            [&] {
+                if (gone(target))
+                    return true;
+                if (turret.IsReadyToFire(target.Get(), false))
+                    turret.Fire(target.Get());
+                return false;
+            },
+            seconds);
+    }
+
+    /// An AI pilot for the ship in a group of its own, seated as the game seats a ship's crew.
+    Ref<AIUnitController> crew(Unit& ship) const {
+        const Ref<AIGroup> group = OrdersHelper::FindOrCreateGroup(ship, true);
+        if (!group) {
+            ADD_FAILURE() << "no group for " << ship.GetGameObject().GetName();
+            return nullptr;
+        }
+        group->SetAggression(1);
+        return OrdersHelper::FindController(ship);
+    }
+
+    struct Kill {
+        Ref<Unit> victim;
+        Ref<Unit> destroyer;
+        Vec3 where;
+    };
+
+    Ref<ScenarioInfo> scenario;
+    Ref<WorldBase> world;
+    Ref<EngineWQD> engine;
+    Ref<Unit> player;
+    Ref<Sector> near;
+    Ref<Sector> far;
+    Ref<GameObject> witness;
+    std::vector<Kill> kills;
+};
+
+} // namespace gatewake

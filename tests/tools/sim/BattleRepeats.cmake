@@ -1,0 +1,15 @@
+# Fights the same small battle twice: the same seed must give the same final state, so the checksums match.
+foreach(run 1 2)
+    execute_process(COMMAND "${SIM}" battle --seed 7 --ships 8 OUTPUT_VARIABLE output RESULT_VARIABLE result
+                    ERROR_QUIET)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The battle failed (${result}): ${output}")
+    endif()
+    string(REGEX MATCH "\"checksum\": \"[0-9a-f]+\"" checksum${run} "${output}")
+    if(NOT checksum${run})
+        message(FATAL_ERROR "The battle printed no checksum: ${output}")
+    endif()
+endforeach()
+if(NOT checksum1 STREQUAL checksum2)
+    message(FATAL_ERROR "One seed gave two battles: ${checksum1} and ${checksum2}")
+endif()

@@ -1,0 +1,149 @@
+#include "BattleArena.h"
+#include "BattleLineup.h"
+#include "BattleRecorder.h"
+#include "SimCommand.h"
+
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace gatewake {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "gatewake-sim battle [--seed N] [--ships N] [--fleets LINEUP]: four teams of N ships in all (24 by default), "
+    "drawn from the warships by the seed, fight in one sector until one team is left or 20 game minutes have "
+    "passed. --fleets sets the teams by hand instead, for balance runs: \"Kestrel*3,Raider/Kestrel*4\" is two teams, "
+    "apart by '/', of classes apart by ',', each with an optional count after '*'.";
+
+constexpr double FrameSeconds = 1.0 / 60;
+constexpr double BattleSeconds = 20 * 60;
+constexpr int DefaultShips = 24;
+/// Orders, new turrets and the progress line are looked at once a game second.
+constexpr int FramesPerCheck = 60;
+
+struct BattleOptions {
+    int ships = DefaultShips;
+    std::optional<std::string> fleets;
+};
+
+BattleOptions parseOptions(std::span<const std::string> arguments) {
+    BattleOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument("\"" + name + "\" wants a value");
+        const std::string& value = arguments[++i];
+        if (name == "--ships") {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.ships);
+            if (error != std::errc() || end != value.data() + value.size() || options.ships < 2)
+                throw std::invalid_argument("--ships takes a whole number from 2 up, not \"" + value + "\"");
+        } else if (name == "--fleets") {
+            options.fleets = value;
+        } else {
+            throw std::invalid_argument("unknown option \"" + name + "\"");
+        }
+    }
+    return options;
+}
+
+/// The time of each frame's work, kept in milliseconds for the mean and the 99th percentile.
+class FrameTimes {
+public:
+    void Add(double milliseconds) { times.push_back(milliseconds); }
+
+    double GetMean() const {
+        double sum = 0;
+        for (const double time : times)
+            sum += time;
+        return times.empty() ? 0 : sum / static_cast<double>(times.size());
+    }
+
+    double GetPercentile99() {
+        if (times.empty())
+            return 0;
+        std::vector<double> sorted = times;
+        std::ranges::sort(sorted);
+        const auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1;
+        return sorted[std::min(index, sorted.size() - 1)];
+    }
+
+private:
+    std::vector<double> times;
+};
+
+void showProgress(double seconds, const BattleArena& arena, const BattleRecorder& recorder) {
+    std::fprintf(stderr, "\r%6.0f s  teams %d  shots %d  hits %d  kills %d ", seconds, arena.CountTeamsLeft(),
+                 recorder.GetShots(), recorder.GetHits(), recorder.GetKills());
+    std::fflush(stderr);
+}
+
+int RunBattle(std::span<const std::string> arguments, SimResult& result) {
+    BattleOptions options;
+    std::vector<BattleTeamLineup> lineups;
+    BattleArena arena;
+    try {
+        options = parseOptions(arguments);
+        arena.Open();
+        lineups = options.fleets ? BattleLineup::Parse(*options.fleets)
+                                 : BattleLineup::Draw(options.ships, std::min(options.ships, BattleArena::MaxTeams));
+        if (static_cast<int>(lineups.size()) > BattleArena::MaxTeams)
+            throw std::invalid_argument("a battle has at most 4 teams");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gatewake-sim battle: %s.\n%s\n", error.what(), std::string(Usage).c_str());
+        return 1;
+    }
+    arena.DeclareWars(static_cast<int>(lineups.size()));
+    arena.Spawn(lineups);
+    BattleRecorder recorder;
+    recorder.Attach(arena);
+
+    const bool onTerminal = isatty(fileno(stderr)) != 0;
+    FrameTimes frameTimes;
+    double seconds = 0;
+    for (int frame = 0; seconds < BattleSeconds; ++frame) {
+        if (frame % FramesPerCheck == 0) {
+            arena.GiveOrders();
+            recorder.ListenToNewTurrets();
+            if (onTerminal)
+                showProgress(seconds, arena, recorder);
+        }
+        const double start = Host::ReadStopwatch();
+        FrameLoop::RunFrame(FrameSeconds);
+        frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
+        seconds += FrameSeconds;
+        if (arena.CountTeamsLeft() <= 1)
+            break;
+    }
+    if (onTerminal)
+        std::fprintf(stderr, "\n");
+
+    result.Set("seconds", std::round(seconds * 100) / 100);
+    result.Set("teams", static_cast<int>(lineups.size()));
+    result.Set("teams_left", arena.CountTeamsLeft());
+    result.Set("winner", arena.GetWinner());
+    result.Set("shots", recorder.GetShots());
+    result.Set("hits", recorder.GetHits());
+    result.Set("kills", recorder.GetKills());
+    result.Set("errors", Log::CountErrors());
+    result.Set("frame_ms_mean", std::round(frameTimes.GetMean() * 1000) / 1000);
+    result.Set("frame_ms_p99", std::round(frameTimes.GetPercentile99() * 1000) / 1000);
+    result.Set("checksum", BattleRecorder::MakeChecksum(arena));
+    return 0;
+}
+
+const SimCommand command{
+    "battle", "AI teams fight in one sector until one is left", {"--ships", "--fleets"}, &RunBattle};
+
+} // namespace
+
+} // namespace gatewake

@@ -1,0 +1,105 @@
+#include "BattleRecorder.h"
+
+#include "BattleArena.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/turrets/ActiveTurret.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scenes.h"
+
+#include <cstdio>
+
+namespace gatewake {
+
+namespace {
+
+/// 64-bit FNV-1a: short, and the same everywhere.
+std::uint64_t hashText(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char character : text) {
+        hash ^= static_cast<unsigned char>(character);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string describeShip(const Ref<Unit>& unit) {
+    if (!unit || unit->IsDestroyed())
+        return "dead;";
+    const Vec3 position = unit->GetTransform().GetPosition();
+    const Ref<DestructableUnit> hull = unit->GetDestructable();
+    const Ref<UnitComponentHolder> holder = unit->GetComponents();
+    const Ref<ShieldComponent> shield = holder ? holder->shieldComponent : nullptr;
+    return std::to_string(unit->UniqueId) + ":" + fixed(position.x) + "," + fixed(position.y) + "," +
+           fixed(position.z) + "," + fixed(hull ? hull->GetCurrentHealth() : 0) + "," +
+           fixed(shield ? shield->GetCurrentTotalShieldPoints() : 0) + ";";
+}
+
+} // namespace
+
+void BattleRecorder::Attach(const BattleArena& arena) {
+    listener = GameObject::Create("BattleRecorder");
+    for (const BattleTeam& team : arena.GetTeams())
+        for (const Ref<Unit>& ship : team.ships)
+            if (ship)
+                ships.emplace(ship.Get(), ship);
+    // Missiles, mines and decoys are units too, and die by the hundred: only the teams' ships count as kills.
+    arena.GetEngine().UnitKilled.Subscribe(*listener, std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
+                                                          [this](EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction>) {
+                                                              if (isTeamShip(unit))
+                                                                  ++kills;
+                                                          }));
+    for (const BattleTeam& team : arena.GetTeams())
+        for (const Ref<Unit>& ship : team.ships)
+            if (const Ref<DestructableUnit> hull = ship ? ship->GetDestructable() : nullptr)
+                hull->Damaged.Subscribe(*listener,
+                                        std::function<void(DestructableUnit&, Ref<Unit>, Ref<Faction>, float)>(
+                                            [this](DestructableUnit&, Ref<Unit>, Ref<Faction>, float damage) {
+                                                if (damage > 0)
+                                                    ++hits;
+                                            }));
+}
+
+bool BattleRecorder::isTeamShip(const Unit& unit) const {
+    // A shot may be made where a dead ship's memory was: the reference tells them apart, as it reads none once its
+    // ship is gone.
+    const auto found = ships.find(&unit);
+    return found != ships.end() && found->second.Get() == &unit;
+}
+
+void BattleRecorder::ListenToNewTurrets() {
+    // Forget turrets that are gone, so that a new one made at the same address is heard.
+    std::erase_if(turrets, [](const Ref<ActiveTurret>& turret) { return !turret; });
+    heard.clear();
+    for (const Ref<ActiveTurret>& turret : turrets)
+        heard.insert(turret.Get());
+    for (const Ref<ActiveTurret>& turret : Scenes::FindComponents<ActiveTurret>()) {
+        if (!heard.insert(turret.Get()).second)
+            continue;
+        turrets.push_back(turret);
+        turret->Fired.Subscribe(*listener, std::function<void(ActiveTurret&)>([this](ActiveTurret&) { ++shots; }));
+    }
+}
+
+std::string BattleRecorder::MakeChecksum(const BattleArena& arena) {
+    std::string state;
+    for (const BattleTeam& team : arena.GetTeams())
+        for (const Ref<Unit>& ship : team.ships)
+            state += describeShip(ship);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hashText(state)));
+    return text;
+}
+
+} // namespace gatewake
