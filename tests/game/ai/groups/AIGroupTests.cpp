@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace gatewake {
@@ -97,8 +98,9 @@ TEST_F(AIGroupMembersTest, TheLastPilotLeavingRaisesTheEventAndDestroysOnlyAGrou
 TEST_F(AIGroupMembersTest, APilotJoiningBeforeItsStartUpKeepsItsOneShipGroupAlive) {
     const Ref<AIGroup> own = MakeGroup(*a);
     own->Settings->DestroyWhenNoPilots = true;
-    int raised = 0;
-    own->AllPilotsRemoved.Subscribe(own->GetGameObject(), [&](AIGroup&) { ++raised; });
+    // Shared, since the group raises the event again as the fixture tears it down.
+    const auto raised = std::make_shared<int>(0);
+    own->AllPilotsRemoved.Subscribe(own->GetGameObject(), [raised](AIGroup&) { ++*raised; });
     // The pilot finds its ship, and starts up, only as it joins: its start-up leaves and rejoins the group.
     const GroupMember ship = MakeShip(*a, {});
     DestroyImmediate(Ref<GameObject>(&ship.pilot->GetGameObject()));
@@ -109,7 +111,7 @@ TEST_F(AIGroupMembersTest, APilotJoiningBeforeItsStartUpKeepsItsOneShipGroupAliv
     pilot->SetAIGroup(own.Get());
     RunFrames(1);
     ASSERT_TRUE(own) << "the group was emptied on the way";
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(*raised, 0);
     EXPECT_TRUE(pilot->GetProfile());
     EXPECT_EQ(pilot->GetAIGroup(), own);
     ASSERT_EQ(own->GetControlledUnitComponents().size(), 1u);
