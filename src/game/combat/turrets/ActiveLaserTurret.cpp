@@ -168,7 +168,7 @@ void ActiveLaserTurret::update() {
 }
 
 bool ActiveLaserTurret::isShieldFacingTurret() const {
-    if (laserTurretClass->shieldDamageType == ShieldDamageType::Ignore || !lastFireTarget->IsShieldEnabled())
+    if (laserTurretClass->shieldDamageType == ShieldDamageType::Ignore || !lastFireTarget->GetShieldEnabled())
         return false;
     const Ref<UnitComponentHolder> holder = lastFireTarget->GetComponents();
     const Ref<ShieldComponent> shield = holder ? holder->shieldComponent : nullptr;

@@ -344,7 +344,7 @@ void EngineWQD::loadWorldData() {
             Log::Error("found duplicated unitclass id: {0}", unitClass);
     Log::Info("found {0} unit classes", unitClassMap.Count());
 
-    loadDialogProfiles();
+    LoadAllDialogProfiles();
 
     componentBayTypes = VarnObjectHelper::LoadAll<ComponentBayType>(ComponentBayTypesPath);
     logStartUp(Format("{0}: Found {1} component bay types", *this, componentBayTypes.size()), GetGameObject(),
@@ -365,7 +365,7 @@ void EngineWQD::loadWorldData() {
     Log::Info("Engine finished looking for world data...");
 }
 
-void EngineWQD::loadDialogProfiles() {
+void EngineWQD::LoadAllDialogProfiles() {
     dialogProfileMap.Clear();
     for (const Ref<DialogProfile>& profile : VarnObjectHelper::LoadAll<DialogProfile>(DialogProfilesPath)) {
         if (!profile)

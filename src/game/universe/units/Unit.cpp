@@ -313,8 +313,8 @@ bool Unit::IsFullyDecloaked() const {
     return components && components->IsFullyDecloaked();
 }
 
-bool Unit::IsShieldEnabled() const {
-    return components && components->IsShieldEnabled();
+bool Unit::GetShieldEnabled() const {
+    return components && components->GetShieldEnabled();
 }
 
 bool Unit::IsDiscoverable() const {
