@@ -5,6 +5,7 @@
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/patrols/AIPatrolPath.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionData.h"
 #include "game/engine/controller/GameController.h"
@@ -342,7 +343,8 @@ void WorldBase::initNewGameUnit(Unit& unit) {
     }
     if (const Ref<UnitSpawnInfo> spawnInfo = unit.GetGameObject().GetComponent<UnitSpawnInfo>())
         spawnInfo->Apply();
-    // TODO(economy): a loose cargo pod (unit.CargoComponent) with a cargo class gets its expiry time
+    if (const Ref<Cargo> pod = unit.CargoComponent; pod && pod->GetCargoClass())
+        pod->SetExpiryTime();
 }
 
 void WorldBase::setInitialScene() {
