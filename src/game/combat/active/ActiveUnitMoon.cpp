@@ -56,7 +56,7 @@ void ActiveUnitMoon::Update() {
     const Ref<ActiveUnit> activeUnit = GetComponent<ActiveUnit>();
     const Ref<Unit> unit = activeUnit ? activeUnit->GetUnit() : nullptr;
     const Ref<Moon> moon = unit ? unit->GetComponent<Moon>() : nullptr;
-    const Ref<EngineWQD> engine = unit ? unit->GetEngine() : nullptr;
+    const Ref<EngineWQD> engine = unit && unit->GetEngine() ? unit->GetEngine() : EngineWQD::GetInstance();
     if (!moon || !moon->OrbitingAroundUnit || !engine)
         return;
     const Vec3 planet = moon->OrbitingAroundUnit->GetTransform().GetPosition();
