@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/render/models/ModelMeasure.h"
@@ -40,6 +41,23 @@ TEST(ModelPicture, ThumbnailLooksDownNoseUpAndFitsTheShip) {
         EXPECT_GT(point.y, 0);
         EXPECT_LT(point.y, 1);
     }
+}
+
+// A list of thirty ships must not draw thirty models every frame: a still is drawn over its first frames, then kept.
+TEST(ModelPicture, AStillStopsDrawingOnceTakenWhileAPlainPictureGoesOn) {
+    MountContent();
+    const Ref<GameObject> model = Resources::Load("Models/Ships/Kestrel");
+    const Ref<Texture> still = ModelPicture::MakeStill(model, ModelPicture::View::Thumbnail, 64, 64);
+    const Ref<Texture> running = ModelPicture::Make(model, ModelPicture::View::Render, 64, 64);
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(running);
+    RunFrames(1);
+    EXPECT_TRUE(cameraOf(*still)->IsActiveAndEnabled());
+    RunFrames(2);
+    EXPECT_FALSE(cameraOf(*still)->IsEnabled());
+    EXPECT_FALSE(still->GetGameObject().GetChild(0)->IsActiveSelf());
+    EXPECT_TRUE(cameraOf(*running)->IsActiveAndEnabled());
+    EXPECT_FALSE(ModelPicture::MakeStill(nullptr, ModelPicture::View::Thumbnail, 64, 64));
 }
 
 TEST(ModelPicture, RefusesAMissingModelOrAnEmptySize) {
