@@ -1,6 +1,7 @@
 #include "SimCommand.h"
 
 #include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/ContentArtCheck.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitFitCheck.h"
@@ -51,6 +52,8 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
         setCounts(result);
         const std::vector<std::string> faults = CheckUnitFits();
         errors.insert(errors.end(), faults.begin(), faults.end());
+        const std::vector<std::string> blanks = CheckContentArt();
+        errors.insert(errors.end(), blanks.begin(), blanks.end());
     }
     for (const std::string& error : errors)
         std::printf("%s\n", error.c_str());
@@ -59,7 +62,10 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
 }
 
 const SimCommand command{
-    "content", "loads and checks every content file and spawns every ship with its fit", {}, &RunContent};
+    "content",
+    "loads and checks every content file, spawns every ship with its fit and looks for missing art and sound",
+    {},
+    &RunContent};
 
 } // namespace
 

@@ -37,6 +37,7 @@ constexpr Folder Folders[]{
     {"Textures/UI/ComponentIcons", "icons-components"},
     {"Textures/UI/CargoIcons", "icons-cargo"},
     {"Textures/UI/ComponentBayTypeIcons", "icons-bays"},
+    {"Textures/UI/Defaults", "icons-defaults"},
 };
 
 /// An RGBA picture from the top row down, as the PNG writer takes it.

@@ -11,9 +11,9 @@ struct IconSheetReport {
     bool isWritten = true;
 };
 
-/// Paints every icon of the interface's folders (components, cargo, bay types) and lays them out on labelled contact
-/// sheets, "icons-<folder>.png" in `dir`: each at 48 pixels on the panel's colour, as the lists show them, and at 32 on
-/// a row's. Needs no renderer, only the fonts.
+/// Paints every icon of the interface's folders (components, cargo, bay types, the fallbacks) and lays them out on
+/// labelled contact sheets, "icons-<folder>.png" in `dir`: each at 48 pixels on the panel's colour, as the lists show
+/// them, and at 32 on a row's. Needs no renderer, only the fonts.
 IconSheetReport WriteIconSheets(const std::filesystem::path& dir);
 
 } // namespace gatewake

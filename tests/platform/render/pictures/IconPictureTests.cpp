@@ -15,7 +15,7 @@ namespace {
 
 /// The icon folders of the interface, and the sizes it draws them at: list rows, bays and detail panels.
 const std::vector<std::string> IconFolders{"Textures/UI/ComponentIcons", "Textures/UI/CargoIcons",
-                                           "Textures/UI/ComponentBayTypeIcons"};
+                                           "Textures/UI/ComponentBayTypeIcons", "Textures/UI/Defaults"};
 constexpr int InterfaceSizes[]{32, 48, 64};
 
 /// The share of pixels that something covers.
