@@ -265,13 +265,18 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
         if (sheet.view == View::ThreeQuarter)
             models += static_cast<int>(all.size());
     }
-    // The icons' sheet joins the others here, from GalleryIcons.h.
-    written += WriteIconSheets(folder).sheets;
+    const IconSheetReport icons = WriteIconSheets(folder);
+    if (!icons.isWritten) {
+        std::fprintf(stderr, "gatewake-sim gallery: an icon sheet was not written.\n");
+        return 1;
+    }
+    written += icons.sheets;
     result.Set("sheets", written);
     result.Set("models", models);
     result.Set("skies", skies.skies);
     result.Set("planets", skies.bodies);
     result.Set("bake_ms_median", skies.bakeMilliseconds);
+    result.Set("icons", icons.icons);
     return written > 0 ? 0 : 1;
 }
 
