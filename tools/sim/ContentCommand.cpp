@@ -1,5 +1,6 @@
 #include "SimCommand.h"
 
+#include "game/economy/GoodsCheck.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/ContentArtCheck.h"
 #include "game/universe/components/holder/ComponentClass.h"
@@ -23,8 +24,7 @@ int countUnitClasses(UnitType type) {
 /// Goods are what traders buy and sell: not the equipment, kits and ammunition that are also cargo.
 int countGoods() {
     const auto classes = Resources::LoadAll<CargoClass>("Prefabs/WorldData/CargoClasses");
-    return static_cast<int>(std::ranges::count_if(
-        classes, [](const auto& cargo) { return cargo->IsTraded && !cargo->IsEquipment && !cargo->IsReserved; }));
+    return static_cast<int>(std::ranges::count_if(classes, [](const auto& cargo) { return IsTradedGood(*cargo); }));
 }
 
 void setCounts(SimResult& result) {
@@ -54,6 +54,8 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
         errors.insert(errors.end(), faults.begin(), faults.end());
         const std::vector<std::string> blanks = CheckContentArt();
         errors.insert(errors.end(), blanks.begin(), blanks.end());
+        const std::vector<std::string> goods = CheckGoods();
+        errors.insert(errors.end(), goods.begin(), goods.end());
     }
     for (const std::string& error : errors)
         std::printf("%s\n", error.c_str());

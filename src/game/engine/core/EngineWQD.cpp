@@ -12,6 +12,7 @@
 #include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
+#include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
@@ -161,7 +162,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("Pooler", Pooler);
     fields("EngineResources", engineResources);
     fields("CompatibleComponentCacher", CompatibleComponentCacher);
-    // TODO(economy): fields("Stats", Stats);
+    fields("Stats", Stats);
     fields("TurretControllerSpawner", turretControllerSpawner, Optional);
     fields("UnitChanger", UnitChanger);
     fields("FleetController", FleetController, Optional);
@@ -273,7 +274,8 @@ void EngineWQD::init() {
     loadWorldData();
     if (CompatibleComponentCacher)
         CompatibleComponentCacher->Cache();
-    // TODO(economy): Stats->Init(), one statistics record per entry of the cargo-class list.
+    if (Stats)
+        Stats->Init();
     const Ref<Camera> camera = GameController::GetInstance()->GetMainCamera();
     if (!camera)
         return;

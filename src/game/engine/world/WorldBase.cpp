@@ -8,6 +8,8 @@
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionData.h"
+#include "game/economy/trade/CargoTrader.h"
+#include "game/economy/trade/CargoTraderPriceValidator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -711,11 +713,23 @@ void WorldBase::CacheAllFactionValidTraders() {
 }
 
 void WorldBase::CacheAllTraderBoughtCargoTypes() {
-    // TODO(economy): CargoTrader::CacheCargoTypesIfNeeded on every trader of engine->Traders
+    if (!engine)
+        return;
+    // A copy: a trader's pricing never adds traders, but the walk must not depend on that.
+    const std::vector<Ref<CargoTrader>> traders = engine->Traders;
+    for (const Ref<CargoTrader>& trader : traders)
+        if (trader)
+            trader->CacheCargoTypesIfNeeded();
 }
 
 void WorldBase::ValidateTraderPrices() {
-    // TODO(economy): one CargoTraderPriceValidator over every trader of engine->Traders
+    if (!engine)
+        return;
+    const CargoTraderPriceValidator validator;
+    const std::vector<Ref<CargoTrader>> traders = engine->Traders;
+    for (const Ref<CargoTrader>& trader : traders)
+        if (trader)
+            validator.Validate(*trader);
 }
 
 void WorldBase::NameFactions(const std::vector<Ref<Faction>>& factions) {
