@@ -206,6 +206,25 @@ TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
     EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr), resources.DefaultComponentBayTypeSprite);
 }
 
+// Icons are painted when the interface first asks for them; without a renderer to draw a model, a ship shows the
+// fallback thumbnail.
+TEST_F(EngineTest, PaintsACatalogueIconWhenFirstAskedForAndFallsBackWithoutAModelPicture) {
+    const Ref<EngineWQD> engine = startEngine();
+    EngineResources& resources = *engine->GetEngineResources();
+    const Ref<ComponentClass> generator =
+        Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/GeneratorS1");
+    const Ref<Texture> icon = resources.GetComponentClassSprite(generator.Get());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon, Resources::Load<Texture>("Textures/UI/ComponentIcons/GeneratorS1"));
+    EXPECT_EQ(icon->GetWidth(), 64);
+
+    resources.DefaultUnitClassThumbnailSprite = Resources::Load<Texture>("Textures/UI/Defaults/UnitThumbnail");
+    const Ref<UnitClass> wren = EngineWQD::LoadUnitClass("Wren");
+    ASSERT_TRUE(wren);
+    EXPECT_EQ(resources.GetUnitClassThumbnailSpriteOrDefault(wren.Get()), resources.DefaultUnitClassThumbnailSprite);
+    EXPECT_EQ(resources.DefaultUnitClassThumbnailSprite->GetWidth(), 128);
+}
+
 TEST_F(EngineTest, SharesTheShipCapByWeightingOverTheRegisteredSectors) {
     const Ref<EngineWQD> engine = startEngine();
     for (int id = 1; id <= 3; ++id) {
