@@ -14,6 +14,7 @@
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/factories/CargoFactoryProfile.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineResources.h"
@@ -92,6 +93,7 @@ constexpr std::string_view AIGroupsPath = "Prefabs/WorldData/AIGroups/";
 constexpr std::string_view WorldScenesPath = "Prefabs/WorldData/WorldScenes";
 constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
 constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
+constexpr std::string_view CargoFactoryProfilesPath = "Prefabs/WorldData/CargoFactoryProfiles";
 constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
 constexpr std::string_view ComponentBayTypesPath = "Prefabs/WorldData/ComponentBayTypes";
 constexpr std::string_view DialogProfilesPath = "Prefabs/WorldData/DialogProfiles";
@@ -509,8 +511,7 @@ std::vector<Ref<ComponentClass>> EngineWQD::LoadComponentClasses() {
 }
 
 std::vector<Ref<CargoFactoryProfile>> EngineWQD::LoadCargoFactoryProfiles() {
-    // TODO(economy): VarnObjectHelper::LoadAll<CargoFactoryProfile>("Prefabs/WorldData/CargoFactoryProfiles").
-    return {};
+    return VarnObjectHelper::LoadAll<CargoFactoryProfile>(CargoFactoryProfilesPath);
 }
 
 } // namespace gatewake
