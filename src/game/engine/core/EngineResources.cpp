@@ -172,7 +172,7 @@ Ref<Texture> EngineResources::GetComponentClassSpriteOrDefault(const ComponentCl
 
 Ref<Texture> EngineResources::GetComponentSpriteOrDefault(const ComponentBase* component) const {
     if (!component)
-        return DefaultComponentIconSprite;
+        return painted(DefaultComponentIconSprite);
     return GetComponentClassSpriteOrDefault(component->GetComponentClass().Get());
 }
 
@@ -185,7 +185,7 @@ Ref<Texture> EngineResources::GetComponentClassOrBaySpriteOrDefault(const Compon
 
 Ref<Texture> EngineResources::GetBayComponentOrAmmoSprite(const ComponentBay* bay) const {
     if (!bay)
-        return DefaultComponentBayTypeSprite;
+        return painted(DefaultComponentBayTypeSprite);
     if (const Ref<ComponentBase> installed = bay->GetInstalledComponent()) {
         // A launcher shows the ammunition it fires.
         if (const auto* launcher = dynamic_cast<const ProjectileTurretComponent*>(installed.Get())) {

@@ -218,6 +218,8 @@ TEST_F(EngineTest, PaintsACatalogueIconWhenFirstAskedForAndFallsBackWithoutAMode
     EXPECT_EQ(icon, Resources::Load<Texture>("Textures/UI/ComponentIcons/GeneratorS1"));
     EXPECT_EQ(icon->GetWidth(), 64);
 
+    resources.DefaultComponentBayTypeSprite = Resources::Load<Texture>("Textures/UI/Defaults/BayType");
+    EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr)->GetWidth(), 64);
     resources.DefaultUnitClassThumbnailSprite = Resources::Load<Texture>("Textures/UI/Defaults/UnitThumbnail");
     const Ref<UnitClass> wren = EngineWQD::LoadUnitClass("Wren");
     ASSERT_TRUE(wren);
