@@ -7,6 +7,8 @@
 #include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "platform/content/Resources.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -128,6 +130,9 @@ TEST_F(PodCollection, ADestroyedShipSpillsItsHoldInPodsThatTheBeamCollects) {
     for (const Ref<Cargo>& pod : pods)
         ASSERT_TRUE(collect(pod)) << pod->GetFriendlyName(false) << " was not collected";
     EXPECT_EQ(hold->GetCountOf(*ore), spilt);
+    // The spilt hold kept the raiders' colours: taking it is theft, and the player is told so.
+    const std::vector<std::string> notices = ui->GetHeadlessQuickMsg()->GetTexts();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Cargo Stolen from Raiders"), notices.end());
 }
 
 TEST_F(PodCollection, AShipFliesUpToAPodOutOfReachAndTakesIt) {
