@@ -50,7 +50,8 @@ public:
         for (const ModelTriangle& triangle : triangles) {
             if (triangle.subMesh == LightSubMesh)
                 continue;
-            if (const std::optional<double> hit = intersect(triangle, from, direction); hit && (!nearest || *hit < *nearest))
+            if (const std::optional<double> hit = intersect(triangle, from, direction);
+                hit && (!nearest || *hit < *nearest))
                 nearest = hit;
         }
         return nearest;
@@ -158,8 +159,8 @@ private:
         std::map<std::tuple<long, long, long>, std::size_t> owner;
         for (std::size_t i = 0; i < faces.size(); ++i)
             for (const Vec3& corner : faces[i]->corners) {
-                const auto key = std::tuple(std::lround(corner.x * 100), std::lround(corner.y * 100),
-                                            std::lround(corner.z * 100));
+                const auto key =
+                    std::tuple(std::lround(corner.x * 100), std::lround(corner.y * 100), std::lround(corner.z * 100));
                 const auto [at, added] = owner.emplace(key, i);
                 if (!added)
                     parent[find(i)] = find(at->second);

@@ -66,7 +66,8 @@ TEST(ShipsFitTheirModels, TheModelIsShownAndAimPointsAndDamageSpotsLieOnTheHullT
         const ModelGeometry geometry(*ship.model);
 
         for (const Ref<HullTargetPosition>& aim : root.GetComponentsInDirectChildren<HullTargetPosition>())
-            EXPECT_TRUE(geometry.IsInsideHull(localPosition(*aim, root))) << ::testing::PrintToString(localPosition(*aim, root));
+            EXPECT_TRUE(geometry.IsInsideHull(localPosition(*aim, root)))
+                << ::testing::PrintToString(localPosition(*aim, root));
         // Smoke and fire rise from the hull's upper side, not from the space beside it.
         for (const Ref<UnitDamageParticlesInfo>& spot : root.GetComponentsInChildren<UnitDamageParticlesInfo>()) {
             const Vec3 at = localPosition(*spot, root);
