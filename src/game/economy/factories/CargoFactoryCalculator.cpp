@@ -31,24 +31,26 @@ std::optional<float> CargoFactoryCalculator::SetProfileItemQuantities(CargoFacto
                                                                       const EngineEconomySettings& economySettings,
                                                                       float productionTimeMultiplier) {
     const EngineEconomySettings& ec = economySettings;
-    const double m = std::max(item.CalculateMaxCostOfInputs(ec), item.CalculateMinOutputRevenue(ec));
-    const double value = m * (ec.PreferredProductionTimeCycle / (m * ec.ProductionTimePerCredits));
-    double productionTime = ec.ProductionTimePerCredits * value * productionTimeMultiplier;
+    // In the settings' own single precision, so that the value comes out at the cycle's credits as designers expect.
+    const float m = std::max(item.CalculateMaxCostOfInputs(ec), item.CalculateMinOutputRevenue(ec));
+    const float value = m * (ec.PreferredProductionTimeCycle / (m * ec.ProductionTimePerCredits));
+    float productionTime = ec.ProductionTimePerCredits * value * productionTimeMultiplier;
     if (item.IsConsumer())
         productionTime *= ec.ConsumerProductionTimeMultiplier;
-    item.SetProductionTime(static_cast<float>(productionTime));
+    item.SetProductionTime(productionTime);
 
-    const double inputMultiplier = item.IsConverter() ? ec.CargoFactoryRequiredInputsMultiplier : 1.0;
-    const double inputCount = static_cast<double>(item.Inputs.size());
+    const float inputMultiplier = item.IsConverter() ? ec.CargoFactoryRequiredInputsMultiplier : 1.0f;
+    const float inputCount = static_cast<float>(item.Inputs.size());
     for (CargoFactoryProfileItemInput& input : item.Inputs) {
-        input.Quantity = CeilToInt(inputMultiplier * (value / inputCount / basePriceOf(input)));
+        input.Quantity = CeilToInt(inputMultiplier * (value / inputCount / static_cast<float>(basePriceOf(input))));
         if (input.Quantity < 1 && LogWrapper::LogMsgs())
             Log::Error("Cargo factory item at {0} calculated zero or negative input quantity", describe(item));
     }
-    const double outputCount = static_cast<double>(item.Outputs.size());
+    const float outputCount = static_cast<float>(item.Outputs.size());
     for (CargoFactoryProfileItemOutput& output : item.Outputs)
-        output.Quantity = CeilToInt(item.RevenueMultiplier * (value / outputCount / basePriceOf(output)));
-    return static_cast<float>(productionTime);
+        output.Quantity =
+            CeilToInt(item.RevenueMultiplier * (value / outputCount / static_cast<float>(basePriceOf(output))));
+    return productionTime;
 }
 
 } // namespace gatewake
