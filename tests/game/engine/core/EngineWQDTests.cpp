@@ -160,8 +160,8 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
     const ExpectedError duplicate("found duplicated cargoclass id: Scrap");
     const Ref<EngineWQD> engine = startEngine();
 
-    // Ore, Food, Scrap and the nine kinds of ammunition.
-    ASSERT_EQ(engine->GetCargoClasses().size(), 12u);
+    // Ore, Food, Scrap, the nine kinds of ammunition and the 23 goods that the stations' recipes name.
+    ASSERT_EQ(engine->GetCargoClasses().size(), 35u);
     EXPECT_EQ(engine->GetCargoClassById(1)->GetObjectName(), "Ore");
     EXPECT_EQ(engine->GetCargoClassById(2)->GetObjectName(), "Food");
     EXPECT_FALSE(engine->GetCargoClassById(3));
