@@ -151,6 +151,10 @@ TEST_F(CargoTraderTest, AConsumerBandsEachInputOnBothReservesAndANilVolumeGivesN
     EXPECT_EQ(trader->GetStockLevelsForCargoPercent01(*weightless), 0);
     bay->SetCount(*food, 550);
     EXPECT_FLOAT_EQ(trader->GetStockLevelsForCargoPercent01(*food), 0.5f);
+    // A hold of no size bands to 0 units, which reads as empty too.
+    holder->CargoCapacity = 0;
+    EXPECT_EQ(trader->GetStockLevelsForCargo(*food)->HighStockMax, 0);
+    EXPECT_EQ(trader->GetStockLevelsForCargoPercent01(*food), 0);
 }
 
 TEST_F(CargoTraderTest, AFactoryWhoseInputsHaveNoVolumeBandsNoInputAgainstTheirTotal) {
