@@ -1,8 +1,8 @@
 #include "game/universe/unitclasses/UnitFitCheck.h"
 
+#include "game/combat/active/ActiveUnit.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/settings/GameSettings.h"
-#include "game/combat/active/ActiveUnit.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
@@ -120,8 +120,8 @@ void checkStation(const UnitClass& unitClass, const Unit& unit, std::vector<std:
     const float radius = unitClass.GetShieldRingRadius();
     if (const Ref<SphereCollider> hull = unit.GetComponent<SphereCollider>();
         hull && hull->GetRadius() > DockingStopRadii * radius)
-        faults.push_back(Format("{0}: the hull of radius {1} reaches past twice the radius {2}", name,
-                                hull->GetRadius(), radius));
+        faults.push_back(
+            Format("{0}: the hull of radius {1} reaches past twice the radius {2}", name, hull->GetRadius(), radius));
     const Ref<UnitHangar> hangar = unit.GetComponentInChildren<UnitHangar>(Inactive::Include);
     if (unitClass.IsTurret()) {
         if (!unitClass.IsArmed)
