@@ -30,8 +30,10 @@ constexpr int FramesPerWeighing = 6;
 constexpr double PictureDepth = 900;
 /// A picture shows at least this many ships, so that it is of a fight and not of a stream of tracers.
 constexpr int MinShipsInPicture = 2;
-/// A blast is worth more than a shot: it is what a player looks for.
+/// A blast is worth more than a shot: it is what a player looks for. Each ship in view counts too, so that of two
+/// frames as busy the one with more of the fight in it wins.
 constexpr int BlastWeight = 3;
+constexpr int ShipWeight = 2;
 
 /// A blast right at the camera, or a beam through it, turns the picture white: such a frame shows the most action and
 /// nothing of it.
@@ -146,7 +148,7 @@ int BattleView::countActionInView(const BattleArena& arena) const {
     };
     const auto shots = std::ranges::count_if(Scenes::FindComponents<Projectile>(), inView);
     const auto blasts = std::ranges::count_if(Scenes::FindComponents<AutoRecycleParticleSystem>(), inView);
-    return static_cast<int>(shots + BlastWeight * blasts);
+    return static_cast<int>(shots + BlastWeight * blasts + ShipWeight * shipsInView);
 }
 
 } // namespace gatewake
