@@ -430,6 +430,27 @@ TEST_F(AIGroupCombatTest, SightingsMergeIntoOneEntryThatGoesStaleUnlessSeenAgain
     EXPECT_FALSE(group->HasHostileTargets());
 }
 
+TEST_F(AIGroupCombatTest, AGroupStaysInCombatUntilItsCooldownHasRunOutAfterTheLastHostileWentStale) {
+    settings().AIGroupStaleTargetRemoveTime = 0.2f;
+    settings().AIGroupCombatCooldownTime = 20;
+    const GroupMember member = AddMember({});
+    const Ref<Unit> hostile = AddUnit(*stationClass, *a, {900, 0, 0});
+    group->NotifyHostileTargetFound(*member.pilot, *hostile, 900);
+    group->Tick();
+    ASSERT_TRUE(group->GetInCombat());
+    // The list is cleaned every 10 s.
+    RunSeconds(10.1);
+    group->Tick();
+    ASSERT_FALSE(group->HasHostileTargets());
+    EXPECT_TRUE(group->GetInCombat());
+    RunSeconds(19.8);
+    group->Tick();
+    EXPECT_TRUE(group->GetInCombat());
+    RunSeconds(0.3);
+    group->Tick();
+    EXPECT_FALSE(group->GetInCombat());
+}
+
 TEST_F(AIGroupCombatTest, InterceptionStartsWithinTheLowerDistanceAndGoesOnToTheUpper) {
     const GroupMember member = AddMember({});
     const Ref<Unit> hostile = AddUnit(*stationClass, *a, {1400, 0, 0});

@@ -105,7 +105,7 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
 }
 
-TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevelOrEightSeconds) {
     ASSERT_TRUE(capacitor);
     pilot->Tick(0.1f);
     ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
@@ -116,6 +116,23 @@ TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBack
     capacitor->SetChargeNormalized(0.55f);
     RunSeconds(0.1);
     pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+
+    // A charge that stays below every resume level still ends the pause once its time has run out. Without a group
+    // the pilot's target search drops the target, so each pass takes it again.
+    const auto firingPass = [&] {
+        pilot->SetCombatTarget(target->unit.Get());
+        pilot->Tick(0.1f);
+    };
+    capacitor->SetChargeNormalized(0.1f);
+    firingPass();
+    ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    capacitor->SetChargeNormalized(0.2f);
+    RunSeconds(7.8);
+    firingPass();
+    EXPECT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    RunSeconds(0.3);
+    firingPass();
     EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
 }
 

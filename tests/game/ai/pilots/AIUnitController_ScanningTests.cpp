@@ -7,11 +7,14 @@
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Lifetime.h"
 
 #include <optional>
 #include <string>
@@ -152,6 +155,11 @@ TEST_F(PilotTargets, DamageThatAnotherFactionDoesToTheTargetRaisesTheOpinionOfIt
     pilot->SetCombatTarget(nullptr);
     target->hull->Damaged.Raise(*target->hull, nullptr, green, 100);
     EXPECT_FLOAT_EQ(red->GetOpinion(*green), 0) << "a former target is no longer heard";
+
+    pilot->SetCombatTarget(target->unit.Get());
+    ASSERT_EQ(target->hull->Damaged.CountHandlers(), 1);
+    DestroyImmediate(Ref<Component>(pilot));
+    EXPECT_EQ(target->hull->Damaged.CountHandlers(), 0) << "a destroyed pilot leaves its target's damage";
 }
 
 TEST_F(PilotTargets, LeavingCombatDropsTheTargetTheCloakWishAndTheOffensive) {
@@ -271,6 +279,49 @@ TEST_F(GroupPilotTargets, AScanIsExaminedOverSeveralFramesAndReportsTheHostile) 
     EXPECT_FALSE(pilot->IsScanInProgress());
     ASSERT_EQ(group->GetHostileTargets().size(), 1u);
     EXPECT_EQ(group->GetHostileTargets().front().Target, target->unit);
+}
+
+TEST_F(GroupPilotTargets, AHitDestroyedBeforeItIsExaminedIsSkipped) {
+    controller->AIScanMask = LayerMask::All;
+    const Ref<SphereCollider> hit = target->object->AddComponent<SphereCollider>();
+    hit->SetRadius(5);
+    RunSeconds(2.1);
+    pilot->Tick(0.1f);
+    ASSERT_TRUE(pilot->IsScanInProgress());
+    DestroyImmediate(Ref<Component>(hit));
+    for (int i = 0; i < 10 && pilot->IsScanInProgress(); ++i)
+        pilot->Tick(0.05f);
+    EXPECT_FALSE(pilot->IsScanInProgress()) << "the gone hit is counted";
+    EXPECT_FALSE(group->HasHostileTargets());
+}
+
+TEST_F(GroupPilotTargets, ATargetLostToItsCloakHoldsTheGroupInCombatFourMinutesAndADeadOneFiveSeconds) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>(), target->object);
+    ASSERT_TRUE(cloak);
+    pilot->SetCombatTarget(target->unit.Get());
+    cloak->SetState(CloakState::Cloaked);
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetCombatTarget());
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 240, 1e-3);
+
+    group->SetCombatCooldownTime(0);
+    cloak->SetState(CloakState::Decloaked);
+    pilot->SetCombatTarget(target->unit.Get());
+    target->hull->Kill();
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetCombatTarget());
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 5, 1e-3);
+
+    // One removed from the game at once is lost the same way while the group fights on.
+    group->SetCombatCooldownTime(0);
+    group->SetInCombat(true);
+    const ShieldedShip gone;
+    gone.unit->SetSector(sector.Get());
+    pilot->SetCombatTarget(gone.unit.Get());
+    DestroyImmediate(gone.object);
+    pilot->Tick(0.1f);
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 5, 1e-3);
 }
 
 } // namespace gatewake
