@@ -1,5 +1,11 @@
 #include "game/ai/pilots/PilotedShip.h"
 
+#include "game/ai/pilots/AIUnitControllerCombatSettings.h"
+#include "game/ai/pilots/AIUnitControllerCountermeasureSettings.h"
+#include "game/ai/pilots/AIUnitControllerSettings.h"
+#include "game/combat/projectiles/Missile.h"
+#include "game/combat/projectiles/MissileLockController.h"
+#include "game/combat/projectiles/Projectile.h"
 #include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
@@ -211,6 +217,55 @@ TEST_F(AIUnitControllerCombatTest, AnEmptyLauncherIsLoadedOnItsTurnAndACheatingP
     pilot->Tick(0.1f);
     EXPECT_EQ(launcher->CurProjectileClass, shell);
     EXPECT_EQ(holder.GetCargoCountOf(*rounds), 3);
+}
+
+TEST_F(AIUnitControllerCombatTest, ADecoyGoesOutOnlyAgainstAMissileOldAndNearEnoughForThePilotsSkill) {
+    const Ref<AIUnitControllerSettings> pilots = controller->GetGameObject().AddComponent<AIUnitControllerSettings>();
+    pilots->CombatSettings = controller->GetGameObject().AddComponent<AIUnitControllerCombatSettings>();
+    const Ref<AIUnitControllerCountermeasureSettings> decoys =
+        controller->GetGameObject().AddComponent<AIUnitControllerCountermeasureSettings>();
+    pilots->CombatSettings->CountermeasureSettings = decoys;
+    settings().AiUnitControllerSettings = pilots;
+    decoys->MinDeploymentProbability = 1;
+    const Ref<ProjectileClass> decoy = GameObject::Create("Decoy")->AddComponent<ProjectileClass>();
+    const Ref<ProjectileTurretClass> launcherClass =
+        GameObject::Create("Decoy launcher")->AddComponent<ProjectileTurretClass>();
+    launcherClass->ProjectileTurretType = TurretType::Countermeasure;
+    launcherClass->RequiresTarget = false;
+    launcherClass->AIConventionalWeapon = false;
+    launcherClass->CompatibleProjectiles = {decoy};
+    const Ref<ProjectileTurretComponent> launcher = Install<ProjectileTurretComponent>(launcherClass);
+    ASSERT_TRUE(launcher);
+    launcher->CurProjectileClass = decoy;
+    pilot->SetPilottedUnitComponents(nullptr);
+    pilot->SetPilottedUnitComponents(ship->unit->GetComponents().Get());
+    // A skilled pilot reacts sooner but waits for the missile to come nearer: at efficiency 0.8 the missile must have
+    // flown 0.5 s and be nearer than 156.
+    profile().CombatEfficiency = 0.8f;
+    const struct {
+        double age;
+        double distance;
+        bool launched;
+    } cases[] = {{0.6, 150, true}, {0.45, 150, false}, {0.6, 160, false}};
+    for (const auto& [age, distance, launched] : cases) {
+        // Past the longest wait before the next check; without a group the target search that falls due drops the
+        // target, so it runs first and the target is taken again after it.
+        RunSeconds(6.1);
+        pilot->Tick(0.1f);
+        const Ref<GameObject> shot = GameObject::Create("Missile");
+        shot->GetTransform().SetPosition(ship->object->GetTransform().GetPosition() + Vec3(0, 0, distance));
+        const Ref<Projectile> projectile = shot->AddComponent<Projectile>();
+        const Ref<Missile> missile = shot->AddComponent<Missile>();
+        projectile->SetFireTime(engine->ScenarioElapsedTime - age);
+        engine->missileLockController->AddMissileLock(*missile, *ship->unit);
+        launcher->SetChargedEnergy(launcherClass->EnergyCost);
+        pilot->SetComponentUseCooldownTime(0);
+        pilot->SetCombatTarget(target->unit.Get());
+        pilot->Tick(0.1f);
+        EXPECT_EQ(pilot->GetComponentUseCooldownTime() > Time::Now(), launched) << age << " s, " << distance << " away";
+        engine->missileLockController->RemoveMissileLock(*missile, *ship->unit);
+        DestroyImmediate(shot);
+    }
 }
 
 } // namespace gatewake
