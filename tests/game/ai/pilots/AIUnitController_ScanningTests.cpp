@@ -2,6 +2,8 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AISpecificTarget.h"
 #include "game/combat/damage/RecentAttacksLog.h"
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/factions/Faction.h"
@@ -14,6 +16,7 @@
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Lifetime.h"
 
 #include <optional>
@@ -210,6 +213,30 @@ TEST_F(PilotTargets, CombatEfficiencyIsDrawnFromTheFactionsRange) {
 
 namespace {
 
+/// A running objective that wants one unit attacked, with a priority of its own.
+class WantsOneUnit : public AIActiveObjective {
+public:
+    Ref<Unit> wanted;
+    float priority = 0;
+
+    void AddSpecificTargets(std::vector<AISpecificTarget>& targets) override {
+        targets.push_back({.unit = wanted, .AdditionalPriority = priority});
+    }
+
+    /// Without a definition to forbid it, the group's own rule decides.
+    bool RequestInterception(AIUnitController& requestor, Unit& target, float distance, float score,
+                             bool priorityTarget) override {
+        return GetGroup() &&
+               GetGroup()->RequestInterceptionInternal(requestor, target, distance, score, priorityTarget);
+    }
+};
+
+} // namespace
+
+GATEWAKE_COMPONENT(WantsOneUnit);
+
+namespace {
+
 /// The pilot in a red group, with the blue ship in scan range.
 class GroupPilotTargets : public PilotTargets {
 protected:
@@ -322,6 +349,33 @@ TEST_F(GroupPilotTargets, ATargetLostToItsCloakHoldsTheGroupInCombatFourMinutesA
     DestroyImmediate(gone.object);
     pilot->Tick(0.1f);
     EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 5, 1e-3);
+}
+
+TEST_F(GroupPilotTargets, AnObjectivesTargetNeedsOnlyToTieAndIsInterceptedAtAnyDistance) {
+    target->object->GetTransform().SetPosition({0, 0, 1400});
+    const ShieldedShip rival;
+    rival.object->GetTransform().SetPosition({0, 0, 1400});
+    rival.unit->SetSector(sector.Get());
+    rival.unit->SetFaction(blue.Get());
+    group->NotifyHostileTargetFound(*pilot, *rival.unit, 1400);
+    const Ref<WantsOneUnit> objective = GameObject::Create("Objective")->AddComponent<WantsOneUnit>();
+    objective->wanted = target->unit;
+    group->SetActiveObjective(objective.Get());
+
+    AICombatTargetChoice best = pilot->GetBestCombatTarget();
+    EXPECT_EQ(best.Target, target->unit) << "on an equal score the objective's target, listed first, stays";
+    EXPECT_TRUE(best.IsPriority);
+    objective->priority = -0.01f;
+    best = pilot->GetBestCombatTarget();
+    EXPECT_EQ(best.Target, rival.unit);
+    EXPECT_FALSE(best.IsPriority);
+
+    objective->priority = 10;
+    RunSeconds(3.1);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(pilot->GetCombatTarget(), target->unit);
+    EXPECT_EQ(pilot->GetCombatMode(), AIUnitController::AIControllerCombatMode::Offensive)
+        << "past the distance at which a group starts an interception";
 }
 
 } // namespace gatewake
