@@ -268,4 +268,36 @@ TEST_F(AIUnitControllerCombatTest, ADecoyGoesOutOnlyAgainstAMissileOldAndNearEno
     }
 }
 
+TEST_F(AIUnitControllerCombatTest, OneGunFiresPerPassTheFirstThatIsFreeToFire) {
+    // Without a group the first target search drops the target; it is taken again after it.
+    RunSeconds(0.1);
+    pilot->Tick(0.1f);
+    pilot->SetCombatTarget(nullptr);
+    capacitor->SetChargeNormalized(1);
+    pilot->SetLowCapacitorCooldownActive(false);
+    const Ref<TurretComponent> pointDefence = AddGun(600);
+    pointDefence->turretClass->AIUseAsPointDefense = true;
+    const Ref<TurretComponent> heldBack = AddGun(600);
+    heldBack->turretClass->RestrictAIUsage = true;
+    const Ref<TurretComponent> mineLayer = AddGun(600);
+    mineLayer->turretClass->AIConventionalWeapon = false;
+    const Ref<TurretComponent> first = AddGun(600);
+    const Ref<TurretComponent> second = AddGun(600);
+    // A new target holds the restricted weapon back for a while.
+    pilot->SetCombatTarget(target->unit.Get());
+    const Ref<GameObject> shot = GameObject::Create("Missile");
+    shot->AddComponent<Projectile>();
+    engine->missileLockController->AddMissileLock(*shot->AddComponent<Missile>(), *ship->unit);
+    const auto charged = [](const Ref<TurretComponent>& turret) { return turret->GetChargedEnergy() > 0; };
+
+    pilot->Tick(0.1f);
+    EXPECT_TRUE(charged(pointDefence)) << "kept for the missile locked on the ship";
+    EXPECT_TRUE(charged(heldBack));
+    EXPECT_TRUE(charged(mineLayer));
+    EXPECT_FALSE(charged(first));
+    EXPECT_TRUE(charged(second)) << "one use per wait";
+    pilot->Tick(0.1f);
+    EXPECT_TRUE(charged(second)) << "the wait after a shot is not over";
+}
+
 } // namespace gatewake
