@@ -1,16 +1,19 @@
 #include "BattleArena.h"
 #include "BattleLineup.h"
 #include "BattleRecorder.h"
+#include "BattleView.h"
 #include "SimCommand.h"
 
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -20,10 +23,13 @@ namespace gatewake {
 namespace {
 
 constexpr std::string_view Usage =
-    "gatewake-sim battle [--seed N] [--ships N] [--fleets LINEUP]: four teams of N ships in all (24 by default), "
+    "gatewake-sim battle [--seed N] [--ships N] [--fleets LINEUP] [--draw] [--shot FILE.png]: four teams of N ships in "
+    "all (24 by default), "
     "drawn from the warships by the seed, fight in one sector until one team is left or 20 game minutes have "
     "passed. --fleets sets the teams by hand instead, for balance runs: \"Kestrel*3,Raider/Kestrel*4\" is two teams, "
-    "apart by '/', of classes apart by ',', each with an optional count after '*'.";
+    "apart by '/', of classes apart by ',', each with an optional count after '*'. --draw draws every frame through "
+    "the game's camera and adds draw_ms_median; --shot FILE.png draws too and keeps the frame with the most shots "
+    "and blasts in view.";
 
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr double BattleSeconds = 20 * 60;
@@ -34,12 +40,18 @@ constexpr int FramesPerCheck = 60;
 struct BattleOptions {
     int ships = DefaultShips;
     std::optional<std::string> fleets;
+    bool draws = false;
+    std::optional<std::filesystem::path> shotFile;
 };
 
 BattleOptions parseOptions(std::span<const std::string> arguments) {
     BattleOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name == "--draw") {
+            options.draws = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             throw std::invalid_argument("\"" + name + "\" wants a value");
         const std::string& value = arguments[++i];
@@ -49,6 +61,9 @@ BattleOptions parseOptions(std::span<const std::string> arguments) {
                 throw std::invalid_argument("--ships takes a whole number from 2 up, not \"" + value + "\"");
         } else if (name == "--fleets") {
             options.fleets = value;
+        } else if (name == "--shot") {
+            options.shotFile = value;
+            options.draws = true;
         } else {
             throw std::invalid_argument("unknown option \"" + name + "\"");
         }
@@ -106,6 +121,16 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
     arena.Spawn(lineups);
     BattleRecorder recorder;
     recorder.Attach(arena);
+    // Only a run that draws has a view: one that does not runs exactly as it always has.
+    std::optional<BattleView> view;
+    if (options.draws) {
+        if (!Renderer::IsOpen()) {
+            std::fprintf(stderr, "gatewake-sim battle: there is no renderer to draw with.\n");
+            return 1;
+        }
+        view.emplace(options.shotFile);
+        view->Start(arena);
+    }
 
     const bool onTerminal = isatty(fileno(stderr)) != 0;
     FrameTimes frameTimes;
@@ -120,6 +145,8 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
         const double start = Host::ReadStopwatch();
         FrameLoop::RunFrame(FrameSeconds);
         frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
+        if (view)
+            view->Draw(arena);
         seconds += FrameSeconds;
         if (arena.CountTeamsLeft() <= 1)
             break;
@@ -138,11 +165,27 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
     result.Set("frame_ms_mean", std::round(frameTimes.GetMean() * 1000) / 1000);
     result.Set("frame_ms_p99", std::round(frameTimes.GetPercentile99() * 1000) / 1000);
     result.Set("checksum", BattleRecorder::MakeChecksum(arena));
+    if (!view)
+        return 0;
+    result.Set("draw_ms_median", std::round(view->GetDrawMedian() * 1000) / 1000);
+    if (!options.shotFile)
+        return 0;
+    if (!view->SaveShot()) {
+        std::fprintf(stderr, "gatewake-sim battle: %s was not written.\n", options.shotFile->c_str());
+        return 1;
+    }
+    result.Set("shot", options.shotFile->string());
+    result.Set("shot_action", view->GetShotScore());
     return 0;
 }
 
-const SimCommand command{
-    "battle", "AI teams fight in one sector until one is left", {"--ships", "--fleets"}, &RunBattle};
+const SimCommand command{"battle",
+                         "AI teams fight in one sector until one is left",
+                         {"--ships", "--fleets", "--shot"},
+                         &RunBattle,
+                         false,
+                         {"--draw"},
+                         {"--draw", "--shot"}};
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "SimCommand.h"
 
+#include "game/economy/GoodsCheck.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/ContentArtCheck.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitFitCheck.h"
@@ -22,8 +24,7 @@ int countUnitClasses(UnitType type) {
 /// Goods are what traders buy and sell: not the equipment, kits and ammunition that are also cargo.
 int countGoods() {
     const auto classes = Resources::LoadAll<CargoClass>("Prefabs/WorldData/CargoClasses");
-    return static_cast<int>(std::ranges::count_if(
-        classes, [](const auto& cargo) { return cargo->IsTraded && !cargo->IsEquipment && !cargo->IsReserved; }));
+    return static_cast<int>(std::ranges::count_if(classes, [](const auto& cargo) { return IsTradedGood(*cargo); }));
 }
 
 void setCounts(SimResult& result) {
@@ -51,6 +52,10 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
         setCounts(result);
         const std::vector<std::string> faults = CheckUnitFits();
         errors.insert(errors.end(), faults.begin(), faults.end());
+        const std::vector<std::string> blanks = CheckContentArt();
+        errors.insert(errors.end(), blanks.begin(), blanks.end());
+        const std::vector<std::string> goods = CheckGoods();
+        errors.insert(errors.end(), goods.begin(), goods.end());
     }
     for (const std::string& error : errors)
         std::printf("%s\n", error.c_str());
@@ -59,7 +64,10 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
 }
 
 const SimCommand command{
-    "content", "loads and checks every content file and spawns every ship with its fit", {}, &RunContent};
+    "content",
+    "loads and checks every content file, spawns every ship with its fit and looks for missing art and sound",
+    {},
+    &RunContent};
 
 } // namespace
 

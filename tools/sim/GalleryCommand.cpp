@@ -1,6 +1,8 @@
-// gatewake-sim gallery DIR: contact sheets of every model in content, drawn by the game's own renderer, so that ships
-// can be told apart by eye and sizes compared side by side.
+// gatewake-sim gallery DIR: contact sheets of every model, sky, planet and moon in content, drawn by the game's own
+// renderer, so that ships can be told apart by eye and sizes compared side by side.
 
+#include "GalleryIcons.h"
+#include "GallerySkies.h"
 #include "SimCommand.h"
 
 #include "platform/content/Resources.h"
@@ -240,7 +242,11 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
         std::fprintf(stderr, "gatewake-sim gallery: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
         return 1;
     }
-    int written = 0;
+    // The skies first: their sheets draw into a bare scene, and the models' scenes that follow replace whatever is
+    // left.
+    const SkySheetReport skies = WriteSkySheet(folder.string());
+    std::printf("%s\n%s\n", (folder / "skies.png").c_str(), (folder / "planets.png").c_str());
+    int written = 2;
     int models = 0;
     for (const Sheet& sheet : Sheets) {
         const std::vector<Model> all = collectModels(sheet.folders);
@@ -259,13 +265,23 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
         if (sheet.view == View::ThreeQuarter)
             models += static_cast<int>(all.size());
     }
-    // The skies' sheet joins the models' here, as `WriteSkySheet(folder)` from GallerySkies.h.
+    const IconSheetReport icons = WriteIconSheets(folder);
+    if (!icons.isWritten) {
+        std::fprintf(stderr, "gatewake-sim gallery: an icon sheet was not written.\n");
+        return 1;
+    }
+    written += icons.sheets;
     result.Set("sheets", written);
     result.Set("models", models);
+    result.Set("skies", skies.skies);
+    result.Set("planets", skies.bodies);
+    result.Set("bake_ms_median", skies.bakeMilliseconds);
+    result.Set("icons", icons.icons);
     return written > 0 ? 0 : 1;
 }
 
-const SimCommand command{"gallery", "writes contact sheets of every model as PNG into a folder", {}, &RunGallery, true};
+const SimCommand command{
+    "gallery", "writes contact sheets of every model, sky and planet as PNG into a folder", {}, &RunGallery, true};
 
 } // namespace
 

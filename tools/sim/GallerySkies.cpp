@@ -223,8 +223,8 @@ SkySheetReport WriteSkySheet(const std::string& dir) {
                  folder, [](const GameObject& object) { return static_cast<bool>(object.GetComponent<Planet>()); }))
             bodies.push_back(body);
 
-    const Window window(Window::Options{"sky sheet", TileWidth, TileHeight, true});
-    Renderer::Open();
+    if (!Renderer::IsOpen())
+        throw HostError("There is no renderer to draw the skies with.");
     std::vector<double> bakeTimes;
     writeSheet(std::filesystem::path(dir) / "skies.png", labelsOf(skies),
                [&](std::size_t i) { return drawSky(skies[i], bakeTimes); });
@@ -233,7 +233,8 @@ SkySheetReport WriteSkySheet(const std::string& dir) {
         labels[i] += " under " + skies[i % skies.size()]->GetName();
     writeSheet(std::filesystem::path(dir) / "planets.png", labels,
                [&](std::size_t i) { return drawPlanet(bodies[i], skies[i % skies.size()]); });
-    Renderer::Close();
+    // The sheets after these bring their own light and backdrop.
+    Environment::SetSky(nullptr);
     std::ranges::sort(bakeTimes);
     return {static_cast<int>(skies.size()), static_cast<int>(bodies.size()), bakeTimes[bakeTimes.size() / 2]};
 }

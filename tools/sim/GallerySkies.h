@@ -13,8 +13,8 @@ struct SkySheetReport {
 };
 
 /// Renders every sky in the content, and every planet and moon under one of them, into labelled contact sheets:
-/// "skies.png" and "planets.png" in `dir`, which is made when missing. Opens a hidden window for the drawing, so it
-/// needs no display server. Throws a `HostError` when it cannot draw or write.
+/// "skies.png" and "planets.png" in `dir`, which is made when missing. Draws with the open renderer, in the scene as it
+/// is, and takes down what it placed. Throws a `HostError` when there is no renderer or a sheet cannot be written.
 SkySheetReport WriteSkySheet(const std::string& dir);
 
 } // namespace gatewake

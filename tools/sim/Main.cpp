@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -25,17 +26,43 @@ std::vector<std::string_view> CollectFlags() {
     return flags;
 }
 
-int Run(int argumentCount, char** arguments, SimResult& result) {
+std::vector<std::string_view> CollectSwitches() {
+    std::vector<std::string_view> switches;
+    for (const SimCommand* command : SimCommand::GetAll())
+        switches.insert(switches.end(), command->switches.begin(), command->switches.end());
+    return switches;
+}
+
+/// The shared options know no switch without a value: the subcommands' own are taken out first and handed on after
+/// the other arguments, in the order they came.
+ProgramOptions ParseOptions(int argumentCount, char** arguments) {
+    const std::vector<std::string_view> switches = CollectSwitches();
+    std::vector<char*> others;
+    std::vector<std::string> taken;
+    for (char* argument : std::span(arguments, argumentCount)) {
+        if (std::ranges::find(switches, std::string_view(argument)) != switches.end() && !others.empty())
+            taken.emplace_back(argument);
+        else
+            others.push_back(argument);
+    }
     const std::vector<std::string_view> flags = CollectFlags();
-    const ProgramOptions options = ProgramOptions::Parse(std::span(arguments, argumentCount), flags);
+    ProgramOptions options = ProgramOptions::Parse(others, flags);
+    options.rest.insert(options.rest.end(), taken.begin(), taken.end());
+    return options;
+}
+
+int Run(int argumentCount, char** arguments, SimResult& result) {
+    const ProgramOptions options = ParseOptions(argumentCount, arguments);
     if (options.rest.empty())
         throw HostError("Name a subcommand: " + ListCommands() + ".");
     const SimCommand* command = SimCommand::Find(options.rest.front());
     if (!command)
         throw HostError("Unknown subcommand \"" + options.rest.front() + "\"; the subcommands are " + ListCommands() +
                         ".");
-    Program program(options, command->drawsPictures ? Presentation::Offscreen : Presentation::Headless);
-    const int exitCode = command->run(std::span(options.rest).subspan(1), result);
+    const std::span<const std::string> commandArguments = std::span(options.rest).subspan(1);
+    Program program(options,
+                    command->DrawsPictures(commandArguments) ? Presentation::Offscreen : Presentation::Headless);
+    const int exitCode = command->run(commandArguments, result);
     // Whatever logs an error is a fault, even in a run that otherwise succeeds.
     result.Set("loggedErrors", Log::CountErrors());
     return exitCode == 0 && Log::CountErrors() > 0 ? 1 : exitCode;

@@ -61,11 +61,19 @@ void SimResult::put(std::string_view key, std::string json) {
 }
 
 SimCommand::SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run,
-                       bool drawsPictures)
-    : name(name), summary(summary), flags(std::move(flags)), run(run), drawsPictures(drawsPictures) {
+                       bool drawsPictures, std::vector<std::string_view> switches,
+                       std::vector<std::string_view> drawingOptions)
+    : name(name), summary(summary), flags(std::move(flags)), run(run), drawsPictures(drawsPictures),
+      switches(std::move(switches)), drawingOptions(std::move(drawingOptions)) {
     auto& commands = Registry();
     // Listed by name, so that the usage line does not depend on the order in which files were linked.
     commands.insert(std::ranges::upper_bound(commands, name, {}, &SimCommand::name), this);
+}
+
+bool SimCommand::DrawsPictures(std::span<const std::string> arguments) const {
+    return drawsPictures || std::ranges::any_of(arguments, [&](const std::string& argument) {
+               return std::ranges::find(drawingOptions, argument) != drawingOptions.end();
+           });
 }
 
 std::span<const SimCommand* const> SimCommand::GetAll() {

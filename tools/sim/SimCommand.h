@@ -42,10 +42,12 @@ public:
     /// Gets the arguments after the subcommand's name and fills in the result; returns the exit code.
     using Run = int (*)(std::span<const std::string> arguments, SimResult& result);
 
-    /// `flags` are the options that the subcommand reads itself, each followed by one value. A subcommand that takes
-    /// pictures runs with an offscreen renderer.
+    /// `flags` are the options that the subcommand reads itself, each followed by one value, and `switches` those
+    /// that take none. A subcommand that takes pictures runs with an offscreen renderer; one that takes them only
+    /// when asked names in `drawingOptions` the flags and switches that ask.
     SimCommand(std::string_view name, std::string_view summary, std::vector<std::string_view> flags, Run run,
-               bool drawsPictures = false);
+               bool drawsPictures = false, std::vector<std::string_view> switches = {},
+               std::vector<std::string_view> drawingOptions = {});
 
     static std::span<const SimCommand* const> GetAll();
     static const SimCommand* Find(std::string_view name);
@@ -55,6 +57,11 @@ public:
     std::vector<std::string_view> flags;
     Run run;
     bool drawsPictures = false;
+    std::vector<std::string_view> switches;
+    std::vector<std::string_view> drawingOptions;
+
+    /// Whether a run with these arguments, those after the subcommand's name, draws.
+    bool DrawsPictures(std::span<const std::string> arguments) const;
 };
 
 } // namespace gatewake

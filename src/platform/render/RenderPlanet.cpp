@@ -402,8 +402,14 @@ void drawPlanetPass(const PlacedPlanet& placed, const PlanetView& view, bool isH
     setSurface(program, planet, placed.rotation);
     const double shell = planet.Radius * (1 + planet.AtmosphereThickness);
     glUniform1f(program.Uniform("uHalfSize"), static_cast<float>(outlineHalfSize(shell, placed.distance)));
-    setVector(program, "uRight", view.rotation * Vec3::Right);
-    setVector(program, "uUp", view.rotation * Vec3::Up);
+    // Square to the ray through the centre rather than to the view: a planet off to the side stretches on the screen,
+    // and a square in the view's plane would cut its far edge.
+    const Vec3 toward = placed.centre.Normalized();
+    Vec3 right = Cross(view.rotation * Vec3::Up, toward).Normalized();
+    if (right.SqrLength() < 0.5)
+        right = view.rotation * Vec3::Right;
+    setVector(program, "uRight", right);
+    setVector(program, "uUp", Cross(toward, right));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

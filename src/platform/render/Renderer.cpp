@@ -249,6 +249,11 @@ bool Renderer::IsOpen() {
     return device.isOpen;
 }
 
+void Renderer::Finish() {
+    if (IsOpen())
+        glFinish();
+}
+
 std::vector<std::uint8_t> Renderer::ReadPixels(int width, int height) {
     if (!device.isOpen || width <= 0 || height <= 0)
         return {};

@@ -21,6 +21,9 @@ public:
 
     /// Draws the frame into the default framebuffer, of that size in pixels.
     static void Render(int width, int height);
+    /// Waits until the device has drawn everything asked of it, so that a frame's time can be measured: the calls
+    /// alone only queue the work.
+    static void Finish();
     /// The frame last drawn, as RGBA rows from the top down.
     static std::vector<std::uint8_t> ReadPixels(int width, int height);
 

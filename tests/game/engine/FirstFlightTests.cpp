@@ -184,6 +184,9 @@ TEST_F(FirstFlight, PassingTheGateStopsTimeUntilTheWormholeEndsAndTheShipLeavesT
     const Ref<JumpGate> gate = havenGate->GetGameObject().GetComponent<JumpGate>();
     ASSERT_TRUE(gate);
 
+    // The ship comes out in the middle of the far gate, inside its trigger: as after the player's own entry, the
+    // trigger lets it be for the next 3 seconds.
+    engine->NextAllowedPlayerGateEntry = Time::Now() + 3;
     engine->StartJumpgateSceneTransition(*ship, *gate, *drift);
     EXPECT_EQ(Time::GetScale(), 0);
     EXPECT_FALSE(engine->GetActiveSector());

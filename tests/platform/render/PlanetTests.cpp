@@ -65,6 +65,20 @@ TEST_F(RenderTest, APlanetIsLitFromItsSunWithASoftTerminatorAndAGlowingRim) {
     EXPECT_LT(Brightness(picture.Around(CentreX + DiscPixels + 20, CentreY, 1)), 0.01);
 }
 
+TEST_F(RenderTest, APlanetOffToTheSideKeepsItsFarEdge) {
+    // Lit from the camera's side, 32 degrees right of the view; seen from there it spans 19.8 to 44.2 degrees, which
+    // is 216 to 312 pixels across at this camera. A square in the view's plane would end near 299.
+    Stage stage({0, 0, 1});
+    const Ref<Planet> planet = Stage::Add();
+    planet->AtmosphereThickness = 0;
+    planet->GetTransform().SetPosition({250, 0, PlanetDistance});
+    const Picture picture = Draw();
+    picture.Save("planet-aside");
+    EXPECT_GT(Brightness(picture.Around(306, CentreY, 1)), 0.1);
+    EXPECT_GT(Brightness(picture.Around(222, CentreY, 1)), 0.1);
+    EXPECT_LT(Brightness(picture.Around(316, CentreY, 1)), 0.02);
+}
+
 TEST_F(RenderTest, ShipsStandInFrontOfAPlanetAndItsRingCrossesInFrontOfItOnTheNearSide) {
     // The sun behind the camera lights the ring's near side and the planet's face alike.
     Stage stage({0, 0, 1});

@@ -132,6 +132,8 @@ public:
     void SetTargetToDock(AIActiveObjective* requestor, Unit* dockTarget);
     void SetTargetToGroupLeader();
     void ClearTarget();
+    /// Drops an active target whose sector, or whose dock or gate, is gone (the tick's check).
+    void ClearTargetIfInvalid();
     void ClearStateAndTarget();
     /// Created with the group and never replaced.
     AIObjectiveTarget& GetTarget() { return target; }

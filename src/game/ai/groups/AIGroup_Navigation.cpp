@@ -69,8 +69,7 @@ void AIGroup::Tick() {
     UpdateCombatState();
     if (activeObjective)
         activeObjective->Tick(elapsed);
-    if (target.IsActive && !target.GetIsValid())
-        target.IsActive = false;
+    ClearTargetIfInvalid();
     if (leader) {
         const Ref<Sector> leaderSector = leader->GetSector();
         if (leaderSector != GetSector())
@@ -127,8 +126,12 @@ void AIGroup::SetCurState(AIGroupState value) {
         EnteringGate = nullptr;
         enteringGateTargetSector = nullptr;
     }
-    if (curState == AIGroupState::MoveToTarget)
+    // A straggler distance measured before a regroup would send the group straight back into regrouping when it
+    // moves on, with the anchor put at the leader again each time; the speed update measures it afresh.
+    if (curState == AIGroupState::MoveToTarget) {
         target.HasCalculatedPath = false;
+        target.SetMaxPilotDistFromNavpoint(std::nullopt);
+    }
     curState = value;
     if (value != AIGroupState::Idle)
         SetGroupPositionAtLeader();
@@ -313,6 +316,11 @@ void AIGroup::SetTargetToGroupLeader() {
 
 void AIGroup::ClearTarget() {
     target.IsActive = false;
+}
+
+void AIGroup::ClearTargetIfInvalid() {
+    if (target.IsActive && !target.GetIsValid())
+        ClearTarget();
 }
 
 void AIGroup::ClearStateAndTarget() {

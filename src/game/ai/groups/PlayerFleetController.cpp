@@ -56,6 +56,9 @@ void PlayerFleetController::CreateAIGroupsAsNeeded() {
 }
 
 bool PlayerFleetController::CanAssignNewShipsToFleet(int fleetIndex, int addedShips) const {
+    // A fleet destroyed since the last top-up stays listed until the next one and takes no ships meanwhile.
+    if (!GetGroup(fleetIndex))
+        return false;
     return GetFleetShipCount(fleetIndex) + addedShips < FleetShipLimit;
 }
 
@@ -80,7 +83,8 @@ bool PlayerFleetController::IsPlayerFleet(const AIGroup& group) const {
 }
 
 int PlayerFleetController::GetFleetShipCount(int index) const {
-    return static_cast<int>(playerFleetGroups.at(static_cast<std::size_t>(index))->GetControllers().size());
+    const Ref<AIGroup> fleet = playerFleetGroups.at(static_cast<std::size_t>(index));
+    return fleet ? static_cast<int>(fleet->GetControllers().size()) : 0;
 }
 
 std::optional<int> PlayerFleetController::GetUnitFleetIndex(const Unit& unit) const {

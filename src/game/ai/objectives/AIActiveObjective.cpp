@@ -3,7 +3,6 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupExtensions.h"
 #include "game/ai/groups/AIGroupSettings.h"
-#include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/objectives/AISpecificTarget.h"
 #include "game/engine/core/EngineWQD.h"
@@ -11,8 +10,8 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/units/ShipListHelper.h"
 #include "game/universe/units/Unit.h"
-#include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
@@ -33,16 +32,6 @@ constexpr int UnlimitedJumps = 999;
 constexpr int FinalizeLogLevel = 2;
 
 constexpr std::string_view CompletedMessageText = "I have completed the objective and await further instruction";
-
-/// The unit's display name, with its fleet number when it flies in one of the player's fleets.
-std::string shipNameAndFleet(const Unit& unit) {
-    const std::string name = UnitExtensions::GetFriendlyName(unit, false);
-    const EngineWQD* engine = unit.GetEngine().Get();
-    if (!engine || !engine->FleetController)
-        return name;
-    const std::optional<int> fleetIndex = engine->FleetController->GetUnitFleetIndex(unit);
-    return fleetIndex ? Format("{0} [{1}]", name, *fleetIndex + 1) : name;
-}
 
 } // namespace
 
@@ -181,7 +170,7 @@ void AIActiveObjective::SendPlayerCompletedMessage() {
     if (!player)
         return;
     auto message = std::make_shared<PlayerActiveMessage>();
-    message->FromText = shipNameAndFleet(*leaderUnit);
+    message->FromText = ShipListHelper::GetShipNameClassAndFleet(*leaderUnit);
     message->ToText = std::string(PlayerActiveMessage::PlayerEnvVar);
     message->SenderUnit = leaderUnit;
     message->MessageText = std::string(CompletedMessageText);

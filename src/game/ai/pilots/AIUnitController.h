@@ -259,6 +259,8 @@ private:
     void CreateRegroupOrderWhenSeparated();
     /// The requesting unit is the target of the group's current waypoint, or the waypoint lies on it.
     bool IsGroupWaypointAt(const Unit& requestingUnit) const;
+    /// The group waits on the pilot while its formation place lies on the requesting unit.
+    bool IsFormationPlaceWaitedForIn(const Unit& requestingUnit) const;
     void UpdateAvoidTarget();
     void UpdateMineAvoidance();
     /// The mine whose blast the pilot's predicted position comes nearest; none when none is a danger.

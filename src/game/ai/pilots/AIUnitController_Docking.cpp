@@ -1,4 +1,5 @@
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupState.h"
 #include "game/ai/objectives/AIObjectiveTarget.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
@@ -69,7 +70,8 @@ void AIUnitController::RequestAvoidUnit(Unit& requestingUnit, float minDistance,
     const Ref<Unit> unit = GetPilottedUnit();
     if (!unit || !unit->IsActiveInEngine())
         return;
-    if (navpointType == NavpointType::Group && aiGroup && IsGroupWaypointAt(requestingUnit)) {
+    if (navpointType == NavpointType::Group && aiGroup &&
+        (IsGroupWaypointAt(requestingUnit) || IsFormationPlaceWaitedForIn(requestingUnit))) {
         ArrivedAtGroupNavpoint();
         return;
     }
@@ -92,6 +94,19 @@ bool AIUnitController::IsGroupWaypointAt(const Unit& requestingUnit) const {
         return &waypoint->TargetSceneObject->GetGameObject() == &requestingUnit.GetGameObject();
     return waypoint->sector && waypoint->sector == requestingUnit.GetSector() &&
            requestingUnit.OverlapsPosition(waypoint->Position, WaypointOverlapRadiusMultiplier);
+}
+
+// While the anchor stands still and the group waits for its pilots, a formation place inside the unit that asks for
+// room can never be reached (places are laid out round the anchor whatever lies there, as beside a station its wing
+// has just left); the pilot is as near its place as it gets, and waiting on it would hold the group for good.
+bool AIUnitController::IsFormationPlaceWaitedForIn(const Unit& requestingUnit) const {
+    const AIGroupState state = aiGroup->GetCurState();
+    const bool anchorWaits =
+        state == AIGroupState::Regrouping ||
+        (state == AIGroupState::MoveToTarget && aiGroup->GetTarget().waitingForLeaderToReachNavPoint);
+    const Ref<Unit> unit = GetPilottedUnit();
+    return anchorWaits && unit && unit->GetSector() == requestingUnit.GetSector() &&
+           requestingUnit.OverlapsPosition(navpoint.Position, WaypointOverlapRadiusMultiplier);
 }
 
 void AIUnitController::StartAvoidTarget(GameObject& target, float distance, float duration, AIAvoidType type) {

@@ -396,6 +396,8 @@ void AIUnitController::OnCombatTargetDamaged(DestructableUnit&, Ref<Unit>, Ref<F
 void AIUnitController::LoseCombatTarget() {
     const Ref<Unit> oldTarget = combatTarget;
     SetCombatTarget(nullptr);
+    // Forget also a target whose object is gone, which the setter takes for none already.
+    combatTarget = nullptr;
     const GameSettings& game = settings();
     float cooldown = game.AILostCombatCombatCoolDownTime;
     if (oldTarget && oldTarget->IsValidAndNotDestroyed() && !oldTarget->IsDocked() && oldTarget->IsCloaked()) {

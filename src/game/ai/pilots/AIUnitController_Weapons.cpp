@@ -112,8 +112,10 @@ void AIUnitController::UpdateNextComponentUseCooldownTimeForUndock() {
 // Combat.
 
 void AIUnitController::UpdateCombat() {
-    if (combatTarget) {
-        lastKnownCombatTargetPosition = combatTarget->GetTransform().GetPosition();
+    // A target whose object is gone reads as none, yet it was held: it is lost like one destroyed.
+    if (combatTarget || combatTarget.GetHandle() != Handle{}) {
+        if (combatTarget)
+            lastKnownCombatTargetPosition = combatTarget->GetTransform().GetPosition();
         if (!IsTargetValid(combatTarget.Get()))
             LoseCombatTarget();
         const Ref<Unit> unit = GetPilottedUnit();

@@ -254,6 +254,12 @@ void ActiveUnit::OnUnitDestroyed() {
         activeUnitShip->SetDesiredTurn(0);
 }
 
+Ref<AnimatedUnitExplosion> ActiveUnit::GetDestructionAnimation() const {
+    if (!DestructionAnimGameObject || !unit || DestructionAnimGameObject->unit != unit)
+        return nullptr;
+    return DestructionAnimGameObject;
+}
+
 Ref<AnimatedUnitExplosion> ActiveUnit::RequestAnimatedExplosion() {
     if (!unit || !unit->IsActiveInEngine())
         return nullptr;

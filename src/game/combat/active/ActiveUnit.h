@@ -44,10 +44,14 @@ public:
     Ref<GameObject> CloakedRenderer;
     /// The main mesh, whose material is swapped for cloaking; optional.
     Ref<MeshRenderer> UnitRenderer;
-    /// The running destruction animation, none before the unit dies.
+    /// The destruction animation taken when the unit died, none before. It is pooled: once it ends it may play for
+    /// another unit, so ask `GetDestructionAnimation`.
     Ref<AnimatedUnitExplosion> DestructionAnimGameObject;
 
     void Describe(Fields& fields) override;
+
+    /// The destruction animation while it still plays this unit's death; none once it went back to its pool.
+    Ref<AnimatedUnitExplosion> GetDestructionAnimation() const;
 
     Ref<Unit> GetUnit() const { return unit; }
     void SetUnit(Unit* value);

@@ -2,7 +2,11 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/universe/units/Moon.h"
 #include "game/universe/units/Unit.h"
+#include "game/worldgen/WorldPopulatorPlanetSettings.h"
+#include "game/worldgen/WorldPopulatorSettings.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 
@@ -32,15 +36,32 @@ Vec3 ActiveUnitMoon::GetOrbitPosition(int moonId, const Vec3& planetPosition, do
     return planetPosition + Quat::Euler(tilt, yaw, 0) * offset;
 }
 
+ActiveUnitMoon::OrbitSettings ActiveUnitMoon::ReadOrbitSettings(const GameSettings& gameSettings) {
+    OrbitSettings settings;
+    settings.TimePerRevolution = gameSettings.MoonTimePerRevolution;
+    const WorldPopulatorSettings* populator = gameSettings.worldPopulatorSettings.Get();
+    const WorldPopulatorPlanetSettings* planets = populator ? populator->PlanetSettings.Get() : nullptr;
+    // Without the world populator's planet settings its defaults hold.
+    const WorldPopulatorPlanetSettings defaults;
+    const WorldPopulatorPlanetSettings& moons = planets ? *planets : defaults;
+    settings.MinDistance = moons.MinMoonDistanceFromPlanet;
+    settings.MaxDistance = moons.MaxMoonDistanceFromPlanet;
+    settings.MaxAngleX = moons.MaxMoonAngleXFromPlanet;
+    return settings;
+}
+
 void ActiveUnitMoon::Update() {
     if (!EngineWQD::LoadedAndReady)
         return;
     const Ref<ActiveUnit> activeUnit = GetComponent<ActiveUnit>();
-    if (!activeUnit || !activeUnit->GetUnit())
+    const Ref<Unit> unit = activeUnit ? activeUnit->GetUnit() : nullptr;
+    const Ref<Moon> moon = unit ? unit->GetComponent<Moon>() : nullptr;
+    const Ref<EngineWQD> engine = unit && unit->GetEngine() ? unit->GetEngine() : EngineWQD::GetInstance();
+    if (!moon || !moon->OrbitingAroundUnit || !engine)
         return;
-    // TODO(worldgen): when the unit carries a Moon with a planet (Moon::OrbitingAroundUnit), its position becomes
-    // GetOrbitPosition(unit id, planet position, EngineWQD::ScenarioElapsedTime, the moon distances and tilt of
-    // WorldPopulatorPlanetSettings with GameSettings::MoonTimePerRevolution).
+    const Vec3 planet = moon->OrbitingAroundUnit->GetTransform().GetPosition();
+    unit->GetTransform().SetPosition(GetOrbitPosition(unit->UniqueId, planet, engine->ScenarioElapsedTime,
+                                                      ReadOrbitSettings(engine->GetGameSettings())));
 }
 
 } // namespace gatewake

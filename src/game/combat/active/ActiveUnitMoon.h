@@ -5,6 +5,8 @@
 
 namespace gatewake {
 
+class GameSettings;
+
 /// Keeps a moon's in-sector form on its orbit around its planet. Distance, phase and tilt follow from the moon's id and
 /// the position from the scenario time, so a loaded game finds the moon where it was.
 class ActiveUnitMoon : public Component {
@@ -20,10 +22,12 @@ public:
         float TimePerRevolution = 120;
     };
 
-    /// Draws distance, phase and tilt in that order from the shared generator reseeded by the moon's id, and leaves
-    /// the generator on a seed drawn from its own sequence before.
+    /// Draws distance, phase and tilt in that order from a generator of its own seeded with the moon's id, so the
+    /// shared generator is left alone.
     static Vec3 GetOrbitPosition(int moonId, const Vec3& planetPosition, double scenarioElapsedTime,
                                  const OrbitSettings& settings);
+    /// The moon distances and tilt of the world populator's planet settings, and the game's time per revolution.
+    static OrbitSettings ReadOrbitSettings(const GameSettings& gameSettings);
 
 private:
     void Update() override;

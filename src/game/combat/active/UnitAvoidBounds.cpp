@@ -57,7 +57,12 @@ void UnitAvoidBounds::Update() {
     nextRequest = now + RequestInterval;
     for (std::size_t i = 0; i < unitsInOurBounds.size();) {
         const Ref<Unit> unit = unitsInOurBounds[i];
-        const Ref<UnitController> controller = unit ? unit->GetController() : nullptr;
+        // A unit destroyed inside the volume reports no exit, so it goes here or it would be read for ever.
+        if (!unit || unit->IsDestroyed()) {
+            unitsInOurBounds.erase(unitsInOurBounds.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const Ref<UnitController> controller = unit->GetController();
         if (!controller) {
             ++i;
             continue;

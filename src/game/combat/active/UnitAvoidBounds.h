@@ -31,6 +31,8 @@ public:
     void RequestControllerLeaveOurArea(UnitController& controller);
     /// None without a unit of our own.
     Ref<Unit> GetCollidingUnit(Collider& other) const;
+    /// In order of entry.
+    const std::vector<Ref<Unit>>& GetUnitsInOurBounds() const { return unitsInOurBounds; }
 
 private:
     void Awake() override;

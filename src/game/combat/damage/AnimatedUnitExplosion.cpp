@@ -99,7 +99,8 @@ Vec3 AnimatedUnitExplosion::getSmallExplosionPosition() const {
             return point->GetTransform().GetPosition();
         Log::Warning("Could not get DamageParticlesInfo from ActiveUnit");
     }
-    const double reach = FallbackBlastRadiusShare * unit->GetUnitClass()->GetShieldRingRadius();
+    const Ref<UnitClass> unitClass = unit->GetUnitClass();
+    const double reach = FallbackBlastRadiusShare * (unitClass ? unitClass->GetShieldRingRadius() : 0);
     return GetTransform().GetPosition() + random.Rotation() * Vec3{0, 0, reach};
 }
 

@@ -55,8 +55,7 @@ void raiseDestroyedTargetChatter(const Unit& victim, Unit* sourceUnit) {
     const UnitType type = victim.GetUnitType();
     if (!sourceUnit || sourceUnit == &victim || (type != UnitType::Ship && type != UnitType::Station))
         return;
-    if (!sourceUnit->IsInActiveScene() ||
-        !Faction::IsFactionHostileTo(sourceUnit->GetFaction().Get(), victim.GetFaction().Get()))
+    if (!sourceUnit->IsInActiveScene() || !sourceUnit->IsHostileTo(&victim))
         return;
     const Ref<UnitComponentHolder> holder = sourceUnit->GetComponents();
     const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
@@ -112,8 +111,9 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
         applyToShieldsAndHull(info, sourceWorldPosition, sourceFaction, sourceUnit, damageType, shieldIndex, damage);
 
     Damaged.Raise(*this, sourceUnit, sourceFaction, damage);
-    // TODO(hud): when the unit is the one the follow camera spectates, ShakeModule::StartShake for
-    // GameSettings::DamageShakeDuration with magnitude damage x GameSettings::DamageToShakeMagnitudeMultiplier.
+    // TODO(hud): when the unit is the follow camera's SpectateTarget (EngineWQD::unitSpectator),
+    // ShakeModule::StartShake for GameSettings::DamageShakeDuration with magnitude damage x
+    // GameSettings::DamageToShakeMagnitudeMultiplier.
     return info;
 }
 
@@ -131,7 +131,7 @@ void DestructableUnit::applyToShieldsAndHull(UnitDamageInfo& info, const Vec3& s
                                              int shieldIndex, float damage) {
     float remaining = damage;
     const Ref<UnitComponentHolder> holder = unit->GetComponents();
-    if (holder && damageType.shieldDamageType != ShieldDamageType::Ignore && holder->IsShieldEnabled()) {
+    if (holder && damageType.shieldDamageType != ShieldDamageType::Ignore && holder->GetShieldEnabled()) {
         holder->DamageShields(damage, shieldIndex, damageType.shieldDamageType, info, remaining);
         if (shieldIndex >= 0 && info.ShieldDamage > 0 && !isHitFacingDepleted(*holder, shieldIndex) &&
             unit->IsActiveInEngine())

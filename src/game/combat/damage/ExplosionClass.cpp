@@ -111,7 +111,8 @@ void ExplosionClass::applyToUnit(EngineWQD& engine, const Vec3& blastPosition, F
     const Vec3 targetPosition = targetUnit.GetTransform().GetPosition();
     // A blast inside the display radius without a hit on the hull gives a negative distance, and more than the
     // maximum damage.
-    double distance = Distance(position, targetPosition) - targetUnit.GetUnitClass()->GetShieldRingRadius();
+    const Ref<UnitClass> targetClass = targetUnit.GetUnitClass();
+    double distance = Distance(position, targetPosition) - (targetClass ? targetClass->GetShieldRingRadius() : 0);
     if (const Ref<Collider> collider = targetUnit.GetComponent<Collider>()) {
         const Ray ray{position, (targetPosition - position).Normalized()};
         if (const std::optional<RaycastHit> hit = collider->Raycast(ray, MaxDistance)) {

@@ -82,6 +82,8 @@ void ShieldHitRenderer::DrawShieldHitMesh(ShieldHitInfo& entry, const Color& col
     pose.rotation = targetTransform.GetRotation() * entry.LocalRotation;
     pose.scale = Vec3::One * scale;
     // The colour is the draw's own tint, so that the shared material stays untouched.
+    if (matBlock)
+        *matBlock = color;
     FrameDraw::Mesh(*ShieldHitMesh, pose, *ShieldHitMaterial, Layer::Default, color);
 }
 
@@ -91,8 +93,10 @@ void ShieldHitRenderer::Start() {
     if (!ShieldHitMesh)
         if (const Ref<MeshShape> shape = GetComponent<MeshShape>())
             ShieldHitMesh = shape->GetMesh();
-    hasPropertyBlock = hasColorProperty(ShieldHitMaterial.Get(), MaterialColorProperty);
-    if (!hasPropertyBlock)
+    matBlock.reset();
+    if (hasColorProperty(ShieldHitMaterial.Get(), MaterialColorProperty))
+        matBlock = Color::White;
+    else
         Log::Warning("Current material does not have the property: {0}", MaterialColorProperty);
     pooledObjects.clear();
     for (int i = 0; i < PoolSize; ++i)
@@ -112,7 +116,7 @@ void ShieldHitRenderer::expireOrDraw(ShieldHitInfo& entry) {
         entry.IsActive = false;
         return;
     }
-    if (!hasPropertyBlock || !ShieldHitMaterial || !ShieldHitMesh)
+    if (!matBlock || !ShieldHitMaterial || !ShieldHitMesh)
         return;
     const auto opacity = static_cast<float>(1 - (now - entry.StartExpiryTime) / ShieldHitDuration);
     DrawShieldHitMesh(entry, Color{1, 1, 1, opacity});

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,9 @@ private:
     void expireOrDraw(ShieldHitInfo& entry);
 
     Ref<EngineWQD> engine;
-    /// Set at start when the material has the colour property; without it flashes run their course unseen.
-    bool hasPropertyBlock = false;
+    /// The per-draw tint, made at start when the material has the colour property; without it flashes run their
+    /// course unseen.
+    std::optional<Color> matBlock;
     std::vector<std::unique_ptr<ShieldHitInfo>> pooledObjects;
 };
 

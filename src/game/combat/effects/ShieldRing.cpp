@@ -82,7 +82,7 @@ float ShieldRing::PolygonCircumRadiusSideLength(float radius, int sides) {
 }
 
 void ShieldRing::LateUpdate() {
-    if (!unit || unit->IsDestroyed() || !unit->IsShieldEnabled())
+    if (!unit || unit->IsDestroyed() || !unit->GetShieldEnabled())
         return;
     if (RecreateMesh)
         CreateRingMesh();

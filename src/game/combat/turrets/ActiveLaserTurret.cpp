@@ -131,10 +131,16 @@ void ActiveLaserTurret::OnFireStateChanged(TurretFireState) {
         SetLaserState(ActiveLaserState::NotActive);
 }
 
+// The beam keeps the tint of its template, read there because the pooled copy's colours are the last shot's; only
+// the opacity follows the shot.
 void ActiveLaserTurret::SetLineColors(float alpha) {
     if (!lastFireLineRenderer)
         return;
-    lastFireLineRenderer->SetColors(Color::White.WithAlpha(BeamStartAlpha), Color::White.WithAlpha(alpha));
+    const Ref<GameObject> prefab = laserTurretClass ? laserTurretClass->LaserLineRendererPrefab : nullptr;
+    const Ref<Beam> look = prefab ? prefab->GetComponentInChildren<Beam>(Inactive::Include) : nullptr;
+    const Color start = look ? look->StartColor : Color::White;
+    const Color end = look ? look->EndColor : Color::White;
+    lastFireLineRenderer->SetColors(start.WithAlpha(start.a * BeamStartAlpha), end.WithAlpha(end.a * alpha));
 }
 
 // Each frame.
@@ -168,7 +174,7 @@ void ActiveLaserTurret::update() {
 }
 
 bool ActiveLaserTurret::isShieldFacingTurret() const {
-    if (laserTurretClass->shieldDamageType == ShieldDamageType::Ignore || !lastFireTarget->IsShieldEnabled())
+    if (laserTurretClass->shieldDamageType == ShieldDamageType::Ignore || !lastFireTarget->GetShieldEnabled())
         return false;
     const Ref<UnitComponentHolder> holder = lastFireTarget->GetComponents();
     const Ref<ShieldComponent> shield = holder ? holder->shieldComponent : nullptr;

@@ -117,7 +117,9 @@ bool ActiveTractorTurret::CanTractorUnitThroughGate(const Unit& unit) {
     const UnitType type = unit.GetUnitType();
     if (type != UnitType::Cargo && type != UnitType::Debris && type != UnitType::Ship)
         return false;
-    return !unit.GetComponents() || !unit.GetController();
+    // Any pilot aboard keeps the ship out, whether or not a controller flies for it.
+    const Ref<UnitComponentHolder> holder = unit.GetComponents();
+    return !holder || !holder->GetPilot();
 }
 
 void ActiveTractorTurret::SetTargetVector() {

@@ -43,6 +43,9 @@ public:
 
 private:
     void Update() override;
+    /// In the active sector, only where the player cannot watch it go.
+    bool mayExpireInActiveSector() const;
+    void destroyPod();
 
     Ref<CargoClass> cargoClass;
     Ref<EngineWQD> engine;

@@ -1,5 +1,6 @@
 #include "game/economy/cargo/CargoClass.h"
 
+#include "game/economy/cargo/Cargo.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -18,8 +19,7 @@ void CargoClass::Describe(Fields& fields) {
     fields("IsDeployable", IsDeployable);
     fields("IsTraded", IsTraded);
     fields("Legal", Legal);
-    // TODO(economy): fields("NonContainerPrefab", NonContainerPrefab, Optional), once the loose cargo pod has a body
-    // to give its type information; until then no class names the pod that holds it.
+    fields("NonContainerPrefab", NonContainerPrefab, Optional);
     fields("RelatedPrefab", RelatedPrefab, Optional);
     fields("UniqueId", UniqueId);
     fields("Volume", Volume);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/factories/CargoFactoryItem.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
@@ -9,7 +10,6 @@
 namespace gatewake {
 
 class CargoClass;
-class CargoFactoryItem;
 class CargoFactoryProfile;
 class Unit;
 class UnitComponentHolder;

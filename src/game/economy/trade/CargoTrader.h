@@ -13,6 +13,8 @@ namespace gatewake {
 
 class CargoClass;
 class CargoTraderPriceSetter;
+class EngineEconomySettings;
+class EngineWQD;
 class Faction;
 class Unit;
 class UnitComponentHolder;
@@ -58,12 +60,17 @@ public:
     std::string GetCargoCountStr(const CargoClass& cargoClass) const;
     /// Its factory only consumes; false without a factory.
     bool IsConsumer() const;
+    /// Equipment or a deployable that the price setter prices at a fixed multiplier.
+    bool HasFixedPrice(const CargoClass& cargoClass) const;
 
     // Stock.
 
     /// No trade type considers both directions.
     std::optional<CargoTraderStockLevels> GetStockLevelsForCargo(const CargoClass& cargoClass,
                                                                  std::optional<TradeType> tradeType = {}) const;
+    /// The multiplier that the bands give a count, before mark-ups; none without bands or for a buy to the top.
+    std::optional<float> GetPriceMultiplierFromStockLevels(const CargoClass& cargoClass, int newQuantity,
+                                                           TradeType tradeType) const;
     /// By cargo-class id, in the engine's order; built afresh on every call.
     OrderedMap<int, CargoTraderStockLevels> GetPreferredStockLevels() const;
     /// The held count over `HighStockMax`, 0 to 1; only for classes with stock bands.
@@ -80,6 +87,14 @@ public:
 
 private:
     void OnDestroy() override;
+    /// The trader's own multiplier with its faction's mark-up, before opinions.
+    std::optional<float> GetOwnPriceMultiplier(const CargoClass& cargoClass, const Faction* tradingFaction,
+                                               TradeType tradeType, int tradeQuantity) const;
+    /// The top band in cargo units; none where the class is not banded or the volumes give no finite count.
+    std::optional<int> GetStockBandMax(const CargoClass& cargoClass, std::optional<TradeType> tradeType,
+                                       const EngineEconomySettings& ec) const;
+    void cacheCargoTypes(TradeType tradeType, OrderedSet<int>& all, OrderedSet<int>& tradable) const;
+    Ref<EngineWQD> engineOf() const;
 
     bool hasInit = false;
     Ref<UnitComponentHolder> unitComponents;

@@ -13,8 +13,13 @@
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/VarnObjectHelper.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/models/ModelPicture.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
 
 #include <string>
 
@@ -24,11 +29,10 @@ GATEWAKE_COMPONENT(EngineResources);
 
 namespace {
 
-constexpr std::string_view CargoIconsFolder = "Textures/UI/CargoIcons";
-constexpr std::string_view ComponentBayTypeIconsFolder = "Textures/UI/ComponentBayTypeIcons";
-constexpr std::string_view ComponentIconsFolder = "Textures/UI/ComponentIcons";
-constexpr std::string_view UnitThumbnailsFolder = "Textures/UI/UnitThumbnails";
-constexpr std::string_view UnitRendersFolder = "Textures/UI/UnitRenders";
+/// Pixels of the pictures drawn from the models: a square for list rows, a wide one for a detail panel.
+constexpr int ThumbnailSide = 128;
+constexpr int RenderWidth = 512;
+constexpr int RenderHeight = 288;
 /// Display data objects are named after their ship with this appended; the render is named after the ship alone.
 constexpr std::string_view DisplayDataWord = "DisplayData";
 
@@ -38,12 +42,32 @@ std::string withoutEvery(std::string text, std::string_view part) {
     return text;
 }
 
+/// An icon drawn from shapes is painted here, the first time anything asks for it.
+Ref<Texture> painted(const Ref<Texture>& sprite) {
+    if (sprite)
+        IconPicture::Prepare(*sprite);
+    return sprite;
+}
+
 Ref<Texture> find(const OrderedMap<int, Ref<Texture>>& sprites, int id) {
-    return sprites.GetOr(id);
+    return painted(sprites.GetOr(id));
 }
 
 Ref<Texture> orDefault(const Ref<Texture>& sprite, const Ref<Texture>& fallback) {
-    return sprite ? sprite : fallback;
+    return sprite ? sprite : painted(fallback);
+}
+
+/// The first model in the class's in-sector template, seen as the view asks; none without a renderer to draw it or
+/// a model to draw.
+Ref<Texture> drawModel(const UnitClass& unitClass, ModelPicture::View view, int width, int height) {
+    if (!Renderer::IsOpen())
+        return nullptr;
+    const std::string formName = unitClass.GetActiveUnitClassName();
+    const Ref<GameObject> form = formName.empty() ? nullptr : EngineWQD::LoadActiveUnit(formName);
+    const Ref<MeshRenderer> model = form ? form->GetComponentInChildren<MeshRenderer>(Inactive::Include) : nullptr;
+    if (!model)
+        return nullptr;
+    return ModelPicture::MakeStill(Ref<GameObject>(&model->GetGameObject()), view, width, height);
 }
 
 } // namespace
@@ -62,6 +86,15 @@ void EngineResources::Load(EngineWQD& engine) {
     loadComponentClassIcons(engine);
     loadUnitThumbnails(engine);
     loadUnitRenders(engine);
+}
+
+void EngineResources::OnDestroy() {
+    for (OrderedMap<int, Ref<Texture>>* made : {&modelThumbnails, &modelRenders}) {
+        for (const auto& [id, picture] : *made)
+            if (picture)
+                Destroy(Ref<GameObject>(&picture->GetGameObject()));
+        made->Clear();
+    }
 }
 
 void EngineResources::loadCargoIcons(EngineWQD& engine) {
@@ -139,7 +172,7 @@ Ref<Texture> EngineResources::GetComponentClassSpriteOrDefault(const ComponentCl
 
 Ref<Texture> EngineResources::GetComponentSpriteOrDefault(const ComponentBase* component) const {
     if (!component)
-        return DefaultComponentIconSprite;
+        return painted(DefaultComponentIconSprite);
     return GetComponentClassSpriteOrDefault(component->GetComponentClass().Get());
 }
 
@@ -152,7 +185,7 @@ Ref<Texture> EngineResources::GetComponentClassOrBaySpriteOrDefault(const Compon
 
 Ref<Texture> EngineResources::GetBayComponentOrAmmoSprite(const ComponentBay* bay) const {
     if (!bay)
-        return DefaultComponentBayTypeSprite;
+        return painted(DefaultComponentBayTypeSprite);
     if (const Ref<ComponentBase> installed = bay->GetInstalledComponent()) {
         // A launcher shows the ammunition it fires.
         if (const auto* launcher = dynamic_cast<const ProjectileTurretComponent*>(installed.Get())) {
@@ -168,13 +201,32 @@ Ref<Texture> EngineResources::GetBayComponentOrAmmoSprite(const ComponentBay* ba
 }
 
 Ref<Texture> EngineResources::GetUnitClassThumbnailSpriteOrDefault(const UnitClass* unitClass) const {
-    const Ref<Texture> sprite = unitClass ? find(loadedUnitThumbnailSprites, unitClass->UniqueID) : nullptr;
+    if (!unitClass)
+        return orDefault(nullptr, DefaultUnitClassThumbnailSprite);
+    Ref<Texture> sprite = find(loadedUnitThumbnailSprites, unitClass->UniqueID);
+    if (!sprite)
+        sprite = pictureFromModel(*unitClass, true);
     return orDefault(sprite, DefaultUnitClassThumbnailSprite);
 }
 
 Ref<Texture> EngineResources::GetUnitClassRenderSpriteOrDefault(const UnitClass* unitClass) const {
-    const Ref<Texture> sprite = unitClass ? find(loadedUnitRenderSprites, unitClass->UniqueID) : nullptr;
+    if (!unitClass)
+        return orDefault(nullptr, DefaultUnitClassRenderSprite);
+    Ref<Texture> sprite = find(loadedUnitRenderSprites, unitClass->UniqueID);
+    if (!sprite)
+        sprite = pictureFromModel(*unitClass, false);
     return orDefault(sprite, DefaultUnitClassRenderSprite);
+}
+
+Ref<Texture> EngineResources::pictureFromModel(const UnitClass& unitClass, bool isThumbnail) const {
+    OrderedMap<int, Ref<Texture>>& made = isThumbnail ? modelThumbnails : modelRenders;
+    if (made.Contains(unitClass.UniqueID))
+        return made.GetOr(unitClass.UniqueID);
+    const Ref<Texture> picture = isThumbnail
+                                     ? drawModel(unitClass, ModelPicture::View::Thumbnail, ThumbnailSide, ThumbnailSide)
+                                     : drawModel(unitClass, ModelPicture::View::Render, RenderWidth, RenderHeight);
+    made[unitClass.UniqueID] = picture;
+    return picture;
 }
 
 Ref<Texture> EngineResources::GetUnitThumbnailSpriteOrCargoClassSprite(const Unit& unit) const {

@@ -3,6 +3,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
+#include <string_view>
+
 namespace gatewake {
 
 class CargoClass;
@@ -16,9 +18,17 @@ class Unit;
 class UnitClass;
 
 /// The pictures the interface shows for cargo, components, bay types and unit classes, matched to their definitions
-/// by name once per world scene, with a fallback for a definition that has none.
+/// by name once per world scene, with a fallback for a definition that has none. Icons drawn from shapes are painted
+/// the first time they are asked for; a unit class without a thumbnail or render of its own is pictured from its
+/// in-sector model then.
 class EngineResources : public Component {
 public:
+    static constexpr std::string_view CargoIconsFolder = "Textures/UI/CargoIcons";
+    static constexpr std::string_view ComponentBayTypeIconsFolder = "Textures/UI/ComponentBayTypeIcons";
+    static constexpr std::string_view ComponentIconsFolder = "Textures/UI/ComponentIcons";
+    static constexpr std::string_view UnitThumbnailsFolder = "Textures/UI/UnitThumbnails";
+    static constexpr std::string_view UnitRendersFolder = "Textures/UI/UnitRenders";
+
     Ref<Texture> DefaultCargoIconSprite;
     Ref<Texture> DefaultComponentIconSprite;
     Ref<Texture> DefaultComponentBayTypeSprite;
@@ -48,11 +58,16 @@ public:
     Ref<Texture> GetUnitThumbnailSpriteOrCargoClassSprite(const Unit& unit) const;
 
 private:
+    /// Takes down the stages of the pictures drawn from models, which outlive scene loads.
+    void OnDestroy() override;
+
     void loadCargoIcons(EngineWQD& engine);
     void loadComponentBayTypeIcons(EngineWQD& engine);
     void loadComponentClassIcons(EngineWQD& engine);
     void loadUnitThumbnails(EngineWQD& engine);
     void loadUnitRenders(EngineWQD& engine);
+    /// The class's in-sector model drawn into a picture of its own, made on the first call; none without a model.
+    Ref<Texture> pictureFromModel(const UnitClass& unitClass, bool isThumbnail) const;
 
     /// By cargo class id.
     OrderedMap<int, Ref<Texture>> loadedCargoIcons;
@@ -64,6 +79,9 @@ private:
     OrderedMap<int, Ref<Texture>> loadedUnitThumbnailSprites;
     /// By unit class id.
     OrderedMap<int, Ref<Texture>> loadedUnitRenderSprites;
+    /// Pictures drawn from the models, by unit class id; none where a class has no model to draw, so it is tried once.
+    mutable OrderedMap<int, Ref<Texture>> modelThumbnails;
+    mutable OrderedMap<int, Ref<Texture>> modelRenders;
 };
 
 } // namespace gatewake

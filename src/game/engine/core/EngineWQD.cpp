@@ -12,7 +12,9 @@
 #include "game/combat/effects/ShieldHitRenderer.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
+#include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/factories/CargoFactoryProfile.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineResources.h"
@@ -91,6 +93,7 @@ constexpr std::string_view AIGroupsPath = "Prefabs/WorldData/AIGroups/";
 constexpr std::string_view WorldScenesPath = "Prefabs/WorldData/WorldScenes";
 constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
 constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
+constexpr std::string_view CargoFactoryProfilesPath = "Prefabs/WorldData/CargoFactoryProfiles";
 constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
 constexpr std::string_view ComponentBayTypesPath = "Prefabs/WorldData/ComponentBayTypes";
 constexpr std::string_view DialogProfilesPath = "Prefabs/WorldData/DialogProfiles";
@@ -161,7 +164,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("Pooler", Pooler);
     fields("EngineResources", engineResources);
     fields("CompatibleComponentCacher", CompatibleComponentCacher);
-    // TODO(economy): fields("Stats", Stats);
+    fields("Stats", Stats);
     fields("TurretControllerSpawner", turretControllerSpawner, Optional);
     fields("UnitChanger", UnitChanger);
     fields("FleetController", FleetController, Optional);
@@ -273,7 +276,8 @@ void EngineWQD::init() {
     loadWorldData();
     if (CompatibleComponentCacher)
         CompatibleComponentCacher->Cache();
-    // TODO(economy): Stats->Init(), one statistics record per entry of the cargo-class list.
+    if (Stats)
+        Stats->Init();
     const Ref<Camera> camera = GameController::GetInstance()->GetMainCamera();
     if (!camera)
         return;
@@ -344,7 +348,7 @@ void EngineWQD::loadWorldData() {
             Log::Error("found duplicated unitclass id: {0}", unitClass);
     Log::Info("found {0} unit classes", unitClassMap.Count());
 
-    loadDialogProfiles();
+    LoadAllDialogProfiles();
 
     componentBayTypes = VarnObjectHelper::LoadAll<ComponentBayType>(ComponentBayTypesPath);
     logStartUp(Format("{0}: Found {1} component bay types", *this, componentBayTypes.size()), GetGameObject(),
@@ -365,7 +369,7 @@ void EngineWQD::loadWorldData() {
     Log::Info("Engine finished looking for world data...");
 }
 
-void EngineWQD::loadDialogProfiles() {
+void EngineWQD::LoadAllDialogProfiles() {
     dialogProfileMap.Clear();
     for (const Ref<DialogProfile>& profile : VarnObjectHelper::LoadAll<DialogProfile>(DialogProfilesPath)) {
         if (!profile)
@@ -507,8 +511,7 @@ std::vector<Ref<ComponentClass>> EngineWQD::LoadComponentClasses() {
 }
 
 std::vector<Ref<CargoFactoryProfile>> EngineWQD::LoadCargoFactoryProfiles() {
-    // TODO(economy): VarnObjectHelper::LoadAll<CargoFactoryProfile>("Prefabs/WorldData/CargoFactoryProfiles").
-    return {};
+    return VarnObjectHelper::LoadAll<CargoFactoryProfile>(CargoFactoryProfilesPath);
 }
 
 } // namespace gatewake

@@ -636,7 +636,7 @@ private:
     void init();
     void initialisePools();
     void loadWorldData();
-    void loadDialogProfiles();
+    void LoadAllDialogProfiles();
     /// Loads the intro cinematic, the comms dialog and the HUD without showing them, one after the other, each
     /// request waited on until it has a screen or has failed.
     Routine loadScreens();

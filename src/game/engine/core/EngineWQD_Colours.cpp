@@ -28,7 +28,7 @@ Color EngineWQD::GetUnitShieldColor(const Unit& unit, int shieldIndex) const {
 
 Color EngineWQD::GetUnitShieldColor(const UnitComponentHolder& holder, int shieldIndex) const {
     const ShieldComponent* shield = holder.shieldComponent.Get();
-    if (!shield || !holder.IsShieldEnabled() || shieldIndex < 0 || shieldIndex >= UnitShieldPoints)
+    if (!shield || !holder.GetShieldEnabled() || shieldIndex < 0 || shieldIndex >= UnitShieldPoints)
         return NoShieldColor;
     const float charge = shield->GetShieldPointNormalized(shieldIndex);
     if (charge == 0)

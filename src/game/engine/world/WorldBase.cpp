@@ -5,8 +5,11 @@
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/patrols/AIPatrolPath.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionData.h"
+#include "game/economy/trade/CargoTrader.h"
+#include "game/economy/trade/CargoTraderPriceValidator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -342,7 +345,8 @@ void WorldBase::initNewGameUnit(Unit& unit) {
     }
     if (const Ref<UnitSpawnInfo> spawnInfo = unit.GetGameObject().GetComponent<UnitSpawnInfo>())
         spawnInfo->Apply();
-    // TODO(economy): a loose cargo pod (unit.CargoComponent) with a cargo class gets its expiry time
+    if (const Ref<Cargo> pod = unit.CargoComponent; pod && pod->GetCargoClass())
+        pod->SetExpiryTime();
 }
 
 void WorldBase::setInitialScene() {
@@ -709,11 +713,23 @@ void WorldBase::CacheAllFactionValidTraders() {
 }
 
 void WorldBase::CacheAllTraderBoughtCargoTypes() {
-    // TODO(economy): CargoTrader::CacheCargoTypesIfNeeded on every trader of engine->Traders
+    if (!engine)
+        return;
+    // A copy: a trader's pricing never adds traders, but the walk must not depend on that.
+    const std::vector<Ref<CargoTrader>> traders = engine->Traders;
+    for (const Ref<CargoTrader>& trader : traders)
+        if (trader)
+            trader->CacheCargoTypesIfNeeded();
 }
 
 void WorldBase::ValidateTraderPrices() {
-    // TODO(economy): one CargoTraderPriceValidator over every trader of engine->Traders
+    if (!engine)
+        return;
+    const CargoTraderPriceValidator validator;
+    const std::vector<Ref<CargoTrader>> traders = engine->Traders;
+    for (const Ref<CargoTrader>& trader : traders)
+        if (trader)
+            validator.Validate(*trader);
 }
 
 void WorldBase::NameFactions(const std::vector<Ref<Faction>>& factions) {

@@ -1,8 +1,11 @@
 #include "game/universe/unitclasses/UnitFitCheck.h"
 
+#include "game/combat/active/ActiveUnit.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/ComponentType.h"
@@ -14,6 +17,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Format.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Lifetime.h"
 
 #include <map>
@@ -26,6 +30,11 @@ namespace {
 constexpr std::string_view UnitClassesFolder = "Prefabs/WorldData/UnitClasses";
 constexpr std::string_view ComponentTypesFolder = "Prefabs/WorldData/ComponentTypes";
 constexpr std::string_view GameSettingsPath = "Prefabs/WorldData/Settings/GameSettings";
+constexpr std::string_view ActiveUnitsFolder = "Prefabs/WorldData/ActiveUnits/";
+/// AI groups fly in sixes and dock together or not at all: a trader ignores a station that cannot take its group.
+constexpr std::size_t WholeGroup = 6;
+/// Groups stop to dock at twice the station's radius, so its hull must end inside that.
+constexpr float DockingStopRadii = 2;
 
 bool requiresRecharge(const ComponentClass& component) {
     return component.componentType && component.componentType->RequiresRecharge;
@@ -87,6 +96,61 @@ void checkPower(const std::string& name, const UnitComponentHolder& holder, cons
             Format("{0}: the generator makes {1} a second, the fit needs {2} at full load", name, generated, needed));
 }
 
+/// The in-sector templates the class names, and its construction form, must exist and carry an `ActiveUnit`.
+void checkInSectorForms(const UnitClass& unitClass, std::vector<std::string>& faults) {
+    const std::string& name = unitClass.GetObjectName();
+    for (const std::string& form :
+         {unitClass.GetActiveUnitClassName(), unitClass.GetUnderConstructionActiveUnitClassName()}) {
+        if (form.empty())
+            continue;
+        const Ref<GameObject> prefab = Resources::Load(std::string(ActiveUnitsFolder) + form);
+        if (!prefab || !prefab->GetComponent<ActiveUnit>())
+            faults.push_back(Format("{0}: no in-sector template {1}", name, form));
+    }
+    if (unitClass.unitType == UnitType::Station && unitClass.GetActiveUnitClassName().empty())
+        faults.push_back(Format("{0}: a station without an in-sector template", name));
+    if (unitClass.unitType == UnitType::Station && unitClass.GetUnderConstructionActiveUnitClassName().empty())
+        faults.push_back(Format("{0}: a station without a construction form", name));
+}
+
+/// A station's hull ends where docking groups stop; a station that is not a defence turret takes a whole group, and
+/// each hangar bay opens away from the hull, so that a ship leaving it does not fly into the station.
+void checkStation(const UnitClass& unitClass, const Unit& unit, std::vector<std::string>& faults) {
+    const std::string& name = unitClass.GetObjectName();
+    const float radius = unitClass.GetShieldRingRadius();
+    if (const Ref<SphereCollider> hull = unit.GetComponent<SphereCollider>();
+        hull && hull->GetRadius() > DockingStopRadii * radius)
+        faults.push_back(
+            Format("{0}: the hull of radius {1} reaches past twice the radius {2}", name, hull->GetRadius(), radius));
+    const Ref<UnitHangar> hangar = unit.GetComponentInChildren<UnitHangar>(Inactive::Include);
+    if (unitClass.IsTurret()) {
+        if (!unitClass.IsArmed)
+            faults.push_back(Format("{0}: a defence turret that is not armed", name));
+        return;
+    }
+    if (!hangar || !hangar->CanUnitsFitInHangarIgnoreOccupancy(std::vector(WholeGroup, ShipHullType::Cruiser))) {
+        faults.push_back(Format("{0}: the hangar does not take a group of {1} cruisers", name, WholeGroup));
+        return;
+    }
+    const Vec3 centre = unit.GetTransform().GetPosition();
+    for (const Ref<UnitHangarBay>& bay : hangar->GetComponentsInChildren<UnitHangarBay>(Inactive::Include)) {
+        const Transform& place = bay->GetTransform();
+        if (Dot(place.GetPosition() - centre, place.GetForward()) <= 0)
+            faults.push_back(Format("{0}: hangar bay {1} opens towards the hull", name, bay->BayId));
+    }
+}
+
+/// Every turret of an armed station attached, and the generator can feed them and the shield at once.
+void checkArmedStation(const std::string& name, const UnitComponentHolder& holder, const GameSettings& settings,
+                       std::vector<std::string>& faults) {
+    bool hasTurret = false;
+    for (const Ref<ComponentBase>& component : holder.GetUnitComponents())
+        hasTurret = hasTurret || dynamic_cast<const TurretClass*>(component->GetComponentClass().Get()) != nullptr;
+    if (!hasTurret)
+        faults.push_back(Format("{0}: an armed station without a turret", name));
+    checkPower(name, holder, settings, faults);
+}
+
 void checkPrice(const UnitClass& unitClass, const Unit& prefab, std::vector<std::string>& faults) {
     const EngineEconomySettings economy;
     const int worth = prefab.CalculateDefaultMoneyValue(economy, false, true);
@@ -95,17 +159,19 @@ void checkPrice(const UnitClass& unitClass, const Unit& prefab, std::vector<std:
             Format("{0}: sells for {1} but costs {2}", unitClass.GetObjectName(), worth, unitClass.SaleCost));
 }
 
-/// Every ship has a template to spawn from; a station or another unit has its bays checked once it has one.
+/// Every ship and station has a template to spawn from; another unit has its bays checked once it has one.
 void checkClass(const UnitClass& unitClass, const GameSettings& settings, std::vector<std::string>& faults) {
     const std::string& name = unitClass.GetObjectName();
     const bool isShip = unitClass.unitType == UnitType::Ship;
+    const bool isStation = unitClass.unitType == UnitType::Station;
+    checkInSectorForms(unitClass, faults);
     if (!unitClass.UnitPrefab) {
-        if (isShip)
+        if (isShip || isStation)
             faults.push_back(Format("{0}: no unit template", name));
         return;
     }
     checkBays(unitClass, *unitClass.UnitPrefab, faults);
-    if (isShip)
+    if (isShip || isStation)
         checkPrice(unitClass, *unitClass.UnitPrefab, faults);
     const Ref<Unit> unit = Instantiate(unitClass.UnitPrefab);
     const Ref<UnitComponentHolder> holder = unit->GetComponent<UnitComponentHolder>();
@@ -116,11 +182,16 @@ void checkClass(const UnitClass& unitClass, const GameSettings& settings, std::v
     } else if (isShip) {
         faults.push_back(Format("{0}: the template has no component holder", name));
     }
-    // The counts and the power budget are a ship's: a station needs no engine, and its generator is its own affair.
+    // The counts are a ship's: a station needs no engine. An unarmed station's shield may recharge slowly, but an
+    // armed one must fight at full load.
     if (holder && isShip) {
         checkCounts(name, *holder, faults);
         checkPower(name, *holder, settings, faults);
     }
+    if (isStation)
+        checkStation(unitClass, *unit, faults);
+    if (holder && isStation && unitClass.IsArmed)
+        checkArmedStation(name, *holder, settings, faults);
     DestroyImmediate(&unit->GetGameObject());
 }
 

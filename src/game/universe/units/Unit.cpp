@@ -8,6 +8,7 @@
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/factions/Faction.h"
@@ -175,7 +176,9 @@ void Unit::Init() {
 }
 
 void Unit::initTypeParts() {
-    // TODO(economy): Init, in this order, the Cargo, AsteroidCluster and Asteroid parts on the unit's object.
+    if (const Ref<Cargo> pod = GetComponent<Cargo>())
+        pod->Init();
+    // TODO(economy): Init, in this order, the AsteroidCluster and Asteroid parts on the unit's object.
     if (const Ref<UnitDebris> debris = GetComponent<UnitDebris>())
         debris->Init();
 }
@@ -200,7 +203,10 @@ void Unit::Tick() {
 void Unit::tickParts(float elapsed) {
     if (autoRepairComponent)
         autoRepairComponent->Tick();
-    // TODO(economy): asteroid->Tick() and then the cargo pod's CargoComponent->Tick(), each when present.
+    // TODO(economy): asteroid->Tick() when present.
+    // How pods in sectors without in-sector objects expire.
+    if (CargoComponent)
+        CargoComponent->Tick();
     if (DebrisComponent)
         DebrisComponent->Tick();
     if (const Ref<UnitController> controller = GetController())
@@ -313,8 +319,8 @@ bool Unit::IsFullyDecloaked() const {
     return components && components->IsFullyDecloaked();
 }
 
-bool Unit::IsShieldEnabled() const {
-    return components && components->IsShieldEnabled();
+bool Unit::GetShieldEnabled() const {
+    return components && components->GetShieldEnabled();
 }
 
 bool Unit::IsDiscoverable() const {

@@ -140,7 +140,7 @@ public:
     /// Decloaked without a component holder.
     CloakState GetCloakState() const;
     bool IsFullyDecloaked() const;
-    bool IsShieldEnabled() const;
+    bool GetShieldEnabled() const;
     bool IsDiscoverable() const;
     /// Stations, jump gates and asteroids.
     static bool UnitTypeIsDiscoverable(UnitType type);

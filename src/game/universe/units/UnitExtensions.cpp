@@ -2,6 +2,7 @@
 
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -313,7 +314,8 @@ std::string UnitExtensions::GetFriendlyName(const Unit& unit, bool shortName) {
         // append " " and StationPostscriptGenerator::GetName(StationUnitClassNumber).
         return GetDesignationOrClassAndSeries(unit, shortName);
     case UnitType::Cargo:
-        // TODO(economy): unit.CargoComponent->GetFriendlyName(shortName).
+        if (const Cargo* pod = unit.CargoComponent.Get())
+            return pod->GetFriendlyName(shortName);
         return GetDesignationOrClassAndSeries(unit, shortName);
     case UnitType::JumpGate:
         return unit.GetJumpGateComponent()->GetFriendlyName(shortName);

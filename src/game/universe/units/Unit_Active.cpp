@@ -260,7 +260,7 @@ void Unit::OnContact(const Contact& contact) {
     if (!activeUnit || !rBody)
         return;
     // A dying unit that hits something explodes.
-    if (const Ref<AnimatedUnitExplosion> animation = activeUnit->DestructionAnimGameObject;
+    if (const Ref<AnimatedUnitExplosion> animation = activeUnit->GetDestructionAnimation();
         animation && animation->IsPlaying()) {
         animation->CreateFinalExplosion();
         return;
@@ -346,7 +346,7 @@ void Unit::RaiseKilled(const DestroyedUnitArgs& args) {
 void Unit::CleanupWhenDestroyed() {
     if (!IsDestroyed())
         return;
-    const Ref<AnimatedUnitExplosion> animation = activeUnit ? activeUnit->DestructionAnimGameObject : nullptr;
+    const Ref<AnimatedUnitExplosion> animation = activeUnit ? activeUnit->GetDestructionAnimation() : nullptr;
     if (animation && animation->IsPlaying())
         return;
     if (engine)

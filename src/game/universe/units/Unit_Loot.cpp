@@ -117,9 +117,11 @@ Ref<Unit> Unit::spawnCargoPod(CargoClass* cargoClass, GameObject* podTemplate, i
     if (!pod)
         return nullptr;
     pod->Init();
-    if (const Ref<Cargo> cargo = pod->CargoComponent)
+    if (const Ref<Cargo> cargo = pod->CargoComponent) {
         cargo->Expires = true;
-    // TODO(economy): pod->CargoComponent->SetCargoClass(cargoClass) and SetExpiryTime from the settings' CargoLifetime.
+        cargo->SetCargoClass(cargoClass);
+        cargo->SetExpiryTime();
+    }
     pod->SetSector(&scene);
     if (const Ref<Cargo> cargo = pod->CargoComponent)
         cargo->Quantity = quantity;

@@ -1,6 +1,7 @@
 #include "game/util/text/UnitNamer.h"
 
 #include "game/ai/groups/PlayerFleetController.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/factions/Faction.h"
@@ -83,8 +84,8 @@ std::string UnitNamer::GetName(const Unit& unit, bool usePilotNamesAsDesignation
         return gate ? GetWormholeName(*gate) : "Unknown Wormhole";
     }
     if (type == UnitType::Cargo) {
-        // TODO(economy): unit.CargoComponent->GetFriendlyName(preferShortName).
-        return {};
+        const Cargo* pod = unit.CargoComponent.Get();
+        return pod ? pod->GetFriendlyName(preferShortName) : std::string();
     }
     std::string designation = GetDesignation(unit, preferShortName);
     if (!designation.empty())

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/render/models/ModelMeasure.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
@@ -23,6 +24,9 @@ constexpr double StageDistance = 400000;
 constexpr double StageSpacing = 5000;
 constexpr double HalfFieldOfView = 20;
 
+/// A still is taken once its model has been drawn this many frames, so that a mesh built on waking is in it.
+constexpr int StillFrames = 2;
+
 int stagesMade = 0;
 
 const StaticReset reset{[] { stagesMade = 0; }};
@@ -38,10 +42,45 @@ double fitDistance(const ModelMeasure& measure, ModelPicture::View view, double 
     return std::max(measure.bounds.radius, 0.5) / std::sin(std::atan(tangent * std::min(aspect, 1.0)));
 }
 
+/// Switches the stage's camera and model off once the picture is taken; the texture keeps what was drawn last.
+class StillPicture : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<GameObject> model;
+    int framesLeft = StillFrames;
+
+private:
+    void Update() override {
+        if (--framesLeft > 0)
+            return;
+        if (camera)
+            camera->SetEnabled(false);
+        if (model)
+            model->SetActive(false);
+        SetEnabled(false);
+    }
+};
+
+GATEWAKE_COMPONENT(StillPicture);
+
 } // namespace
 
+Ref<Texture> ModelPicture::MakeStill(const Ref<GameObject>& model, View view, int width, int height) {
+    const Ref<Texture> texture = Make(model, view, width, height);
+    if (!texture)
+        return nullptr;
+    GameObject& stage = texture->GetGameObject();
+    const Ref<StillPicture> still = stage.AddComponent<StillPicture>();
+    still->camera = stage.GetComponentInChildren<Camera>();
+    still->model = stage.GetChild(0);
+    return texture;
+}
+
 Ref<Texture> ModelPicture::Make(std::string_view modelPath, View view, int width, int height) {
-    const Ref<GameObject> model = Resources::Load(modelPath);
+    return Make(Resources::Load(modelPath), view, width, height);
+}
+
+Ref<Texture> ModelPicture::Make(const Ref<GameObject>& model, View view, int width, int height) {
     if (!model || width <= 0 || height <= 0)
         return nullptr;
     const ModelMeasure measure = ModelMeasure::Of(*model);

@@ -129,6 +129,29 @@ TEST_F(AIGroupSpawnSteps, ShipsDockOnlyWhenAllFitElseTheyWaitInTheDocksSector) {
     }
 }
 
+TEST_F(AIGroupSpawnSteps, AShipThatFailsToDockAfterAllFitIsReportedAndWaitsInTheDocksSector) {
+    // The entry's class passes the bay test, but its template builds a battleship that takes no cruiser bay.
+    const Ref<UnitClass> battleship = MakeShipClass("Battleship", ShipHullType::Battleship);
+    const Ref<UnitClass> misfiled = MakeShipClass("Misfiled");
+    misfiled->UnitPrefab = battleship->UnitPrefab;
+    const Ref<Unit> station = AddStation({ShipHullType::Cruiser});
+    params.TargetDock = station;
+    params.TargetScene = nullptr;
+    AIGroupSpawnShipParams entry = Entry();
+    entry.unitClass = misfiled;
+    params.Ships = {entry};
+    const ExpectedError failedDocking("Failed to spawn unit at dock");
+
+    const Ref<AIGroup> group = AIGroupSpawn::SpawnGroupFromParams(params);
+
+    ASSERT_TRUE(group);
+    ASSERT_EQ(ShipsOf(*group).size(), 1u);
+    const Ref<Unit> ship = ShipsOf(*group)[0];
+    EXPECT_FALSE(ship->IsDocked());
+    EXPECT_EQ(ship->GetSector(), home);
+    EXPECT_THAT(ship->GetTransform().GetPosition(), IsNear(Vec3{0, 0, 500}, 1e-9));
+}
+
 TEST_F(AIGroupSpawnSteps, ADescriptionWithoutASectorSpawnsNothing) {
     const Ref<Unit> station = AddStation({ShipHullType::Cruiser});
     params.TargetDock = station;

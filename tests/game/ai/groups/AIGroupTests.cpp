@@ -215,6 +215,70 @@ TEST_F(AIGroupNavigationTest, AnUnreachableTargetSendsTheGroupIdle) {
     EXPECT_EQ(group->GetCurState(), AIGroupState::Idle);
 }
 
+TEST_F(AIGroupNavigationTest, TheTickDropsADockTargetWhoseStationIsGone) {
+    AddMember({});
+    const Ref<Unit> station = AddStation(*a, {500, 0, 0}, 3);
+    group->SetTargetToDock(nullptr, *station);
+    ASSERT_TRUE(group->GetTarget().IsActive);
+    DestroyImmediate(Ref<GameObject>(&station->GetGameObject()));
+    group->Tick();
+    EXPECT_FALSE(group->GetTarget().IsActive);
+    EXPECT_EQ(group->GetCurState(), AIGroupState::Idle);
+}
+
+TEST_F(AIGroupNavigationTest, AfterARegroupTheGroupMovesOnAndMeasuresItsStragglersAfresh) {
+    AddMember({0, 0, 0}, 300);
+    AddMember({0, 0, -1000});
+    group->SetTargetToScenePos(nullptr, *a, {0, 0, 5000});
+    group->Tick();
+    group->Tick();
+    ASSERT_FALSE(group->GetPath().empty());
+    // The speed update, every 3 s, measures how far the members are from their places.
+    RunSeconds(3.5);
+    group->Tick();
+    ASSERT_EQ(group->GetCurState(), AIGroupState::Regrouping) << "a member 1000 from its place";
+    // Everyone reaches its place; the distance measured before the regroup must not send the group back into it.
+    for (const Ref<AIUnitController>& member : group->GetControllers())
+        member->SetMovingToFormation(false);
+    group->Tick();
+    ASSERT_EQ(group->GetCurState(), AIGroupState::Idle);
+    EXPECT_FALSE(group->GetTarget().GetMaxPilotDistFromNavpoint());
+    group->Tick();
+    group->Tick();
+    EXPECT_EQ(group->GetCurState(), AIGroupState::MoveToTarget);
+}
+
+TEST_F(AIGroupNavigationTest, APlaceInsideTheUnitAskingForRoomIsReachedOnlyWhileTheGroupWaitsThere) {
+    const GroupMember leader = AddMember({0, 0, 0}, 300);
+    const GroupMember wingman = AddMember({40, 0, -500});
+    ASSERT_EQ(group->GetLeader(), leader.pilot);
+    // A pair flies abreast: the wingman's place, 40 to the right of the anchor, lies on the station ahead of it.
+    stationClass->DisplayData->Radius = 60;
+    const Ref<Unit> station = AddUnit(*stationClass, *a, {40, 0, 0});
+    wingman.unit->SetActiveInEngine(true);
+    const auto askForRoom = [&] {
+        wingman.pilot->Tick(0.1f);
+        wingman.pilot->RequestAvoidUnit(*station, 115, 417);
+    };
+
+    // While the anchor moves on, the place moves past the station: the pilot gets out of its way.
+    group->SetTargetToScenePos(nullptr, *a, {0, 0, 5000});
+    group->Tick();
+    group->Tick();
+    ASSERT_EQ(group->GetCurState(), AIGroupState::MoveToTarget);
+    ASSERT_FALSE(group->GetTarget().waitingForLeaderToReachNavPoint);
+    askForRoom();
+    EXPECT_EQ(wingman.pilot->GetAvoidTarget(), &station->GetGameObject());
+
+    // While the group regroups round a standing anchor, the place is as near as the pilot gets.
+    wingman.pilot->SetAvoidTarget(nullptr);
+    group->Regroup();
+    ASSERT_TRUE(wingman.pilot->GetMovingToFormation());
+    askForRoom();
+    EXPECT_FALSE(wingman.pilot->GetAvoidTarget());
+    EXPECT_FALSE(wingman.pilot->GetMovingToFormation()) << "the group would wait for it for good";
+}
+
 TEST_F(AIGroupNavigationTest, InAnInactiveSectorOnlyShipsFlyingInTheGroupsSectorArePutOnTheirPlaces) {
     const Ref<Unit> station = AddStation(*a, {-2000, 0, 0}, 3);
     const GroupMember leader = AddMember({0, 0, 0}, 300);
@@ -366,6 +430,27 @@ TEST_F(AIGroupCombatTest, SightingsMergeIntoOneEntryThatGoesStaleUnlessSeenAgain
     RunSeconds(0.3);
     group->Tick();
     EXPECT_FALSE(group->HasHostileTargets());
+}
+
+TEST_F(AIGroupCombatTest, AGroupStaysInCombatUntilItsCooldownHasRunOutAfterTheLastHostileWentStale) {
+    settings().AIGroupStaleTargetRemoveTime = 0.2f;
+    settings().AIGroupCombatCooldownTime = 20;
+    const GroupMember member = AddMember({});
+    const Ref<Unit> hostile = AddUnit(*stationClass, *a, {900, 0, 0});
+    group->NotifyHostileTargetFound(*member.pilot, *hostile, 900);
+    group->Tick();
+    ASSERT_TRUE(group->GetInCombat());
+    // The list is cleaned every 10 s.
+    RunSeconds(10.1);
+    group->Tick();
+    ASSERT_FALSE(group->HasHostileTargets());
+    EXPECT_TRUE(group->GetInCombat());
+    RunSeconds(19.8);
+    group->Tick();
+    EXPECT_TRUE(group->GetInCombat());
+    RunSeconds(0.3);
+    group->Tick();
+    EXPECT_FALSE(group->GetInCombat());
 }
 
 TEST_F(AIGroupCombatTest, InterceptionStartsWithinTheLowerDistanceAndGoesOnToTheUpper) {

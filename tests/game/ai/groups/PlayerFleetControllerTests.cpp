@@ -50,6 +50,9 @@ TEST_F(PlayerFleetControllerSteps, TheWorldLoadingTopsTheFleetsUpOnceAndKeepsThe
     const Ref<AIGroup> second = fleets().GetGroup(1);
     const Ref<AIGroup> third = fleets().GetGroup(2);
     DestroyImmediate(Ref<GameObject>(&fleets().GetGroup(0)->GetGameObject()));
+    // Until then the gone fleet counts no ship and takes none.
+    EXPECT_EQ(fleets().GetFleetShipCount(0), 0);
+    EXPECT_FALSE(fleets().CanAssignNewShipsToFleet(0, 1));
     fleets().CreateAIGroupsAsNeeded();
     ASSERT_EQ(fleets().GetGroups().size(), 3u);
     EXPECT_EQ(fleets().GetGroup(0), second);

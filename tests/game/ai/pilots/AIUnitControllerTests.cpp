@@ -1,5 +1,11 @@
 #include "game/ai/pilots/PilotedShip.h"
 
+#include "game/ai/pilots/AIUnitControllerCombatSettings.h"
+#include "game/ai/pilots/AIUnitControllerCountermeasureSettings.h"
+#include "game/ai/pilots/AIUnitControllerSettings.h"
+#include "game/combat/projectiles/Missile.h"
+#include "game/combat/projectiles/MissileLockController.h"
+#include "game/combat/projectiles/Projectile.h"
 #include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
@@ -105,7 +111,7 @@ TEST_F(AIUnitControllerAvoidanceTest, ANewAvoidanceReplacesTheRunningOne) {
     EXPECT_EQ(pilot->GetAvoidTarget(), second);
 }
 
-TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevel) {
+TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBackAboveItsResumeLevelOrEightSeconds) {
     ASSERT_TRUE(capacitor);
     pilot->Tick(0.1f);
     ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
@@ -116,6 +122,23 @@ TEST_F(AIUnitControllerCombatTest, TheLowCapacitorPauseLastsUntilTheChargeIsBack
     capacitor->SetChargeNormalized(0.55f);
     RunSeconds(0.1);
     pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
+
+    // A charge that stays below every resume level still ends the pause once its time has run out. Without a group
+    // the pilot's target search drops the target, so each pass takes it again.
+    const auto firingPass = [&] {
+        pilot->SetCombatTarget(target->unit.Get());
+        pilot->Tick(0.1f);
+    };
+    capacitor->SetChargeNormalized(0.1f);
+    firingPass();
+    ASSERT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    capacitor->SetChargeNormalized(0.2f);
+    RunSeconds(7.8);
+    firingPass();
+    EXPECT_TRUE(pilot->GetLowCapacitorCooldownActive());
+    RunSeconds(0.3);
+    firingPass();
     EXPECT_FALSE(pilot->GetLowCapacitorCooldownActive());
 }
 
@@ -194,6 +217,87 @@ TEST_F(AIUnitControllerCombatTest, AnEmptyLauncherIsLoadedOnItsTurnAndACheatingP
     pilot->Tick(0.1f);
     EXPECT_EQ(launcher->CurProjectileClass, shell);
     EXPECT_EQ(holder.GetCargoCountOf(*rounds), 3);
+}
+
+TEST_F(AIUnitControllerCombatTest, ADecoyGoesOutOnlyAgainstAMissileOldAndNearEnoughForThePilotsSkill) {
+    const Ref<AIUnitControllerSettings> pilots = controller->GetGameObject().AddComponent<AIUnitControllerSettings>();
+    pilots->CombatSettings = controller->GetGameObject().AddComponent<AIUnitControllerCombatSettings>();
+    const Ref<AIUnitControllerCountermeasureSettings> decoys =
+        controller->GetGameObject().AddComponent<AIUnitControllerCountermeasureSettings>();
+    pilots->CombatSettings->CountermeasureSettings = decoys;
+    settings().AiUnitControllerSettings = pilots;
+    decoys->MinDeploymentProbability = 1;
+    const Ref<ProjectileClass> decoy = GameObject::Create("Decoy")->AddComponent<ProjectileClass>();
+    const Ref<ProjectileTurretClass> launcherClass =
+        GameObject::Create("Decoy launcher")->AddComponent<ProjectileTurretClass>();
+    launcherClass->ProjectileTurretType = TurretType::Countermeasure;
+    launcherClass->RequiresTarget = false;
+    launcherClass->AIConventionalWeapon = false;
+    launcherClass->CompatibleProjectiles = {decoy};
+    const Ref<ProjectileTurretComponent> launcher = Install<ProjectileTurretComponent>(launcherClass);
+    ASSERT_TRUE(launcher);
+    launcher->CurProjectileClass = decoy;
+    pilot->SetPilottedUnitComponents(nullptr);
+    pilot->SetPilottedUnitComponents(ship->unit->GetComponents().Get());
+    // A skilled pilot reacts sooner but waits for the missile to come nearer: at efficiency 0.8 the missile must have
+    // flown 0.5 s and be nearer than 156.
+    profile().CombatEfficiency = 0.8f;
+    const struct {
+        double age;
+        double distance;
+        bool launched;
+    } cases[] = {{0.6, 150, true}, {0.45, 150, false}, {0.6, 160, false}};
+    for (const auto& [age, distance, launched] : cases) {
+        // Past the longest wait before the next check; without a group the target search that falls due drops the
+        // target, so it runs first and the target is taken again after it.
+        RunSeconds(6.1);
+        pilot->Tick(0.1f);
+        const Ref<GameObject> shot = GameObject::Create("Missile");
+        shot->GetTransform().SetPosition(ship->object->GetTransform().GetPosition() + Vec3(0, 0, distance));
+        const Ref<Projectile> projectile = shot->AddComponent<Projectile>();
+        const Ref<Missile> missile = shot->AddComponent<Missile>();
+        projectile->SetFireTime(engine->ScenarioElapsedTime - age);
+        engine->missileLockController->AddMissileLock(*missile, *ship->unit);
+        launcher->SetChargedEnergy(launcherClass->EnergyCost);
+        pilot->SetComponentUseCooldownTime(0);
+        pilot->SetCombatTarget(target->unit.Get());
+        pilot->Tick(0.1f);
+        EXPECT_EQ(pilot->GetComponentUseCooldownTime() > Time::Now(), launched) << age << " s, " << distance << " away";
+        engine->missileLockController->RemoveMissileLock(*missile, *ship->unit);
+        DestroyImmediate(shot);
+    }
+}
+
+TEST_F(AIUnitControllerCombatTest, OneGunFiresPerPassTheFirstThatIsFreeToFire) {
+    // Without a group the first target search drops the target; it is taken again after it.
+    RunSeconds(0.1);
+    pilot->Tick(0.1f);
+    pilot->SetCombatTarget(nullptr);
+    capacitor->SetChargeNormalized(1);
+    pilot->SetLowCapacitorCooldownActive(false);
+    const Ref<TurretComponent> pointDefence = AddGun(600);
+    pointDefence->turretClass->AIUseAsPointDefense = true;
+    const Ref<TurretComponent> heldBack = AddGun(600);
+    heldBack->turretClass->RestrictAIUsage = true;
+    const Ref<TurretComponent> mineLayer = AddGun(600);
+    mineLayer->turretClass->AIConventionalWeapon = false;
+    const Ref<TurretComponent> first = AddGun(600);
+    const Ref<TurretComponent> second = AddGun(600);
+    // A new target holds the restricted weapon back for a while.
+    pilot->SetCombatTarget(target->unit.Get());
+    const Ref<GameObject> shot = GameObject::Create("Missile");
+    shot->AddComponent<Projectile>();
+    engine->missileLockController->AddMissileLock(*shot->AddComponent<Missile>(), *ship->unit);
+    const auto charged = [](const Ref<TurretComponent>& turret) { return turret->GetChargedEnergy() > 0; };
+
+    pilot->Tick(0.1f);
+    EXPECT_TRUE(charged(pointDefence)) << "kept for the missile locked on the ship";
+    EXPECT_TRUE(charged(heldBack));
+    EXPECT_TRUE(charged(mineLayer));
+    EXPECT_FALSE(charged(first));
+    EXPECT_TRUE(charged(second)) << "one use per wait";
+    pilot->Tick(0.1f);
+    EXPECT_TRUE(charged(second)) << "the wait after a shot is not over";
 }
 
 } // namespace gatewake

@@ -2,16 +2,22 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AISpecificTarget.h"
 #include "game/combat/damage/RecentAttacksLog.h"
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/drives/CloakComponentClass.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/ComponentKind.h"
+#include "platform/scene/Lifetime.h"
 
 #include <optional>
 #include <string>
@@ -152,6 +158,11 @@ TEST_F(PilotTargets, DamageThatAnotherFactionDoesToTheTargetRaisesTheOpinionOfIt
     pilot->SetCombatTarget(nullptr);
     target->hull->Damaged.Raise(*target->hull, nullptr, green, 100);
     EXPECT_FLOAT_EQ(red->GetOpinion(*green), 0) << "a former target is no longer heard";
+
+    pilot->SetCombatTarget(target->unit.Get());
+    ASSERT_EQ(target->hull->Damaged.CountHandlers(), 1);
+    DestroyImmediate(Ref<Component>(pilot));
+    EXPECT_EQ(target->hull->Damaged.CountHandlers(), 0) << "a destroyed pilot leaves its target's damage";
 }
 
 TEST_F(PilotTargets, LeavingCombatDropsTheTargetTheCloakWishAndTheOffensive) {
@@ -199,6 +210,30 @@ TEST_F(PilotTargets, CombatEfficiencyIsDrawnFromTheFactionsRange) {
 }
 
 // ---- With a group ----
+
+namespace {
+
+/// A running objective that wants one unit attacked, with a priority of its own.
+class WantsOneUnit : public AIActiveObjective {
+public:
+    Ref<Unit> wanted;
+    float priority = 0;
+
+    void AddSpecificTargets(std::vector<AISpecificTarget>& targets) override {
+        targets.push_back({.unit = wanted, .AdditionalPriority = priority});
+    }
+
+    /// Without a definition to forbid it, the group's own rule decides.
+    bool RequestInterception(AIUnitController& requestor, Unit& target, float distance, float score,
+                             bool priorityTarget) override {
+        return GetGroup() &&
+               GetGroup()->RequestInterceptionInternal(requestor, target, distance, score, priorityTarget);
+    }
+};
+
+} // namespace
+
+GATEWAKE_COMPONENT(WantsOneUnit);
 
 namespace {
 
@@ -271,6 +306,76 @@ TEST_F(GroupPilotTargets, AScanIsExaminedOverSeveralFramesAndReportsTheHostile) 
     EXPECT_FALSE(pilot->IsScanInProgress());
     ASSERT_EQ(group->GetHostileTargets().size(), 1u);
     EXPECT_EQ(group->GetHostileTargets().front().Target, target->unit);
+}
+
+TEST_F(GroupPilotTargets, AHitDestroyedBeforeItIsExaminedIsSkipped) {
+    controller->AIScanMask = LayerMask::All;
+    const Ref<SphereCollider> hit = target->object->AddComponent<SphereCollider>();
+    hit->SetRadius(5);
+    RunSeconds(2.1);
+    pilot->Tick(0.1f);
+    ASSERT_TRUE(pilot->IsScanInProgress());
+    DestroyImmediate(Ref<Component>(hit));
+    for (int i = 0; i < 10 && pilot->IsScanInProgress(); ++i)
+        pilot->Tick(0.05f);
+    EXPECT_FALSE(pilot->IsScanInProgress()) << "the gone hit is counted";
+    EXPECT_FALSE(group->HasHostileTargets());
+}
+
+TEST_F(GroupPilotTargets, ATargetLostToItsCloakHoldsTheGroupInCombatFourMinutesAndADeadOneFiveSeconds) {
+    const Ref<CloakComponent> cloak =
+        Install<CloakComponent>(GameObject::Create("Cloak")->AddComponent<CloakComponentClass>(), target->object);
+    ASSERT_TRUE(cloak);
+    pilot->SetCombatTarget(target->unit.Get());
+    cloak->SetState(CloakState::Cloaked);
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetCombatTarget());
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 240, 1e-3);
+
+    group->SetCombatCooldownTime(0);
+    cloak->SetState(CloakState::Decloaked);
+    pilot->SetCombatTarget(target->unit.Get());
+    target->hull->Kill();
+    pilot->Tick(0.1f);
+    EXPECT_FALSE(pilot->GetCombatTarget());
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 5, 1e-3);
+
+    // One removed from the game at once is lost the same way while the group fights on.
+    group->SetCombatCooldownTime(0);
+    group->SetInCombat(true);
+    const ShieldedShip gone;
+    gone.unit->SetSector(sector.Get());
+    pilot->SetCombatTarget(gone.unit.Get());
+    DestroyImmediate(gone.object);
+    pilot->Tick(0.1f);
+    EXPECT_NEAR(group->GetCombatCooldownTime() - Time::Now(), 5, 1e-3);
+}
+
+TEST_F(GroupPilotTargets, AnObjectivesTargetNeedsOnlyToTieAndIsInterceptedAtAnyDistance) {
+    target->object->GetTransform().SetPosition({0, 0, 1400});
+    const ShieldedShip rival;
+    rival.object->GetTransform().SetPosition({0, 0, 1400});
+    rival.unit->SetSector(sector.Get());
+    rival.unit->SetFaction(blue.Get());
+    group->NotifyHostileTargetFound(*pilot, *rival.unit, 1400);
+    const Ref<WantsOneUnit> objective = GameObject::Create("Objective")->AddComponent<WantsOneUnit>();
+    objective->wanted = target->unit;
+    group->SetActiveObjective(objective.Get());
+
+    AICombatTargetChoice best = pilot->GetBestCombatTarget();
+    EXPECT_EQ(best.Target, target->unit) << "on an equal score the objective's target, listed first, stays";
+    EXPECT_TRUE(best.IsPriority);
+    objective->priority = -0.01f;
+    best = pilot->GetBestCombatTarget();
+    EXPECT_EQ(best.Target, rival.unit);
+    EXPECT_FALSE(best.IsPriority);
+
+    objective->priority = 10;
+    RunSeconds(3.1);
+    pilot->Tick(0.1f);
+    ASSERT_EQ(pilot->GetCombatTarget(), target->unit);
+    EXPECT_EQ(pilot->GetCombatMode(), AIUnitController::AIControllerCombatMode::Offensive)
+        << "past the distance at which a group starts an interception";
 }
 
 } // namespace gatewake

@@ -39,13 +39,14 @@ protected:
             ship->shield->SetShieldsPoints(facing, points);
     }
 
-    /// A component of a new class in a bay of its own; bays fire within 45 degrees of the nose.
+    /// A component of a new class in a bay of its own, on the piloted ship unless another is named; bays fire within
+    /// 45 degrees of the nose.
     template <class TComponent, class TClass>
-    Ref<TComponent> Install(const Ref<TClass>& componentClass) const {
+    Ref<TComponent> Install(const Ref<TClass>& componentClass, const Ref<GameObject>& on = {}) const {
         componentClass->componentType = GameObject::Create("Type")->AddComponent<ComponentType>();
         componentClass->componentBayType = GameObject::Create("Bay type")->AddComponent<ComponentBayType>();
         componentClass->MinHullType = ShipHullType::Scout;
-        const Ref<ComponentBay> bay = GameObject::Create("Bay", ship->object)->AddComponent<ComponentBay>();
+        const Ref<ComponentBay> bay = GameObject::Create("Bay", on ? on : ship->object)->AddComponent<ComponentBay>();
         bay->bayType = componentClass->componentBayType;
         return bay->InstallComponent(*componentClass).template As<TComponent>();
     }

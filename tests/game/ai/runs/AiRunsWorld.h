@@ -22,11 +22,12 @@
 namespace gatewake {
 
 inline constexpr int AiRunsId = 4100;
-/// A Kestrel's radius is 10, so its wing flies max(40, 2.5 x 10) apart.
+/// The wing's largest ship, its Drover, has a radius of 15, so the wing flies max(40, 2.5 x 15) apart.
 inline constexpr double WingSpacing = 40;
 
 /// The AI runs' world of four sectors in a row, started through the controller and the scenario loader as the game
-/// starts any scenario, with the wing of six in West and the player off the route in Mid.
+/// starts any scenario, with the wing of six in West and the player off the route in Mid. The sixth ship is a
+/// frigate, which leads the wing from the last place of its wedge.
 class AiRunsWorld : public WorldLifecycle {
 protected:
     void SetUp() override {

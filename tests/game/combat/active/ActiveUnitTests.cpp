@@ -8,6 +8,7 @@
 #include "game/combat/active/ActiveUnitShip.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/HullTargetPosition.h"
+#include "game/universe/units/Moon.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -187,6 +188,30 @@ TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheSharedGe
     const Vec3 quarter = ActiveUnitMoon::GetOrbitPosition(4321, planet, 30, flat) - planet;
     EXPECT_NEAR(start.x * quarter.x + start.z * quarter.z, 0, 1e-4);
     EXPECT_NEAR(quarter.y, 0, 1e-9);
+}
+
+TEST_F(ActiveUnitInGame, AMoonCirclesItsPlanetOnceTheWorldIsReadyAndAMoonWithoutAPlanetStaysPut) {
+    const Ref<Unit> planet = GameObject::Create("Planet")->AddComponent<Unit>();
+    planet->GetTransform().SetPosition({300, 0, -200});
+    const Ref<GameObject> moonObject = GameObject::Create("Moon");
+    const Ref<Unit> moonUnit = moonObject->AddComponent<Unit>();
+    moonUnit->UniqueId = 4321;
+    const Ref<Moon> moon = moonObject->AddComponent<Moon>();
+    const Ref<GameObject> formObject = GameObject::Create("Form", moonObject);
+    formObject->AddComponent<ActiveUnit>()->SetUnit(moonUnit.Get());
+    formObject->AddComponent<ActiveUnitMoon>();
+    engine->ScenarioElapsedTime = 30;
+    const Vec3 expected = ActiveUnitMoon::GetOrbitPosition(4321, planet->GetTransform().GetPosition(), 30,
+                                                           ActiveUnitMoon::ReadOrbitSettings(settings()));
+
+    RunFrames();
+    EXPECT_THAT(moonUnit->GetTransform().GetPosition(), IsNear(Vec3::Zero, 1e-9)) << "the world is not ready yet";
+    EngineWQD::LoadedAndReady = true;
+    RunFrames();
+    EXPECT_THAT(moonUnit->GetTransform().GetPosition(), IsNear(Vec3::Zero, 1e-9)) << "it circles nothing";
+    moon->OrbitingAroundUnit = planet;
+    RunFrames();
+    EXPECT_THAT(moonUnit->GetTransform().GetPosition(), IsNear(expected, 1e-6));
 }
 
 } // namespace gatewake

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Time.h"
@@ -31,6 +32,22 @@ TEST(AnimatedUnitExplosion, ADyingUnitWithoutAHullBurnsWithinTheDurationsAndThen
     EXPECT_GE(Time::Now() - start, 2);
     EXPECT_LE(Time::Now() - start, 3 + 2 * TestFrameSeconds);
     EXPECT_FALSE(sequence->unit);
+}
+
+TEST(AnimatedUnitExplosion, ASequenceBackInItsPoolAndTakenByAnotherWreckIsNoLongerTheFirstWrecksAnimation) {
+    const Ref<Unit> first = GameObject::Create("First")->AddComponent<Unit>();
+    const Ref<ActiveUnit> form = GameObject::Create("Form", first->GetGameObject())->AddComponent<ActiveUnit>();
+    form->SetUnit(first.Get());
+    const Ref<AnimatedUnitExplosion> sequence = MakeSequence();
+    sequence->unit = first;
+    form->DestructionAnimGameObject = sequence;
+    EXPECT_EQ(form->GetDestructionAnimation(), sequence);
+
+    // The first wreck's sequence ended; another dying unit took the same pooled object.
+    sequence->unit = GameObject::Create("Second")->AddComponent<Unit>();
+    sequence->Play();
+    EXPECT_TRUE(sequence->IsPlaying());
+    EXPECT_FALSE(form->GetDestructionAnimation()) << "the first wreck must neither wait on nor detonate it";
 }
 
 } // namespace gatewake

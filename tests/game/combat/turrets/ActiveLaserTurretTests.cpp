@@ -9,6 +9,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/LaserTurretComponent.h"
+#include "platform/render/effects/Beam.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/Lifetime.h"
 
@@ -122,6 +123,37 @@ TEST_F(LaserShot, ImpactParticlesOnAKilledTargetGoBackToThePoolFirst) {
     RunFrames(1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(engine->Pooler->GetPooledObject(spark->GetGameObject()), copy);
+}
+
+// The beam shows the tint of its template through the whole shot, also from a pooled copy that the last shot faded:
+// only the opacity changes.
+TEST_F(LaserShot, TheBeamKeepsItsTemplatesTintAndFadesOnlyItsOpacity) {
+    engine->Pooler = GameObject::Create("Pool")->AddComponent<EnginePooler>();
+    const Ref<Beam> look = GameObject::CreateTemplate("Red")->AddComponent<Beam>();
+    look->StartColor = Color{1, 0.3f, 0.35f, 0.9f};
+    look->EndColor = Color{1, 0.5f, 0.25f, 1};
+    engine->Pooler->AddNewToPoolFromPrefab(look->GetGameObject(), true);
+    laserClass->LaserLineRendererPrefab = Ref<GameObject>(look->GetGameObject());
+    const auto expectTint = [&](const Beam& beam, float startAlpha, float endAlphaAtMost) {
+        EXPECT_EQ(beam.StartColor, look->StartColor.WithAlpha(startAlpha));
+        EXPECT_EQ(beam.EndColor.WithAlpha(1), look->EndColor);
+        EXPECT_LE(beam.EndColor.a, endAlphaAtMost);
+    };
+
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_TRUE(turret->Fire(target.Get()));
+        RunFrames(1);
+        const Ref<Beam> beam = turret->GetComponentInChildren<Beam>();
+        ASSERT_TRUE(beam);
+        expectTint(*beam, 0.9f * 0.8f, 1);
+        EXPECT_FLOAT_EQ(beam->EndColor.a, 1);
+        RunSeconds(3);
+        ASSERT_EQ(turret->GetLaserState(), ActiveLaserState::FadeOut);
+        expectTint(*beam, 0.9f * 0.8f, 0.9f);
+        RunSeconds(1.5);
+        ASSERT_EQ(turret->GetFireState(), TurretFireState::NotFiring);
+    }
 }
 
 } // namespace gatewake

@@ -3,6 +3,7 @@
 #include "game/combat/turrets/TurretRange.h"
 
 #include "game/combat/turrets/ActiveTractorTurret.h"
+#include "game/economy/cargo/Cargo.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
@@ -102,8 +103,37 @@ TEST_F(TractorHold, AHeldDerelictHalfwayAlongTheLineAddsHalfItsMassUntilTheShotE
     EXPECT_FALSE(target->GetTractorer());
 }
 
-// TODO(economy): a test that a pod is reeled in at five units a second and that a later hold of a unit without a body
-// reels nothing in, once the loose cargo pod (`Cargo`) has its source.
+TEST_F(TractorHold, APodIsReeledInByItsOwnHoldOnlyAndALaterHoldWithoutBodiesReelsNothingIn) {
+    const Ref<UnitClass> podClass =
+        LoadYaml("UnitClass: {className: Pod, maxHealth: 100, UnitType: Cargo}")->GetComponent<UnitClass>();
+    const Ref<GameObject> podObject = GameObject::Create("Pod");
+    podObject->GetTransform().SetPosition({0, 0, 40});
+    const Ref<Unit> pod = podObject->AddComponent<Unit>();
+    podObject->AddComponent<DestructableUnit>();
+    podObject->AddComponent<SphereCollider>()->SetRadius(1);
+    podObject->AddComponent<Cargo>()->Expires = false;
+    pod->Init();
+    pod->SetUnitClass(podClass.Get());
+    pod->SetSector(sector.Get());
+    podObject->AddComponent<ActiveUnit>()->SetUnit(pod.Get());
+    ship.unit->CreateRigidbodyIfNull();
+    pod->CreateRigidbodyIfNull();
+
+    ASSERT_TRUE(tractor->Fire(pod.Get()));
+    RunSeconds(3);
+    ASSERT_TRUE(tractor->IsRetracting());
+    const double reeled = pod->GetTransform().GetPosition().z;
+    EXPECT_LT(reeled, 40);
+    tractor->CancelFiring();
+    EXPECT_FALSE(tractor->IsRetracting());
+
+    // The drone has no body: this hold moves nothing, least of all the pod of the hold before.
+    Hold();
+    ASSERT_EQ(tractor->GetLaserState(), ActiveLaserState::HitTarget);
+    EXPECT_FALSE(tractor->IsRetracting());
+    EXPECT_DOUBLE_EQ(pod->GetTransform().GetPosition().z, reeled);
+    EXPECT_TRUE(pod->GetGameObject().IsActiveSelf());
+}
 
 TEST(TractorThroughGate, TakesCargoDebrisAndShipsWithoutAPilotOnly) {
     struct Case {

@@ -160,8 +160,8 @@ TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
     const ExpectedError duplicate("found duplicated cargoclass id: Scrap");
     const Ref<EngineWQD> engine = startEngine();
 
-    // Ore, Food, Scrap and the nine kinds of ammunition.
-    ASSERT_EQ(engine->GetCargoClasses().size(), 12u);
+    // Ore, Food, Scrap, the nine kinds of ammunition and the 23 goods that the stations' recipes name.
+    ASSERT_EQ(engine->GetCargoClasses().size(), 35u);
     EXPECT_EQ(engine->GetCargoClassById(1)->GetObjectName(), "Ore");
     EXPECT_EQ(engine->GetCargoClassById(2)->GetObjectName(), "Food");
     EXPECT_FALSE(engine->GetCargoClassById(3));
@@ -204,6 +204,27 @@ TEST_F(EngineTest, MatchesPicturesToDefinitionsByNameAndFallsBackForTheRest) {
     EXPECT_EQ(resources.GetComponentClassOrBaySpriteOrDefault(componentClass("CapacitorS1").Get()),
               resources.DefaultComponentBayTypeSprite);
     EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr), resources.DefaultComponentBayTypeSprite);
+}
+
+// Icons are painted when the interface first asks for them; without a renderer to draw a model, a ship shows the
+// fallback thumbnail.
+TEST_F(EngineTest, PaintsACatalogueIconWhenFirstAskedForAndFallsBackWithoutAModelPicture) {
+    const Ref<EngineWQD> engine = startEngine();
+    EngineResources& resources = *engine->GetEngineResources();
+    const Ref<ComponentClass> generator =
+        Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/GeneratorS1");
+    const Ref<Texture> icon = resources.GetComponentClassSprite(generator.Get());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon, Resources::Load<Texture>("Textures/UI/ComponentIcons/GeneratorS1"));
+    EXPECT_EQ(icon->GetWidth(), 64);
+
+    resources.DefaultComponentBayTypeSprite = Resources::Load<Texture>("Textures/UI/Defaults/BayType");
+    EXPECT_EQ(resources.GetBayComponentOrAmmoSprite(nullptr)->GetWidth(), 64);
+    resources.DefaultUnitClassThumbnailSprite = Resources::Load<Texture>("Textures/UI/Defaults/UnitThumbnail");
+    const Ref<UnitClass> wren = EngineWQD::LoadUnitClass("Wren");
+    ASSERT_TRUE(wren);
+    EXPECT_EQ(resources.GetUnitClassThumbnailSpriteOrDefault(wren.Get()), resources.DefaultUnitClassThumbnailSprite);
+    EXPECT_EQ(resources.DefaultUnitClassThumbnailSprite->GetWidth(), 128);
 }
 
 TEST_F(EngineTest, SharesTheShipCapByWeightingOverTheRegisteredSectors) {

@@ -53,7 +53,7 @@ TEST(ShipCatalogue, HasThirtyShipsWithFinalIdsThatCoverEveryPurpose) {
 
 // Every ship flies at a speed and turn rate the pilots can use, has one collider on its unit, and an in-sector form
 // whose aim points lie inside that collider, whose thrusters have a rate for every particle template and which has
-// spots for smoke and fire; a big hull also asks other ships to keep clear.
+// spots for smoke and fire; a hull of a destroyer or more also asks other ships to keep clear.
 TEST(ShipCatalogue, EveryShipFliesAndShowsWithinTheScaleThatTheAiExpects) {
     MountContent();
     for (const Ref<UnitClass>& ship : ships()) {
@@ -88,8 +88,8 @@ TEST(ShipCatalogue, EveryShipFliesAndShowsWithinTheScaleThatTheAiExpects) {
         for (const Ref<UnitThruster>& thruster : thrusters)
             EXPECT_EQ(thruster->MinEmissionRates.size(), thruster->ParticleSystemPrefabs.size()) << name;
         EXPECT_EQ(object.GetComponentsInChildren<UnitDamageParticlesInfo>(Inactive::Include).size(), 4u) << name;
-        EXPECT_EQ(object.GetComponentsInChildren<UnitAvoidBounds>(Inactive::Include).size(), radius >= 30 ? 1u : 0u)
-            << name;
+        const bool big = ship->HullType >= ShipHullType::Destroyer;
+        EXPECT_EQ(object.GetComponentsInChildren<UnitAvoidBounds>(Inactive::Include).size(), big ? 1u : 0u) << name;
     }
 }
 

@@ -26,7 +26,7 @@ struct Family {
 };
 
 constexpr Family Families[] = {
-    {"Models/Ships", 30, 300, 2500, 4, 125}, {"Models/Stations", 9, 300, 6000, 50, 220},
+    {"Models/Ships", 30, 300, 2500, 4, 125}, {"Models/Stations", 19, 300, 6000, 50, 220},
     {"Models/Gates", 1, 300, 6000, 95, 150}, {"Models/Asteroids", 4, 100, 3000, 10, 60},
     {"Models/Props", 8, 60, 1500, 0.5, 15},
 };

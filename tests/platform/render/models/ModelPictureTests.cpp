@@ -1,6 +1,10 @@
 #include "support/TestSupport.h"
 
+#include "platform/render/RenderFixture.h"
+
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FlatBatch.h"
 #include "platform/render/Texture.h"
 #include "platform/render/models/ModelMeasure.h"
 #include "platform/render/models/ModelPicture.h"
@@ -13,6 +17,15 @@ namespace {
 Ref<Camera> cameraOf(const Texture& texture) {
     const auto cameras = texture.GetGameObject().GetComponentsInChildren<Camera>();
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+/// The mean brightness of the square that the picture is shown in.
+double brightnessOfRow(const Picture& picture) {
+    double sum = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            sum += Brightness(picture.At(x, y));
+    return sum / (64 * 64);
 }
 
 } // namespace
@@ -40,6 +53,41 @@ TEST(ModelPicture, ThumbnailLooksDownNoseUpAndFitsTheShip) {
         EXPECT_GT(point.y, 0);
         EXPECT_LT(point.y, 1);
     }
+}
+
+// A list of thirty ships must not draw thirty models every frame: a still is drawn over its first frames, then kept.
+TEST(ModelPicture, AStillStopsDrawingOnceTakenWhileAPlainPictureGoesOn) {
+    MountContent();
+    const Ref<GameObject> model = Resources::Load("Models/Ships/Kestrel");
+    const Ref<Texture> still = ModelPicture::MakeStill(model, ModelPicture::View::Thumbnail, 64, 64);
+    const Ref<Texture> running = ModelPicture::Make(model, ModelPicture::View::Render, 64, 64);
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(running);
+    RunFrames(1);
+    EXPECT_TRUE(cameraOf(*still)->IsActiveAndEnabled());
+    RunFrames(2);
+    EXPECT_FALSE(cameraOf(*still)->IsEnabled());
+    EXPECT_FALSE(still->GetGameObject().GetChild(0)->IsActiveSelf());
+    EXPECT_TRUE(cameraOf(*running)->IsActiveAndEnabled());
+    EXPECT_FALSE(ModelPicture::MakeStill(nullptr, ModelPicture::View::Thumbnail, 64, 64));
+}
+
+// Once its camera is off, the still keeps the ship it drew, and shows it as a list row would.
+TEST_F(RenderTest, AStillKeepsItsPictureAfterItsCameraStops) {
+    MountContent();
+    const Ref<Texture> still =
+        ModelPicture::MakeStill(Resources::Load("Models/Ships/Kestrel"), ModelPicture::View::Thumbnail, 64, 64);
+    ASSERT_TRUE(still);
+    FlatBatch row;
+    row.AddQuad({0, 0, 64, 64}, Color::White, still.Get());
+    const double first = brightnessOfRow(Draw());
+    Draw();
+    Draw();
+    const Picture kept = Draw();
+    kept.Save("model-still");
+    ASSERT_FALSE(cameraOf(*still)->IsEnabled());
+    EXPECT_GT(first, 0.01);
+    EXPECT_NEAR(brightnessOfRow(kept), first, first * 0.05);
 }
 
 TEST(ModelPicture, RefusesAMissingModelOrAnEmptySize) {

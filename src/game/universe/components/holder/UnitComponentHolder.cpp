@@ -1,5 +1,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 
+#include "game/economy/factories/UnitCargoFactory.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -70,10 +72,13 @@ void UnitComponentHolder::Init() {
         cargoBayComponent->UnitComponents = Ref<UnitComponentHolder>(*this);
     for (const Ref<ComponentBay>& bay : FindComponentBays())
         bay->Init();
-    // TODO(economy): unitTrader = the CargoTrader on this object; when present, unitTrader->Init().
+    unitTrader = GetComponent<CargoTrader>();
+    if (unitTrader)
+        unitTrader->Init();
     if (const Ref<UnitComponentTrader> componentTrader = GetComponent<UnitComponentTrader>())
         componentTrader->Init();
-    // TODO(economy): when a UnitCargoFactory is on this object, its Init(), which stores it in FactoryComponent.
+    if (const Ref<UnitCargoFactory> factory = GetComponent<UnitCargoFactory>())
+        factory->Init();
     if (const Ref<UnitHangar> hangar = GetComponentInChildren<UnitHangar>(Inactive::Include))
         hangar->Init();
     if (pilot)

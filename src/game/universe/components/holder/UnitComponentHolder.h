@@ -192,7 +192,7 @@ public:
     // Damage, shields and repair.
 
     /// A shield is installed, powered and supplied, and the unit is fully decloaked.
-    bool IsShieldEnabled() const;
+    bool GetShieldEnabled() const;
     bool IsFullyDecloaked() const;
     bool IsCloaked() const;
     /// Decloaked without a cloak.

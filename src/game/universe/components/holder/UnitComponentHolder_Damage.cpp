@@ -77,7 +77,7 @@ void raiseEngineDialogEvent(Person& person, std::string_view eventName) {
 
 } // namespace
 
-bool UnitComponentHolder::IsShieldEnabled() const {
+bool UnitComponentHolder::GetShieldEnabled() const {
     return shieldComponent && shieldComponent->IsPoweredAndEnergySupplied() && IsFullyDecloaked();
 }
 

@@ -1,4 +1,5 @@
 #include "game/combat/active/ActiveUnit.h"
+#include "game/economy/factories/UnitCargoFactory.h"
 #include "game/universe/components/drives/HyperdriveComponent.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
@@ -33,7 +34,8 @@ void UnitComponentHolder::Tick(float elapsedTime) {
         TickConstruction(elapsedTime);
         return;
     }
-    // TODO(economy): when FactoryComponent is set and enabled, FactoryComponent->Tick(elapsedTime).
+    if (FactoryComponent && FactoryComponent->IsEnabled())
+        FactoryComponent->Tick(elapsedTime);
     if (!IsMobile && ImmobilizeTimeout >= 0 && Time::Now() > ImmobilizeTimeout)
         IsMobile = true;
 }

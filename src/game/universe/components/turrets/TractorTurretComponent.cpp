@@ -2,6 +2,10 @@
 
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/cargo/Cargo.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/units/Unit.h"
 
 namespace gatewake {
@@ -12,11 +16,19 @@ bool TractorTurretComponent::CanCancelFire() const {
     return true;
 }
 
-void TractorTurretComponent::TractorInCargo(Cargo&) {
-    // TODO(economy): with this component's unit collecting, the owner faction = the faction of the pod's unit and
-    // wanted = the pod's quantity, transferred = Cargo::Collect into the collecting unit's cargo bay; then
-    // EngineWQD::HandleCargoTractoredByUnit(owner faction, the pod's cargo class, collecting unit, wanted,
-    // transferred) for the theft bookkeeping and the player's messages.
+void TractorTurretComponent::TractorInCargo(Cargo& cargo) {
+    const Ref<Unit> collector = GetUnit();
+    if (!collector)
+        return;
+    // Read before the collection, which may destroy the pod.
+    const Ref<Unit> podUnit = cargo.GetUnit();
+    const Ref<Faction> owner = podUnit ? podUnit->GetFaction() : nullptr;
+    const Ref<CargoClass> cargoClass = cargo.GetCargoClass();
+    const int wanted = cargo.Quantity;
+    const int transferred = cargo.Collect(collector->GetCargoBayComponent().Get());
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (engine && cargoClass)
+        engine->HandleCargoTractoredByUnit(owner.Get(), *cargoClass, *collector, wanted, transferred);
 }
 
 Ref<ActiveTurret> TractorTurretComponent::AddActiveTurretComponent(GameObject& object) {

@@ -1,0 +1,75 @@
+#include "../trade/EconomyStation.h"
+
+#include "game/economy/trade/CargoTraderPriceValidator.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "platform/content/Resources.h"
+#include "platform/scene/Lifetime.h"
+
+#include <string>
+#include <vector>
+
+namespace gatewake {
+namespace {
+
+/// The game's own station templates, spawned for the guild.
+class StationsOnRealContent : public EconomyStation {
+protected:
+    Ref<Unit> spawn(const UnitClass& unitClass) {
+        const Ref<Unit> unit = Instantiate(unitClass.UnitPrefab);
+        unit->SetFaction(guild.Get());
+        unit->GetComponent<UnitComponentHolder>()->Init();
+        return unit;
+    }
+};
+
+TEST_F(StationsOnRealContent, NoStationPaysMoreForAClassThanItAsksForIt) {
+    ASSERT_TRUE(loaded("Ore"));
+    const CargoTraderPriceValidator validator;
+    int traders = 0;
+    for (const Ref<UnitClass>& unitClass : Resources::LoadAll<UnitClass>("Prefabs/WorldData/UnitClasses")) {
+        if (unitClass->unitType != UnitType::Station || !unitClass->UnitPrefab)
+            continue;
+        const Ref<Unit> unit = spawn(*unitClass);
+        const Ref<CargoTrader> stationTrader = unit->GetComponent<CargoTrader>();
+        if (!stationTrader)
+            continue;
+        ++traders;
+        for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses())
+            EXPECT_FALSE(validator.IsBuyPriceHigherThanSellPrice(*stationTrader, *cargoClass))
+                << unitClass->GetObjectName() << " " << cargoClass->GetObjectName();
+    }
+    EXPECT_EQ(traders, 17);
+}
+
+TEST_F(StationsOnRealContent, ARefineryBuysOreAndCellsAndSellsTheSteelItMakes) {
+    const Ref<CargoClass> ore = loaded("Ore");
+    const Ref<CargoClass> cells = loaded("EnergyCells");
+    const Ref<CargoClass> steel = loaded("Steel");
+    ASSERT_TRUE(ore && cells && steel);
+    const Ref<Unit> refinery = spawn(*Resources::Load<UnitClass>("Prefabs/WorldData/UnitClasses/Refinery"));
+    const Ref<UnitComponentHolder> refineryHolder = refinery->GetComponent<UnitComponentHolder>();
+    const Ref<CargoTrader> refineryTrader = refineryHolder->GetUnitTrader();
+    ASSERT_TRUE(refineryTrader && refineryHolder->FactoryComponent);
+    EXPECT_TRUE(refineryTrader->HasBuyPrice(*ore));
+    EXPECT_FALSE(refineryTrader->HasSellPrice(*ore));
+    EXPECT_TRUE(refineryTrader->HasSellPrice(*steel));
+    EXPECT_FALSE(refineryTrader->HasBuyPrice(*steel));
+    // A hauler earns on the way: the refinery asks less for steel than a yard pays, and pays more for ore than base.
+    EXPECT_GT(*refineryTrader->GetBuyPrice(*ore, navy.Get(), 10), ore->BasePrice * 0.9);
+
+    const Ref<CargoBayComponent> hold = refineryHolder->cargoBayComponent;
+    hold->SetCount(*ore, 40);
+    hold->SetCount(*cells, 30);
+    // A station in an inactive sector, ticked once a minute: the first tick starts the cycle, the second brings it to
+    // its 60 seconds and the third past them.
+    for (int i = 0; i < 3; ++i) {
+        RunFrames(121);
+        refineryHolder->Tick(60);
+    }
+    EXPECT_EQ(hold->GetCountOf(*steel), 55);
+    EXPECT_EQ(hold->GetCountOf(*ore), 8);
+    EXPECT_EQ(engine->Stats->GetAllCargoStats().Produced, 55);
+}
+
+} // namespace
+} // namespace gatewake

@@ -1,0 +1,20 @@
+# Fights a small battle drawn frame by frame: it must still end without an error, time its drawing and keep a
+# picture of the fight.
+set(shot "${DIR}/battle-shot.png")
+file(REMOVE "${shot}")
+execute_process(COMMAND "${SIM}" battle --seed 3 --ships 4 --shot "${shot}"
+                OUTPUT_VARIABLE output RESULT_VARIABLE result ERROR_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The drawn battle failed (${result}): ${output}")
+endif()
+if(NOT output MATCHES "\"draw_ms_median\": [0-9.]+" OR NOT output MATCHES "\"teams_left\": 1,")
+    message(FATAL_ERROR "The drawn battle did not end or did not time its drawing: ${output}")
+endif()
+if(NOT EXISTS "${shot}")
+    message(FATAL_ERROR "The drawn battle kept no picture: ${output}")
+endif()
+file(SIZE "${shot}" size)
+file(READ "${shot}" signature LIMIT 4 HEX)
+if(size LESS 10000 OR NOT signature STREQUAL "89504e47")
+    message(FATAL_ERROR "The battle's picture is no picture of a fight: ${size} bytes")
+endif()
