@@ -20,10 +20,11 @@ constexpr int GlowTextureSize = 64;
 
 RenderDevice device;
 
-/// Every piece of GPU data that exists, so that closing can let go of it.
+/// Every piece of GPU data that exists, so that closing can let go of it. Never destroyed: GPU data held in statics
+/// (a module's shader programs) leaves it at the program's exit, in any order.
 std::vector<GpuData*>& allGpuData() {
-    static std::vector<GpuData*> list;
-    return list;
+    static auto* const list = new std::vector<GpuData*>;
+    return *list;
 }
 
 /// Quality is a choice of the player's and outlives the renderer, but not a test.
