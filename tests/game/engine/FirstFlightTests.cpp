@@ -1,4 +1,4 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/DestructableUnit.h"
@@ -32,42 +32,17 @@ GATEWAKE_COMPONENT(HeldWormholeMover);
 namespace {
 
 /// The first flight, started through the controller and the scenario loader, with the scenario under way.
-class FirstFlight : public WorldLifecycle {
+class FirstFlight : public RunningWorld {
 protected:
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        world = startFirstFlight();
-        ASSERT_TRUE(world && world->HasInitialised());
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
         world->SetObjectiveState(ScenarioState::Playing);
-        engine = EngineWQD::GetInstance();
         ship = engine->GetPlayerUnit();
         ASSERT_TRUE(ship && ship->GetComponents());
         holder = ship->GetComponents();
     }
 
-    void TearDown() override {
-        Time::SetScale(1);
-        WorldLifecycle::TearDown();
-    }
-
-    Ref<Unit> unitNamed(std::string_view name) const {
-        for (const Ref<Unit>& unit : engine->GetUnits())
-            if (unit && unit->GetGameObject().GetName() == name)
-                return unit;
-        ADD_FAILURE() << "no unit " << name;
-        return nullptr;
-    }
-
-    Ref<Sector> sectorNamed(std::string_view name) const {
-        for (const Ref<Sector>& sector : engine->GetSectors())
-            if (sector && sector->Name == name)
-                return sector;
-        ADD_FAILURE() << "no sector " << name;
-        return nullptr;
-    }
-
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
     Ref<Unit> ship;
     Ref<UnitComponentHolder> holder;
 };
