@@ -23,8 +23,7 @@ protected:
     /// Loads the scenario and waits for the world of its scene; a fatal failure unless that world initialises.
     void startWorld(ScenarioInfo& scenario, std::string_view sceneName) {
         ASSERT_TRUE(controller) << "the game did not boot";
-        controller->ScenarioLoader->LoadScenario(scenario);
-        world = waitForWorld(sceneName);
+        world = loadScenario(scenario, sceneName);
         ASSERT_TRUE(world && world->HasInitialised()) << sceneName;
         engine = EngineWQD::GetInstance();
         ASSERT_TRUE(engine);
