@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Fields.h"
 
+#include <algorithm>
+
 namespace gatewake {
 
 GATEWAKE_COMPONENT(SectorNamer);
@@ -70,6 +72,7 @@ std::vector<std::string> SectorNamer::ReadNames(const TextAsset& t) {
 }
 
 std::string SectorNamer::GenerateShortName() const {
+    // Two statements, so that the first part is always drawn before the last and a seed gives the same names.
     std::string name = randomPart(firstParts);
     return name + randomPart(lastParts);
 }
