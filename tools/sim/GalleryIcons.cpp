@@ -1,5 +1,7 @@
 #include "GalleryIcons.h"
 
+#include "SheetText.h"
+
 #include "platform/content/Resources.h"
 #include "platform/core/Color.h"
 #include "platform/render/PngFile.h"
@@ -97,29 +99,8 @@ private:
     }
 
     void write(const std::string& text, int x, int baseline) {
-        Font& font = Font::Get(FontStyle::Regular, LabelSize);
-        double pen = x;
-        for (const char character : text) {
-            const Glyph& glyph = font.GetGlyph(static_cast<unsigned char>(character));
-            if (glyph.hasPicture && glyph.texture)
-                drawGlyph(glyph, pen, baseline);
-            pen += glyph.advance;
-        }
-    }
-
-    void drawGlyph(const Glyph& glyph, double pen, int baseline) {
-        const Texture& atlas = *glyph.texture;
-        const int w = static_cast<int>(std::lround(glyph.box.width));
-        const int h = static_cast<int>(std::lround(glyph.box.height));
-        const int u0 = static_cast<int>(std::lround(glyph.uv.x * atlas.GetWidth()));
-        const int v0 = static_cast<int>(std::lround(glyph.uv.y * atlas.GetHeight()));
-        for (int row = 0; row < h; ++row)
-            for (int column = 0; column < w; ++column) {
-                const float coverage = atlas.GetPixel(u0 + column, v0 + row).a;
-                const int px = static_cast<int>(std::lround(pen + glyph.box.x)) + column;
-                const int py = baseline - static_cast<int>(std::lround(glyph.box.y)) - row;
-                blend(px, py, Text.WithAlpha(coverage));
-            }
+        ForEachTextPixel(text, FontStyle::Regular, LabelSize, x, baseline,
+                         [this](int px, int py, float coverage) { blend(px, py, Text.WithAlpha(coverage)); });
     }
 };
 

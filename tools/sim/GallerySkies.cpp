@@ -1,5 +1,7 @@
 #include "GallerySkies.h"
 
+#include "SheetText.h"
+
 #include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/host/Window.h"
@@ -8,7 +10,6 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -68,34 +69,13 @@ struct Sheet {
 
     /// White text with a dark shadow, its baseline at (x, y) from the top left.
     void Write(const std::string& text, int x, int y) {
-        Font& font = Font::Get(FontStyle::Bold, LabelSize);
-        double pen = x;
-        for (const char character : text) {
-            const Glyph& glyph = font.GetGlyph(static_cast<unsigned char>(character));
-            if (glyph.hasPicture && glyph.texture)
-                drawGlyph(glyph, pen, y);
-            pen += glyph.advance;
-        }
+        ForEachTextPixel(text, FontStyle::Bold, LabelSize, x, y, [this](int px, int py, float coverage) {
+            blend(px + 1, py + 1, coverage * 0.8f, 0);
+            blend(px, py, coverage, 255);
+        });
     }
 
 private:
-    void drawGlyph(const Glyph& glyph, double pen, int baseline) {
-        const Texture& atlas = *glyph.texture;
-        const int w = static_cast<int>(std::lround(glyph.box.width));
-        const int h = static_cast<int>(std::lround(glyph.box.height));
-        const int u0 = static_cast<int>(std::lround(glyph.uv.x * atlas.GetWidth()));
-        const int v0 = static_cast<int>(std::lround(glyph.uv.y * atlas.GetHeight()));
-        // The glyph's box and its place in the atlas count up from the bottom; the sheet counts down.
-        for (int row = 0; row < h; ++row)
-            for (int column = 0; column < w; ++column) {
-                const float coverage = atlas.GetPixel(u0 + column, v0 + row).a;
-                const int px = static_cast<int>(std::lround(pen + glyph.box.x)) + column;
-                const int py = baseline - static_cast<int>(std::lround(glyph.box.y)) - row;
-                blend(px + 1, py + 1, coverage * 0.8f, 0);
-                blend(px, py, coverage, 255);
-            }
-    }
-
     void blend(int x, int y, float alpha, std::uint8_t value) {
         if (x < 0 || y < 0 || x >= width || y >= height || alpha <= 0)
             return;

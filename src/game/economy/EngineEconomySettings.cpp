@@ -1,10 +1,18 @@
 #include "game/economy/EngineEconomySettings.h"
 
+#include "game/engine/core/EngineWQD.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(EngineEconomySettings);
+
+const EngineEconomySettings& EngineEconomySettings::OfEngine(const EngineWQD* engine,
+                                                             std::optional<EngineEconomySettings>& fallback) {
+    if (engine && engine->EconomySettings)
+        return *engine->EconomySettings;
+    return fallback.emplace();
+}
 
 void EngineEconomySettings::Describe(Fields& fields) {
     fields("StationMiscTaxRate", StationMiscTaxRate);

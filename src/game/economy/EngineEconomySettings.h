@@ -2,7 +2,11 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace gatewake {
+
+class EngineWQD;
 
 /// The economy's tuning table, beside the engine. Rates and multipliers are plain fractions; prices are multipliers
 /// of a cargo class's base price.
@@ -77,6 +81,10 @@ public:
     float RepairCostPerHullPoint = 0.01f;
     /// Credits of value per hull point.
     float HullValuePerHullPoint = 20;
+
+    /// The engine's table, or the defaults made in `fallback` when there is no engine or the engine has none.
+    static const EngineEconomySettings& OfEngine(const EngineWQD* engine,
+                                                 std::optional<EngineEconomySettings>& fallback);
 
     void Describe(Fields& fields) override;
 };

@@ -30,13 +30,6 @@ std::int64_t truncated(float value) {
     return ToInt(value);
 }
 
-/// The engine's economy settings, or the record's defaults made in `fallback` when it has none.
-const EngineEconomySettings& economyOf(const EngineWQD* engine, std::optional<EngineEconomySettings>& fallback) {
-    if (engine && engine->EconomySettings)
-        return *engine->EconomySettings;
-    return fallback.emplace();
-}
-
 } // namespace
 
 void Faction::ApplyTransaction(std::int64_t creditsValue, FactionTransactionType transactionType, Faction* otherFaction,
@@ -88,7 +81,7 @@ void Faction::RegisterTaxedTradeWithFaction(Unit* tradeStation, Faction* otherFa
     if (!otherFaction || otherFaction == this)
         return;
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
+    const EngineEconomySettings& economy = EngineEconomySettings::OfEngine(engine.Get(), fallback);
     const float taxRate = transactionType == FactionTransactionType::ShipPurchase ? economy.StationShipSaleTaxRate
                                                                                   : economy.StationMiscTaxRate;
     otherFaction->ProvideTaxFromTransaction(tradeValueToUs, taxRate, this, tradeStation);
@@ -123,7 +116,7 @@ bool Faction::WillTradeCargoType(const CargoClass& cargoClass) const {
 
 float Faction::MarkupPriceMultiplier(TradeType tradeType, float priceMultiplier) const {
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
+    const EngineEconomySettings& economy = EngineEconomySettings::OfEngine(engine.Get(), fallback);
     if (!economy.ApplyTraderMarkup)
         return priceMultiplier;
     const float markup = Lerp(economy.TraderMarkupLower, economy.TraderMarkupUpper, Greed);
@@ -145,7 +138,7 @@ float Faction::GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float pri
 float Faction::ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, const Faction* otherTrader,
                                                     float priceMultiplier) const {
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& economy = economyOf(engine.Get(), fallback);
+    const EngineEconomySettings& economy = EngineEconomySettings::OfEngine(engine.Get(), fallback);
     if (!otherTrader || otherTrader == this || !economy.ApplyGoodRelationsMarkup)
         return priceMultiplier;
     return std::max(priceMultiplier + GetOpinionPriceMultiplierChange(tradeType, otherTrader, economy), 0.0f);

@@ -83,12 +83,14 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = -position * inverseDistance;
     float facing = max(dot(n, uSunDirection), 0.0);
-    // The sky fills the side away from the sun, a little brighter from above.
-    vec3 light = uSunColor * facing + uAmbient * (0.8 + 0.2 * n.y);
+    // The sky fills the side away from the sun, a little brighter from above, and a bounce from opposite the sun
+    // gives the facets of that side different shades, so that a hull turned away keeps its shape.
+    float away = max(-dot(n, uSunDirection), 0.0);
+    vec3 light = uSunColor * facing + uAmbient * (0.75 + 0.25 * n.y + 0.9 * away);
     // Rim light lifts the silhouette off the dark sky: the cube of how far the surface turns from the eye.
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edge * edge * edge;
-    light += (uAmbient * 1.5 + uSunColor * 0.15) * rim;
+    light += (uAmbient * 2.0 + uSunColor * 0.25) * rim;
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositions[i].xyz - position;
         float distance = length(toLight);

@@ -1,4 +1,4 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
@@ -43,16 +43,12 @@ const std::vector<std::string> RaisedEvents{"AttackTargetIsDockedEvent",
                                             "CrashedIntoNpcShip"};
 
 /// The AI's parts of the game's own engine and settings, in a running first flight.
-class AIContent : public WorldLifecycle {
+class AIContent : public RunningWorld {
 protected:
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        const Ref<WorldBase> world = startFirstFlight();
-        ASSERT_TRUE(world && world->HasInitialised());
-        engine = EngineWQD::GetInstance();
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
     }
-
-    Ref<EngineWQD> engine;
 };
 
 TEST_F(AIContent, TheEngineHasItsAIPartsEveryGroupAndPilotTemplateAndThePilotsSettings) {

@@ -1,9 +1,11 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/effects/MoveGameObject.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/core/WormholeAnimator.h"
+#include "game/engine/pools/EnginePooler.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/CapacitorComponent.h"
@@ -16,6 +18,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 
 #include <cmath>
@@ -32,42 +35,17 @@ GATEWAKE_COMPONENT(HeldWormholeMover);
 namespace {
 
 /// The first flight, started through the controller and the scenario loader, with the scenario under way.
-class FirstFlight : public WorldLifecycle {
+class FirstFlight : public RunningWorld {
 protected:
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        world = startFirstFlight();
-        ASSERT_TRUE(world && world->HasInitialised());
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
         world->SetObjectiveState(ScenarioState::Playing);
-        engine = EngineWQD::GetInstance();
         ship = engine->GetPlayerUnit();
         ASSERT_TRUE(ship && ship->GetComponents());
         holder = ship->GetComponents();
     }
 
-    void TearDown() override {
-        Time::SetScale(1);
-        WorldLifecycle::TearDown();
-    }
-
-    Ref<Unit> unitNamed(std::string_view name) const {
-        for (const Ref<Unit>& unit : engine->GetUnits())
-            if (unit && unit->GetGameObject().GetName() == name)
-                return unit;
-        ADD_FAILURE() << "no unit " << name;
-        return nullptr;
-    }
-
-    Ref<Sector> sectorNamed(std::string_view name) const {
-        for (const Ref<Sector>& sector : engine->GetSectors())
-            if (sector && sector->Name == name)
-                return sector;
-        ADD_FAILURE() << "no sector " << name;
-        return nullptr;
-    }
-
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
     Ref<Unit> ship;
     Ref<UnitComponentHolder> holder;
 };
@@ -208,6 +186,48 @@ TEST_F(FirstFlight, PassingTheGateStopsTimeUntilTheWormholeEndsAndTheShipLeavesT
     const Vec3 offset = ship->GetTransform().GetPosition() - far.GetPosition();
     EXPECT_LT(offset.Length(), 400);
     EXPECT_GT(Dot(offset, far.GetRotation() * Vec3{0, 0, 1}), 0);
+}
+
+TEST_F(FirstFlight, TheGamesOwnWormholePlaysOnTheRealClockWhileTimeStandsStillAndEndsWithItsRoar) {
+    const Ref<Unit> havenGate = unitNamed("HavenGate");
+    const Ref<Sector> drift = sectorNamed("Drift");
+    ASSERT_TRUE(havenGate && drift && engine->WormholeAnimationPrefab);
+    const Ref<JumpGate> gate = havenGate->GetGameObject().GetComponent<JumpGate>();
+    ASSERT_TRUE(gate);
+    engine->NextAllowedPlayerGateEntry = Time::Now() + 3;
+    engine->StartJumpgateSceneTransition(*ship, *gate, *drift);
+
+    // Halfway through, the tunnel has come part of the way past the camera though the game clock has not moved.
+    const double clock = engine->ScenarioElapsedTime;
+    RunSeconds(1);
+    EXPECT_TRUE(engine->IsShowingJumpGateAnimation());
+    EXPECT_EQ(engine->ScenarioElapsedTime, clock);
+    const std::vector<Ref<MoveGameObject>> movers = Scenes::FindComponents<MoveGameObject>();
+    ASSERT_EQ(movers.size(), 1u);
+    ASSERT_TRUE(movers[0]->TargetObject);
+    const double left =
+        Distance(movers[0]->GetTransform().GetPosition(), movers[0]->TargetObject->GetTransform().GetPosition());
+    EXPECT_GT(left, 100);
+    EXPECT_LT(left, 1400);
+
+    ASSERT_TRUE(RunUntil([&] { return !engine->IsShowingJumpGateAnimation(); }, 3));
+    EXPECT_EQ(engine->GetActiveSector(), drift);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_TRUE(Scenes::FindComponents<WormholeAnimator>().empty()) << "the animation is gone with the passage";
+    // The roar is the engine's pooled copy, which goes back to its pool once it has played.
+    Ref<AudioSource> roar;
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>())
+        if (source->IsPlaying() && source->GetGameObject().GetName().find("Wormhole") != std::string::npos)
+            roar = source;
+    ASSERT_TRUE(roar);
+    roar->Stop();
+    RunFrames(2);
+    EXPECT_FALSE(roar->GetGameObject().IsActiveSelf());
+    const GameObject& prefab = engine->WormholeAnimationPrefab->FinishedAudioSourcePrefab->GetGameObject();
+    bool returned = false;
+    while (const Ref<GameObject> idle = engine->Pooler->GetPooledObject(prefab))
+        returned = returned || idle == Ref<GameObject>(&roar->GetGameObject());
+    EXPECT_TRUE(returned);
 }
 
 TEST_F(FirstFlight, ThePlayerGainsALevelAndIsToldSo) {

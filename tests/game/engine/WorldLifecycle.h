@@ -61,9 +61,14 @@ protected:
         return Scenes::FindComponent<WorldBase>();
     }
 
+    /// Loads the scenario through the controller's loader, as the menus do, and waits for the world of its scene.
+    Ref<WorldBase> loadScenario(ScenarioInfo& scenario, std::string_view sceneName) {
+        controller->ScenarioLoader->LoadScenario(scenario);
+        return waitForWorld(sceneName);
+    }
+
     Ref<WorldBase> startFirstFlight() {
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(FirstFlightId));
-        return waitForWorld("FirstFlightWorld");
+        return loadScenario(*controller->GetScenarioInfoById(FirstFlightId), "FirstFlightWorld");
     }
 
     Ref<WorldBase> leaveToMainMenu() {

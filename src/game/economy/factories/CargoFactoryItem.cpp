@@ -26,12 +26,6 @@ namespace {
 /// Every act of a running cycle counts at least this many game seconds.
 constexpr float MinElapsedPerAct = 2.0f;
 
-const EngineEconomySettings& economyOf(const EngineWQD* engine, std::optional<EngineEconomySettings>& fallback) {
-    if (engine && engine->EconomySettings)
-        return *engine->EconomySettings;
-    return fallback.emplace();
-}
-
 } // namespace
 
 CargoFactoryItem::CargoFactoryItem(const CargoFactoryProfileItem& profile, UnitCargoFactory& cargoFactory)
@@ -82,7 +76,7 @@ bool CargoFactoryItem::EnoughSpaceForOutputs() const {
     if (!bay)
         return false;
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& ec = economyOf(GetEngine().Get(), fallback);
+    const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(GetEngine().Get(), fallback);
     const float slack = bay->GetCapacity() * (1 - ec.CargoFactoryBayInputReserve - ec.CargoFactoryBayOutputReserve);
     return cargoVolumeForOuputs <= bay->GetFreeSpace() - slack;
 }
@@ -112,7 +106,7 @@ void CargoFactoryItem::ConsumeInputs() {
     if (!faction)
         return;
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& ec = economyOf(GetEngine().Get(), fallback);
+    const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(GetEngine().Get(), fallback);
     for (const CargoFactoryProfileItemInput& input : profile->Inputs) {
         if (!input.cargoClass)
             continue;
@@ -164,7 +158,7 @@ void CargoFactoryItem::UpdateIdle() {
 void CargoFactoryItem::TrimCargoWhenNeeded() {
     const Ref<EngineWQD> engine = GetEngine();
     std::optional<EngineEconomySettings> fallback;
-    if (!economyOf(engine.Get(), fallback).TrimTraderCargo || !cargoFactory)
+    if (!EngineEconomySettings::OfEngine(engine.Get(), fallback).TrimTraderCargo || !cargoFactory)
         return;
     const Ref<UnitComponentHolder> holder = cargoFactory->GetUnitComponents();
     const Ref<CargoTrader> trader = holder ? holder->GetUnitTrader() : Ref<CargoTrader>();

@@ -24,6 +24,20 @@ int quantityOf(const std::vector<Part>& parts, const CargoClass& cargoClass) {
     return quantity;
 }
 
+/// The class's quantity on one side of every item's recipe, summed once for each class and kept in the cache.
+template <class Part>
+int cachedQuantityOf(OrderedMap<int, int>& cache, const std::vector<std::unique_ptr<CargoFactoryItem>>& items,
+                     std::vector<Part> CargoFactoryProfileItem::* side, const CargoClass& cargoClass) {
+    if (const int* cached = cache.Find(cargoClass.UniqueId))
+        return *cached;
+    int quantity = 0;
+    for (const std::unique_ptr<CargoFactoryItem>& item : items)
+        if (item && item->GetProfile())
+            quantity += quantityOf(item->GetProfile()->*side, cargoClass);
+    cache[cargoClass.UniqueId] = quantity;
+    return quantity;
+}
+
 template <class Part>
 float volumeOf(const std::vector<Part>& parts) {
     float volume = 0;
@@ -67,25 +81,11 @@ void UnitCargoFactory::Tick(float elapsedTime) {
 }
 
 int UnitCargoFactory::GetInputQuantity(const CargoClass& cargoClass) {
-    if (const int* cached = inputQuantityCache.Find(cargoClass.UniqueId))
-        return *cached;
-    int quantity = 0;
-    for (const std::unique_ptr<CargoFactoryItem>& item : items)
-        if (item && item->GetProfile())
-            quantity += quantityOf(item->GetProfile()->Inputs, cargoClass);
-    inputQuantityCache[cargoClass.UniqueId] = quantity;
-    return quantity;
+    return cachedQuantityOf(inputQuantityCache, items, &CargoFactoryProfileItem::Inputs, cargoClass);
 }
 
 int UnitCargoFactory::GetOutputQuantity(const CargoClass& cargoClass) {
-    if (const int* cached = outputQuantityCache.Find(cargoClass.UniqueId))
-        return *cached;
-    int quantity = 0;
-    for (const std::unique_ptr<CargoFactoryItem>& item : items)
-        if (item && item->GetProfile())
-            quantity += quantityOf(item->GetProfile()->Outputs, cargoClass);
-    outputQuantityCache[cargoClass.UniqueId] = quantity;
-    return quantity;
+    return cachedQuantityOf(outputQuantityCache, items, &CargoFactoryProfileItem::Outputs, cargoClass);
 }
 
 float UnitCargoFactory::GetInputVolume(const CargoClass& cargoClass) {

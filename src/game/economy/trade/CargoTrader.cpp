@@ -28,13 +28,6 @@ namespace {
 /// Every band but the top, derived from it; the fractions come from the economy.
 constexpr int PriceSetterBandMax = 100;
 
-/// The engine's economy settings, or the defaults made in `fallback` when there is no engine.
-const EngineEconomySettings& economyOf(const EngineWQD* engine, std::optional<EngineEconomySettings>& fallback) {
-    if (engine && engine->EconomySettings)
-        return *engine->EconomySettings;
-    return fallback.emplace();
-}
-
 bool equipmentDealerInfiniteCargo() {
     const GameController* controller = GameController::GetInstance().Get();
     if (controller && controller->gameSettings)
@@ -147,7 +140,7 @@ std::optional<float> CargoTrader::GetPriceMultiplierFromStockLevels(const CargoC
     if (!levels)
         return std::nullopt;
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& ec = economyOf(engineOf().Get(), fallback);
+    const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(engineOf().Get(), fallback);
     const bool buying = tradeType == TradeType::Buy;
     const float max = buying ? ec.CargoFactoryMaxBuyPrice : ec.CargoFactoryMaxSellPrice;
     const float min = buying ? ec.CargoFactoryMinBuyPrice : ec.CargoFactoryMinSellPrice;
@@ -242,7 +235,7 @@ bool CargoTrader::IsConsumer() const {
 std::optional<CargoTraderStockLevels> CargoTrader::GetStockLevelsForCargo(const CargoClass& cargoClass,
                                                                           std::optional<TradeType> tradeType) const {
     std::optional<EngineEconomySettings> fallback;
-    const EngineEconomySettings& ec = economyOf(engineOf().Get(), fallback);
+    const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(engineOf().Get(), fallback);
     const std::optional<int> bandMax = GetStockBandMax(cargoClass, tradeType, ec);
     if (!bandMax)
         return std::nullopt;

@@ -53,6 +53,8 @@
 #include "game/util/LogWrapper.h"
 #include "game/util/scene/CustomParticles.h"
 #include "game/util/scene/VarnObjectHelper.h"
+#include "game/worldgen/SectorNamer.h"
+#include "game/worldgen/ShipNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
@@ -181,8 +183,8 @@ void EngineWQD::Describe(Fields& fields) {
     fields("GroupRecentAttacksLog", groupRecentAttacksLog, Optional);
     fields("CharacterNames", characterNames, Optional);
     fields("CharacterNameSettings", characterNameSettings);
-    // TODO(worldgen): fields("ShipNames", shipNames);
-    // TODO(worldgen): fields("UniverseSceneNamer", UniverseSceneNamer);
+    fields("ShipNames", shipNames, Optional);
+    fields("UniverseSceneNamer", UniverseSceneNamer, Optional);
     // TODO(factions): fields("FactionNames", factionNames);
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);

@@ -22,6 +22,7 @@ public:
 
 private:
     void Update() override;
+    void playFinishedSound(AudioSource& prefab);
 };
 
 } // namespace gatewake

@@ -28,6 +28,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
+#include "game/worldgen/StationPostscriptGenerator.h"
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
 
@@ -92,6 +93,17 @@ int pickForwardShield(const Unit& unit, float& normalizedValue, Better better) {
         }
     }
     return best;
+}
+
+/// A numbered station carries letters behind its name that tell it from the others of its class: "Refinery B".
+std::string getStationFriendlyName(const Unit& unit, bool shortName) {
+    std::string name = UnitExtensions::GetDesignationOrClassAndSeries(unit, shortName);
+    const UnitComponentHolder* components = unit.GetComponents().Get();
+    if (!components || components->StationUnitClassNumber < 0 || !unit.GetUnitClass())
+        return name;
+    if (!UnitExtensions::StationShouldBeNumbered(unit))
+        return name;
+    return name + " " + StationPostscriptGenerator::GetName(components->StationUnitClassNumber);
 }
 
 } // namespace
@@ -310,9 +322,7 @@ std::string UnitExtensions::GetFriendlyName(const Unit& unit, bool shortName) {
     case UnitType::Ship:
         return UnitComponentHolderExtensions::GetClassAndName(*unit.GetComponents(), shortName);
     case UnitType::Station:
-        // TODO(worldgen): when unit.GetComponents()->StationUnitClassNumber >= 0 and StationShouldBeNumbered(unit),
-        // append " " and StationPostscriptGenerator::GetName(StationUnitClassNumber).
-        return GetDesignationOrClassAndSeries(unit, shortName);
+        return getStationFriendlyName(unit, shortName);
     case UnitType::Cargo:
         if (const Cargo* pod = unit.CargoComponent.Get())
             return pod->GetFriendlyName(shortName);

@@ -2,8 +2,10 @@
 
 #include "game/ai/pilots/AICombatNavigator.h"
 #include "game/ai/pilots/AINavPoint.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/core/Quat.h"
 
+#include <array>
 #include <utility>
 
 namespace gatewake {
@@ -123,6 +125,55 @@ TEST_F(AICombatNavigatorTest, AGunRemovedSinceTheListWasMadeCannotStartAnAttackR
     RunSeconds(5.1);
     navigator().Tick();
     EXPECT_NE(navigator().GetNavigationMode(), AICombatNavigationMode::AttackRun);
+}
+
+TEST_F(AICombatNavigatorTest, TheKeepDistanceOffsetLiesMidwayBetweenTheAttackDistancesOfTheLongestGun) {
+    // 0.65 and 0.8 of the range, but never nearer than 50.
+    const std::pair<float, double> cases[] = {{400, 290}, {60, 49}};
+    for (const auto& [range, offset] : cases) {
+        const Ref<TurretComponent> gun = AddGun(range);
+        ASSERT_TRUE(gun);
+        pilot->SetPilottedUnitComponents(nullptr);
+        pilot->SetPilottedUnitComponents(ship->unit->GetComponents().Get());
+        navigator().SetNavigationMode(AICombatNavigationMode::None);
+        navigator().SetNavigationMode(AICombatNavigationMode::MaintainPreferredDistance);
+        EXPECT_NEAR(NavpointNow().Position.Length(), offset, 0.01) << range;
+        gun->GetBay()->DestroyInstalledComponent();
+    }
+}
+
+TEST_F(AICombatNavigatorTest, AnAttackRunPassesTheTargetOnTheSideOfTheStrongestForwardFacing) {
+    // Facings 5, 0 and 1 at 0.9, 0.3, 0.6 turn the run by 0.75 of 60 degrees; at 0.3, 0.9, 0.6 the nose is strongest.
+    const std::pair<std::array<float, 3>, double> cases[] = {{{27, 9, 18}, 45}, {{9, 27, 18}, 0}};
+    for (const auto& [levels, degrees] : cases) {
+        ship->shield->SetShieldsPoints(5, levels[0]);
+        ship->shield->SetShieldsPoints(0, levels[1]);
+        ship->shield->SetShieldsPoints(1, levels[2]);
+        navigator().SetNavigationMode(AICombatNavigationMode::None);
+        navigator().SetNavigationMode(AICombatNavigationMode::AttackRun);
+        // The target's last known position is the origin, 500 ahead.
+        const Vec3 expected = ShipPosition() + Quat::AngleAxis(degrees, Vec3::Up) * Vec3(0, 0, 500);
+        EXPECT_NEAR(Distance(NavpointNow().Position, expected), 0, 0.01) << degrees;
+    }
+}
+
+TEST_F(AICombatNavigatorTest, OnlyAPilotBelowNinetyPercentBreaksAwayFromATargetCloseAhead) {
+    ShieldedShip target;
+    target.object->GetTransform().SetPosition(ShipPosition() + Vec3(0, 0, 30));
+    for (UnitClass* unitClass : {ship->unitClass.Get(), target.unitClass.Get()}) {
+        unitClass->DisplayData = unitClass->GetGameObject().AddComponent<UnitClassDisplayData>();
+        unitClass->DisplayData->Radius = 10;
+    }
+    pilot->SetCombatTarget(target.unit.Get());
+    // Past the break-away cooldown, which starts at 0.
+    RunSeconds(0.1);
+    const std::pair<float, bool> cases[] = {{0.5f, true}, {0.95f, false}};
+    for (const auto& [efficiency, breaksAway] : cases) {
+        profile().CombatEfficiency = efficiency;
+        navigator().SetNavigationMode(AICombatNavigationMode::None);
+        navigator().Tick();
+        EXPECT_EQ(navigator().GetNavigationMode() == AICombatNavigationMode::AvoidTarget, breaksAway) << efficiency;
+    }
 }
 
 } // namespace gatewake

@@ -3,10 +3,14 @@
 #include "game/ai/pilots/AIUnitControllerCombatSettings.h"
 #include "game/ai/pilots/AIUnitControllerCountermeasureSettings.h"
 #include "game/ai/pilots/AIUnitControllerSettings.h"
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/damage/ExplosionClass.h"
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/projectiles/ProjectileClass.h"
+#include "game/combat/turrets/ActiveTurret.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/drives/CloakComponent.h"
@@ -17,7 +21,9 @@
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <optional>
 #include <string>
@@ -298,6 +304,70 @@ TEST_F(AIUnitControllerCombatTest, OneGunFiresPerPassTheFirstThatIsFreeToFire) {
     EXPECT_TRUE(charged(second)) << "one use per wait";
     pilot->Tick(0.1f);
     EXPECT_TRUE(charged(second)) << "the wait after a shot is not over";
+}
+
+TEST_F(AIUnitControllerCombatTest, AMineIsDroppedWhereThePursuerWillBeAndThePilotWillNot) {
+    settings().AIActivePilotMineCheckFriendlies = false;
+    ship->unit->SetIsInActiveScene(true);
+    ship->unit->SetActiveInEngine(true);
+    ship->unit->CreateRigidbodyIfNull();
+    const Ref<GameObject> formObject = GameObject::Create("Form", ship->object);
+    formObject->SetActive(false);
+    const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
+    form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
+    formObject->SetActive(true);
+    form->SetUnit(ship->unit.Get());
+    ship->unit->SetActiveUnit(form.Get());
+    target->unit->CreateRigidbodyIfNull();
+    // A mine rests 300 behind its launcher after 6 s and blasts 50 around it.
+    const Ref<ProjectileClass> mine = GameObject::Create("Mine")->AddComponent<ProjectileClass>();
+    mine->MaxMoveRange = 300;
+    mine->MoveSpeed = 50;
+    mine->explosionClass = GameObject::Create("Blast")->AddComponent<ExplosionClass>();
+    mine->explosionClass->MaxDistance = 50;
+    const Ref<ProjectileTurretClass> launcherClass =
+        GameObject::Create("Mine launcher")->AddComponent<ProjectileTurretClass>();
+    launcherClass->ProjectileTurretType = TurretType::Mine;
+    launcherClass->RequiresTarget = false;
+    launcherClass->AIConventionalWeapon = false;
+    launcherClass->CompatibleProjectiles = {mine};
+    const Ref<ProjectileTurretComponent> launcher = Install<ProjectileTurretComponent>(launcherClass);
+    ASSERT_TRUE(launcher);
+    launcher->CurProjectileClass = mine;
+    const Ref<GameObject> tube = GameObject::Create("Tube", ship->object);
+    tube->GetTransform().SetRotation(Quat::AngleAxis(180, Vec3::Up));
+    const Ref<ActiveTurret> tubeTurret = tube->AddComponent<ActiveTurret>();
+    tubeTurret->turretComponent = launcher;
+    launcher->activeTurret = tubeTurret;
+    pilot->SetPilottedUnitComponents(nullptr);
+    pilot->SetPilottedUnitComponents(ship->unit->GetComponents().Get());
+
+    // The ship at -500 flies ahead along +z; its pursuer is 200 behind it, 100 short of the rest point at -800.
+    const struct {
+        double shipSpeed;
+        double pursuerSpeed;
+        bool dropped;
+    } cases[] = {{20, 0, true}, {20, 20, false}, {-50, 0, false}};
+    for (const auto& [shipSpeed, pursuerSpeed, dropped] : cases) {
+        // Without a group the target search that falls due drops the target, so it runs first; then the next look
+        // for a mine solution falls due.
+        RunSeconds(0.6);
+        pilot->Tick(0.1f);
+        RunSeconds(0.3);
+        ship->object->GetTransform().SetPosition({0, 0, -500});
+        target->object->GetTransform().SetPosition({0, 0, -700});
+        ship->unit->GetRBody()->SetVelocity({0, 0, shipSpeed});
+        target->unit->GetRBody()->SetVelocity({0, 0, pursuerSpeed});
+        // Taken afresh, so that the pilot holds the pursuer's body.
+        pilot->SetCombatTarget(nullptr);
+        pilot->SetCombatTarget(target->unit.Get());
+        pilot->SetComponentUseCooldownTime(0);
+        tubeTurret->CancelFiring();
+        launcher->SetChargedEnergy(launcherClass->EnergyCost);
+        pilot->Tick(0.1f);
+        EXPECT_EQ(tubeTurret->GetFireState() != TurretFireState::NotFiring, dropped)
+            << shipSpeed << " and " << pursuerSpeed;
+    }
 }
 
 } // namespace gatewake

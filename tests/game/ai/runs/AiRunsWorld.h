@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
@@ -28,16 +28,13 @@ inline constexpr double WingSpacing = 40;
 /// The AI runs' world of four sectors in a row, started through the controller and the scenario loader as the game
 /// starts any scenario, with the wing of six in West and the player off the route in Mid. The sixth ship is a
 /// frigate, which leads the wing from the last place of its wedge.
-class AiRunsWorld : public WorldLifecycle {
+class AiRunsWorld : public RunningWorld {
 protected:
     void SetUp() override {
         MountTestContent("AiRuns");
-        WorldLifecycle::SetUp();
-        controller->ScenarioLoader->LoadScenario(*controller->GetScenarioInfoById(AiRunsId));
-        world = waitForWorld("AiRunsWorld");
-        ASSERT_TRUE(world && world->HasInitialised());
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startWorld(AiRunsId, "AiRunsWorld"));
         world->SetObjectiveState(ScenarioState::Playing);
-        engine = EngineWQD::GetInstance();
         west = sectorNamed("West");
         mid = sectorNamed("Mid");
         east = sectorNamed("East");
@@ -45,27 +42,6 @@ protected:
         pilots = engine->GetLocalPlayer()->GetFaction();
         for (int i = 1; i <= 6; ++i)
             wing.push_back(unitNamed("Wing" + std::to_string(i)));
-    }
-
-    void TearDown() override {
-        Time::SetScale(1);
-        WorldLifecycle::TearDown();
-    }
-
-    Ref<Unit> unitNamed(std::string_view name) const {
-        for (const Ref<Unit>& unit : engine->GetUnits())
-            if (unit && unit->GetGameObject().GetName() == name)
-                return unit;
-        ADD_FAILURE() << "no unit " << name;
-        return nullptr;
-    }
-
-    Ref<Sector> sectorNamed(std::string_view name) const {
-        for (const Ref<Sector>& sector : engine->GetSectors())
-            if (sector && sector->Name == name)
-                return sector;
-        ADD_FAILURE() << "no sector " << name;
-        return nullptr;
     }
 
     /// The wing as one group of the player's faction, made and seated as the player's fleets are.
@@ -105,8 +81,6 @@ protected:
         return count;
     }
 
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
     Ref<Faction> pilots;
     Ref<Sector> west;
     Ref<Sector> mid;

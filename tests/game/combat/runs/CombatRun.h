@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
@@ -40,16 +40,11 @@ inline constexpr double RunTimeout = 60;
 
 /// A combat run on the game's content: a world of tests/content/CombatRuns started through the controller and the
 /// scenario loader as the game starts any scenario, played until the result.
-class CombatRun : public WorldLifecycle {
+class CombatRun : public RunningWorld {
 protected:
     void SetUp() override {
         MountTestContent("CombatRuns");
-        WorldLifecycle::SetUp();
-    }
-
-    void TearDown() override {
-        Time::SetScale(1);
-        WorldLifecycle::TearDown();
+        RunningWorld::SetUp();
     }
 
     /// Starts the world of that scene with the player in Near.
@@ -59,13 +54,10 @@ protected:
                             "PilotName: Player, DateYear: 2236, DateMonth: 4, DateDay: 1}}",
                             CombatRunId, sceneName));
         scenario = scenarioObject->GetComponent<ScenarioInfo>();
-        controller->ScenarioLoader->LoadScenario(*scenario);
-        world = waitForWorld(sceneName);
-        ASSERT_TRUE(world && world->HasInitialised()) << sceneName;
+        ASSERT_NO_FATAL_FAILURE(startWorld(*scenario, sceneName));
         world->SetObjectiveState(ScenarioState::Playing);
         // Made in the world's scene, which a scene load before would have swept away.
         witness = GameObject::Create("Witness");
-        engine = EngineWQD::GetInstance();
         player = engine->GetPlayerUnit();
         ASSERT_TRUE(player && player->GetComponents());
         near = sectorNamed("Near");
@@ -82,22 +74,6 @@ protected:
         ASSERT_TRUE(raiders && pilots);
         raiders->SetAsHostileToTwoWay(*pilots, 0, true);
         ASSERT_TRUE(Faction::IsFactionHostileTo(raiders.Get(), pilots.Get()));
-    }
-
-    Ref<Unit> unitNamed(std::string_view name) const {
-        for (const Ref<Unit>& unit : engine->GetUnits())
-            if (unit && unit->GetGameObject().GetName() == name)
-                return unit;
-        ADD_FAILURE() << "no unit " << name;
-        return nullptr;
-    }
-
-    Ref<Sector> sectorNamed(std::string_view name) const {
-        for (const Ref<Sector>& sector : engine->GetSectors())
-            if (sector && sector->Name == name)
-                return sector;
-        ADD_FAILURE() << "no sector " << name;
-        return nullptr;
     }
 
     /// The component in the ship's bay of that name, of the kind asked for.
@@ -175,8 +151,6 @@ protected:
     };
 
     Ref<ScenarioInfo> scenario;
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
     Ref<Unit> player;
     Ref<Sector> near;
     Ref<Sector> far;

@@ -12,7 +12,7 @@ class DefenceTurret : public CombatRun {
 protected:
     void SetUp() override {
         CombatRun::SetUp();
-        start("DefenceRunWorld");
+        ASSERT_NO_FATAL_FAILURE(start("DefenceRunWorld"));
         turret = unitNamed("Turret");
         target = unitNamed("Target");
     }

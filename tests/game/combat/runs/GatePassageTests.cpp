@@ -13,7 +13,7 @@ class GatePassage : public CombatRun {
 protected:
     void SetUp() override {
         CombatRun::SetUp();
-        start("GateRunWorld");
+        ASSERT_NO_FATAL_FAILURE(start("GateRunWorld"));
         nearGate = unitNamed("NearGate");
         farGate = unitNamed("FarGate");
     }

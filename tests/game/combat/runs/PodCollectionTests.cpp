@@ -19,7 +19,7 @@ class PodCollection : public CombatRun {
 protected:
     void SetUp() override {
         CombatRun::SetUp();
-        start("PodRunWorld");
+        ASSERT_NO_FATAL_FAILURE(start("PodRunWorld"));
         tractor = componentIn<TractorTurretComponent>(*player, "TractorBeam1");
         hold = player->GetCargoBayComponent();
         ore = Resources::Load<CargoClass>("Prefabs/WorldData/CargoClasses/Ore");

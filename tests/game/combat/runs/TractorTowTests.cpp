@@ -13,7 +13,7 @@ class TractorTow : public CombatRun {
 protected:
     void SetUp() override {
         CombatRun::SetUp();
-        start("TowRunWorld");
+        ASSERT_NO_FATAL_FAILURE(start("TowRunWorld"));
         wreck = unitNamed("Wreck");
         tractor = componentIn<TractorTurretComponent>(*player, "TractorBeam1");
     }

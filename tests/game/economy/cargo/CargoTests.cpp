@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/economy/cargo/Cargo.h"
@@ -118,14 +118,12 @@ TEST(CargoName, NamesTheClassAndQuantityOrPlainCargo) {
 namespace {
 
 /// The first flight running, with the tests' own pod as the engine's pod template.
-class CargoInWorld : public WorldLifecycle {
+class CargoInWorld : public RunningWorld {
 protected:
     void SetUp() override {
         MountTestContent("Cargo");
-        WorldLifecycle::SetUp();
-        const Ref<WorldBase> started = startFirstFlight();
-        ASSERT_TRUE(started && started->HasInitialised());
-        engine = EngineWQD::GetInstance();
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
         podTemplate = Resources::Load<Cargo>("Prefabs/Cargo/Pod");
         ASSERT_TRUE(podTemplate);
         ship = engine->GetPlayerUnit();
@@ -147,7 +145,6 @@ protected:
             form->UpdateVisibility();
     }
 
-    Ref<EngineWQD> engine;
     Ref<Cargo> podTemplate;
     Ref<Unit> ship;
     Ref<CargoClass> ore;

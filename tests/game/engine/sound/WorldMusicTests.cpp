@@ -1,4 +1,4 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
@@ -13,14 +13,12 @@
 namespace gatewake {
 namespace {
 
-class WorldMusic : public WorldLifecycle {
+class WorldMusic : public RunningWorld {
 protected:
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        world = startFirstFlight();
-        ASSERT_TRUE(world && world->HasInitialised());
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
         world->SetObjectiveState(ScenarioState::Playing);
-        engine = EngineWQD::GetInstance();
         player = controller->MusicPlayer;
         ASSERT_TRUE(player);
         // The first flight's sectors have no scenes of their own yet; music is chosen only in a sector that has one.
@@ -35,8 +33,6 @@ protected:
         return playing && dynamic_cast<const Kind*>(playing->track.get());
     }
 
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
     Ref<SimpleMusicPlayer> player;
 };
 

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -128,24 +128,22 @@ children:
 
 /// The first flight world, started through the game controller as the program would: Haven and Drift, joined by a
 /// gate pair.
-class FirstFlightNewGame : public WorldLifecycle {
+class FirstFlightNewGame : public RunningWorld {
 protected:
     static constexpr int HavenStationId = 11;
     static constexpr int PlayerShipId = 12;
     static constexpr int RaiderId = 21;
 
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        const Ref<WorldBase> started = startFirstFlight();
-        ASSERT_TRUE(started && started->HasInitialised());
-        engine = EngineWQD::GetInstance();
-        world = Scenes::FindComponent<World>();
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
+        world = RunningWorld::world.As<World>();
         ASSERT_TRUE(world);
     }
 
     Ref<Unit> unit(int id) const { return engine->GetUnitByid(id); }
 
-    Ref<EngineWQD> engine;
+    /// The started world, as the class of the first flight's world that the respawn and mission tests reach into.
     Ref<World> world;
 };
 

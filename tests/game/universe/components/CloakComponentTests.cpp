@@ -14,18 +14,6 @@ namespace gatewake {
 
 namespace {
 
-/// A ship with a capacitor of 1000, full, and whatever drive a test installs.
-struct DriveShip : TestShip {
-    Ref<CapacitorComponent> capacitor;
-
-    DriveShip() {
-        const Ref<CapacitorClass> capacitorClass = MakeComponentClass<CapacitorClass>("Capacitor", false);
-        capacitorClass->Capacity = 1000;
-        capacitor = Install<CapacitorComponent>(*capacitorClass);
-        capacitor->RechargeFull();
-    }
-};
-
 /// With the default times, 3 seconds to cloak and 2 to decloak; the cloak needs no target.
 struct CloakedShip : DriveShip {
     Ref<CloakComponent> cloak;

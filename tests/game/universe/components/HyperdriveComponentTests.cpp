@@ -8,22 +8,6 @@
 
 namespace gatewake {
 
-namespace {
-
-/// A ship with a capacitor of 1000, full, and whatever drive a test installs.
-struct DriveShip : TestShip {
-    Ref<CapacitorComponent> capacitor;
-
-    DriveShip() {
-        const Ref<CapacitorClass> capacitorClass = MakeComponentClass<CapacitorClass>("Capacitor", false);
-        capacitorClass->Capacity = 1000;
-        capacitor = Install<CapacitorComponent>(*capacitorClass);
-        capacitor->RechargeFull();
-    }
-};
-
-} // namespace
-
 TEST(HyperdriveComponent, ChargesOverItsTimeOnceFiredAndOnlyAnActivatedDriveIsCancelledBySwitchingOff) {
     DriveShip ship;
     const Ref<HyperdriveClass> hyperdriveClass = MakeComponentClass<HyperdriveClass>("Hyperdrive");

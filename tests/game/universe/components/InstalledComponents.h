@@ -1,6 +1,6 @@
 #pragma once
 
-// A ship to install components in, for the tests of the installed components.
+// Ships to install components in, for the tests of the installed components.
 
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
@@ -8,6 +8,10 @@
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/ComponentType.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/power/CapacitorClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/PwrGeneratorClass.h"
+#include "game/universe/components/power/PwrGeneratorComponent.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 
@@ -49,6 +53,34 @@ struct TestShip {
             GameObject::Create(definition.GetObjectName() + " bay", object)->AddComponent<ComponentBay>();
         bay->bayType = definition.componentBayType;
         return bay->InstallComponent(definition).As<T>();
+    }
+};
+
+/// A ship with a capacitor of 1000, full, and whatever drive a test installs.
+struct DriveShip : TestShip {
+    Ref<CapacitorComponent> capacitor;
+
+    DriveShip() {
+        const Ref<CapacitorClass> capacitorClass = MakeComponentClass<CapacitorClass>("Capacitor", false);
+        capacitorClass->Capacity = 1000;
+        capacitor = Install<CapacitorComponent>(*capacitorClass);
+        capacitor->RechargeFull();
+    }
+};
+
+/// A generator of 100 a second feeding a capacitor of 1000, both empty.
+struct PoweredShip : TestShip {
+    Ref<CapacitorComponent> capacitor;
+    Ref<PwrGeneratorComponent> generator;
+
+    PoweredShip() {
+        const Ref<CapacitorClass> capacitorClass = MakeComponentClass<CapacitorClass>("Capacitor", false);
+        capacitorClass->Capacity = 1000;
+        const Ref<PwrGeneratorClass> generatorClass = MakeComponentClass<PwrGeneratorClass>("Generator");
+        generatorClass->PowerGenRate = 100;
+        capacitor = Install<CapacitorComponent>(*capacitorClass);
+        generator = Install<PwrGeneratorComponent>(*generatorClass);
+        capacitor->RemoveCharge();
     }
 };
 

@@ -8,26 +8,6 @@
 
 namespace gatewake {
 
-namespace {
-
-/// A generator of 100 a second feeding a capacitor of 1000, both empty.
-struct PoweredShip : TestShip {
-    Ref<CapacitorComponent> capacitor;
-    Ref<PwrGeneratorComponent> generator;
-
-    PoweredShip() {
-        const Ref<CapacitorClass> capacitorClass = MakeComponentClass<CapacitorClass>("Capacitor", false);
-        capacitorClass->Capacity = 1000;
-        const Ref<PwrGeneratorClass> generatorClass = MakeComponentClass<PwrGeneratorClass>("Generator");
-        generatorClass->PowerGenRate = 100;
-        capacitor = Install<CapacitorComponent>(*capacitorClass);
-        generator = Install<PwrGeneratorComponent>(*generatorClass);
-        capacitor->RemoveCharge();
-    }
-};
-
-} // namespace
-
 TEST(PwrGeneratorComponent, ADamagedGeneratorOrCapacitorYieldsLessAndAFullCapacitorTakesNothing) {
     const struct {
         float generatorCondition, capacitorCondition, perSecond;

@@ -29,6 +29,9 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/worldgen/ShipNames.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TextAsset.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Lifetime.h"
 
@@ -385,6 +388,38 @@ TEST(UnitComponentHolderNames, ANamedShipShowsItsModifiedClassThenItsNameInQuote
               classAndSeries + " class \"Resolute\"");
     EXPECT_EQ(UnitComponentHolderExtensions::GetClassAndName(*ship.holder, true), classAndSeries + " \"Resolute\"");
     EXPECT_EQ(ship.holder->GetShipNameIndex(), -1);
+}
+
+TEST(UnitComponentHolderNames, AShipHoldsItsNameUntilItTakesAnotherAndASavedIndexOutsideTheListDrawsAnew) {
+    const Ref<ShipNames> names = GameObject::Create("ShipNames")->AddComponent<ShipNames>();
+    names->NamesFile = Resources::Create<TextAsset>("ShipNames");
+    names->NamesFile->Text = "Warhound,7,2\nLantern,7,4";
+    names->LoadNamesFromFile();
+    const ShipNameUsage civilian = ShipNameUsage::Unspecified | ShipNameUsage::CivilianOnly;
+
+    Ship first;
+    first.holder->AutoAssignShipName(names.Get(), civilian);
+    EXPECT_EQ(first.holder->GetShipName(), "Lantern");
+    EXPECT_EQ(first.holder->GetShipNameIndex(), 1);
+    Ship second;
+    second.holder->AutoAssignShipName(names.Get(), civilian);
+    EXPECT_EQ(second.holder->GetShipName(), "");
+    EXPECT_EQ(second.holder->GetShipNameIndex(), -1);
+
+    // A saved name frees the one the ship had, which the next ship may then draw.
+    first.holder->AssignShipName(*names, 0);
+    EXPECT_EQ(first.holder->GetShipName(), "Warhound");
+    second.holder->AutoAssignShipName(names.Get(), civilian);
+    EXPECT_EQ(second.holder->GetShipName(), "Lantern");
+
+    // An index that the list no longer holds gives a fresh name of the ship's own kind, and the fixture's is a warship:
+    // the freed civilian name does not fit it.
+    second.holder->AssignShipName(*names, 5);
+    EXPECT_EQ(second.holder->GetShipName(), "");
+    EXPECT_EQ(second.holder->GetShipNameIndex(), -1);
+    first.holder->AssignShipName(*names, 9);
+    EXPECT_EQ(first.holder->GetShipName(), "Warhound");
+    EXPECT_EQ(first.holder->GetShipNameIndex(), 0);
 }
 
 TEST(UnitComponentHolderEnergy, AnImmobilisedUnitMovesAgainAtTheFirstTickAfterItsTimeOutButNotWhileBeingBuilt) {

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 
 #include <string>
+#include <utility>
 
 namespace gatewake {
 
@@ -114,6 +115,17 @@ TEST_F(DockChain, ADockedShipIsFoundByItsOutermostCarrierAndAFreeOneByItsPlaceIn
     for (const Ref<Unit>& unit : {fighter.unit, carrier.unit, station.unit})
         unit->SetSector(nullptr);
     EXPECT_EQ(UnitExtensions::GetSectorAndLocationText(*station.unit), "Unknown, {X:17,500.00 Y:-20.00}");
+}
+
+TEST(UnitExtensionsNames, ANumberedStationCarriesTheLettersOfItsNumberUnlessItIsADefence) {
+    Craft depot{"Depot", UnitType::Station, ShipHullType::Station};
+    EXPECT_EQ(UnitExtensions::GetFriendlyName(*depot.unit, false), "Depot");
+    for (const auto& [number, expected] : {std::pair{0, "Depot A"}, {27, "Depot BB"}}) {
+        depot.holder->StationUnitClassNumber = number;
+        EXPECT_EQ(UnitExtensions::GetFriendlyName(*depot.unit, false), expected);
+    }
+    depot.unitClass->stationPurpose = StationPurpose::Defence;
+    EXPECT_EQ(UnitExtensions::GetFriendlyName(*depot.unit, false), "Depot");
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/RunningWorld.h"
 
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
@@ -23,13 +23,11 @@ namespace {
 constexpr int RaiderId = 21;
 
 /// The first flight world, running, with a cargo-pod template for the engine to spill loot into.
-class UnitLoot : public WorldLifecycle {
+class UnitLoot : public RunningWorld {
 protected:
     void SetUp() override {
-        WorldLifecycle::SetUp();
-        const Ref<WorldBase> started = startFirstFlight();
-        ASSERT_TRUE(started && started->HasInitialised());
-        engine = EngineWQD::GetInstance();
+        RunningWorld::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
         settings = controller->gameSettings;
         savedMaxValues = settings->LootableCargoMaxValues;
         // Wrecks are another matter; here only the pods count.
@@ -51,6 +49,7 @@ protected:
     }
 
     void TearDown() override {
+        RunningWorld::TearDown();
         if (!settings)
             return;
         settings->LootableCargoMaxValues = savedMaxValues;
@@ -59,7 +58,6 @@ protected:
 
     int PodsBesideTheRaider() const { return raider->GetSector()->GetCountOfUnitType(UnitType::Cargo); }
 
-    Ref<EngineWQD> engine;
     Ref<GameSettings> settings;
     std::vector<int> savedMaxValues;
     bool savedCreateDebris = false;

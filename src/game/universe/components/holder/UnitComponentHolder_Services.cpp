@@ -28,6 +28,7 @@
 #include "game/worldgen/ShipNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scalar.h"
+#include "platform/scene/Scenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,12 +263,14 @@ void UnitComponentHolder::SetShipName(std::string value) {
 void UnitComponentHolder::RemoveShipNameIndex() {
     if (shipNameIndex < 0)
         return;
-    // TODO(worldgen): when engine and engine->shipNames exist, engine->shipNames->DeregisterShipName(shipNameIndex).
+    if (engine && engine->shipNames)
+        engine->shipNames->DeregisterShipName(shipNameIndex);
     shipNameIndex = -1;
 }
 
 void UnitComponentHolder::AssignShipName(ShipNames& shipNames, int index) {
-    // TODO(worldgen): shipNames.DeregisterShipName(shipNameIndex) when the previous index is 0 or more.
+    if (shipNameIndex >= 0)
+        shipNames.DeregisterShipName(shipNameIndex);
     shipNameIndex = -1;
     // The index comes from a save file: one outside the list gives the ship a freshly drawn name.
     if (index < 0 || index >= shipNames.GetCount()) {
@@ -276,15 +279,16 @@ void UnitComponentHolder::AssignShipName(ShipNames& shipNames, int index) {
         return;
     }
     shipNameIndex = index;
-    // TODO(worldgen): shipNames.RegisterShipName(index); shipName = shipNames.GetShipName(index).
+    shipNames.RegisterShipName(index);
+    shipName = shipNames.GetShipName(index);
 }
 
-void UnitComponentHolder::AssignShipName(ShipNames&, const std::string& name, int index) {
+void UnitComponentHolder::AssignShipName(ShipNames& shipNames, const std::string& name, int index) {
     if (index < 0)
         return;
     shipName = name;
     shipNameIndex = index;
-    // TODO(worldgen): shipNames.RegisterShipName(index).
+    shipNames.RegisterShipName(index);
 }
 
 void UnitComponentHolder::AutoAssignShipName() {
@@ -294,17 +298,23 @@ void UnitComponentHolder::AutoAssignShipName() {
 void UnitComponentHolder::AutoAssignShipName(ShipNames* shipNames, ShipNameUsage usage) {
     if (!shipName.empty() || !shipNames)
         return;
-    // TODO(worldgen): found = shipNames->GetUniqueShipName(ShipNameNeutraility::Any, usage); when found,
-    // AssignShipName(*shipNames, found->name, found->index), and shipNameIndex = found->index (-1 when none).
-    static_cast<void>(usage);
-    shipNameIndex = -1;
+    const std::optional<ShipNames::Found> found = shipNames->GetUniqueShipName(ShipNameNeutraility::Any, usage);
+    if (!found) {
+        shipNameIndex = -1;
+        return;
+    }
+    AssignShipName(*shipNames, found->name, found->index);
 }
 
 void UnitComponentHolder::AutoAssignShipNameEditor() {
     shipName.clear();
     shipNameIndex = -1;
-    // TODO(worldgen): find the ShipNames of the loaded scene, LoadNamesFromFile(), then
-    // AutoAssignShipName(that list, ShipNameUsage::Any).
+    const Ref<ShipNames> shipNames = Scenes::FindComponent<ShipNames>(Inactive::Include);
+    if (!shipNames)
+        return;
+    // Read afresh, so that a designer sees the list as it is now on disk.
+    shipNames->LoadNamesFromFile();
+    AutoAssignShipName(shipNames.Get(), ShipNameUsage::Any);
 }
 
 ShipNameUsage UnitComponentHolder::getShipNameUsage() const {
