@@ -8,11 +8,10 @@
 #include "platform/core/Random.h"
 #include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scenes.h"
-
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <charconv>
@@ -32,7 +31,6 @@ constexpr const char* PreferencesFileName = "preferences.txt";
 constexpr int MaxWindowSide = 16384;
 /// Keeps a display without vertical sync, or a run without one, from spinning the processor.
 constexpr double MinFrameSeconds = 1.0 / 240;
-constexpr int RgbaBytes = 4;
 /// Freed memory stays with the program: giving it back to the system and faulting it in again costs a drawn frame
 /// several times its time.
 constexpr int KeptFreeBytes = 1 << 30;
@@ -255,8 +253,7 @@ bool Program::SaveScreenshot(const std::filesystem::path& file) {
     state->Draw();
     const Display& display = Host::GetDisplay();
     const std::vector<std::uint8_t> pixels = Renderer::ReadPixels(display.width, display.height);
-    return stbi_write_png(file.c_str(), display.width, display.height, RgbaBytes, pixels.data(),
-                          display.width * RgbaBytes) != 0;
+    return WritePng(file, display.width, display.height, pixels);
 }
 
 bool Program::CanDraw() const {
