@@ -12,6 +12,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A unit rebuilt from a save already holds the cargo it was saved with: the loadout stands down and goes, so
+    /// that a load does not add it again. The save reader calls it for every unit it restores.
+    void NotifyRestoredFromSave();
+
 private:
     void Awake() override;
     void Update() override;

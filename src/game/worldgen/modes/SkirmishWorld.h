@@ -16,6 +16,7 @@ class ProjectileClass;
 class Unit;
 class UnitClass;
 struct SkirmishScenarioData;
+struct SkirmishTeamParams;
 
 /// The world of a skirmish: up to four teams of ships in one sector. The player flies the first ship of the first
 /// team, whose other ships are wingmen; every team fights every other. No economy, no seeding, no respawn.
@@ -41,6 +42,11 @@ public:
 
     /// The team factions, the one numbered 1 first.
     const std::vector<Ref<Faction>>& GetActiveAIFactions() const { return activeAIFactions; }
+    /// The team faction whose team holds the player's ship; none before the battle is set up.
+    Ref<Faction> GetPlayerTeamFaction() const { return playerTeamFaction; }
+    const OrderedMap<Ref<CargoClass>, Ref<ProjectileClass>>& GetPlayerCompatibleCargoClasses() const {
+        return playerCompatibleCargoClasses;
+    }
 
     void CreateTeamsAndShips();
     void CreateShips(int teamIndex, int teamCount, Faction& faction, const std::vector<Ref<UnitClass>>& ships);
@@ -65,10 +71,18 @@ protected:
     Ref<Unit> spawnUnit(UnitClass& unitClass);
 
 private:
+    /// Brings the battle's sector template into the new game, when the load data names one and the scene has no
+    /// sector of its own, and makes it the initial sector.
+    void placeScenarioSector();
+    /// The team's classes without its empty entries.
+    static std::vector<Ref<UnitClass>> presentShips(const SkirmishTeamParams& team);
+
     std::vector<Ref<Faction>> activeAIFactions;
     /// The ammunition the player's ship can fire, with the projectile that uses it.
     OrderedMap<Ref<CargoClass>, Ref<ProjectileClass>> playerCompatibleCargoClasses;
     std::shared_ptr<SkirmishScenarioData> scenarioData;
+    /// The team faction of the team that holds the player's ship: the player's wingmen are its ships.
+    Ref<Faction> playerTeamFaction;
 };
 
 } // namespace gatewake
