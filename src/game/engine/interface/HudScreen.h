@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/engine/interface/EngineScreen.h"
+#include "game/engine/interface/HudComponent.h"
 #include "platform/core/Event.h"
 
 namespace gatewake {
 
+class GameObject;
 class SpeechModel;
 class Unit;
 
@@ -34,6 +36,33 @@ public:
     /// Ignored when the source is cloaked or docked or the player is docked; otherwise the player is in combat, and
     /// a warning shows at most once an interval.
     virtual void NotifyPlayerTargettedByAI(Unit& sourceUnit) = 0;
+
+    // What scripted scenarios and the engine switch on the HUD. A stand-in without a flight view may keep the
+    // defaults, which accept everything and show nothing.
+
+    /// Writes none.
+    void ClearTarget() { SetCurrentTarget(nullptr); }
+    /// Zeroes the turn command of the player's ship while it flies in the sector.
+    virtual void ClearDesiredTurn() {}
+    /// Finds the tractor beam of the player's ship again, after a component was installed or removed.
+    virtual void UpdateTractorTurretRef() {}
+    /// Distance from the player's ship to the target when it was last measured.
+    virtual float GetLastDistToTarget() const { return 0; }
+
+    /// The keys, tilt, pointer and turn buttons steer the player's ship.
+    virtual bool GetAllowPlayerSteering() const { return true; }
+    virtual void SetAllowPlayerSteering(bool /*allow*/) {}
+    /// Pointer selection and automatic picking of targets.
+    virtual bool GetAllowPlayerTargetting() const { return true; }
+    virtual void SetAllowPlayerTargetting(bool /*allow*/) {}
+    /// The throttle keys and controls.
+    virtual bool GetAllowPlayerThrottle() const { return true; }
+    virtual void SetAllowPlayerThrottle(bool /*allow*/) {}
+
+    /// The object that shows the element, or none.
+    virtual Ref<GameObject> GetHudComponent(HudComponent /*component*/) const { return nullptr; }
+    /// Does nothing for an element without an object.
+    virtual void SetHudComponentVisible(HudComponent /*component*/, bool /*visible*/) {}
 };
 
 } // namespace gatewake
