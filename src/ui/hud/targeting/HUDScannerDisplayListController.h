@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "ui/hud/targeting/HUDScannerItem.h"
+
+#include <vector>
+
+namespace gatewake {
+
+class Faction;
+class GameObject;
+class HUDScannerDisplayFilterToggles;
+class HUDScannerDisplayList;
+class HudScreen;
+class HudScreenUI;
+class Unit;
+template <class T>
+class ItemListUI;
+
+/// Builds the scanner list's rows from the scanner's results once a second, nearest first, narrowed by the filters,
+/// keeps the row of the HUD's target selected, and makes a chosen row the target.
+class HUDScannerDisplayListController : public Component {
+public:
+    /// Room reserved for the rows.
+    static constexpr int ItemCacheCapacity = 40;
+
+    bool ReverseScannerListOrder = false;
+    Ref<HudScreenUI> HUD;
+    /// Game seconds between rebuilds.
+    float ListRefreshFrequency = 1;
+    Ref<HUDScannerDisplayList> ScannerDisplayList;
+    Ref<HUDScannerDisplayFilterToggles> FilterToggles;
+
+    void Describe(Fields& fields) override;
+
+    /// The rows from the scanner's last scan and the kinds it met.
+    HUDScannerScanResult GetItems();
+    /// Whether a unit of that type passes the filters.
+    bool IsUnitFiltered(const Unit& unit, bool isHostile, bool showAll) const;
+    /// Exists, lives, can be targeted by the player's faction and is in the active sector.
+    static bool IsValidTarget(const Unit* unit, const Faction* playerFaction);
+    void RefreshItems();
+    /// Selects the first row of the HUD's target, or nothing.
+    void SyncSelectedListItemWithHud();
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void onSelectedItemChanged(HUDScannerItemRef oldItem, HUDScannerItemRef newItem);
+    void onFilterChanged();
+    void refreshMissionPathObjects(const Unit& localUnit, Ref<GameObject>& customPathObject);
+
+    /// Game clock.
+    double nextListRefreshTime = 0;
+    /// While the controller itself selects a row, which must not become a target.
+    bool syncingSelection = false;
+
+    /// Shared by every controller; only the HUD has one.
+    static std::vector<HUDScannerItemRef> itemCache;
+    static std::vector<Ref<GameObject>> missionPathObjects;
+};
+
+} // namespace gatewake
