@@ -6,14 +6,14 @@ namespace gatewake {
 
 class Button;
 class Cargo;
-class Label;
+class Image;
 
 /// The quick tractor's button: it shows the icon of the cargo pod that one press would pull in.
 class QuickTractorButton : public Component {
 public:
     Ref<gatewake::Button> Button;
-    /// Shows the cargo class's icon, a character of the icon font.
-    Ref<Label> CargoIconImage;
+    /// Shows the cargo class's icon.
+    Ref<Image> CargoIconImage;
 
     void Describe(Fields& fields) override;
 
