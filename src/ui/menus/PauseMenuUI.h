@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/engine/interface/MessageBoxResult.h"
+#include "ui/framework/EngineScreenUI.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gatewake {
+
+class Button;
+
+/// The in-game menu: it pauses the game and offers resume and quit to the main menu. Leaving restores the pause
+/// state found when it opened.
+class PauseMenuUI : public EngineScreenUI<> {
+public:
+    static constexpr std::string_view QuitQuestion = "Are you sure you want to quit?";
+    static constexpr std::string_view SavedText = "Game saved OK";
+    static constexpr std::string_view SaveFailedText = "Game save failed";
+    /// The longest pilot name that goes into a save file's name.
+    static constexpr std::size_t MaxFileNamePilotLength = 32;
+
+    Ref<Button> ResumeButton;
+    /// Hidden until saving exists.
+    Ref<Button> SaveGameButton;
+    /// Hidden until loading exists.
+    Ref<Button> LoadGameButton;
+    /// Hidden until the options exist.
+    Ref<Button> OptionsButton;
+    Ref<Button> QuitButton;
+
+    void Describe(Fields& fields) override;
+
+    std::optional<bool> GetWasPaused() const { return wasPaused; }
+    void SetWasPaused(std::optional<bool> value) { wasPaused = value; }
+    /// The world allows saving, and, when saving needs a dock, the player's unit is a station or docked.
+    bool AllowSave() const;
+    void RefreshSaveButtonInteractable();
+
+    void ResumeButton_Activated();
+    void SaveGameButton_Activated();
+    void LoadGameButton_Activated();
+    void OptionsButton_Activated();
+    void QuitButton_Activated();
+    /// Quits to the main menu on OK.
+    void MessageBox_Dismissed(MessageBoxResult result);
+
+    /// The pilot's name as it may stand in a file name: no separators or control characters, bounded in length,
+    /// "Unknown" when nothing is left.
+    static std::string GetFileNameSafePilotName(const std::string& pilotName);
+    /// "{0}_{1}_{2}": the global save counter, the safe pilot name and the world's save count, both padded to three.
+    static std::string GetSaveFileName(int saveCount, const std::string& pilotName, int worldSaveCount);
+
+protected:
+    void awake() override;
+    void refresh() override;
+    bool onNavigatingBack() override;
+
+private:
+    std::optional<bool> wasPaused;
+};
+
+} // namespace gatewake
