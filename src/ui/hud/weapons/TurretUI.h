@@ -12,6 +12,7 @@ class Button;
 class HudScreenUI;
 class Label;
 class Slider;
+class StaticReset;
 class Toggle;
 class Unit;
 class UnitComponentHolder;
@@ -85,6 +86,7 @@ private:
 
     /// The scratch list of cycling, shared by all selectors; reset between games.
     static std::vector<Ref<ActiveTurret>> cache;
+    static const StaticReset cacheReset;
 
     /// Game clock: when the bay name hides.
     double bayNameExpiryTime = 0;

@@ -1,0 +1,225 @@
+#include "ui/hud/weapons/TurretGridItemUI.h"
+
+#include "game/combat/projectiles/ProjectileClass.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineResources.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "game/universe/components/turrets/TurretClass.h"
+#include "platform/core/Format.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Time.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
+#include "ui/framework/widgets/GraphicExtensions.h"
+#include "ui/hud/weapons/TurretGridUI.h"
+
+#include <cmath>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(TurretGridItemUI);
+
+namespace {
+
+ProjectileTurretComponent* launcherOf(const Ref<TurretComponent>& turret) {
+    return dynamic_cast<ProjectileTurretComponent*>(turret.Get());
+}
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (object && object->IsActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+template <class T>
+void setShown(const Ref<T>& widget, bool shown) {
+    if (widget)
+        setShown(Ref<GameObject>(widget->GetGameObject()), shown);
+}
+
+} // namespace
+
+void TurretGridItemUI::Describe(Fields& fields) {
+    ItemListItemU::Describe(fields);
+    fields("WeaponArc90Sprite", WeaponArc90Sprite, Optional);
+    fields("WeaponArc180Sprite", WeaponArc180Sprite, Optional);
+    fields("WeaponArc360Sprite", WeaponArc360Sprite, Optional);
+    fields("ActivatedSprite", ActivatedSprite, Optional);
+    fields("AmmoLabel", AmmoLabel, Optional);
+    fields("ChargedColor", ChargedColor);
+    fields("ChargingColor", ChargingColor);
+    fields("FireToggle", FireToggle, Optional);
+    fields("FiringArcSprite", FiringArcSprite, Optional);
+    fields("NextProjectileSprite", NextProjectileSprite, Optional);
+    fields("SwitchProjectileButton", SwitchProjectileButton, Optional);
+    fields("TurretChargeSliderBg", TurretChargeSliderBg, Optional);
+    fields("TurretChargeSliderFg", TurretChargeSliderFg, Optional);
+    fields("TurretChargeSliderFgGraphic", TurretChargeSliderFgGraphic, Optional);
+    fields("TurretIconSprite", TurretIconSprite, Optional);
+}
+
+Ref<TurretGridUI> TurretGridItemUI::GetTurretGrid() const {
+    return dynamic_cast<TurretGridUI*>(ParentList.Get());
+}
+
+void TurretGridItemUI::Refresh() {
+    ItemListItemU::Refresh();
+    if (!Item)
+        return;
+    setShown(AmmoLabel, Item->UsesAmmo());
+    AutoLoadTurret();
+    RefreshSprite();
+    RefreshFiringArcSprite();
+}
+
+void TurretGridItemUI::ToggleTurretActivated() {
+    const Ref<TurretGridUI> grid = GetTurretGrid();
+    if (grid && Item)
+        grid->ToggleTurretActivated(*Item);
+}
+
+void TurretGridItemUI::TryToggleActivated(bool /*value*/) {
+    const Ref<TurretGridUI> grid = GetTurretGrid();
+    if (grid && Item && grid->CanToggleTurretActivated(*Item))
+        grid->ToggleTurretActivated(*Item);
+}
+
+void TurretGridItemUI::SwitchAmmo() {
+    if (!Item || Item->IsFiring())
+        return;
+    ProjectileTurretComponent* launcher = launcherOf(Item);
+    if (!launcher)
+        return;
+    launcher->TrySelectNextProjectileClass(false);
+    RefreshSprite();
+}
+
+Ref<ProjectileClass> TurretGridItemUI::GetNextProjectileClass() const {
+    ProjectileTurretComponent* launcher = launcherOf(Item);
+    return launcher ? launcher->GetNextProjectileClass(false) : nullptr;
+}
+
+bool TurretGridItemUI::ShouldShowFiringArcSprite() const {
+    return Item && Item->turretClass && !Item->turretClass->IgnoreFiringArc;
+}
+
+void TurretGridItemUI::AutoLoadTurret() {
+    ProjectileTurretComponent* launcher = launcherOf(Item);
+    if (!launcher)
+        return;
+    const Ref<ProjectileClass> before = launcher->CurProjectileClass;
+    const bool needsLoading = !before || (launcher->UsesAmmo() && !launcher->HasRequiredAmmo());
+    if (!needsLoading)
+        return;
+    if (!launcher->TrySelectNextProjectileClass(false))
+        launcher->SelectFirstProjectileClass();
+    if (launcher->CurProjectileClass != before)
+        RefreshSprite();
+}
+
+void TurretGridItemUI::awake() {
+    if (FireToggle)
+        FireToggle->ValueChanged.Subscribe(*this, &TurretGridItemUI::TryToggleActivated);
+    if (SwitchProjectileButton)
+        SwitchProjectileButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
+            if (pressed == MouseButton::Left)
+                SwitchAmmo();
+        });
+}
+
+void TurretGridItemUI::Update() {
+    if (Item)
+        RefreshVolatile();
+}
+
+void TurretGridItemUI::RefreshSprite() {
+    if (!TurretIconSprite || !Item)
+        return;
+    const Ref<TurretGridUI> grid = GetTurretGrid();
+    const Ref<EngineWQD> engine = grid && grid->GetEngine() ? grid->GetEngine() : EngineWQD::GetInstance();
+    const Ref<EngineResources> resources = engine ? engine->GetEngineResources() : nullptr;
+    if (resources)
+        TurretIconSprite->texture = resources->GetBayComponentOrAmmoSprite(Item->GetBay().Get());
+}
+
+void TurretGridItemUI::RefreshFiringArcSprite() {
+    if (!FiringArcSprite)
+        return;
+    const bool shown = ShouldShowFiringArcSprite();
+    setShown(FiringArcSprite, shown);
+    const Ref<ComponentBay> bay = Item ? Item->GetBay() : nullptr;
+    if (!shown || !bay)
+        return;
+    const double yaw = bay->GetTransform().GetLocalRotation().ToEuler().y;
+    FiringArcSprite->GetTransform().SetLocalRotation(Quat::Euler(0, 0, -yaw));
+    const float arc = bay->WeaponArc.y;
+    if (arc == 360)
+        FiringArcSprite->texture = WeaponArc360Sprite;
+    else if (arc == 180)
+        FiringArcSprite->texture = WeaponArc180Sprite;
+    else
+        FiringArcSprite->texture = WeaponArc90Sprite;
+}
+
+void TurretGridItemUI::RefreshVolatile() {
+    setShown(ActivatedSprite, Item->IsFiring());
+    const Ref<TurretGridUI> grid = GetTurretGrid();
+    if (FireToggle)
+        FireToggle->Interactable = grid && grid->CanToggleTurretActivated(*Item);
+    refreshChargeBar();
+    RefreshAmmoLabel();
+    const double now = Time::Now();
+    if (now > nextCheckAmmoStuff) {
+        nextCheckAmmoStuff = now + checkAmmoStuffInterval;
+        refreshNextProjectile();
+    }
+}
+
+void TurretGridItemUI::RefreshAmmoLabel() {
+    if (!AmmoLabel)
+        return;
+    const bool usesAmmo = Item->UsesAmmo();
+    setShown(AmmoLabel, usesAmmo);
+    if (!usesAmmo)
+        return;
+    const int count = Item->GetAvailableAmmoCount();
+    AmmoLabel->Text = count < 1 ? std::string("-") : Format("{0}", count);
+}
+
+void TurretGridItemUI::refreshChargeBar() {
+    if (!TurretChargeSliderFg)
+        return;
+    const bool shown = Item->IsPoweredAndEnergySupplied() && Item->CanChargeTurret();
+    setShown(TurretChargeSliderFg, shown);
+    if (!shown)
+        return;
+    if (TurretChargeSliderBg) {
+        const double full = TurretChargeSliderBg->GetRect().width;
+        TurretChargeSliderFg->Size.x = std::trunc(full * Item->GetChargedEnergyNormalized());
+    }
+    if (TurretChargeSliderFgGraphic)
+        GraphicExtensions::SetColor(*TurretChargeSliderFgGraphic,
+                                    Item->HasMinimumEnergyCharge() ? ChargedColor : ChargingColor);
+}
+
+void TurretGridItemUI::refreshNextProjectile() {
+    const Ref<ProjectileClass> next = GetNextProjectileClass();
+    if (next && next->AmmoClass && NextProjectileSprite) {
+        const Ref<TurretGridUI> grid = GetTurretGrid();
+        const Ref<EngineWQD> engine = grid && grid->GetEngine() ? grid->GetEngine() : EngineWQD::GetInstance();
+        if (const Ref<EngineResources> resources = engine ? engine->GetEngineResources() : nullptr)
+            NextProjectileSprite->texture = resources->GetCargoSpriteOrDefault(next->AmmoClass.Get());
+    }
+    setShown(SwitchProjectileButton, static_cast<bool>(next));
+}
+
+} // namespace gatewake

@@ -1,0 +1,116 @@
+#include "ui/hud/weapons/TurretGridUI.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/turrets/TurretClass.h"
+#include "game/universe/units/Unit.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "ui/hud/HudScreenUI.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(TurretGridUI);
+
+namespace {
+
+int groupOf(const TurretComponent& turret) {
+    return static_cast<int>(turret.turretClass ? turret.turretClass->DefaultTurretGroup : TurretGroups::Conventional);
+}
+
+} // namespace
+
+void TurretGridUI::Describe(Fields& fields) {
+    ItemListUI::Describe(fields);
+    fields("FireSelectedTurretsButton", FireSelectedTurretsButton, Optional);
+    fields("Hud", hud, Optional);
+    fields.Operation("FireSelectedTurrets", [this] { FireSelectedTurrets(); });
+}
+
+bool TurretGridUI::CanCancelWeaponFire(TurretComponent& turret) {
+    return turret.CanCancelFire();
+}
+
+bool TurretGridUI::CanToggleTurretActivated(TurretComponent& turret) const {
+    if (turret.IsFiring())
+        return CanCancelWeaponFire(turret);
+    return turret.IsReadyToFire(hudTarget().Get(), false);
+}
+
+void TurretGridUI::ToggleTurretActivated(TurretComponent& turret) {
+    if (turret.IsFiring()) {
+        turret.CancelFiring();
+        return;
+    }
+    const Ref<Unit> target = hudTarget();
+    if (turret.IsReadyToFire(target.Get(), false))
+        turret.Fire(target.Get());
+}
+
+void TurretGridUI::FireSelectedTurrets() {
+    // A copy: firing can change what the grid holds.
+    const std::vector<Ref<TurretComponent>> selected = GetSelectedItems();
+    for (const Ref<TurretComponent>& turret : selected)
+        if (turret)
+            ToggleTurretActivated(*turret);
+}
+
+bool TurretGridUI::CanPressFireButton() const {
+    return std::any_of(GetSelectedItems().begin(), GetSelectedItems().end(),
+                       [this](const Ref<TurretComponent>& turret) { return turret && CanToggleTurretActivated(*turret); });
+}
+
+void TurretGridUI::RefreshFireButton() {
+    if (!FireSelectedTurretsButton)
+        return;
+    const bool shown = !GetActiveItems().empty();
+    FireSelectedTurretsButton->GetGameObject().SetActive(shown);
+    if (shown)
+        FireSelectedTurretsButton->Interactable = CanPressFireButton();
+}
+
+void TurretGridUI::awake() {
+    if (!hud)
+        hud = HudScreenUI::GetInstance();
+    if (FireSelectedTurretsButton)
+        FireSelectedTurretsButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
+            if (pressed == MouseButton::Left)
+                FireSelectedTurrets();
+        });
+}
+
+bool TurretGridUI::DetermineIsStale() {
+    return false;
+}
+
+void TurretGridUI::update() {
+    RefreshFireButton();
+}
+
+void TurretGridUI::OnRefreshing() {
+    ItemListUI::OnRefreshing();
+    const Ref<EngineWQD> engine = GetEngine() ? GetEngine() : EngineWQD::GetInstance();
+    const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
+    if (!player)
+        return;
+    const Ref<UnitComponentHolder> components = player->GetComponents();
+    std::vector<Ref<TurretComponent>> turrets;
+    if (components)
+        for (const Ref<TurretComponent>& turret : components->Turrets)
+            if (turret)
+                turrets.push_back(turret);
+    std::stable_sort(turrets.begin(), turrets.end(), [](const Ref<TurretComponent>& a, const Ref<TurretComponent>& b) {
+        return groupOf(*a) < groupOf(*b);
+    });
+    SetItems(turrets);
+}
+
+Ref<Unit> TurretGridUI::hudTarget() const {
+    return hud ? hud->GetCurrentTarget() : nullptr;
+}
+
+} // namespace gatewake
