@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+class Fields;
 class Sector;
 
 /// A skirmish battle, handed to the world with the scenario.
@@ -15,6 +16,9 @@ struct SkirmishScenarioData : ScenarioLoadData {
     /// In order.
     std::vector<SkirmishTeamParams> Teams;
     bool RandomShipComponents = false;
+
+    /// A world scene may hold one as the battle it fights when started without the set-up screens.
+    void Describe(Fields& fields);
 };
 
 } // namespace gatewake

@@ -9,6 +9,7 @@
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/economy/cargo/Cargo.h"
+#include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/factions/Faction.h"
@@ -164,7 +165,9 @@ void Unit::Init() {
     components = GetComponent<UnitComponentHolder>();
     if (components)
         components->Init();
-    // TODO(economy): shipTrader = GetComponent<UnitShipTrader>(), else the one on unitClass's object.
+    shipTrader = GetComponent<UnitShipTrader>();
+    if (!shipTrader && unitClass)
+        shipTrader = unitClass->GetComponent<UnitShipTrader>();
     initTypeParts();
     FindParents();
     if (faction && faction == factionBeforeParts)

@@ -3,6 +3,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/Cargo.h"
+#include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -153,9 +154,9 @@ bool UnitExtensions::UnitPilotHasBounty(const Unit&) {
     return false;
 }
 
-bool UnitExtensions::IsSellerOfUnitClass(const Unit&, const UnitClass&) {
-    // TODO(economy): unit.GetShipTrader() && unit.GetShipTrader()->Sells(unitClass).
-    return false;
+bool UnitExtensions::IsSellerOfUnitClass(const Unit& unit, const UnitClass& unitClass) {
+    const Ref<UnitShipTrader> trader = unit.GetShipTrader();
+    return trader && trader->Sells(unitClass);
 }
 
 // ---- Carriers and docking ----

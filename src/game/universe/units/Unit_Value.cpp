@@ -2,6 +2,9 @@
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineEconomySettings.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/cargo/UnitCargoLoadout.h"
+#include "game/economy/cargo/UnitCargoLoadoutProfile.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
@@ -41,15 +44,29 @@ int Unit::currentMoneyValue(const EngineEconomySettings& settings, bool includeC
     return SaturateToInt(value);
 }
 
+namespace {
+
+/// The base price of the class's default loadout, from the profile on the class's object.
+std::int64_t defaultLoadoutValue(const UnitClass& unitClass) {
+    const Ref<UnitCargoLoadoutProfile> profile = unitClass.GetComponent<UnitCargoLoadoutProfile>();
+    if (!profile || !profile->CargoLoadout)
+        return 0;
+    std::int64_t value = 0;
+    for (const UnitCargoLoadoutItem& item : profile->CargoLoadout->Items)
+        if (item.cargoClass)
+            value += std::int64_t{item.cargoClass->BasePrice} * item.Quantity;
+    return value;
+}
+
+} // namespace
+
 int Unit::CalculateDefaultMoneyValue(const EngineEconomySettings& settings, bool includeCargo,
                                      bool includeComponents) const {
     std::int64_t value = std::int64_t{unitClass->BaseCost} + unitClass->CalculateDefaultHullValue(settings);
     if (includeComponents)
         value += GetDefaultComponentsMoneyValue();
-    if (includeCargo) {
-        // TODO(economy): with a UnitCargoLoadoutProfile on unitClass's object that has a loadout, add
-        // CargoClass::BasePrice x quantity for every item of that loadout.
-    }
+    if (includeCargo)
+        value += defaultLoadoutValue(*unitClass);
     return SaturateToInt(value);
 }
 

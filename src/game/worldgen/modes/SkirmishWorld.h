@@ -61,6 +61,8 @@ public:
 
 protected:
     std::shared_ptr<ScenarioLoadData> CreateDefaultLoadData() override;
+    /// Brings the battle's sector into the new game before the world sets it up.
+    void OnAwake() override;
     void OnUnitDestroyed(Unit& unit) override;
     /// Fails when the engine has no sector.
     void OnNewGame() override;
@@ -71,9 +73,9 @@ protected:
     Ref<Unit> spawnUnit(UnitClass& unitClass);
 
 private:
-    /// Brings the battle's sector template into the new game, when the load data names one and the scene has no
-    /// sector of its own, and makes it the initial sector.
-    void placeScenarioSector();
+    /// Copies the sector template that the load data names under the new-game root, when the scene has no sector of
+    /// its own, and makes it the initial sector.
+    void placeScenarioSector(const SkirmishScenarioData& data);
     /// The team's classes without its empty entries.
     static std::vector<Ref<UnitClass>> presentShips(const SkirmishTeamParams& team);
 

@@ -9,6 +9,7 @@ namespace gatewake {
 class ComponentBay;
 class ComponentClass;
 class ModdedUnitSettings;
+class StaticReset;
 class Unit;
 class WorldBase;
 struct BayCompatibleComponents;
@@ -50,6 +51,7 @@ public:
 private:
     /// The candidates of the bay being modded, overwritten for the next bay; reset between games.
     static std::vector<Ref<ComponentClass>> componentClassCache;
+    static const StaticReset staticReset;
 };
 
 } // namespace gatewake

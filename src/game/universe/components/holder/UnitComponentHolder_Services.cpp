@@ -4,6 +4,9 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/cargo/UnitCargoLoadout.h"
+#include "game/economy/cargo/UnitCargoLoadoutAuto.h"
+#include "game/economy/cargo/UnitCargoLoadoutProfile.h"
 #include "game/economy/passengers/PassengerGroup.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -91,27 +94,29 @@ int UnitComponentHolder::GetCargoCountOf(const CargoClass& cargoClass) const {
 }
 
 Ref<UnitCargoLoadout> UnitComponentHolder::GetDefaultCargoLoadout() const {
-    // TODO(economy): the UnitCargoLoadout on this object, else the CargoLoadout of the UnitCargoLoadoutProfile on the
-    // unit class's object, else none.
-    return {};
+    if (const Ref<UnitCargoLoadout> own = GetComponent<UnitCargoLoadout>())
+        return own;
+    const Ref<UnitClass> unitClass = unit ? unit->GetUnitClass() : nullptr;
+    if (!unitClass)
+        return {};
+    const Ref<UnitCargoLoadoutProfile> profile = unitClass->GetComponent<UnitCargoLoadoutProfile>();
+    return profile ? profile->CargoLoadout : nullptr;
 }
 
 void UnitComponentHolder::AddDefaultCargoLoadout() {
     const Ref<UnitCargoLoadout> loadout = GetDefaultCargoLoadout();
-    if (!loadout)
+    // A loadout that applies itself does so once the world is ready.
+    if (!loadout || loadout.As<UnitCargoLoadoutAuto>())
         return;
-    // TODO(economy): unless the loadout is a UnitCargoLoadoutAuto, loadout->Apply(unit).
+    loadout->Apply(unit.Get());
 }
 
 void UnitComponentHolder::AddRandomDefaultCargoLoadout(float minRandomQuantityPercentage,
                                                        float maxRandomQuantityPercentage) {
     const Ref<UnitCargoLoadout> loadout = GetDefaultCargoLoadout();
-    if (!loadout)
+    if (!loadout || loadout.As<UnitCargoLoadoutAuto>())
         return;
-    // TODO(economy): unless the loadout is a UnitCargoLoadoutAuto, loadout->ApplyRandomQuantity(unit,
-    // minRandomQuantityPercentage, maxRandomQuantityPercentage).
-    static_cast<void>(minRandomQuantityPercentage);
-    static_cast<void>(maxRandomQuantityPercentage);
+    loadout->ApplyRandomQuantity(unit.Get(), minRandomQuantityPercentage, maxRandomQuantityPercentage);
 }
 
 void UnitComponentHolder::AddDefaultProjectileAmmo() {
