@@ -51,6 +51,8 @@ public:
     static Ref<HudScreenUI> GetInstance() { return instance; }
     /// Scratch list that the target selectors refill on every use; no caller may hold on to its contents.
     static std::vector<Ref<Unit>>& GetNextUnitCache() { return nextUnitCache; }
+    /// Forgets the HUD and the scratch list, between runs of the game in one process.
+    static void ResetStatics();
 
     // ---- Scene references and settings, in the order of the scene's fields ----
 
@@ -261,16 +263,13 @@ public:
     Ref<GameObject> GetHudComponent(HudComponent component) const override;
     void SetHudComponentVisible(HudComponent component, bool visible) override;
 
-    /// The HUD answers the back key itself, with the pause menu, so it is its own back target.
-    Ref<ScreenBase> GetBackTarget() const override;
-
 protected:
     void awake() override;
     void start() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
-    /// Opens the pause menu and stays.
+    /// Opens the pause menu and stays. The navigator asks the root screen too, though it has nothing to go back to.
     bool onNavigatingBack() override;
     void onMadeCurrentPanel(bool navigatedForward) override;
 
