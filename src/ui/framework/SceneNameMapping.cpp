@@ -9,6 +9,7 @@
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/station/UnitComponentsScreen.h"
 
 #include <string>
 #include <typeindex>
@@ -54,7 +55,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
     // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
     // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
-    // TODO(station): UnitComponentsScreen GameData::ShipComponentsScene.
+    map(typeid(UnitComponentsScreen), GameData::ShipComponentsScene);
     // TODO(menus): MainMenuUI GameData::MenuSceneName, ScenariosUI GameData::ScenarioSelectSceneName,
     // SkirmishSetupScreen GameData::SkirmishSetupScene, BattlesScreen GameData::BattlesScene, GameModeScreen
     // GameData::GameModeScene, CreditsUI GameData::CreditsScene, NewsScreen GameData::NewsScene.

@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "ui/framework/ScreenBase.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/station/UnitComponentsScreen.h"
 
 #include <functional>
 
@@ -54,7 +55,7 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
 // ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRenameScreen, ShowRenameShipScreen, ShowRenameUnitScreen,
 // ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen, ShowSellShipScreen, ShowShipScanScreen,
-// ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitComponentsScreen, ShowUnitInfoScreen, ShowUnitMainScreen,
+// ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitInfoScreen, ShowUnitMainScreen,
 // ShowUnitPicker and its routine, ShowUnitPickerForPlayerPossibleHomeBases) open their screens through `open` once
 // the screens exist. The home-base picker also needs the faction discovery's list of discovered units, which has no
 // body yet. An opening replaces the callback and the items that an earlier one gave a reused screen: it
@@ -64,6 +65,11 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // ShowOrdersScreen, ShowPauseMenu, ShowPropertyScreen, ShowScenariosScreen, ShowSectorMapScreen, ShowTestScreen,
 // ShowTransactionsScreen, ShowTutorialsScreen, ShowUniverseGameTypeScreen, ShowUniverseMapScreen,
 // ShowUniverseScenePicker).
+
+void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
+    open<UnitComponentsScreen>(uiController, Opening::Push,
+                               [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) { screen.SetUnit(target.Get()); });
+}
 
 void ScreenNavigatorExtensions::ShowEndGameScreen(UIScreenNavigator& uiController) {
     open<EndGameUI>(uiController, Opening::Root);

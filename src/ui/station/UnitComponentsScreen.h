@@ -68,8 +68,6 @@ private:
     void onPowerToggled(bool isOn);
 
     Ref<Unit> unit;
-    /// While the panel sets the toggle itself, its change is not the player's.
-    bool settingPowerToggle = false;
 };
 
 } // namespace gatewake
