@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Component.h"
 #include "ui/hud/targeting/HUDScannerItem.h"
 
@@ -8,14 +9,12 @@
 namespace gatewake {
 
 class Faction;
-class GameObject;
+class SceneObject;
 class HUDScannerDisplayFilterToggles;
 class HUDScannerDisplayList;
 class HudScreen;
 class HudScreenUI;
 class Unit;
-template <class T>
-class ItemListUI;
 
 /// Builds the scanner list's rows from the scanner's results once a second, nearest first, narrowed by the filters,
 /// keeps the row of the HUD's target selected, and makes a chosen row the target.
@@ -50,7 +49,8 @@ private:
 
     void onSelectedItemChanged(HUDScannerItemRef oldItem, HUDScannerItemRef newItem);
     void onFilterChanged();
-    void refreshMissionPathObjects(const Unit& localUnit, Ref<GameObject>& customPathObject);
+    /// The first point of the player's own path, after refilling the first points of the mission paths.
+    Ref<SceneObject> refreshPathObjects();
 
     /// Game clock.
     double nextListRefreshTime = 0;
@@ -58,8 +58,12 @@ private:
     bool syncingSelection = false;
 
     /// Shared by every controller; only the HUD has one.
-    static std::vector<HUDScannerItemRef> itemCache;
-    static std::vector<Ref<GameObject>> missionPathObjects;
+    static inline std::vector<HUDScannerItemRef> itemCache;
+    static inline std::vector<Ref<SceneObject>> missionPathObjects;
+    static inline const StaticReset sharedListsReset{[] {
+        itemCache.clear();
+        missionPathObjects.clear();
+    }};
 };
 
 } // namespace gatewake

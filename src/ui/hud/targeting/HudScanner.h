@@ -22,7 +22,7 @@ public:
     /// The rule by which a unit of the sector's lists joins the cache whatever its distance; `localPlayer` plays no
     /// part.
     static void AddedOwnedAlliedOrDiscoveredUnitIfNeeded(LayerMask layerMask, std::vector<Ref<Unit>>& unitCache,
-                                                         const Unit& localUnit, const Faction* localFaction,
+                                                         const Unit& localUnit, Faction* localFaction,
                                                          const GamePlayer* localPlayer, Unit* targetUnit);
     /// The unit exists, is valid, not destroyed and has its in-sector form.
     static bool CanReturnUnit(const Unit* unit);
@@ -30,7 +30,7 @@ public:
     static bool ActiveUnitInTargetRange(const Unit& localUnit, const ActiveUnit& unit);
 
     /// Owned and allied units, and fixed units the faction has discovered, are listed at any distance.
-    static bool IsListedAtAnyDistance(const Unit& unit, const Faction* playerFaction);
+    static bool IsListedAtAnyDistance(const Unit& unit, Faction* playerFaction);
 };
 
 } // namespace gatewake

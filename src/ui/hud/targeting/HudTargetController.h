@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
@@ -74,6 +75,9 @@ private:
     void followSmallWidgets();
     void updateCurrentTarget();
     float wantedTargetSize(const Unit& target, const Vec3& screenPos) const;
+    void placeAt(Component& bracket, const Vec3& screenPos) const;
+    /// From display pixels to the controller's own space.
+    Vec2 toLocal(const Vec3& screenPos) const;
 
     int activeTargetsCount = 0;
     float drawSize = 0;
