@@ -9,6 +9,13 @@
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/menus/BattlesScreen.h"
+#include "ui/menus/CreditsUI.h"
+#include "ui/menus/MainMenuUI.h"
+#include "ui/menus/ScenariosUI.h"
+#include "ui/menus/SkirmishSceneSelectUI.h"
+#include "ui/menus/SkirmishSetupScreen.h"
+#include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 
 #include <string>
@@ -39,7 +46,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // game's interface of it.
     // TODO(station): BuySectorIntelConfirmScreen GameData::BuySectorIntelConfirmScene, CargoPickerScreen
     // GameData::CargoPickerScene.
-    // TODO(menus): SkirmishTeamSetupScreen GameData::SkirmishTeamSetupScene.
+    map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     // TODO(menus): LoadGameUI GameData::LoadGameScene, OptionsUI GameData::OptionsScene, FactionSettingsScreen
     // GameData::FactionSettingsScene, TestScreen GameData::TestScreenScene.
@@ -56,9 +63,14 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
     // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
     map(typeid(UnitComponentsScreen), GameData::ShipComponentsScene);
-    // TODO(menus): MainMenuUI GameData::MenuSceneName, ScenariosUI GameData::ScenarioSelectSceneName,
-    // SkirmishSetupScreen GameData::SkirmishSetupScene, BattlesScreen GameData::BattlesScene, GameModeScreen
-    // GameData::GameModeScene, CreditsUI GameData::CreditsScene, NewsScreen GameData::NewsScene.
+    map(typeid(MainMenuUI), GameData::MenuSceneName);
+    map(typeid(ScenariosUI), GameData::ScenarioSelectSceneName);
+    map(typeid(SkirmishSetupScreen), GameData::SkirmishSetupScene);
+    map(typeid(SkirmishSceneSelectUI), GameData::SceneSelectScene);
+    map(typeid(BattlesScreen), GameData::BattlesScene);
+    // TODO(menus): GameModeScreen GameData::GameModeScene.
+    map(typeid(CreditsUI), GameData::CreditsScene);
+    // TODO(menus): NewsScreen GameData::NewsScene.
     // TODO(station): UnitMainScreen GameData::UnitMainScene.
     map(typeid(HudScreen), GameData::HudScene);
     // TODO(menus): LogScreen GameData::PlayerLogScene.

@@ -7,7 +7,6 @@ namespace gatewake {
 
 class Button;
 class Label;
-class MessageBoxScreen;
 class UIScenarioLoader;
 struct ScenarioLoadData;
 
@@ -48,13 +47,12 @@ public:
     /// Loads the newest readable save, when there is one.
     void ContinueGame();
     /// Continues on OK; nothing otherwise.
-    void MessageBoxScreen_Dismissed(MessageBoxScreen& sender, MessageBoxResult result);
+    void MessageBoxScreen_Dismissed(MessageBoxResult result);
     /// Hides the background universe while the loading screen shows.
     void ScenarioLoader_LoadingScenario(UIScenarioLoader& sender, ScenarioLoadData& loadData);
     /// Leaves the game.
     void Quit();
 
-    bool ShouldFadeIn() const override;
     void ApplyFadingState() override;
 
 protected:
@@ -69,6 +67,8 @@ protected:
 private:
     /// Opens the screen that the last game was launched from, once, and forgets the origin.
     void reopenLaunchOrigin();
+    /// The world has loaded and the menu has been enabled long enough.
+    bool isBackgroundReady() const;
 
     Ref<UIScenarioLoader> subscribedLoader;
 };

@@ -24,10 +24,6 @@ public:
 protected:
     /// Rebuilds the items from `VisibleScenarios`.
     void OnRefreshing() override;
-
-private:
-    /// While the rebuild sets the items, which itself redraws the rows.
-    bool rebuilding = false;
 };
 
 } // namespace gatewake

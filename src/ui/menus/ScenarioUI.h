@@ -21,6 +21,8 @@ struct ScenarioLoadData;
 class ScenarioUI : public ScreenBase {
 public:
     static constexpr std::string_view UnknownText = "Unknown";
+    /// The preference that keeps the difficulty index last chosen on a slider.
+    static constexpr std::string_view DifficultyLevelKey = "difficulty";
 
     Ref<ScenarioItemListUI> ScenarioItemList;
     Ref<Button> PlayButton;
@@ -51,6 +53,11 @@ public:
     /// Interactable exactly when the selected scenario may be started.
     void UpdatePlayButton();
     bool IsStarted() const { return isStarted; }
+
+    /// "{year}-{month}-{day}" without leading zeros.
+    static std::string GetStarDateText(const ScenarioInfo& scenarioInfo);
+    /// The stored difficulty index, or the default level's.
+    static int GetStoredDifficultyIndex();
 
     /// The description, the unlock hint of a locked scenario and the mission log.
     virtual std::string GetDescriptionText(const ScenarioInfo& scenarioInfo) const;

@@ -68,6 +68,8 @@ public:
     void Clear();
     /// Opens the team set-up screen for the selected team.
     void EditTeam();
+    /// Opens the sector choice over this screen.
+    void ChooseSector();
 
     bool GetRandomShipComponents() const;
     void SetRandomShipComponents(bool value);
@@ -116,7 +118,8 @@ private:
     void fillTeamsToCapacity(std::vector<SkirmishTeamRef>& teams) const;
     std::vector<SkirmishTeamParams> getTeamParams() const;
 
-    bool isStarted = false;
+    /// The line-up, which the team list shows.
+    std::vector<SkirmishTeamRef> teams;
 };
 
 } // namespace gatewake

@@ -1,0 +1,7 @@
+#include "ui/menus/CreditsUI.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(CreditsUI);
+
+} // namespace gatewake

@@ -1,0 +1,113 @@
+#include "ui/menus/EndGameScreenUI.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/util/scene/VarnObjectHelper.h"
+#include "platform/host/Input.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "ui/framework/widgets/GraphicColourLerp.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(EndGameScreenUI);
+
+namespace {
+
+void showButton(const Ref<Button>& button, bool shown) {
+    if (button)
+        button->GetGameObject().SetActive(shown);
+}
+
+void bindClick(EndGameScreenUI& screen, const Ref<Button>& button, void (EndGameScreenUI::*action)()) {
+    if (!button)
+        return;
+    button->Clicked.Subscribe(screen, [&screen, action](MouseButton pressed) {
+        if (pressed == MouseButton::Left)
+            (screen.*action)();
+    });
+}
+
+} // namespace
+
+void EndGameScreenUI::Describe(Fields& fields) {
+    EngineScreenUI::Describe(fields);
+    fields("ScenarioStatusLabel", ScenarioStatusLabel);
+    fields("TextFadeIn", TextFadeIn, Optional);
+    fields("ScenarioButtonsRoot", ScenarioButtonsRoot);
+    fields("ScenarioContinueButton", ScenarioContinueButton);
+    fields("ScenarioQuitButton", ScenarioQuitButton);
+    fields("ScenarioRetryButton", ScenarioRetryButton);
+}
+
+void EndGameScreenUI::awake() {
+    EngineScreenUI::awake();
+    if (ScenarioButtonsRoot)
+        ScenarioButtonsRoot->SetActive(false);
+    bindClick(*this, ScenarioContinueButton, &EndGameScreenUI::Continue);
+    bindClick(*this, ScenarioQuitButton, &EndGameScreenUI::Quit);
+    bindClick(*this, ScenarioRetryButton, &EndGameScreenUI::Retry);
+}
+
+Ref<WorldBase> EndGameScreenUI::getWorld() const {
+    if (const Ref<EngineWQD> engine = GetEng(); engine && engine->world)
+        return engine->world;
+    return VarnObjectHelper::FindComponent<WorldBase>();
+}
+
+void EndGameScreenUI::refresh() {
+    EngineScreenUI::refresh();
+    if (const Ref<EngineWQD> engine = GetEng())
+        engine->SetPaused(false);
+    const Ref<WorldBase> world = getWorld();
+    const bool success = world && world->GetScenarioSuccess();
+    const Ref<WorldPlayerPermissions> permissions = world ? world->GetPermissions() : nullptr;
+    showButton(ScenarioContinueButton, success && permissions && permissions->AllowContinueOnCompletion);
+    if (ScenarioStatusLabel)
+        ScenarioStatusLabel->Text = std::string(success ? SuccessText : FailureText);
+}
+
+void EndGameScreenUI::update() {
+    EngineScreenUI::update();
+    if (hasShownButtons)
+        return;
+    const bool tapped = Input::WasButtonPressed(MouseButton::Left);
+    const bool fadedIn = !TextFadeIn || TextFadeIn->GetProgress() >= 1;
+    if (tapped || fadedIn)
+        OnTextFadedIn();
+}
+
+void EndGameScreenUI::OnTextFadedIn() {
+    if (TextFadeIn) {
+        TextFadeIn->SetProgress(1);
+        if (TextFadeIn->graphic)
+            TextFadeIn->SetColor(*TextFadeIn->graphic);
+    }
+    const Ref<WorldBase> world = getWorld();
+    showButton(ScenarioRetryButton, !(world && world->GetScenarioSuccess()));
+    hasShownButtons = true;
+    if (ScenarioButtonsRoot)
+        ScenarioButtonsRoot->SetActive(true);
+    if (TextFadeIn)
+        TextFadeIn->GetGameObject().SetActive(false);
+}
+
+void EndGameScreenUI::Continue() {
+    if (const Ref<WorldBase> world = getWorld())
+        world->NotifyPlayerRequireExit(true);
+}
+
+void EndGameScreenUI::Quit() {
+    if (const Ref<WorldBase> world = getWorld())
+        world->NotifyPlayerRequireExit(false);
+}
+
+void EndGameScreenUI::Retry() {
+    if (const Ref<WorldBase> world = getWorld())
+        world->NotifyPlayerRequireRetry();
+}
+
+} // namespace gatewake
