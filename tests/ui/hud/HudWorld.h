@@ -1,0 +1,115 @@
+#pragma once
+
+// A small world on the game's content with the real interface root and the real HUD as its root screen: the player
+// in a Kestrel at the centre of Near facing +z, a friendly trade station 300 ahead and a hostile Raider, with nobody
+// aboard, 400 to the right. It is started through the controller and the scenario loader as the game starts any
+// scenario, and is ready once the HUD is the current screen.
+
+#include "support/TestSupport.h"
+
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/Format.h"
+#include "platform/core/Time.h"
+#include "platform/host/Input.h"
+#include "platform/host/Preferences.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scenes.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/UIScreenNavigator.h"
+#include "ui/hud/HudScreenUI.h"
+
+#include <string_view>
+
+namespace gatewake {
+
+/// Kept clear of the ids of the game's own scenarios.
+inline constexpr int HudWorldId = 4300;
+/// Real seconds that the world may take to load and show its HUD.
+inline constexpr double HudStartTimeout = 15;
+
+class HudWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MountContent();
+        MountTestContent("Hud");
+        Preferences::DeleteAll();
+        SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
+        RunFrames(2);
+        controller = GameController::GetInstance();
+        ASSERT_TRUE(controller) << "the game did not boot";
+        ui = UIRoot::GetInstance();
+        ASSERT_TRUE(ui && ui->screenNavigator) << "no interface root";
+        startWorld();
+    }
+
+    void TearDown() override {
+        Input::ReleaseAll();
+        Time::SetScale(1);
+    }
+
+    /// The world of HudWorld.yaml, started and initialised, its raiders at war with the player, and the HUD current.
+    void startWorld() {
+        const Ref<GameObject> scenarioObject = LoadYaml(
+            Format("ScenarioInfo: {{UniqueId: {0}, Title: HUD world, TargetSceneName: HudWorld, SectorName: Near, "
+                   "PilotName: Player, DateYear: 2236, DateMonth: 4, DateDay: 1}}",
+                   HudWorldId));
+        scenario = scenarioObject->GetComponent<ScenarioInfo>();
+        controller->ScenarioLoader->LoadScenario(*scenario);
+        const bool ready = RunUntil(
+            [&] {
+                const Ref<WorldBase> found = Scenes::FindComponent<WorldBase>();
+                const Ref<HudScreenUI> shown = HudScreenUI::GetInstance();
+                return found && Scenes::GetCurrentName() == "HudWorld" &&
+                       (found->HasFailedToStart() || (found->HasInitialised() && shown && shown->IsCurrentScreen()));
+            },
+            HudStartTimeout);
+        ASSERT_TRUE(ready) << "the world did not start with its HUD current";
+        world = Scenes::FindComponent<WorldBase>();
+        ASSERT_FALSE(world->HasFailedToStart());
+        engine = EngineWQD::GetInstance();
+        hud = HudScreenUI::GetInstance();
+        ASSERT_TRUE(engine && hud);
+        player = engine->GetPlayerUnit();
+        station = unitNamed("Station");
+        hostile = unitNamed("Hostile");
+        ASSERT_TRUE(player && player->GetComponents() && station && hostile);
+        hostile->GetFaction()->SetAsHostileToTwoWay(*player->GetFaction(), 0, true);
+    }
+
+    Ref<Unit> unitNamed(std::string_view name) const {
+        for (const Ref<Unit>& unit : engine->GetUnits())
+            if (unit && unit->GetGameObject().GetName() == name)
+                return unit;
+        ADD_FAILURE() << "no unit " << name;
+        return nullptr;
+    }
+
+    /// Holds the key down for that many frames of `TestFrameSeconds`, then lets it go.
+    static void holdKey(Key key, int frames) {
+        Input::Push(KeyEvent{key, true});
+        RunFrames(frames);
+        Input::Push(KeyEvent{key, false});
+        RunFrames(1);
+    }
+
+    static void pressKey(Key key) { holdKey(key, 1); }
+
+    Ref<GameController> controller;
+    Ref<UIRoot> ui;
+    Ref<ScenarioInfo> scenario;
+    Ref<WorldBase> world;
+    Ref<EngineWQD> engine;
+    Ref<HudScreenUI> hud;
+    Ref<Unit> player;
+    Ref<Unit> station;
+    Ref<Unit> hostile;
+};
+
+} // namespace gatewake
