@@ -51,7 +51,6 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
 
     Ref<InGameMenuBase> currentGameMenu;
     Ref<EngineWQD> engine;

@@ -10,6 +10,7 @@ class Button;
 class HudScreenUI;
 class RenameUnitScreen;
 class Unit;
+class UnitComponentHolder;
 
 /// The ship panel of the HUD's menus: rename, cargo, components, passengers, information, orders and docking bay
 /// of the player's own ship.
@@ -42,6 +43,8 @@ private:
     Ref<Unit> playerUnit() const;
 
     Ref<HudScreenUI> hud;
+    /// The ship that the open rename screen renames.
+    Ref<UnitComponentHolder> renamedShip;
 };
 
 } // namespace gatewake

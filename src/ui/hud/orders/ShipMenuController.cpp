@@ -1,0 +1,132 @@
+#include "ui/hud/orders/ShipMenuController.h"
+
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/units/Unit.h"
+#include "platform/scene/Fields.h"
+#include "platform/widgets/Button.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
+#include "ui/hud/HudScreenUI.h"
+#include "ui/menus/RenameUnitScreen.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(ShipMenuController);
+
+namespace {
+
+void bind(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
+    if (button)
+        button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
+            if (pressed == MouseButton::Left)
+                handler();
+        });
+}
+
+Ref<UIScreenNavigator> navigator() {
+    return UIScreenNavigator::GetInstance();
+}
+
+} // namespace
+
+void ShipMenuController::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("DockingBayButton", DockingBayButton, Optional);
+    fields("CargoButton", CargoButton, Optional);
+    fields("ComponentsButton", ComponentsButton, Optional);
+    fields("PassengersButton", PassengersButton, Optional);
+    fields("ShipInfoButton", ShipInfoButton, Optional);
+    fields("UnitOrdersButton", UnitOrdersButton, Optional);
+    fields("RenameShipButton", RenameShipButton, Optional);
+}
+
+void ShipMenuController::Awake() {
+    hud = GetComponentInParent<HudScreenUI>();
+    bind(*this, CargoButton, [this] { CargoButtonClick(); });
+    bind(*this, ComponentsButton, [this] { ComponentsButtonClick(); });
+    bind(*this, PassengersButton, [this] { PassengersButtonClick(); });
+    bind(*this, ShipInfoButton, [this] { ShipInfoButtonClick(); });
+    bind(*this, UnitOrdersButton, [this] { UnitOrdersButtonClick(); });
+    bind(*this, RenameShipButton, [this] { RenameShipButtonClick(); });
+    if (UnitOrdersButton)
+        UnitOrdersButton->GetGameObject().SetActive(true);
+}
+
+Ref<Unit> ShipMenuController::playerUnit() const {
+    return hud ? hud->GetPlayerUnit() : nullptr;
+}
+
+void ShipMenuController::Update() {
+    // TODO(station): the docking-bay button's unit is the player's ship, once its controller exists.
+    const Ref<Unit> ship = playerUnit();
+    if (!ship)
+        return;
+    const Ref<UnitComponentHolder> holder = ship->GetComponents();
+    if (PassengersButton)
+        PassengersButton->Interactable = holder && holder->PassengerModule && holder->GetPassengerCount() > 0;
+    if (CargoButton) {
+        const Ref<CargoBayComponent> bay = holder ? holder->cargoBayComponent : nullptr;
+        CargoButton->Interactable = bay && !bay->IsEmpty();
+    }
+}
+
+void ShipMenuController::RenameShipButtonClick() {
+    const Ref<Unit> ship = playerUnit();
+    const Ref<UnitComponentHolder> holder = ship ? ship->GetComponents() : nullptr;
+    const Ref<UIScreenNavigator> screens = navigator();
+    if (!holder || !screens)
+        return;
+    if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
+        engine->SetPaused(true);
+    renamedShip = holder;
+    const Ref<ShipMenuController> self = this;
+    ScreenNavigatorExtensions::ShowRenameShipScreen(
+        *screens, *holder, [self, holder](RenameUnitScreen& sender, bool rename, const std::string& name) {
+            if (self) {
+                self->RenameShipConfirmed(sender, rename, name);
+                return;
+            }
+            // The HUD has gone, but the name and the pause are the player's still.
+            if (rename && holder)
+                holder->SetShipName(name);
+            if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
+                engine->SetPaused(false);
+        });
+}
+
+void ShipMenuController::RenameShipConfirmed(RenameUnitScreen& /*sender*/, bool rename, const std::string& name) {
+    // The ship the screen was opened for, even if the player has changed ship since.
+    if (rename && renamedShip)
+        renamedShip->SetShipName(name);
+    renamedShip = nullptr;
+    if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
+        engine->SetPaused(false);
+}
+
+void ShipMenuController::CargoButtonClick() {
+    // TODO(station): ShowUnitCargoScreen for the player's ship.
+}
+
+void ShipMenuController::ComponentsButtonClick() {
+    const Ref<Unit> ship = playerUnit();
+    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+        ScreenNavigatorExtensions::ShowUnitComponentsScreen(*screens, *ship);
+}
+
+void ShipMenuController::PassengersButtonClick() {
+    // TODO(station): ShowPassengerInfoScreen for the player's ship, with no dock.
+}
+
+void ShipMenuController::ShipInfoButtonClick() {
+    // TODO(station): ShowUnitInfoScreen for the player's ship.
+}
+
+void ShipMenuController::UnitOrdersButtonClick() {
+    const Ref<Unit> ship = playerUnit();
+    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+        ScreenNavigatorExtensions::ShowOrdersScreen(*screens, *ship);
+}
+
+} // namespace gatewake

@@ -1,0 +1,64 @@
+#include "ui/hud/orders/TargetInGameMenu.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
+#include "game/universe/sectors/WorldHelper.h"
+#include "platform/scene/Fields.h"
+#include "platform/widgets/Button.h"
+#include "ui/hud/HudScreenUI.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(TargetInGameMenu);
+
+void TargetInGameMenu::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("ToggleWaypointButton", ToggleWaypointButton, Optional);
+    fields("CargoTransferButton", CargoTransferButton, Optional);
+    fields("ScanTargetButton", ScanTargetButton, Optional);
+    fields.Operation("ScanTargetButtonOnClick", [this] { ScanTargetButtonOnClick(); });
+    fields.Operation("CargoTransferButtonClick", [this] { CargoTransferButtonClick(); });
+}
+
+Ref<Unit> TargetInGameMenu::target() const {
+    const Ref<HudScreenUI> hud = GetComponentInParent<HudScreenUI>();
+    return hud ? hud->GetCurrentTarget() : nullptr;
+}
+
+bool TargetInGameMenu::CanScan(const Unit* target) {
+    return target && target->IsValidAndNotDestroyed() && UnitExtensions::IsStationOrShip(*target);
+}
+
+void TargetInGameMenu::Update() {
+    // TODO(station): the waypoint button's target is the HUD's target, once its controller exists.
+    const Ref<Unit> current = target();
+    if (ScanTargetButton)
+        ScanTargetButton->Interactable = CanScan(current.Get());
+    if (CargoTransferButton) {
+        const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+        const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
+        CargoTransferButton->Interactable = player && current && WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get());
+    }
+}
+
+void TargetInGameMenu::ScanTargetButtonOnClick() {
+    const Ref<Unit> current = target();
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
+    if (!CanScan(current.Get()) || !player)
+        return;
+    engine->OnShipScanned(*current, *player);
+    // TODO(station): ShowShipScanScreen for the target.
+}
+
+void TargetInGameMenu::CargoTransferButtonClick() {
+    const Ref<Unit> current = target();
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
+    if (!player || !current || !WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get()))
+        return;
+    // TODO(station): ShowCargoTransferScreen between the player's ship and the target.
+}
+
+} // namespace gatewake
