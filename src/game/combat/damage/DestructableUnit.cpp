@@ -6,7 +6,10 @@
 #include "game/combat/damage/AnimatedUnitExplosion.h"
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/RecentAttacksLog.h"
+#include "game/combat/effects/MainCamera.h"
+#include "game/combat/effects/ShakeModule.h"
 #include "game/combat/effects/ShieldHitRenderer.h"
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/engine/controller/GameController.h"
@@ -111,10 +114,20 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
         applyToShieldsAndHull(info, sourceWorldPosition, sourceFaction, sourceUnit, damageType, shieldIndex, damage);
 
     Damaged.Raise(*this, sourceUnit, sourceFaction, damage);
-    // TODO(hud): when the unit is the follow camera's SpectateTarget (EngineWQD::unitSpectator),
-    // ShakeModule::StartShake for GameSettings::DamageShakeDuration with magnitude damage x
-    // GameSettings::DamageToShakeMagnitudeMultiplier.
+    shakeFollowCamera(*engine, damage);
     return info;
+}
+
+void DestructableUnit::shakeFollowCamera(const EngineWQD& engine, float damage) const {
+    const UnitSpectator* spectator = engine.unitSpectator.Get();
+    if (!spectator || !unit || spectator->SpectateTarget != unit)
+        return;
+    const MainCamera* camera = engine.GetMainCamera().Get();
+    ShakeModule* shake = camera ? camera->GetShakeModule().Get() : nullptr;
+    if (!shake)
+        return;
+    const GameSettings& settings = engine.GetGameSettings();
+    shake->StartShake(settings.DamageShakeDuration, damage * settings.DamageToShakeMagnitudeMultiplier);
 }
 
 float DestructableUnit::playerDamageMultiplier() const {

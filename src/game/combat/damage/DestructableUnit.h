@@ -8,6 +8,7 @@
 
 namespace gatewake {
 
+class EngineWQD;
 class Faction;
 class Unit;
 class UnitComponentHolder;
@@ -74,6 +75,8 @@ private:
     void PlayHullHitAudio();
     /// The difficulty's share for the player's and allied units, 1 for the others.
     float playerDamageMultiplier() const;
+    /// The camera that follows this unit shakes with the damage taken.
+    void shakeFollowCamera(const EngineWQD& engine, float damage) const;
     void applyToShieldsAndHull(UnitDamageInfo& info, const Vec3& sourceWorldPosition, Faction* sourceFaction,
                                Unit* sourceUnit, const DamageType& damageType, int shieldIndex, float damage);
     static bool isHitFacingDepleted(const UnitComponentHolder& holder, int shieldIndex);

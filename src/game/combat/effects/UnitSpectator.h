@@ -73,7 +73,7 @@ public:
     void MoveCameraToDesired(bool instant);
 
 private:
-    void Start() override;
+    void Awake() override;
     void FixedUpdate() override;
     void Update() override;
 
@@ -84,10 +84,11 @@ private:
     void expireTimeout();
     void easeCamera(const Unit& followed);
     Vec3 avoidObstacles(const Unit& followed, const Vec3& position) const;
-    bool isPaused() const;
+    EngineWQD* getEngine();
+    bool isPaused();
     /// The real-time clock's while paused, the game clock's otherwise.
-    double getTime() const;
-    float getDeltaTime() const;
+    double getTime();
+    float getDeltaTime();
 
     Vec3 camDesiredPosition;
     Quat camDesiredRotation;

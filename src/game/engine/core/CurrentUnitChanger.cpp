@@ -1,5 +1,6 @@
 #include "game/engine/core/CurrentUnitChanger.h"
 
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/ScreenNavigator.h"
@@ -69,8 +70,8 @@ void CurrentUnitChanger::changeNow(EngineWQD& engine, Person& player, Unit& unit
     else
         holder->SetPilot(&player);
     engine.SetUIFromPlayerStatus();
-    // TODO(hud): when the unit-following camera is active and enabled, snap it to its target
-    // (EngineWQD::SnapUnitSpectatorToTarget).
+    if (engine.unitSpectator && engine.unitSpectator->IsActiveAndEnabled())
+        engine.SnapUnitSpectatorToTarget();
 }
 
 } // namespace gatewake

@@ -10,6 +10,7 @@
 #include "game/combat/damage/RecentAttacksLog.h"
 #include "game/combat/effects/MainCamera.h"
 #include "game/combat/effects/ShieldHitRenderer.h"
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/EngineStats.h"
@@ -189,7 +190,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);
     fields("ShieldHitRenderer", shieldHitRenderer);
-    // TODO(hud): fields("UnitSpectator", unitSpectator);
+    fields("UnitSpectator", unitSpectator, Optional);
     fields("ShieldNHullRenderer", ShieldNHullRenderer);
 
     fields("TurretControllerPrefab", TurretControllerPrefab, Optional);

@@ -1,5 +1,6 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
@@ -85,7 +86,8 @@ void EngineWQD::exitWormhole() {
     if (activeSector)
         activeSector->SeparateOverlappingUnits();
     SetUIFromPlayerStatus();
-    // TODO(hud): when the unit-following camera is active and enabled, snap it to its target.
+    if (unitSpectator && unitSpectator->IsActiveAndEnabled())
+        SnapUnitSpectatorToTarget();
     if (unit && unit->GetActiveUnit())
         unit->GetActiveUnit()->PropelFromJumpGate();
     else if (LogWrapper::LogMsgs())

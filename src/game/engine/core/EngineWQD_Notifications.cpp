@@ -1,4 +1,5 @@
 #include "game/ai/pilots/TurretControllerSpawner.h"
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
@@ -120,7 +121,8 @@ void EngineWQD::NotifyUnitHangarBayChanged(Unit& unit, UnitHangarBay* oldBay, Un
 void EngineWQD::OnPlayerUnitDocked(Unit& unit) {
     if (unit.GetComponents())
         unit.GetComponents()->ClearTurretTargetsAndAutoFire();
-    // TODO(hud): the unit-following camera loses its target.
+    if (unitSpectator)
+        unitSpectator->RemoveTarget();
     if (const Ref<Unit> root = unit.GetRootUnit())
         UnloadPassengers(unit, *root);
     if (hud) {

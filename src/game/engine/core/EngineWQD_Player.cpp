@@ -1,5 +1,6 @@
 #include "game/combat/effects/CameraSpectator.h"
 #include "game/combat/effects/MainCamera.h"
+#include "game/combat/effects/UnitSpectator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineWQD.h"
@@ -168,7 +169,8 @@ void EngineWQD::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
     const Ref<Unit> newUnit = GetPlayerUnit();
     logVerbose(Format("{0}: changing player CurrentUnit from: {1} to {2}", *this, unitTextOrNull(oldUnit.Get()),
                       unitTextOrNull(newUnit.Get())));
-    // TODO(hud): the unit-following camera (`unitSpectator`) spectates the new unit, or nothing.
+    if (unitSpectator)
+        unitSpectator->SpectateTarget = newUnit;
     if (oldUnit) {
         oldUnit->Killed.Unsubscribe(*this, &EngineWQD::onPlayerUnitKilled);
         oldUnit->SectorChanged.Unsubscribe(*this, &EngineWQD::onPlayerUnitSectorChanged);
@@ -176,7 +178,8 @@ void EngineWQD::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
     if (newUnit) {
         if (hud)
             hud->SetCurrentTarget(nullptr);
-        // TODO(hud): the unit-following camera loses its target.
+        if (unitSpectator)
+            unitSpectator->RemoveTarget();
         newUnit->Killed.Subscribe(*this, &EngineWQD::onPlayerUnitKilled);
         newUnit->SectorChanged.Subscribe(*this, &EngineWQD::onPlayerUnitSectorChanged);
         if (newUnit->GetSector())
@@ -330,13 +333,21 @@ void EngineWQD::TrySetCameraSpectatorEnabled(bool enabled) {
         spectator->SetEnabled(enabled);
 }
 
-void EngineWQD::TrySetUnitSpectatorEnabled(bool) {
-    // TODO(hud): when `unitSpectator` exists and its enabled state differs, set it; on enabling snap it to its
-    // target (SnapUnitSpectatorToTarget), on disabling remove its target.
+void EngineWQD::TrySetUnitSpectatorEnabled(bool enabled) {
+    if (!unitSpectator || unitSpectator->IsEnabled() == enabled)
+        return;
+    unitSpectator->SetEnabled(enabled);
+    if (enabled)
+        SnapUnitSpectatorToTarget();
+    else
+        unitSpectator->RemoveTarget();
 }
 
 void EngineWQD::SnapUnitSpectatorToTarget() {
-    // TODO(hud): the unit-following camera recomputes its desired orientation and moves there at once.
+    if (!unitSpectator)
+        return;
+    unitSpectator->UpdateDesiredCameraOrientation();
+    unitSpectator->MoveCameraToDesired(true);
 }
 
 void EngineWQD::CameraStartSpectateUnit(Unit* unit, bool allowFlyby, bool allowViewport, bool allowOrbit) {
