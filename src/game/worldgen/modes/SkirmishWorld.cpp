@@ -8,6 +8,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/SkirmishScenarioData.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
@@ -71,11 +72,15 @@ void SkirmishWorld::OnAwake() {
 }
 
 void SkirmishWorld::placeScenarioSector(const SkirmishScenarioData& data) {
-    if (!data.sector || !NewGameRoot)
+    // A battle names its own sector; the set-up screens hand over the one the player chose.
+    Ref<Sector> sectorTemplate = data.sector;
+    if (!sectorTemplate && data.scenarioInfo)
+        sectorTemplate = data.scenarioInfo->InitialScene;
+    if (!sectorTemplate || !NewGameRoot)
         return;
     if (NewGameRoot->GetComponentInChildren<Sector>(Inactive::Include))
         return;
-    const Ref<GameObject> copy = Instantiate(Ref<GameObject>(&data.sector->GetGameObject()), NewGameRoot);
+    const Ref<GameObject> copy = Instantiate(Ref<GameObject>(&sectorTemplate->GetGameObject()), NewGameRoot);
     copy->SetActive(true);
     InitialScene = copy->GetComponent<Sector>();
 }

@@ -73,8 +73,8 @@ protected:
     Ref<Unit> spawnUnit(UnitClass& unitClass);
 
 private:
-    /// Copies the sector template that the load data names under the new-game root, when the scene has no sector of
-    /// its own, and makes it the initial sector.
+    /// Copies the sector template of the load data, or else of its scenario, under the new-game root when the scene
+    /// has no sector of its own, and makes it the initial sector.
     void placeScenarioSector(const SkirmishScenarioData& data);
     /// The team's classes without its empty entries.
     static std::vector<Ref<UnitClass>> presentShips(const SkirmishTeamParams& team);
