@@ -6,6 +6,7 @@
 #include "game/universe/player/PlayerWaypointController.h"
 #include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -33,7 +34,7 @@ Ref<SceneObject> firstTarget(const PlayerWaypointPath* path) {
 void HUDScannerDisplayListController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("ReverseScannerListOrder", ReverseScannerListOrder);
-    fields("HUD", HUD);
+    fields("HUD", HUD, Optional);
     fields("ListRefreshFrequency", ListRefreshFrequency);
     fields("ScannerDisplayList", ScannerDisplayList);
     fields("FilterToggles", FilterToggles, Optional);
@@ -141,6 +142,11 @@ void HUDScannerDisplayListController::SyncSelectedListItemWithHud() {
     else
         ScannerDisplayList->ClearSelection();
     syncingSelection = false;
+}
+
+void HUDScannerDisplayListController::Awake() {
+    if (!HUD)
+        HUD = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
 }
 
 void HUDScannerDisplayListController::Start() {

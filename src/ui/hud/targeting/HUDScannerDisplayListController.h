@@ -24,6 +24,7 @@ public:
     static constexpr int ItemCacheCapacity = 40;
 
     bool ReverseScannerListOrder = false;
+    /// The HUD above the list when the scene names none.
     Ref<HudScreenUI> HUD;
     /// Game seconds between rebuilds.
     float ListRefreshFrequency = 1;
@@ -43,6 +44,7 @@ public:
     void SyncSelectedListItemWithHud();
 
 private:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void Update() override;

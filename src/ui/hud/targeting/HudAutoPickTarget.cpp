@@ -8,6 +8,7 @@
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -22,7 +23,7 @@ GATEWAKE_COMPONENT(HudAutoPickTarget);
 void HudAutoPickTarget::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("CooldownTime", CooldownTime);
-    fields("HudScreen", hudScreen);
+    fields("HudScreen", hudScreen, Optional);
     fields("TargetScorer", TargetScorer);
 }
 
@@ -78,6 +79,11 @@ bool HudAutoPickTarget::IsProjectileValidAutoTarget(const Projectile& projectile
         return false;
     const Ref<Unit> player = hudScreen->GetPlayerUnit();
     return player && missile->GetTarget() == player && !missile->IsDisrupted() && missile->HasAquiredTarget();
+}
+
+void HudAutoPickTarget::Awake() {
+    if (!hudScreen)
+        hudScreen = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
 }
 
 void HudAutoPickTarget::Start() {

@@ -32,6 +32,7 @@ public:
     bool IsProjectileValidAutoTarget(const Projectile& projectile) const;
 
 private:
+    void Awake() override;
     void Start() override;
     void onScanComplete(HudAutoScanner& scanner);
 

@@ -5,12 +5,12 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
-#include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitController.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -58,7 +58,7 @@ void HudAutoScanner::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("AutoSearchTargetsInterval", AutoSearchTargetsInterval);
     fields("HudScanner", hudScanner);
-    fields("HudScreen", hudScreen);
+    fields("HudScreen", hudScreen, Optional);
 }
 
 void HudAutoScanner::UpdateTargetting(Unit& playerUnit) {
@@ -94,7 +94,6 @@ TargetScanResult HudAutoScanner::PerformTargetScan(bool /*ignoreCurrent*/, float
 
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Faction> localFaction = engine ? engine->GetLocalFaction() : nullptr;
-    const Ref<FactionDiscovery> discovery = localFaction ? localFaction->GetDiscovery() : nullptr;
     for (const Ref<Unit>& unit : cache) {
         if (!unit)
             continue;
@@ -113,8 +112,8 @@ TargetScanResult HudAutoScanner::PerformTargetScan(bool /*ignoreCurrent*/, float
         }
 
         const bool hostile = isHostileToLocal(*unit, localFaction.Get());
-        if (discovery && unit->IsDiscoverable())
-            discovery->DiscoverUnit(unit.Get(), true);
+        // TODO(factions): when unit->IsDiscoverable(), localFaction->GetDiscovery()->DiscoverUnit(unit, true), so that
+        // what the player has seen stays on the scanner at any distance.
         if (hostile)
             addHostile(result, *unit);
         else if (unit->IsOwnedByPlayer())
@@ -141,13 +140,8 @@ void HudAutoScanner::ClearCurrentTargetWhenInvalid(Unit& playerUnit) {
 bool HudAutoScanner::UnitStaticOrWithinTargetRange(const Unit& localUnit, const Unit& targetUnit) {
     if (worldIgnoresScanRange(localUnit))
         return true;
-    if (targetUnit.IsStatic()) {
-        const Ref<EngineWQD> engine = localUnit.GetEngine();
-        const Ref<Faction> localFaction = engine ? engine->GetLocalFaction() : nullptr;
-        const Ref<FactionDiscovery> discovery = localFaction ? localFaction->GetDiscovery() : nullptr;
-        if (discovery && discovery->IsUnitDiscovered(targetUnit))
-            return true;
-    }
+    // TODO(factions): true for a static target that the local faction has discovered
+    // (GetDiscovery()->IsUnitDiscovered(targetUnit)).
     const Ref<UnitComponentHolder> holder = localUnit.GetComponents();
     const double range = holder ? holder->ScanRange : 0.0;
     return (localUnit.GetTransform().GetPosition() - targetUnit.GetTransform().GetPosition()).Length() < range;
@@ -163,6 +157,8 @@ void HudAutoScanner::ClearTargetCache() {
 }
 
 void HudAutoScanner::Awake() {
+    if (!hudScreen)
+        hudScreen = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
     scannedUnitCache.reserve(ScannedUnitCacheCapacity);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hud/targeting/HudTargetSelector.h"
 
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/host/Input.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +13,7 @@ GATEWAKE_COMPONENT(HudTargetSelector);
 
 void HudTargetSelector::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("Hud", Hud);
+    fields("Hud", Hud, Optional);
 }
 
 void HudTargetSelector::OnPointerClick(MouseButton button) {
@@ -25,6 +26,8 @@ void HudTargetSelector::OnPointerClick(MouseButton button) {
 }
 
 void HudTargetSelector::Awake() {
+    if (!Hud)
+        Hud = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
     if (const Ref<Selectable> catcher = GetComponent<Selectable>())
         catcher->Clicked.Subscribe(*this, [this](MouseButton button) { OnPointerClick(button); });
 }

@@ -16,7 +16,6 @@ GATEWAKE_COMPONENT(TargetInScreenSelector);
 void TargetInScreenSelector::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("HudScanner", hudScanner);
-    fields("HudScreen", hudScreen, Optional);
     fields("SelectedPixelThreshold", SelectedPixelThreshold);
 }
 

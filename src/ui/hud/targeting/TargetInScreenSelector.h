@@ -6,15 +6,12 @@
 namespace gatewake {
 
 class HudScanner;
-class HudScreenUI;
 class Unit;
 
 /// A click or tap: targets the unit drawn nearest the pointer, within a few pixels.
 class TargetInScreenSelector : public Component {
 public:
     Ref<HudScanner> hudScanner;
-    /// The HUD whose scratch list is filled.
-    Ref<HudScreenUI> hudScreen;
     /// Screen pixels.
     float SelectedPixelThreshold = 90;
 

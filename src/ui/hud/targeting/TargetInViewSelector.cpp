@@ -3,6 +3,7 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/engine/controller/GameController.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "ui/hud/HudScreenUI.h"
@@ -16,7 +17,7 @@ GATEWAKE_COMPONENT(TargetInViewSelector);
 void TargetInViewSelector::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("TargetScorer", TargetScorer);
-    fields("HudScreen", hudScreen);
+    fields("HudScreen", hudScreen, Optional);
     fields("Scanner", Scanner);
 }
 
@@ -40,6 +41,11 @@ Ref<Unit> TargetInViewSelector::GetTargetInView() const {
         }
     }
     return best;
+}
+
+void TargetInViewSelector::Awake() {
+    if (!hudScreen)
+        hudScreen = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
 }
 
 void TargetInViewSelector::SelectTargetInView() {

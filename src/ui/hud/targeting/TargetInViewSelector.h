@@ -26,6 +26,9 @@ public:
     Ref<Unit> GetTargetInView() const;
     /// Makes that unit the HUD's target; none changes nothing.
     void SelectTargetInView();
+
+private:
+    void Awake() override;
 };
 
 } // namespace gatewake
