@@ -63,11 +63,23 @@ std::shared_ptr<ScenarioLoadData> SkirmishWorld::CreateDefaultLoadData() {
     return std::make_shared<SkirmishScenarioData>();
 }
 
+std::shared_ptr<SkirmishScenarioData> SkirmishWorld::battleData(const std::shared_ptr<ScenarioLoadData>& data) const {
+    if (auto battle = std::dynamic_pointer_cast<SkirmishScenarioData>(data))
+        return battle;
+    // Load data of another kind names no line-up: the world fights its own, for the scenario it was given.
+    auto fallback = DefaultLoadData ? std::make_shared<SkirmishScenarioData>(*DefaultLoadData)
+                                    : std::make_shared<SkirmishScenarioData>();
+    if (data) {
+        fallback->scenarioInfo = data->scenarioInfo;
+        fallback->FullSaveGamePath = data->FullSaveGamePath;
+    }
+    return fallback;
+}
+
 void SkirmishWorld::OnAwake() {
-    const std::shared_ptr<SkirmishScenarioData> data =
-        LoadData ? std::dynamic_pointer_cast<SkirmishScenarioData>(LoadData) : DefaultLoadData;
+    const std::shared_ptr<SkirmishScenarioData> data = battleData(LoadData);
     // A saved battle brings its sector with it.
-    if (data && data->FullSaveGamePath.empty())
+    if (data->FullSaveGamePath.empty())
         placeScenarioSector(*data);
 }
 
@@ -86,9 +98,7 @@ void SkirmishWorld::placeScenarioSector(const SkirmishScenarioData& data) {
 }
 
 void SkirmishWorld::OnNewGame() {
-    scenarioData = std::dynamic_pointer_cast<SkirmishScenarioData>(GetLastLoadedData());
-    if (!scenarioData)
-        scenarioData = std::make_shared<SkirmishScenarioData>();
+    scenarioData = battleData(GetLastLoadedData());
     WorldBase::OnNewGame();
     const Ref<EngineWQD> engine = GetEngine();
     if (engine->GetSectors().empty())

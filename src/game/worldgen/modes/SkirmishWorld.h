@@ -76,6 +76,8 @@ private:
     /// Copies the sector template of the load data, or else of its scenario, under the new-game root when the scene
     /// has no sector of its own, and makes it the initial sector.
     void placeScenarioSector(const SkirmishScenarioData& data);
+    /// The load data as a battle's, or the default line-up for load data of another kind.
+    std::shared_ptr<SkirmishScenarioData> battleData(const std::shared_ptr<ScenarioLoadData>& data) const;
     /// The team's classes without its empty entries.
     static std::vector<Ref<UnitClass>> presentShips(const SkirmishTeamParams& team);
 

@@ -1,0 +1,173 @@
+#include "game/engine/RunningWorld.h"
+
+#include "game/engine/scenarios/SkirmishScenarioData.h"
+#include "game/engine/scenarios/SkirmishScenarioParams.h"
+#include "game/factions/Faction.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitType.h"
+#include "game/worldgen/modes/SkirmishWorld.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace gatewake {
+
+namespace {
+
+constexpr std::string_view SceneName = "SkirmishWorld";
+
+Ref<UnitClass> shipClass(std::string_view name) {
+    return Resources::Load<UnitClass>(Format("Prefabs/WorldData/UnitClasses/{0}", name));
+}
+
+SkirmishTeamParams team(std::initializer_list<std::string_view> names) {
+    SkirmishTeamParams params;
+    for (const std::string_view name : names)
+        params.Ships.push_back(name.empty() ? nullptr : shipClass(name));
+    return params;
+}
+
+/// The ships of the active sector that belong to the faction.
+std::vector<Ref<Unit>> shipsOf(const EngineWQD& engine, const Faction* faction) {
+    std::vector<Ref<Unit>> ships;
+    for (const Ref<Unit>& unit : engine.GetUnits())
+        if (unit && !unit->IsDestroyed() && unit->GetUnitType() == UnitType::Ship &&
+            unit->GetFaction().Get() == faction)
+            ships.push_back(unit);
+    return ships;
+}
+
+double flatAngle(const Vec3& position) {
+    return std::atan2(position.x, position.z) * 180 / std::numbers::pi;
+}
+
+} // namespace
+
+class SkirmishWorldTest : public RunningWorld {
+protected:
+    Ref<WorldBase> startSkirmish(std::vector<SkirmishTeamParams> teams) {
+        auto data = std::make_shared<SkirmishScenarioData>();
+        data->scenarioInfo = controller->SkirmishScenarioInfo;
+        data->Teams = std::move(teams);
+        data->sector = controller->GetAllSectors().front();
+        controller->ScenarioLoader->LoadScenario(data);
+        const Ref<WorldBase> started = waitForWorld(SceneName);
+        engine = EngineWQD::GetInstance();
+        skirmish = started.As<SkirmishWorld>();
+        return started;
+    }
+
+    Ref<Faction> localFaction() const { return engine->GetLocalFaction(); }
+
+    Ref<SkirmishWorld> skirmish;
+};
+
+TEST_F(SkirmishWorldTest, TwoTeamsMakeFourFactionsAndFaceEachOtherAcrossTheCentre) {
+    ASSERT_TRUE(startSkirmish({team({"Kestrel", "Kestrel"}), team({"Raider"})})->HasInitialised());
+    ASSERT_TRUE(skirmish);
+
+    const std::vector<Ref<Faction>>& factions = skirmish->GetActiveAIFactions();
+    ASSERT_EQ(factions.size(), 4u);
+    for (std::size_t i = 0; i < factions.size(); ++i)
+        EXPECT_EQ(factions[i]->Name, Format("Team {0}", i + 1));
+
+    const Ref<Unit> player = engine->GetPlayerUnit();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetFaction(), localFaction());
+    const std::vector<Ref<Unit>> wingmen = shipsOf(*engine, factions[0].Get());
+    const std::vector<Ref<Unit>> enemies = shipsOf(*engine, factions[1].Get());
+    ASSERT_EQ(wingmen.size(), 1u);
+    ASSERT_EQ(enemies.size(), 1u);
+    // A team of two spans one spacing across its centre; a lone ship stands on its centre, half a turn away.
+    EXPECT_NEAR(Distance(player->GetTransform().GetLocalPosition(), wingmen[0]->GetTransform().GetLocalPosition()),
+                skirmish->UnitSpacing, 0.01);
+    EXPECT_THAT(enemies[0]->GetTransform().GetLocalPosition(),
+                IsNear(Vec3(0, 0, -skirmish->TeamDistanceFromOrigin), 0.01));
+    EXPECT_THAT((player->GetTransform().GetLocalPosition() + wingmen[0]->GetTransform().GetLocalPosition()) * 0.5,
+                IsNear(Vec3(0, 0, skirmish->TeamDistanceFromOrigin), 0.01));
+
+    EXPECT_FALSE(factions[0]->IsHostileTo(localFaction().Get()));
+    EXPECT_TRUE(factions[1]->IsHostileTo(localFaction().Get()));
+    EXPECT_TRUE(localFaction()->IsHostileTo(factions[1].Get()));
+    EXPECT_TRUE(factions[0]->IsHostileTo(factions[1].Get()));
+    EXPECT_TRUE(factions[1]->IsHostileTo(factions[0].Get()));
+}
+
+TEST_F(SkirmishWorldTest, TeamsWithoutShipsTakeNoPlaceAndThePlayersOwnTeamIsTheAlliedOne) {
+    // The first team holds only an empty entry, and the third is empty: two teams fight, half a turn apart, and the
+    // player flies the first ship of the second.
+    ASSERT_TRUE(
+        startSkirmish({team({""}), team({"Kestrel", "Kestrel"}), team({}), team({"Raider"})})->HasInitialised());
+    const std::vector<Ref<Faction>>& factions = skirmish->GetActiveAIFactions();
+    ASSERT_EQ(factions.size(), 4u);
+    EXPECT_EQ(skirmish->GetPlayerTeamFaction(), factions[1]);
+
+    const std::vector<Ref<Unit>> wingmen = shipsOf(*engine, factions[1].Get());
+    const std::vector<Ref<Unit>> enemies = shipsOf(*engine, factions[3].Get());
+    ASSERT_EQ(wingmen.size(), 1u);
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_TRUE(shipsOf(*engine, factions[0].Get()).empty());
+    EXPECT_NEAR(std::abs(flatAngle(enemies[0]->GetTransform().GetLocalPosition()) -
+                         flatAngle(engine->GetPlayerUnit()->GetTransform().GetLocalPosition())),
+                180, 5);
+
+    EXPECT_FALSE(factions[1]->IsHostileTo(localFaction().Get()));
+    EXPECT_FALSE(localFaction()->IsHostileTo(factions[1].Get()));
+    EXPECT_TRUE(factions[3]->IsHostileTo(localFaction().Get()));
+}
+
+TEST_F(SkirmishWorldTest, ALineUpWithoutAnyShipFailsToStart) {
+    const ExpectedError failure("No team has any ships");
+    const Ref<WorldBase> started = startSkirmish({team({"", ""}), team({})});
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(started->HasFailedToStart());
+}
+
+TEST_F(SkirmishWorldTest, EveryBattleStartsInItsOwnSectorAndIsFoughtUntilOneSideIsLeft) {
+    std::vector<Ref<ScenarioInfo>> battles;
+    for (const Ref<ScenarioInfo>& scenario : controller->GetLoadedScenarioInfos())
+        if (scenario && scenario->GetGameObject().GetComponent<SkirmishScenarioParams>())
+            battles.push_back(scenario);
+    ASSERT_GE(battles.size(), 6u);
+    // The first battle, the smallest, is started last and fought out.
+    std::ranges::reverse(battles);
+
+    for (const Ref<ScenarioInfo>& battle : battles) {
+        const Ref<SkirmishScenarioParams> preset = battle->GetGameObject().GetComponent<SkirmishScenarioParams>();
+        ASSERT_GE(preset->Teams.size(), 2u) << battle->Title;
+        auto data = std::make_shared<SkirmishScenarioData>();
+        data->scenarioInfo = battle;
+        data->Teams = preset->Teams;
+        controller->ScenarioLoader->LoadScenario(data);
+        const Ref<WorldBase> started = waitForWorld(SceneName, world.Get());
+        ASSERT_TRUE(started && started->HasInitialised()) << battle->Title;
+        world = started;
+        engine = EngineWQD::GetInstance();
+        ASSERT_TRUE(engine->GetActiveSector()) << battle->Title;
+        EXPECT_EQ(engine->GetActiveSector()->Name, battle->SectorName) << battle->Title;
+        EXPECT_TRUE(engine->GetPlayerUnit()) << battle->Title;
+    }
+
+    // The player's ship counts with its team.
+    skirmish = world.As<SkirmishWorld>();
+    const auto sidesLeft = [&] {
+        std::set<const Faction*> sides;
+        for (const Ref<Faction>& faction : skirmish->GetActiveAIFactions())
+            if (!shipsOf(*engine, faction.Get()).empty())
+                sides.insert(faction == skirmish->GetPlayerTeamFaction() ? localFaction().Get() : faction.Get());
+        if (!shipsOf(*engine, localFaction().Get()).empty())
+            sides.insert(localFaction().Get());
+        return sides.size();
+    };
+    EXPECT_GE(sidesLeft(), 2u);
+    Time::SetScale(Time::MaxScale);
+    const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 240);
+    EXPECT_TRUE(ended) << "sides left: " << sidesLeft();
+}
+
+} // namespace gatewake
