@@ -19,7 +19,7 @@
 #include "platform/host/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/effects/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/targeting/TargetInScreenSelector.h"
@@ -262,13 +262,15 @@ void HudScreenUI::updateTurnIndicator(const Unit& playerUnit) {
     if (!sprite)
         return;
     sprite->SetActive(true);
-    if (const Ref<MeshRenderer> renderer = sprite->GetComponent<MeshRenderer>())
-        if (const Ref<Material> material = renderer->GetOwnMaterial())
-            material->Cutoff = 1 - std::abs(desiredBearing) / 360;
+    // The arc still to turn: a quarter turn left to go draws a quarter of the disc.
+    if (const Ref<Sprite> picture = sprite->GetComponent<Sprite>(); picture && picture->look.material)
+        picture->look.material->Cutoff = 1 - std::abs(desiredBearing) / 360;
     const Ref<UnitClass> unitClass = playerUnit.GetUnitClass();
     const float scale = (unitClass ? unitClass->GetShieldRingRadius() : 1.0f) * TurnSpriteShieldRingMultiplier;
     Transform& transform = sprite->GetTransform();
-    transform.SetLocalScale(Vec3(scale, scale, scale));
+    // A mirrored arc stays mirrored, so that one picture serves both turns.
+    const float mirror = transform.GetLocalScale().x < 0 ? -1.0f : 1.0f;
+    transform.SetLocalScale(Vec3(mirror * scale, scale, scale));
     transform.SetPosition(playerUnit.GetTransform().GetPosition() + TurnSpritePositionOffset);
     transform.SetLocalRotation(Quat::Euler(Vec3(90, localYaw(playerUnit), 0)));
 }
