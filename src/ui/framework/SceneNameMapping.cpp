@@ -9,14 +9,18 @@
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/hud/orders/OrdersScreen.h"
 #include "ui/menus/BattlesScreen.h"
 #include "ui/menus/CreditsUI.h"
 #include "ui/menus/MainMenuUI.h"
+#include "ui/menus/PauseMenuUI.h"
+#include "ui/menus/RenameUnitScreen.h"
 #include "ui/menus/ScenariosUI.h"
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
+#include "ui/station/UnitPickerScreen.h"
 
 #include <string>
 #include <typeindex>
@@ -50,15 +54,16 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     // TODO(menus): LoadGameUI GameData::LoadGameScene, OptionsUI GameData::OptionsScene, FactionSettingsScreen
     // GameData::FactionSettingsScene, TestScreen GameData::TestScreenScene.
-    // TODO(station): UnitPickerScreen GameData::UnitPickerScene.
+    map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
     // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
     // TODO(station): CargoTransferScreen GameData::CargoTransferScene.
     // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
     // TODO(station): BuySectorIntelScreen GameData::BuySectorIntelScene, BountyScreen GameData::BountyScene,
     // ShipScanScreen GameData::ShipScanScene.
     map(typeid(MessageBoxScreen), GameData::MessageBoxScene);
-    // TODO(menus): OrdersScreen GameData::OrdersScene, with the HUD; RenameUnitScreen GameData::RenameUnitScene,
-    // PropertyScreen GameData::PropertyScene.
+    map(typeid(OrdersScreen), GameData::OrdersScene);
+    map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
+    // TODO(menus): PropertyScreen GameData::PropertyScene.
     // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
     // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
     // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
@@ -75,7 +80,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(HudScreen), GameData::HudScene);
     // TODO(menus): LogScreen GameData::PlayerLogScene.
     map(typeid(DialogController), GameData::DialogScene);
-    // TODO(menus): PauseMenuUI GameData::IngameMenuScene.
+    map(typeid(PauseMenuUI), GameData::IngameMenuScene);
     map(typeid(IntroCinematic), GameData::CinematicScene);
     map(typeid(EndGameUI), GameData::EndGameScene);
     // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.

@@ -53,16 +53,14 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
 // ShowCargoPricesScreen, ShowCargoTradeItemScreen, ShowCargoTradeScreen, ShowCargoTransferScreen,
 // ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
-// ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRenameScreen, ShowRenameShipScreen, ShowRenameUnitScreen,
-// ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen, ShowSellShipScreen, ShowShipScanScreen,
-// ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitInfoScreen, ShowUnitMainScreen,
-// ShowUnitPicker and its routine, ShowUnitPickerForPlayerPossibleHomeBases) open their screens through `open` once
-// the screens exist. The home-base picker also needs the faction discovery's list of discovered units, which has no
-// body yet. An opening replaces the callback and the items that an earlier one gave a reused screen: it
-// clears the screen's event and list before it adds its own.
+// ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen,
+// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitInfoScreen,
+// ShowUnitMainScreen) open their screens through `open` once the screens exist. An opening replaces the callback
+// and the items that an earlier one gave a reused screen: it clears the screen's event and list before it adds its
+// own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
-// ShowOrdersScreen, ShowPauseMenu, ShowPropertyScreen, ShowScenariosScreen, ShowSectorMapScreen, ShowTestScreen,
+// ShowPropertyScreen, ShowScenariosScreen, ShowSectorMapScreen, ShowTestScreen,
 // ShowTransactionsScreen, ShowTutorialsScreen, ShowUniverseGameTypeScreen, ShowUniverseMapScreen,
 // ShowUniverseScenePicker).
 
@@ -79,9 +77,8 @@ void ScreenNavigatorExtensions::ShowScreenType(UIScreenNavigator& uiController, 
                                                GameObject* screenContext) {
     if (screenType == UIScreenType::OrdersScreen) {
         const Ref<Unit> unit = screenContext ? screenContext->GetComponent<Unit>() : nullptr;
-        if (unit) {
-            // TODO(menus): ShowOrdersScreen(uiController, *unit), once the orders screen exists.
-        }
+        if (unit)
+            ShowOrdersScreen(uiController, *unit);
         return;
     }
     LogWrapper::Log(Format("Unable to show screen type: {0}. Not implemented", EnumName(screenType)),

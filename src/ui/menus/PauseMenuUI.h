@@ -3,7 +3,6 @@
 #include "game/engine/interface/MessageBoxResult.h"
 #include "ui/framework/EngineScreenUI.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +18,6 @@ public:
     static constexpr std::string_view QuitQuestion = "Are you sure you want to quit?";
     static constexpr std::string_view SavedText = "Game saved OK";
     static constexpr std::string_view SaveFailedText = "Game save failed";
-    /// The longest pilot name that goes into a save file's name.
-    static constexpr std::size_t MaxFileNamePilotLength = 32;
 
     Ref<Button> ResumeButton;
     /// Hidden until saving exists.
@@ -46,12 +43,6 @@ public:
     void QuitButton_Activated();
     /// Quits to the main menu on OK.
     void MessageBox_Dismissed(MessageBoxResult result);
-
-    /// The pilot's name as it may stand in a file name: no separators or control characters, bounded in length,
-    /// "Unknown" when nothing is left.
-    static std::string GetFileNameSafePilotName(const std::string& pilotName);
-    /// "{0}_{1}_{2}": the global save counter, the safe pilot name and the world's save count, both padded to three.
-    static std::string GetSaveFileName(int saveCount, const std::string& pilotName, int worldSaveCount);
 
 protected:
     void awake() override;

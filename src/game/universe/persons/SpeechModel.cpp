@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
+#include "game/engine/interface/InGameMenuController.h"
 #include "game/factions/Faction.h"
 #include "game/universe/persons/DialogEvent.h"
 #include "game/universe/persons/Person.h"
@@ -91,8 +92,19 @@ void SpeechModel::Start() {
         DismissDialogButton->Clicked.Subscribe(*this, [this](MouseButton) { dismissActiveRequest(); });
         DismissDialogButton->GetGameObject().SetActive(activeRequest && activeRequest->AllowSkip);
     }
-    // TODO(hud): subscribe OnMenuChanged to the MenuChanged event of the HUD's in-game menu controller.
+    listenToInGameMenus();
     refreshVisibility();
+}
+
+void SpeechModel::listenToInGameMenus() {
+    // The speech box sits on the HUD, whose menus it must not talk over.
+    const Ref<HudScreen> hud = GetComponentInParent<HudScreen>();
+    const Ref<InGameMenuController> menus =
+        hud ? hud->GetScreenObject().GetComponentInChildren<InGameMenuController>(Inactive::Include) : nullptr;
+    if (!menus)
+        return;
+    menus->MenuChanged.Subscribe(*this, [this](InGameMenuController& sender) { OnMenuChanged(sender.IsMenuOpen()); });
+    OnMenuChanged(menus->IsMenuOpen());
 }
 
 void SpeechModel::Update() {

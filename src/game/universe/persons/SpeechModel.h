@@ -132,6 +132,8 @@ private:
     void setActiveRequest(SpeechRequest* request);
     void refreshDisplay();
     void refreshVisibility();
+    /// Hides the text box while a panel of the HUD's in-flight menus is open.
+    void listenToInGameMenus();
     void dismissActiveRequest();
     Ref<EngineWQD> getEngine() const;
     float secondsToShow(const std::string& text) const;

@@ -5,7 +5,6 @@
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
-#include "game/factions/FactionDiscovery.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -46,14 +45,13 @@ std::vector<Ref<Unit>> findTargets(const Unit& orderedUnit, const std::function<
     const Ref<Faction> faction = engine ? engine->GetLocalFaction() : nullptr;
     if (!faction)
         return targets;
-    if (const Ref<FactionDiscovery> discovery = faction->GetDiscovery())
-        for (const Ref<Unit>& unit : discovery->GetDiscoveredUnits())
-            if (isOtherLiveUnit(unit.Get(), orderedUnit) && discoveredFilter(*unit))
-                targets.push_back(unit);
+    // TODO(factions): first the units discovered by the faction (`FactionDiscovery::GetDiscoveredUnits`), in their
+    // order, that pass `discoveredFilter` and are other live units than the ship.
+    (void)discoveredFilter;
     if (const std::vector<Ref<Unit>>* ships = faction->GetUnitsByType(UnitType::Ship))
         for (const Ref<Unit>& ship : *ships)
-            if (isOtherLiveUnit(ship.Get(), orderedUnit) && std::find(targets.begin(), targets.end(), ship) == targets.end() &&
-                fitsInDock(orderedUnit, *ship))
+            if (isOtherLiveUnit(ship.Get(), orderedUnit) &&
+                std::find(targets.begin(), targets.end(), ship) == targets.end() && fitsInDock(orderedUnit, *ship))
                 targets.push_back(ship);
     return targets;
 }
@@ -63,8 +61,7 @@ void openPicker(const Unit& orderedUnit, std::vector<Ref<Unit>> targets, std::st
     const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
     if (!navigator)
         return;
-    ScreenNavigatorExtensions::ShowUnitPicker(*navigator,
-                                              UnitExtensions::OrderByDistanceFromUnit(targets, orderedUnit),
+    ScreenNavigatorExtensions::ShowUnitPicker(*navigator, UnitExtensions::OrderByDistanceFromUnit(targets, orderedUnit),
                                               orderedUnit.GetSector().Get(), false, std::move(callback),
                                               std::string(title));
 }

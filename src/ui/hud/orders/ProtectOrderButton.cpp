@@ -17,8 +17,7 @@ bool ProtectOrderButton::ShouldBeInteractable() const {
     if (!OrderButton::ShouldBeInteractable())
         return false;
     const Ref<Unit> target = GetTargetUnit();
-    return IsOtherGroupTarget(target.Get()) && GetOrderedUnitIsMobile() &&
-           !GetOrderedUnit()->IsHostileTo(target.Get());
+    return IsOtherGroupTarget(target.Get()) && GetOrderedUnitIsMobile() && !GetOrderedUnit()->IsHostileTo(target.Get());
 }
 
 void ProtectOrderButton::StartOrder() {

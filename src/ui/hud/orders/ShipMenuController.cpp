@@ -1,7 +1,7 @@
 #include "ui/hud/orders/ShipMenuController.h"
 
-#include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"

@@ -1,9 +1,9 @@
 #include "ui/hud/orders/TargetInGameMenu.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
-#include "game/universe/sectors/WorldHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "ui/hud/HudScreenUI.h"
@@ -38,7 +38,8 @@ void TargetInGameMenu::Update() {
     if (CargoTransferButton) {
         const Ref<EngineWQD> engine = EngineWQD::GetInstance();
         const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
-        CargoTransferButton->Interactable = player && current && WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get());
+        CargoTransferButton->Interactable =
+            player && current && WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get());
     }
 }
 

@@ -1,0 +1,145 @@
+#include "ui/menus/PauseMenuUI.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/ScreenNavigator.h"
+#include "game/engine/interface/UIController.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
+#include "platform/scene/Fields.h"
+#include "platform/widgets/Button.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIScreenNavigator.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(PauseMenuUI);
+
+namespace {
+
+void bind(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
+    if (button)
+        button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
+            if (pressed == MouseButton::Left)
+                handler();
+        });
+}
+
+} // namespace
+
+void PauseMenuUI::Describe(Fields& fields) {
+    EngineScreenUI<>::Describe(fields);
+    fields("ResumeButton", ResumeButton, Optional);
+    fields("SaveGameButton", SaveGameButton, Optional);
+    fields("LoadGameButton", LoadGameButton, Optional);
+    fields("OptionsButton", OptionsButton, Optional);
+    fields("QuitButton", QuitButton, Optional);
+}
+
+void PauseMenuUI::awake() {
+    EngineScreenUI<>::awake();
+    bind(*this, ResumeButton, [this] { ResumeButton_Activated(); });
+    bind(*this, SaveGameButton, [this] { SaveGameButton_Activated(); });
+    bind(*this, LoadGameButton, [this] { LoadGameButton_Activated(); });
+    bind(*this, OptionsButton, [this] { OptionsButton_Activated(); });
+    bind(*this, QuitButton, [this] { QuitButton_Activated(); });
+}
+
+void PauseMenuUI::refresh() {
+    EngineScreenUI<>::refresh();
+    // Before the world is ready the button keeps the state that the scene gives it.
+    if (EngineWQD::LoadedAndReady)
+        RefreshSaveButtonInteractable();
+}
+
+bool PauseMenuUI::AllowSave() const {
+    const Ref<EngineWQD> engine = GetEng();
+    if (!engine)
+        return false;
+    const Ref<WorldPlayerPermissions> permissions = engine->world ? engine->world->GetPermissions() : nullptr;
+    if (permissions && !permissions->AllowSaving)
+        return false;
+    if (!engine->GetGameSettings().SaveOnlyWhenDocked)
+        return true;
+    const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    const Ref<Person> person = player ? player->GetPerson() : nullptr;
+    const Ref<Unit> unit = person ? person->GetCurrentUnit() : nullptr;
+    if (!unit)
+        return false;
+    return UnitExtensions::IsStation(*unit) || unit->IsDocked();
+}
+
+void PauseMenuUI::RefreshSaveButtonInteractable() {
+    if (SaveGameButton)
+        SaveGameButton->Interactable = AllowSave();
+}
+
+void PauseMenuUI::ResumeButton_Activated() {
+    if (IsCurrentScreen())
+        NavigateBack();
+}
+
+void PauseMenuUI::SaveGameButton_Activated() {
+    // TODO(savegame): EngineIO::Save of the running engine, then "Game saved OK" or "Game save failed" in a message
+    // box with an OK button; the button stays hidden until then.
+}
+
+void PauseMenuUI::LoadGameButton_Activated() {
+    // TODO(savegame): the load-game screen on top of the menu; the button stays hidden until then.
+}
+
+void PauseMenuUI::OptionsButton_Activated() {
+    // TODO(menus): the options screen on top of the menu; the button stays hidden until then.
+}
+
+void PauseMenuUI::QuitButton_Activated() {
+    const Ref<UIController> ui = UIController::GetInstance();
+    if (!ui)
+        return;
+    const Ref<PauseMenuUI> self = this;
+    ui->ShowMessageBox(
+        std::string(QuitQuestion), MessageBoxButtons::OkCancel,
+        [self](MessageBoxResult result) {
+            if (self)
+                self->MessageBox_Dismissed(result);
+        },
+        MessageBoxIcon::Question, std::string());
+}
+
+void PauseMenuUI::MessageBox_Dismissed(MessageBoxResult result) {
+    if (result == MessageBoxResult::Ok)
+        UI::QuitToMainMenu();
+}
+
+bool PauseMenuUI::onNavigatingBack() {
+    if (!EngineScreenUI<>::onNavigatingBack())
+        return false;
+    // A game that was running resumes at time scale 1; one that was paused already stays paused.
+    if (const Ref<EngineWQD> engine = GetEng())
+        engine->SetPaused(wasPaused.value_or(false));
+    return true;
+}
+
+// ---- Opening ----
+
+void ScreenNavigatorExtensions::ShowPauseMenu(UIScreenNavigator& uiController, bool wasPaused) {
+    const auto request = ScreenNavigationRequest::For<PauseMenuUI>();
+    uiController.NavigateToScreen(request, true);
+    uiController.StartRoutine([](std::shared_ptr<ScreenNavigationRequest> pending, bool paused) -> Routine {
+        co_await NextFrame();
+        const Ref<PauseMenuUI> screen = pending->ResultConcrete<PauseMenuUI>();
+        if (!screen)
+            co_return;
+        screen->SetWasPaused(paused);
+        if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
+            engine->SetPaused(true);
+        screen->Refresh();
+    }(request, wasPaused));
+}
+
+} // namespace gatewake
