@@ -15,8 +15,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/framework/ScreenNavigatorExtensions.h"
-#include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/ShipComponentsItemList.h"
 
 namespace gatewake {
@@ -186,10 +184,10 @@ void UnitComponentsScreen::ChangeTurretAmmo() {
 void UnitComponentsScreen::ShowInfo() {
     const Ref<ComponentBase> component = selectedComponent();
     const Ref<ComponentClass> componentClass = component ? component->GetComponentClass() : nullptr;
-    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
-    if (!componentClass || !navigator)
+    if (!componentClass)
         return;
-    ScreenNavigatorExtensions::ShowComponentInfoScreen(*navigator, *componentClass);
+    // TODO(station): ScreenNavigatorExtensions::ShowComponentInfoScreen(navigator, *componentClass), once the
+    // component information screen exists; until then the scene keeps the info button hidden.
 }
 
 } // namespace gatewake
