@@ -96,18 +96,31 @@ std::optional<Vec2> findReachablePoint(const ShownWidget& shown) {
     return std::nullopt;
 }
 
+std::optional<MouseButton> parseButton(std::string_view word) {
+    if (word == "left")
+        return MouseButton::Left;
+    if (word == "right")
+        return MouseButton::Right;
+    if (word == "middle")
+        return MouseButton::Middle;
+    return std::nullopt;
+}
+
 bool isQuitting(const ShownWidget& shown) {
     return std::ranges::find(QuittingCaptions, shown.text) != QuittingCaptions.end();
 }
 
 } // namespace
 
-Driver::Driver(Program& program, bool isTouch, std::uint64_t seed) : program(program), isTouch(isTouch), random(seed) {
-    commands = {
-        {"click", &Driver::click},   {"hold", &Driver::hold},   {"drag", &Driver::drag}, {"wheel", &Driver::wheel},
-        {"key", &Driver::key},       {"type", &Driver::type},   {"wait", &Driver::wait}, {"screen", &Driver::screen},
-        {"expect", &Driver::expect}, {"state", &Driver::state}, {"dump", &Driver::dump}, {"shot", &Driver::shot},
-        {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},   {"load", &Driver::load}, {"audit", &Driver::audit}};
+Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double startedAt)
+    : program(program), isTouch(isTouch), random(seed), startedAt(startedAt) {
+    commands = {{"click", &Driver::click},   {"hold", &Driver::hold},     {"drag", &Driver::drag},
+                {"wheel", &Driver::wheel},   {"key", &Driver::key},       {"type", &Driver::type},
+                {"wait", &Driver::wait},     {"screen", &Driver::screen}, {"expect", &Driver::expect},
+                {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
+                {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
+                {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
+                {"clock", &Driver::clock}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -190,8 +203,9 @@ ShownWidget Driver::findClickable(const std::string& name) {
     return found;
 }
 
-void Driver::pushPointer(PointerEvent::Kind kind, Vec2 point) {
-    Input::Push(PointerEvent{kind, point, isTouch ? Finger : PointerEvent::Mouse, MouseButton::Left});
+void Driver::pushPointer(PointerEvent::Kind kind, Vec2 point, MouseButton button) {
+    Input::Push(
+        PointerEvent{kind, point, isTouch ? Finger : PointerEvent::Mouse, isTouch ? MouseButton::Left : button});
 }
 
 void Driver::moveTo(Vec2 point) {
@@ -199,16 +213,16 @@ void Driver::moveTo(Vec2 point) {
     runFrames(1);
 }
 
-void Driver::press(Vec2 point) {
+void Driver::press(Vec2 point, MouseButton button) {
     // A mouse is over a place before it presses there; a finger simply lands.
     if (!isTouch)
         moveTo(point);
-    pushPointer(PointerEvent::Kind::Down, point);
+    pushPointer(PointerEvent::Kind::Down, point, button);
     runFrames(1);
 }
 
-void Driver::release(Vec2 point) {
-    pushPointer(PointerEvent::Kind::Up, point);
+void Driver::release(Vec2 point, MouseButton button) {
+    pushPointer(PointerEvent::Kind::Up, point, button);
     runFrames(1);
 }
 
@@ -377,6 +391,60 @@ void Driver::tilt(const std::string& argument) {
         throw DriveError("expects three numbers, in g");
     Input::SetAcceleration({numbers[0], numbers[1], numbers[2]});
     runFrames(1);
+}
+
+void Driver::point(const std::string& argument) {
+    // "point X Y [left|right|middle] [SECONDS]": X and Y are fractions of the display from its top left corner, so
+    // that a script presses the same place of the picture at any size.
+    const std::vector<std::string> words = Split(Trim(argument), " ");
+    if (words.size() < 2 || words.size() > 4)
+        throw DriveError("expects X and Y as fractions of the display, then a button and seconds held if wanted");
+    const double across = parseNumber(words[0]);
+    const double down = parseNumber(words[1]);
+    if (across < 0 || across > 1 || down < 0 || down > 1)
+        throw DriveError("the place must lie on the display, between 0 and 1 both ways");
+    MouseButton button = MouseButton::Left;
+    double seconds = 0;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (const std::optional<MouseButton> named = parseButton(words[i]))
+            button = *named;
+        else
+            seconds = parseSeconds(words[i]);
+    }
+    if (isTouch && button != MouseButton::Left)
+        throw DriveError("a finger has no other button");
+    const Vec2 display = Host::GetDisplay().GetSize();
+    const Vec2 place{display.x * across, display.y * (1 - down)};
+    press(place, button);
+    if (seconds > 0)
+        runSeconds(seconds);
+    release(place, button);
+}
+
+void Driver::fingers(const std::string& argument) {
+    // "fingers SECONDS NAME | NAME ...": every finger lands in the same frame and lifts after the time together.
+    if (!isTouch)
+        throw DriveError("needs --touch: a mouse is one pointer");
+    const std::string_view text = Trim(argument);
+    const std::size_t space = text.find_first_of(" \t");
+    if (space == std::string_view::npos)
+        throw DriveError("expects seconds, then the controls' names between bars");
+    const double seconds = parseSeconds(text.substr(0, space));
+    std::vector<Vec2> places;
+    for (const std::string& name : Split(Trim(text.substr(space + 1)), "|"))
+        places.push_back(findClickable(std::string(Trim(name))).screenRect.Centre());
+    if (places.size() < 2)
+        throw DriveError("names one control: use hold");
+    for (std::size_t i = 0; i < places.size(); ++i)
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, places[i], Finger + ToInt(i)});
+    runSeconds(seconds);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, places[i], Finger + ToInt(i)});
+    runFrames(1);
+}
+
+void Driver::clock(const std::string& argument) {
+    fmt::print("clock {}: {:.3f} s\n", Trim(argument), Host::ReadStopwatch() - startedAt);
 }
 
 void Driver::load(const std::string& argument) {

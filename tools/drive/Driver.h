@@ -17,7 +17,8 @@ class Program;
 /// where a widget is on the screen, so that what the player could not click, it cannot either.
 class Driver {
 public:
-    Driver(Program& program, bool isTouch, std::uint64_t seed);
+    /// `startedAt` is the stopwatch's reading when the process began, for `clock`.
+    Driver(Program& program, bool isTouch, std::uint64_t seed, double startedAt);
 
     /// Throws a `DriveError` that names the script's line at the first command that fails.
     void Run(const std::vector<ScriptLine>& lines);
@@ -47,15 +48,21 @@ private:
     void tilt(const std::string& argument);
     void load(const std::string& argument);
     void audit(const std::string& argument);
+    /// A press at a place of the display rather than on a control, as on the world behind the interface.
+    void point(const std::string& argument);
+    /// Several fingers on several controls at once, as a touch player steers and fires together.
+    void fingers(const std::string& argument);
+    /// Prints the real seconds since the drive began, for measuring how long the game takes to get somewhere.
+    void clock(const std::string& argument);
 
     /// The control shown with that caption or object name, where a press reaches it; waits for it to appear.
     ShownWidget findClickable(const std::string& name);
-    void press(Vec2 point);
+    void press(Vec2 point, MouseButton button = MouseButton::Left);
     void moveTo(Vec2 point);
-    void release(Vec2 point);
+    void release(Vec2 point, MouseButton button = MouseButton::Left);
     void tap(Vec2 point);
     void dragFrom(Vec2 from, Vec2 offset);
-    void pushPointer(PointerEvent::Kind kind, Vec2 point);
+    void pushPointer(PointerEvent::Kind kind, Vec2 point, MouseButton button = MouseButton::Left);
     void monkeyStep();
     /// Runs frames until no screen is fading, so that an audit sees what the player is left looking at.
     void waitForRest();
@@ -65,6 +72,7 @@ private:
     Program& program;
     bool isTouch;
     Random random;
+    double startedAt;
     std::map<std::string, Command, std::less<>> commands;
 };
 

@@ -4,6 +4,7 @@
 #include "Driver.h"
 
 #include "platform/core/Log.h"
+#include "platform/host/Host.h"
 #include "platform/host/Program.h"
 #include "platform/host/Window.h"
 
@@ -24,6 +25,7 @@ bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
 
 int main(int argumentCount, char** arguments) {
     using namespace gatewake;
+    const double startedAt = Host::ReadStopwatch();
     try {
         const ProgramOptions options = ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)});
         if (options.rest.size() != 1) {
@@ -34,7 +36,7 @@ int main(int argumentCount, char** arguments) {
         // Only a script that takes pictures needs a renderer.
         Program program(options, wantsPictures(lines) ? Presentation::Offscreen : Presentation::Headless);
         program.Start();
-        Driver(program, options.isTouch, options.seed.value_or(0)).Run(lines);
+        Driver(program, options.isTouch, options.seed.value_or(0), startedAt).Run(lines);
         return 0;
     } catch (const HostError& failure) {
         fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
