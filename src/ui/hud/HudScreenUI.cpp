@@ -168,7 +168,6 @@ void HudScreenUI::start() {
     // TODO(scripting): on the dialog controller's CommsStageShown, drop the pending speech of the stage's owner
     // pilot (SpeechModel::RemoveRequestsFromPilot), once comms handlers exist.
     if (engine) {
-        listenedEngine = engine;
         engine->PlayerUnitChanged.Subscribe(
             *this, [this](EngineWQD&, Ref<Unit> oldUnit) { onPlayerUnitChanged(std::move(oldUnit)); });
     }
@@ -179,10 +178,8 @@ void HudScreenUI::start() {
 }
 
 void HudScreenUI::onDestroy() {
-    if (listenedEngine)
-        listenedEngine->PlayerUnitChanged.UnsubscribeAll(*this);
-    if (currentTarget)
-        currentTarget->Killed.UnsubscribeAll(*this);
+    // The handlers on the engine and the target go with the HUD by themselves; the engine or the target may already
+    // have ended when the whole scene ends.
     if (instance == this)
         instance = nullptr;
     EngineScreenUI::onDestroy();

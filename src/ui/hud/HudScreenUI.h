@@ -319,8 +319,6 @@ private:
     Ref<TractorTurretComponent> playerTractorTurret;
     bool playerUnitHasChanged = false;
     bool commsButtonShown = false;
-    /// The engine whose player-unit event the HUD listens to.
-    Ref<EngineWQD> listenedEngine;
 };
 
 } // namespace gatewake

@@ -14,6 +14,9 @@
 #include "platform/widgets/Button.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/hud/QuickMsgDisplay.h"
+#include "ui/menus/PauseMenuUI.h"
+
+#include <typeindex>
 
 #include <vector>
 
@@ -28,6 +31,13 @@ protected:
         if (HasFatalFailure())
             return;
         hud->CurrentTargetChanged.Subscribe(*hud, [this](HudScreen&, Ref<Unit> old) { changes.push_back(old); });
+    }
+
+    // The scene outlives the test, and its end may still change the target.
+    void TearDown() override {
+        if (hud)
+            hud->CurrentTargetChanged.UnsubscribeAll(*hud);
+        HudWorld::TearDown();
     }
 
     ActiveUnitShip& ship() const { return *player->GetActiveUnit()->GetActiveUnitShip(); }
@@ -178,12 +188,15 @@ TEST_F(HudScreen_, ATurnKeyEndsAutoTurn) {
 // ---- Going back ----
 
 TEST_F(HudScreen_, EscapeInFlightOpensThePauseMenuAndKeepsTheHud) {
+    // A screen answers the back key once it has faded in.
+    ASSERT_TRUE(RunUntil([&] { return hud->GetFadingState() == ScreenFadeState::None; }, 3));
     pressKey(Key::Escape);
-    RunFrames(3);
     const Ref<UIScreenNavigator> screens = ui->screenNavigator;
+    const auto current = [&] { return screens->GetCurrentScreen().Get(); };
+    ASSERT_TRUE(RunUntil([&] { return current() && current() != static_cast<ScreenBase*>(hud.Get()); }, 3));
+    EXPECT_EQ(current()->GetScreenType(), std::type_index(typeid(PauseMenuUI)));
     EXPECT_EQ(screens->GetRootScreen().Get(), static_cast<ScreenBase*>(hud.Get()));
-    ASSERT_TRUE(screens->GetCurrentScreen());
-    EXPECT_NE(screens->GetCurrentScreen().Get(), static_cast<ScreenBase*>(hud.Get()));
+    EXPECT_TRUE(hud->IsInNavigationStack());
 }
 
 // A turret bought or sold at a station changes the ship while another screen covers the HUD.
