@@ -5,6 +5,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -35,7 +36,9 @@ void CapacitorControlUI::SetHideableObjectsActive(bool active) {
 
 void CapacitorControlUI::Awake() {
     engine = EngineWQD::GetInstance();
-    hud = HudScreenUI::GetInstance();
+    hud = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
+    if (!hud)
+        hud = HudScreenUI::GetInstance();
     lastCapacitorValue = GetCapacitorNormalizedValue();
 }
 

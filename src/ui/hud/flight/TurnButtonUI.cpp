@@ -19,6 +19,8 @@ void TurnButtonUI::Describe(Fields& fields) {
 }
 
 void TurnButtonUI::OnButtonPressed() {
+    if (!Hud)
+        Hud = HudScreenUI::GetInstance();
     if (!Hud || !Hud->AllowPlayerSteering)
         return;
     const Ref<Unit> player = Hud->GetPlayerUnit();

@@ -4,6 +4,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
@@ -75,7 +76,7 @@ void TurretGridUI::RefreshFireButton() {
 
 void TurretGridUI::awake() {
     if (!hud)
-        hud = HudScreenUI::GetInstance();
+        hud = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
     if (FireSelectedTurretsButton)
         FireSelectedTurretsButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
             if (pressed == MouseButton::Left)
@@ -110,7 +111,8 @@ void TurretGridUI::OnRefreshing() {
 }
 
 Ref<Unit> TurretGridUI::hudTarget() const {
-    return hud ? hud->GetCurrentTarget() : nullptr;
+    const Ref<HudScreenUI> screen = hud ? hud : HudScreenUI::GetInstance();
+    return screen ? screen->GetCurrentTarget() : nullptr;
 }
 
 } // namespace gatewake

@@ -15,6 +15,7 @@
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Strings.h"
@@ -97,7 +98,8 @@ Ref<ActiveTurret> TurretUI::GetCurrentTurret() const {
 }
 
 void TurretUI::SetCurrentTurret(ActiveTurret* value) {
-    if (currentActiveTurret.Get() == value)
+    // By handle: a weapon destroyed since reads as none, yet the selector still shows it and must redraw.
+    if (currentActiveTurret.GetHandle() == Ref<ActiveTurret>(value).GetHandle())
         return;
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(Format("{0}: Changed turret to: {1}", ToString(), value ? value->ToString() : "None"),
@@ -188,7 +190,8 @@ void TurretUI::ToggleTurretAutoFire() {
     const Ref<ActiveTurret> turret = GetCurrentTurret();
     if (!turret)
         return;
-    const bool isOn = AutoFireHudButton ? AutoFireHudButton->IsOn() : IsCurrentTurretActive();
+    // The toggle has already flipped itself when its click arrives; what it showed is the weapon's state.
+    const bool isOn = IsCurrentTurretActive();
     const TurretGroups group = groupOf(*turret);
     if (isOn) {
         turret->SetCurrentTarget(nullptr);
@@ -239,16 +242,20 @@ bool TurretUI::ShouldTurretHaveAutoFire(ActiveTurret& turret) {
 
 void TurretUI::Awake() {
     if (!Hud)
-        Hud = HudScreenUI::GetInstance();
+        Hud = VarnObjectHelper::FindInParentsOrSelf<HudScreenUI>(&GetGameObject());
 }
 
 void TurretUI::Start() {
+    if (!Hud)
+        Hud = HudScreenUI::GetInstance();
     // The empty state first, so that a ship without weapons shows nothing stale.
     OnCurrentTurretChanged();
     ToggleTurret();
 }
 
 void TurretUI::Update() {
+    if (!Hud)
+        Hud = HudScreenUI::GetInstance();
     const Ref<ActiveTurret> turret = GetCurrentTurret();
     if (!turret) {
         ToggleTurret();
