@@ -130,22 +130,40 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
     // Let the first scene come up before the first command looks at it. What went wrong while it did fails the run
     // as much as what goes wrong later.
     runFrames(2);
-    if (Log::CountErrors() > 0)
+    if (countErrors() > 0)
         throw DriveError(Format("{0}: an error was logged at start-up", lines.empty() ? "-" : lines.front().file));
     for (const ScriptLine& line : lines) {
-        const int errorsBefore = Log::CountErrors();
+        const int errorsBefore = countErrors();
         try {
             run(line);
         } catch (const std::exception& failure) {
             throw DriveError(
                 Format("{0}:{1}: {2} {3}: {4}", line.file, line.number, line.command, line.argument, failure.what()));
         }
-        if (Log::CountErrors() > errorsBefore)
+        if (countErrors() > errorsBefore)
             throw DriveError(
                 Format("{0}:{1}: {2} {3}: an error was logged", line.file, line.number, line.command, line.argument));
         if (Host::IsQuitRequested())
             return;
     }
+}
+
+void Driver::Tolerate(const std::string& errors) {
+    for (const std::string& text : Split(errors, "|"))
+        if (!Trim(text).empty())
+            toleratedTexts.emplace_back(Trim(text));
+    // The message still shows, so that nobody forgets that the fault is there.
+    Log::SetSink([this, print = Log::SetSink({})](LogLevel level, const std::string& message) {
+        const auto isKnown = [&](const std::string& text) { return message.find(text) != std::string::npos; };
+        if (level == LogLevel::Error && std::ranges::any_of(toleratedTexts, isKnown))
+            ++toleratedCount;
+        if (print)
+            print(level, message);
+    });
+}
+
+int Driver::countErrors() const {
+    return Log::CountErrors() - toleratedCount;
 }
 
 void Driver::run(const ScriptLine& line) {

@@ -20,6 +20,10 @@ public:
     /// `startedAt` is the stopwatch's reading when the process began, for `clock`.
     Driver(Program& program, bool isTouch, std::uint64_t seed, double startedAt);
 
+    /// Lets errors that contain one of the texts, written between bars, pass, so that a run can go on past a fault
+    /// that is known and reported.
+    void Tolerate(const std::string& errors);
+
     /// Throws a `DriveError` that names the script's line at the first command that fails.
     void Run(const std::vector<ScriptLine>& lines);
 
@@ -27,6 +31,8 @@ private:
     using Command = void (Driver::*)(const std::string& argument);
 
     void run(const ScriptLine& line);
+    /// The errors logged so far, less those tolerated.
+    int countErrors() const;
     void runFrames(int count);
     void runSeconds(double seconds);
     /// Runs frames until the test holds; false when the time passes first.
@@ -73,6 +79,8 @@ private:
     bool isTouch;
     Random random;
     double startedAt;
+    std::vector<std::string> toleratedTexts;
+    int toleratedCount = 0;
     std::map<std::string, Command, std::less<>> commands;
 };
 

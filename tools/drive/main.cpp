@@ -1,5 +1,7 @@
-// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] FILE|-
-// Plays the game from a script; exits non-zero at the first command that fails or error that is logged.
+// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] FILE|-
+// Plays the game from a script; exits non-zero at the first command that fails or error that is logged. --tolerate
+// lets errors that contain TEXT (or one of several between bars) pass, to go on past a fault that is known: no
+// play-through in tests/ uses it.
 
 #include "Driver.h"
 
@@ -11,11 +13,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace {
 
-constexpr std::string_view Usage = "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] FILE|-";
+constexpr std::string_view Usage =
+    "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] FILE|-";
+constexpr std::array<std::string_view, 1> OwnFlags{"--tolerate"};
 
 bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
     return std::ranges::any_of(lines, [](const gatewake::ScriptLine& line) { return line.command == "shot"; });
@@ -27,16 +32,26 @@ int main(int argumentCount, char** arguments) {
     using namespace gatewake;
     const double startedAt = Host::ReadStopwatch();
     try {
-        const ProgramOptions options = ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)});
-        if (options.rest.size() != 1) {
+        const ProgramOptions options =
+            ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)}, OwnFlags);
+        std::vector<std::string> rest = options.rest;
+        std::string tolerated;
+        if (rest.size() == 3 && rest[0] == OwnFlags[0]) {
+            tolerated = rest[1];
+            rest.erase(rest.begin(), rest.begin() + 2);
+        }
+        if (rest.size() != 1 || (!tolerated.empty() && tolerated.find_first_not_of(' ') == std::string::npos)) {
             fmt::print(stderr, "{}\n", Usage);
             return 2;
         }
-        const std::vector<ScriptLine> lines = Script::Read(options.rest.front());
+        const std::vector<ScriptLine> lines = Script::Read(rest.front());
         // Only a script that takes pictures needs a renderer.
         Program program(options, wantsPictures(lines) ? Presentation::Offscreen : Presentation::Headless);
         program.Start();
-        Driver(program, options.isTouch, options.seed.value_or(0), startedAt).Run(lines);
+        Driver driver(program, options.isTouch, options.seed.value_or(0), startedAt);
+        if (!tolerated.empty())
+            driver.Tolerate(tolerated);
+        driver.Run(lines);
         return 0;
     } catch (const HostError& failure) {
         fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
