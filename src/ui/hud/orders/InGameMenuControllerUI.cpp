@@ -34,7 +34,10 @@ void InGameMenuControllerUI::Describe(Fields& fields) {
 }
 
 void InGameMenuControllerUI::Awake() {
+    // The HUD above the menus, or else the world scene's own.
     hud = GetComponentInParent<HudScreenUI>();
+    if (!hud)
+        hud = HudScreenUI::GetInstance();
     engine = EngineWQD::GetInstance();
     if (OpenMenuButton)
         OpenMenuButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {

@@ -43,7 +43,10 @@ void ShipMenuController::Describe(Fields& fields) {
 }
 
 void ShipMenuController::Awake() {
+    // The HUD above the panel, or else the world scene's own.
     hud = GetComponentInParent<HudScreenUI>();
+    if (!hud)
+        hud = HudScreenUI::GetInstance();
     bind(*this, CargoButton, [this] { CargoButtonClick(); });
     bind(*this, ComponentsButton, [this] { ComponentsButtonClick(); });
     bind(*this, PassengersButton, [this] { PassengersButtonClick(); });

@@ -22,7 +22,9 @@ void TargetInGameMenu::Describe(Fields& fields) {
 }
 
 Ref<Unit> TargetInGameMenu::target() const {
-    const Ref<HudScreenUI> hud = GetComponentInParent<HudScreenUI>();
+    Ref<HudScreenUI> hud = GetComponentInParent<HudScreenUI>();
+    if (!hud)
+        hud = HudScreenUI::GetInstance();
     return hud ? hud->GetCurrentTarget() : nullptr;
 }
 

@@ -1,0 +1,117 @@
+#include "ui/hud/orders/OrdersWorld.h"
+
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "platform/core/Time.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TextField.h"
+#include "ui/hud/orders/InGameMenuBase.h"
+#include "ui/hud/orders/InGameMenuControllerUI.h"
+#include "ui/menus/RenameUnitScreen.h"
+
+#include <string>
+
+namespace gatewake {
+
+namespace {
+
+/// The HUD's menus on a canvas of their own over the HUD's world.
+class InGameMenus_ : public OrdersWorld {
+protected:
+    void SetUp() override {
+        OrdersWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        const Ref<GameObject> canvas = SpawnYaml("base: Widgets/Canvas\nCanvas: {Order: 50}\n"
+                                                 "children: [{name: Menus, base: Widgets/Hud/Menus}]");
+        menus = canvas->GetComponentInChildren<InGameMenuControllerUI>();
+        ASSERT_TRUE(menus);
+        menus->MenuChanged.Subscribe(*menus, [this](InGameMenuController&) { ++changes; });
+        RunFrames(1);
+    }
+
+    Ref<Button> buttonNamed(const std::string& path) const {
+        const Ref<GameObject> found = menus->GetGameObject().Find(path);
+        return found ? found->GetComponent<Button>() : nullptr;
+    }
+
+    std::string openMenu() const {
+        const Ref<InGameMenuBase> open = menus->GetCurrentGameMenu();
+        return open ? open->GetGameObject().GetName() : "none";
+    }
+
+    Ref<InGameMenuControllerUI> menus;
+    int changes = 0;
+};
+
+TEST_F(InGameMenus_, TheMenuButtonOpensTheFirstPanelAndStepsBackThroughThoseOpenedFromIt) {
+    click(*buttonNamed("Bar/Menu"));
+    EXPECT_EQ(openMenu(), "FirstMenu");
+    click(*buttonNamed("FirstMenu/Ship"));
+    EXPECT_EQ(openMenu(), "ShipMenu");
+    EXPECT_FALSE(menus->GetGameObject().Find("FirstMenu")->IsActiveSelf()) << "one panel at a time";
+    click(*buttonNamed("Bar/Menu"));
+    EXPECT_EQ(openMenu(), "FirstMenu");
+    click(*buttonNamed("Bar/Menu"));
+    EXPECT_EQ(openMenu(), "none");
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(InGameMenus_, APanelLeftAloneClosesAfterTheTimeoutOnTheRealClockUnlessItMayNot) {
+    Time::SetScale(0);
+    click(*buttonNamed("Bar/Menu"));
+    RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
+    EXPECT_EQ(openMenu(), "FirstMenu");
+    click(*buttonNamed("FirstMenu/Navigation"));
+    RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
+    EXPECT_EQ(openMenu(), "NavigationMenu") << "a press inside the menus restarts the timeout";
+    RunSeconds(2);
+    EXPECT_EQ(openMenu(), "none") << "the timeout runs on while the game is paused";
+
+    click(*buttonNamed("Bar/Menu"));
+    menus->GetCurrentGameMenu()->AllowAutoClose = false;
+    RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout + 1);
+    EXPECT_EQ(openMenu(), "FirstMenu");
+}
+
+TEST_F(InGameMenus_, TimeRunsFasterWhileTheButtonIsHeldAndPauseResumesAtNormalSpeed) {
+    const Ref<Button> faster = buttonNamed("Bar/Time");
+    const Vec2 centre = faster->GetWidget().GetScreenRect().Centre();
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+    Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+    RunFrames(30);
+    EXPECT_GT(Time::GetScale(), 1) << "held down, the button compresses time every frame";
+    Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
+    RunFrames(1);
+
+    click(*buttonNamed("Bar/Pause"));
+    EXPECT_TRUE(engine->IsPaused());
+    click(*buttonNamed("Bar/Pause"));
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_F(InGameMenus_, LeavingTheRenameScreenByGoingBackResumesTheGameAndKeepsTheName) {
+    const std::string name = player->GetComponents()->GetShipName();
+    click(*buttonNamed("Bar/Menu"));
+    click(*buttonNamed("FirstMenu/Ship"));
+    click(*buttonNamed("ShipMenu/Rename"));
+    const Ref<RenameUnitScreen> rename = waitForCurrent<RenameUnitScreen>();
+    ASSERT_TRUE(rename);
+    EXPECT_TRUE(engine->IsPaused());
+    EXPECT_EQ(rename->InputField->GetText(), name);
+    rename->InputField->SetText("Other");
+    // The back key waits for the screen to have faded in.
+    RunSeconds(1);
+
+    Input::Push(KeyEvent{Key::Escape, true});
+    RunFrames(1);
+    Input::Push(KeyEvent{Key::Escape, false});
+    RunFrames(2);
+    EXPECT_FALSE(rename->IsCurrentScreen());
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_EQ(player->GetComponents()->GetShipName(), name);
+}
+
+} // namespace
+
+} // namespace gatewake
