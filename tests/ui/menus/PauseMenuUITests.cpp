@@ -1,0 +1,93 @@
+#include "ui/hud/orders/OrdersWorld.h"
+
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/WorldPlayerPermissions.h"
+#include "platform/core/Time.h"
+#include "ui/framework/MessageBoxScreen.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/menus/PauseMenuUI.h"
+
+namespace gatewake {
+
+namespace {
+
+class PauseMenu_ : public OrdersWorld {
+protected:
+    Ref<PauseMenuUI> openMenu() {
+        ScreenNavigatorExtensions::ShowPauseMenu(*navigator, engine->IsPaused());
+        const Ref<PauseMenuUI> menu = waitForCurrent<PauseMenuUI>();
+        // The back key and the buttons wait for the menu to have faded in.
+        RunSeconds(1);
+        return menu;
+    }
+};
+
+TEST_F(PauseMenu_, ItPausesAndResumingRestoresWhatItFound) {
+    Time::SetScale(2);
+    const Ref<PauseMenuUI> menu = openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(engine->IsPaused());
+    menu->ResumeButton_Activated();
+    RunFrames(2);
+    EXPECT_TRUE(hud->IsCurrentScreen());
+    EXPECT_EQ(Time::GetScale(), 1) << "a running game resumes at normal speed";
+
+    engine->SetPaused(true);
+    openMenu()->ResumeButton_Activated();
+    RunFrames(2);
+    EXPECT_TRUE(engine->IsPaused()) << "a game that was paused stays paused";
+}
+
+TEST_F(PauseMenu_, TheBackKeyOnTheHudOpensTheMenuAndOnTheMenuResumes) {
+    RunSeconds(1);
+    Input::Push(KeyEvent{Key::Escape, true});
+    RunFrames(1);
+    Input::Push(KeyEvent{Key::Escape, false});
+    const Ref<PauseMenuUI> menu = waitForCurrent<PauseMenuUI>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(engine->IsPaused());
+    RunSeconds(1);
+    Input::Push(KeyEvent{Key::Escape, true});
+    RunFrames(1);
+    Input::Push(KeyEvent{Key::Escape, false});
+    RunFrames(2);
+    EXPECT_TRUE(hud->IsCurrentScreen());
+    EXPECT_FALSE(engine->IsPaused());
+}
+
+TEST_F(PauseMenu_, QuitThenCancelLeavesTheMenuOpenAndTheGamePaused) {
+    const Ref<PauseMenuUI> menu = openMenu();
+    ASSERT_TRUE(menu);
+    menu->QuitButton_Activated();
+    const Ref<MessageBoxScreen> box = waitForCurrent<MessageBoxScreen>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetText(), "Are you sure you want to quit?");
+    box->Cancel();
+    RunFrames(2);
+    EXPECT_TRUE(menu->IsCurrentScreen());
+    EXPECT_TRUE(engine->IsPaused());
+}
+
+TEST_F(PauseMenu_, SavingFollowsTheWorldsPermissionAndTheDockRule) {
+    const Ref<PauseMenuUI> menu = openMenu();
+    ASSERT_TRUE(menu);
+    GameSettings& settings = engine->GetGameSettings();
+    const bool dockRule = settings.SaveOnlyWhenDocked;
+    settings.SaveOnlyWhenDocked = false;
+    EXPECT_TRUE(menu->AllowSave());
+    settings.SaveOnlyWhenDocked = true;
+    EXPECT_FALSE(menu->AllowSave()) << "flying in space";
+    settings.SaveOnlyWhenDocked = false;
+    const Ref<WorldPlayerPermissions> permissions = engine->world->GetPermissions();
+    ASSERT_TRUE(permissions);
+    const bool allowed = permissions->AllowSaving;
+    permissions->AllowSaving = false;
+    EXPECT_FALSE(menu->AllowSave());
+    permissions->AllowSaving = allowed;
+    settings.SaveOnlyWhenDocked = dockRule;
+    EXPECT_FALSE(menu->SaveGameButton->GetGameObject().IsActiveSelf()) << "saving comes later";
+}
+
+} // namespace
+
+} // namespace gatewake
