@@ -56,7 +56,7 @@ public:
 
     /// Loads the scene that the game begins with. Throws a `HostError` with one clear line when it is missing or
     /// broken.
-    void Start(std::string_view firstScene = "Scenes/Main");
+    void Start(std::string_view firstScene = "Scenes/Splash");
 
     /// One frame of that many real seconds, and draws it unless told not to.
     void RunFrame(double realSeconds, bool draw = true);

@@ -73,7 +73,7 @@ protected:
 
     Ref<WorldBase> leaveToMainMenu() {
         controller->QuitToMainMenu();
-        return waitForWorld("MainMenuWorld");
+        return waitForWorld("menu_scene");
     }
 
     Ref<GameController> controller;

@@ -122,7 +122,7 @@ TEST_F(WorldLifecycle, ABrokenGameEndsInFailedToStartGameAndGoesBackToTheMenu) {
     EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Intro);
 
     ui->DismissMessageBox(MessageBoxResult::Ok);
-    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    const Ref<WorldBase> menu = waitForWorld("menu_scene");
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->HasInitialised());
 }
@@ -146,7 +146,7 @@ TEST_F(WorldLifecycle, AWorldWithBrokenContentEndsInFailedToStartGame) {
     EXPECT_TRUE(ui->MessageBoxes[0].Message.starts_with("Failed to start game"));
     RunSeconds(1);
     ui->DismissMessageBox(MessageBoxResult::Ok);
-    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    const Ref<WorldBase> menu = waitForWorld("menu_scene");
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->HasInitialised());
 }
@@ -226,7 +226,7 @@ TEST_F(WorldLifecycle, QuittingFromTheEndScreenReturnsToTheMainMenu) {
     const Ref<WorldBase> world = startFirstFlight();
     ASSERT_TRUE(world && world->HasInitialised());
     world->NotifyPlayerRequireExit(false);
-    const Ref<WorldBase> menu = waitForWorld("MainMenuWorld");
+    const Ref<WorldBase> menu = waitForWorld("menu_scene");
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->HasInitialised());
     EXPECT_FALSE(menu->GetEngine()->GetLocalPlayer());

@@ -1,0 +1,93 @@
+#include "ui/menus/MenuWorld.h"
+
+#include "game/combat/active/ActiveSectorData.h"
+#include "game/combat/effects/CameraSpectator.h"
+#include "game/universe/unitclasses/UnitType.h"
+#include "game/universe/units/Unit.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "ui/menus/AutoSpectator.h"
+#include "ui/menus/SkirmishSetupScreen.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(MenuTestDialog);
+
+namespace {
+
+using MainMenu = MenuWorld;
+
+TEST_F(MainMenu, ShowsItsVersionAndHidesWhatComesLater) {
+    EXPECT_EQ(UIScreenNavigator::GetInstance()->GetCurrentScreen(), Ref<ScreenBase>(menu));
+    ASSERT_TRUE(menu->VersionText);
+    EXPECT_EQ(menu->VersionText->Text, "Version: 1.6.1.0");
+    // Saves cannot be read yet: continue and load stay hidden, and so do tutorials.
+    EXPECT_FALSE(menu->ContinueGameButton->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(menu->LoadGameButton->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(menu->TutorialsButton->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(MainMenu, StaysInvisibleUntilItsWorldIsReadyAndForAMomentAfterItIsEnabled) {
+    // A second visit: the menu of the new world must not show while that world loads, nor in its first 0.4 s.
+    const Ref<MainMenuUI> first = menu;
+    controller->QuitToMainMenu();
+    double shownAfter = -1;
+    const bool shown = RunUntil(
+        [&] {
+            const Ref<MainMenuUI> next = Scenes::FindComponent<MainMenuUI>();
+            if (!next || next == first)
+                return false;
+            if (next->GetCanvasGroupAlpha() > 0 && shownAfter < 0) {
+                EXPECT_TRUE(EngineWQD::LoadedAndReady);
+                shownAfter = next->GetTimeSinceLastEnabled();
+            }
+            return next->GetCanvasGroupAlpha() >= 1;
+        },
+        MenuStartTimeout);
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shownAfter, MainMenuUI::MinTimeBeforeFadeIn);
+}
+
+TEST_F(MainMenu, ReopensTheScreenOfTheLastLaunchOnceAndForgetsIt) {
+    controller->LaunchOrigin = EngineLaunchSource::Skirmish;
+    const Ref<MainMenuUI> first = menu;
+    controller->QuitToMainMenu();
+    ASSERT_TRUE(waitForMenu(first.Get()));
+    ASSERT_TRUE(waitForScreen<SkirmishSetupScreen>()) << "the skirmish set-up was not reopened";
+    EXPECT_EQ(controller->LaunchOrigin, EngineLaunchSource::Unspecified);
+
+    // A later visit by other means opens nothing over the menu.
+    const Ref<MainMenuUI> second = menu;
+    controller->QuitToMainMenu();
+    ASSERT_TRUE(waitForMenu(second.Get()));
+    RunFrames(5);
+    EXPECT_EQ(UIScreenNavigator::GetInstance()->GetCurrentScreen(), Ref<ScreenBase>(menu));
+}
+
+TEST_F(MainMenu, InstantActionStartsAPresetSkirmishWithoutChangingTheLaunchOrigin) {
+    menu->InstantAction();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued.front(), controller->SkirmishScenarioInfo);
+    ASSERT_TRUE(lastSkirmish);
+    EXPECT_GE(lastSkirmish->Teams.size(), 2u);
+    EXPECT_TRUE(lastSkirmish->sector) << "a random sector is chosen";
+    EXPECT_FALSE(lastSkirmish->RandomShipComponents);
+    EXPECT_EQ(controller->LaunchOrigin, EngineLaunchSource::Unspecified);
+    // The background universe goes while the loading screen shows.
+    EXPECT_FALSE(Scenes::FindComponent<ActiveSectorData>());
+}
+
+TEST_F(MainMenu, TheCameraFollowsShipsOfTheMenuWorldAndSwitchesBetweenThem) {
+    const Ref<AutoSpectator> spectator = Scenes::FindComponent<AutoSpectator>();
+    ASSERT_TRUE(spectator);
+    ASSERT_TRUE(RunUntil([&] { return spectator->GetSpectatingUnit() != nullptr; }, 20)) << "no ship is watched";
+    const Ref<Unit> first = spectator->GetSpectatingUnit();
+    EXPECT_EQ(first->GetUnitType(), UnitType::Ship);
+    EXPECT_EQ(EngineWQD::GetInstance()->GetCameraSpectator()->GetTarget(), Ref<GameObject>(&first->GetGameObject()));
+    // The next switch picks a ship of another root.
+    ASSERT_TRUE(RunUntil([&] { return spectator->GetSpectatingUnit() != first; }, 30)) << "the camera never switched";
+    EXPECT_NE(spectator->GetSpectatingUnit()->GetRootUnit(), first->GetRootUnit());
+}
+
+} // namespace
+} // namespace gatewake
