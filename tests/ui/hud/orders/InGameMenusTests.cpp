@@ -45,12 +45,12 @@ protected:
 
 TEST_F(InGameMenus_, TheMenuButtonOpensTheFirstPanelAndStepsBackThroughThoseOpenedFromIt) {
     click(*buttonNamed("Bar/Menu"));
-    EXPECT_EQ(openMenu(), "FirstMenu");
-    click(*buttonNamed("FirstMenu/Ship"));
     EXPECT_EQ(openMenu(), "ShipMenu");
-    EXPECT_FALSE(menus->GetGameObject().Find("FirstMenu")->IsActiveSelf()) << "one panel at a time";
+    click(*buttonNamed("ShipMenu/Navigation"));
+    EXPECT_EQ(openMenu(), "NavigationMenu");
+    EXPECT_FALSE(menus->GetGameObject().Find("ShipMenu")->IsActiveSelf()) << "one panel at a time";
     click(*buttonNamed("Bar/Menu"));
-    EXPECT_EQ(openMenu(), "FirstMenu");
+    EXPECT_EQ(openMenu(), "ShipMenu");
     click(*buttonNamed("Bar/Menu"));
     EXPECT_EQ(openMenu(), "none");
     EXPECT_EQ(changes, 4);
@@ -60,8 +60,8 @@ TEST_F(InGameMenus_, APanelLeftAloneClosesAfterTheTimeoutOnTheRealClockUnlessItM
     Time::SetScale(0);
     click(*buttonNamed("Bar/Menu"));
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
-    EXPECT_EQ(openMenu(), "FirstMenu");
-    click(*buttonNamed("FirstMenu/Navigation"));
+    EXPECT_EQ(openMenu(), "ShipMenu");
+    click(*buttonNamed("ShipMenu/Navigation"));
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
     EXPECT_EQ(openMenu(), "NavigationMenu") << "a press inside the menus restarts the timeout";
     RunSeconds(2);
@@ -70,7 +70,7 @@ TEST_F(InGameMenus_, APanelLeftAloneClosesAfterTheTimeoutOnTheRealClockUnlessItM
     click(*buttonNamed("Bar/Menu"));
     menus->GetCurrentGameMenu()->AllowAutoClose = false;
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout + 1);
-    EXPECT_EQ(openMenu(), "FirstMenu");
+    EXPECT_EQ(openMenu(), "ShipMenu");
 }
 
 TEST_F(InGameMenus_, TimeRunsFasterWhileTheButtonIsHeldAndPauseResumesAtNormalSpeed) {
@@ -93,7 +93,6 @@ TEST_F(InGameMenus_, TimeRunsFasterWhileTheButtonIsHeldAndPauseResumesAtNormalSp
 TEST_F(InGameMenus_, LeavingTheRenameScreenByGoingBackResumesTheGameAndKeepsTheName) {
     const std::string name = player->GetComponents()->GetShipName();
     click(*buttonNamed("Bar/Menu"));
-    click(*buttonNamed("FirstMenu/Ship"));
     click(*buttonNamed("ShipMenu/Rename"));
     const Ref<RenameUnitScreen> rename = waitForCurrent<RenameUnitScreen>();
     ASSERT_TRUE(rename);
