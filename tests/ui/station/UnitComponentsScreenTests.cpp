@@ -5,13 +5,18 @@
 #include "game/universe/components/InstalledComponents.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/ScreenAudit.h"
 #include "ui/station/ShipComponentsHelper.h"
 #include "ui/station/ShipComponentsItemList.h"
 #include "ui/station/UnitComponentsScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +171,32 @@ TEST_F(UnitComponentsScreenTest, TheAmmunitionChangeIsOfferedForWhatTheHoldHolds
 
     turret->CurProjectileClass = nullptr;
     EXPECT_EQ(UnitComponentsScreen::GetTurretAmmoLabel(*turret), "[None]");
+}
+
+TEST_F(UnitComponentsScreenTest, AFittedShipsBaysAndTheChosenBayFitTheScreenAtEverySize) {
+    const Gun gun;
+    const TestShip ship;
+    ship.holder->CargoCapacity = 100;
+    const Ref<ComponentBase> capacitor = ship.Install<ComponentBase>(*MakeComponentClass<CapacitorClass>("Capacitor"));
+    const Ref<ProjectileTurretComponent> turret = ship.Install<ProjectileTurretComponent>(*gun.turretClass);
+    turret->CurProjectileClass = gun.projectiles[0];
+    ship.unit->GetCargoBayComponent()->AddToCargo(*gun.shells[0], 40, true);
+    ship.unit->GetCargoBayComponent()->AddToCargo(*gun.shells[1], 40, true);
+    show(ship);
+
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        for (const Ref<ComponentBay>& bay : {capacitor->GetBay(), turret->GetBay()}) {
+            select(bay);
+            RunFrames(2);
+            Widgets::Refresh();
+            EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << size.x << "x" << size.y << " " << bay->GetObjectName();
+            const std::vector<ShownWidget> shown = Widgets::ListShown();
+            EXPECT_TRUE(std::ranges::any_of(shown, [](const ShownWidget& w) { return w.text == "Powered"; }));
+            if (bay == turret->GetBay())
+                EXPECT_TRUE(std::ranges::any_of(shown, [](const ShownWidget& w) { return w.text == "Change ammo"; }));
+        }
+    }
 }
 
 } // namespace gatewake
