@@ -1,0 +1,117 @@
+// The follow camera in flight on the player's Kestrel, and its three HUD controls: zoom, raise and the lock toggle.
+// The controls are taken from the HUD, or laid on it from their template until the HUD carries them.
+
+#include "ui/hud/HudWorld.h"
+
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/effects/UnitSpectator.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
+#include "ui/framework/widgets/RepeatableButton.h"
+#include "ui/hud/camera/ElevateCameraButton.h"
+#include "ui/hud/camera/LockCameraButton.h"
+#include "ui/hud/camera/ZoomCameraButton.h"
+
+namespace gatewake {
+
+namespace {
+
+class CameraControls : public HudWorld {
+protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!Scenes::FindComponent<LockCameraButton>()) {
+            const Ref<GameObject> controls = SpawnYaml("base: Widgets/Hud/Camera");
+            controls->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
+        }
+        lock = Scenes::FindComponent<LockCameraButton>();
+        raise = Scenes::FindComponent<ElevateCameraButton>();
+        for (const Ref<ZoomCameraButton>& each : Scenes::FindComponents<ZoomCameraButton>())
+            (each->Change > 0 ? zoomOut : zoomIn) = each;
+        spectator = engine->unitSpectator;
+        ASSERT_TRUE(lock && raise && zoomOut && zoomIn && spectator);
+        RunFrames(2);
+    }
+
+    /// Holds the button down for that many frames, as a finger would.
+    static void hold(Component& control, int frames) {
+        const Ref<RepeatableButton> repeat = control.GetComponent<RepeatableButton>();
+        ASSERT_TRUE(repeat);
+        repeat->OnPointerDown(0, {});
+        RunFrames(frames);
+        repeat->OnPointerUp(0, {});
+    }
+
+    /// A left click in the middle of the control, as the player makes it.
+    static void click(const Component& control) {
+        const Vec2 centre = control.GetComponent<Widget>()->GetScreenRect().Centre();
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+        RunFrames(1);
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
+        RunFrames(1);
+    }
+
+    Toggle& toggle() const { return *lock->GetComponent<Toggle>(); }
+
+    Ref<LockCameraButton> lock;
+    Ref<ElevateCameraButton> raise;
+    Ref<ZoomCameraButton> zoomOut;
+    Ref<ZoomCameraButton> zoomIn;
+    Ref<UnitSpectator> spectator;
+};
+
+TEST_F(CameraControls, InFlightTheCameraStartsClosestAndLowestBehindTheShipWithinItsClassLimits) {
+    const ActiveUnitClass& limits = *player->GetActiveUnit()->activeUnitClass;
+    EXPECT_LT(limits.MinCameraDistance, limits.MaxCameraDistance) << "zoom would do nothing";
+    EXPECT_LT(limits.MinCameraHeight, limits.MaxCameraHeight);
+    EXPECT_TRUE(spectator->IsActiveAndEnabled());
+    EXPECT_EQ(spectator->SpectateTarget, player);
+    EXPECT_EQ(spectator->GetCamUnitDistance(), 0);
+    EXPECT_EQ(spectator->GetCameraElevation(), 0);
+    const Transform& ship = player->GetTransform();
+    const Vec3 behind = ship.GetPosition() - ship.GetForward() * limits.MinCameraDistance;
+    const Vec3 expected = behind + Vec3(0, limits.MinCameraHeight, 0);
+    EXPECT_THAT(Camera::GetMain()->GetTransform().GetPosition(), IsNear(expected, 0.5));
+}
+
+TEST_F(CameraControls, HoldingZoomMovesOutAndUpAtItsChangeASecondAlsoWhilePaused) {
+    engine->SetPaused(true);
+    hold(*zoomOut, 30);
+    EXPECT_NEAR(spectator->GetCamUnitDistance(), 0.5, 0.02);
+    EXPECT_NEAR(spectator->GetCameraElevation(), 0.5, 0.02);
+    hold(*zoomOut, 60);
+    EXPECT_EQ(spectator->GetCamUnitDistance(), 1);
+    EXPECT_EQ(spectator->GetCameraElevation(), 1);
+    engine->SetPaused(false);
+    hold(*zoomIn, 15);
+    EXPECT_NEAR(spectator->GetCamUnitDistance(), 0.75, 0.02);
+    EXPECT_NEAR(spectator->GetCameraElevation(), 0.75, 0.02);
+}
+
+TEST_F(CameraControls, AClickOnRaiseLiftsTheCameraByItsChangeTimesOneFrame) {
+    click(*raise);
+    EXPECT_NEAR(spectator->GetCameraElevation(), raise->Change * TestFrameSeconds, 1e-4);
+    EXPECT_EQ(spectator->GetCamUnitDistance(), 0);
+}
+
+// The V key changes the flag behind the toggle's back: the toggle must show it, or its next click does nothing.
+TEST_F(CameraControls, TheLockToggleFollowsTheFlagAfterTheVKeyAndItsNextClickFlipsIt) {
+    const bool before = hud->GetLockCameraToTarget();
+    EXPECT_EQ(toggle().IsOn(), before);
+    pressKey(Key::V);
+    ASSERT_EQ(hud->GetLockCameraToTarget(), !before);
+    EXPECT_EQ(toggle().IsOn(), !before);
+    click(*lock);
+    EXPECT_EQ(hud->GetLockCameraToTarget(), before);
+    EXPECT_EQ(toggle().IsOn(), before);
+}
+
+} // namespace
+
+} // namespace gatewake
