@@ -90,6 +90,7 @@ float HudCurrentTargetUI::GetDrawAlpha(const Unit& /*target*/) const {
 }
 
 void HudCurrentTargetUI::awake() {
+    PreparePicture(CornerImage);
     currentAlpha = 0;
     show(InCombatObject, false);
     show(CloakedObject, false);

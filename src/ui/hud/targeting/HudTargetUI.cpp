@@ -20,6 +20,10 @@ void HudTargetUI::Describe(Fields& fields) {
     fields("UnitIconSprite", UnitIconSprite, Optional);
 }
 
+void HudTargetUI::awake() {
+    PreparePicture(BracketsWidget);
+}
+
 void HudTargetUI::RefreshBracketsColor() {
     if (BracketsWidget && unit)
         GraphicExtensions::SetColor(*BracketsWidget, CalculateBracketsColor(*unit));

@@ -18,6 +18,7 @@ public:
     void RefreshBracketsColor();
 
 protected:
+    void awake() override;
     void OnNewUnitSet() override;
 };
 

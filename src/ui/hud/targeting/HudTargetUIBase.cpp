@@ -9,9 +9,12 @@
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "platform/render/Texture.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/Image.h"
 #include "ui/framework/widgets/GraphicExtensions.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/hud/condition/UnitConstructionControllerUI.h"
@@ -102,6 +105,12 @@ void HudTargetUIBase::Awake() {
     show(MissionPathGraphic, false);
     show(CustomPathGraphic, false);
     awake();
+}
+
+void HudTargetUIBase::PreparePicture(const Ref<Graphic>& graphic) {
+    const Ref<Image> image = graphic ? graphic.As<Image>() : nullptr;
+    if (image && image->texture)
+        IconPicture::Prepare(*image->texture);
 }
 
 void HudTargetUIBase::refreshCommsWidget() {

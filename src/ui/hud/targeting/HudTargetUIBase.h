@@ -39,6 +39,8 @@ public:
 
 protected:
     virtual void awake() {}
+    /// Paints a picture drawn from shapes that the graphic shows, which the interface does not do by itself.
+    static void PreparePicture(const Ref<Graphic>& graphic);
     virtual void OnNewUnitSet() {}
 
     Ref<EngineWQD> engine;
