@@ -205,6 +205,9 @@ void HudScreenUI::renewShipReferences() {
 void HudScreenUI::onDisable() {
     EngineScreenUI::onDisable();
     ClearDesiredTurn();
+    // The arcs lie in the world beside the screen, so they do not hide with it.
+    if (TurnSpriteRoot)
+        TurnSpriteRoot->SetActive(false);
     if (InGameMenuController)
         InGameMenuController->SetCurrentGameMenu(nullptr);
 }
