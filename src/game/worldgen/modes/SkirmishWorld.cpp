@@ -103,8 +103,11 @@ void SkirmishWorld::OnNewGame() {
     const Ref<EngineWQD> engine = GetEngine();
     if (engine->GetSectors().empty())
         throw std::runtime_error("Cannot initialise skirmish. No sectors have been created");
-    if (!InitialScene)
+    if (!InitialScene) {
+        // The base start has already made the initial sector active; without one it made none.
         InitialScene = engine->GetSectors().front();
+        engine->SetActiveSector(InitialScene);
+    }
     CreateTeamsAndShips();
     SetupDiplomacy();
     PopulatePlayerCompatibleCargoClasses();
