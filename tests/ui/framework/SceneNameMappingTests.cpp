@@ -8,6 +8,7 @@
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/SceneNameMapping.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/station/UnitComponentsScreen.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(DialogController), "dialog_scene"},
         {typeid(IntroCinematic), "cinematic_scene"},
         {typeid(EndGameUI), "end_game_scene"},
+        {typeid(UnitComponentsScreen), "ship_components_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
