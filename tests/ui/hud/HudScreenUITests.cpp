@@ -10,6 +10,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/DestroyedUnitArgs.h"
 #include "platform/content/Resources.h"
+#include "platform/host/Host.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/widgets/Button.h"
 #include "ui/framework/MessageBoxScreen.h"
@@ -150,6 +151,54 @@ TEST_F(HudScreen_, SteeringSwitchedOffIgnoresTheTurnKeysAndClicks) {
     EXPECT_EQ(ship().GetDesiredTurn(), 0);
     hud->TargetSelectLeftButton();
     EXPECT_TRUE(hud->GetAutoTurnAngularArrived());
+}
+
+// ---- Touch devices ----
+
+class HudOnTouch : public HudScreen_ {
+protected:
+    void SetUp() override {
+        Host::SetMobile(true);
+        HudScreen_::SetUp();
+    }
+    void TearDown() override {
+        controller->TiltControlEnabled = false;
+        Input::SetAcceleration(Vec3());
+        Host::SetMobile(false);
+        HudScreen_::TearDown();
+    }
+};
+
+TEST_F(HudOnTouch, WithoutTiltTheTurnButtonsShowAndAnUntouchedTurnRelaxesInTwoSeconds) {
+    RunFrames(1);
+    EXPECT_TRUE(hud->TurnButtonsRoot->IsActiveSelf());
+    ship().SetDesiredTurn(1);
+    RunSeconds(1);
+    EXPECT_NEAR(ship().GetDesiredTurn(), 0.5, 0.03);
+    RunSeconds(1.05);
+    EXPECT_EQ(ship().GetDesiredTurn(), 0);
+    // Keys are the desktop's.
+    holdKey(Key::D, 30);
+    EXPECT_EQ(ship().GetDesiredTurn(), 0);
+}
+
+TEST_F(HudOnTouch, TiltSteersInsteadOfTheButtonsAndNothingElseRelaxesTheTurn) {
+    controller->TiltControlEnabled = true;
+    RunFrames(1);
+    EXPECT_FALSE(hud->TurnButtonsRoot->IsActiveSelf());
+    ship().SetDesiredTurn(0.6f);
+    Input::SetAcceleration(Vec3(controller->TiltControlDefaultAccelerationX, 0, -1));
+    RunFrames(1);
+    EXPECT_LT(ship().GetDesiredTurn(), 0.6f) << "a level device eases the turn toward none";
+
+    // Tipped to the right, the ship turns right, toward |a|^power × sensitivity: 0.5^6 × 18.
+    Input::SetAcceleration(Vec3(controller->TiltControlDefaultAccelerationX + 0.5, 0, -1));
+    RunSeconds(4);
+    EXPECT_NEAR(ship().GetDesiredTurn(), 0.28125, 0.005);
+    // Tipped far to the left, as far as the ship turns.
+    Input::SetAcceleration(Vec3(controller->TiltControlDefaultAccelerationX - 0.8, 0, -1));
+    RunSeconds(4);
+    EXPECT_NEAR(ship().GetDesiredTurn(), -1, 0.005);
 }
 
 // ---- Auto-turn ----
