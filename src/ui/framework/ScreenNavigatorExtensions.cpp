@@ -65,8 +65,9 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // ShowUniverseScenePicker).
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
-    open<UnitComponentsScreen>(uiController, Opening::Push,
-                               [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) { screen.SetUnit(target.Get()); });
+    open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
+        screen.SetUnit(target.Get());
+    });
 }
 
 void ScreenNavigatorExtensions::ShowEndGameScreen(UIScreenNavigator& uiController) {
