@@ -20,12 +20,31 @@
 #include "ui/hud/targeting/HudTargetUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(HudTargetController);
 
 namespace {
+/// Depth below which a point counts as on the camera's plane, as the camera itself takes it.
+constexpr double MinViewDepth = 1e-9;
+
+/// The camera's own projection, but from the poses that this frame is drawn with: between physics steps the renderer
+/// draws moving units and the camera part of the way along their last step, and brackets placed from the plain poses
+/// would shake against the ships they mark.
+Vec3 drawnViewportPoint(const Camera& camera, const Vec3& world) {
+    const Pose pose = camera.GetTransform().GetDrawPose();
+    const Vec3 view = pose.rotation.Inverse() * (world - pose.position);
+    const double focal = 1 / std::tan(camera.FieldOfView * DegreesToRadians / 2);
+    const double depth = std::abs(view.z) < MinViewDepth ? std::copysign(MinViewDepth, view.z) : view.z;
+    return {view.x * focal / camera.GetAspect() / depth / 2 + 0.5, view.y * focal / depth / 2 + 0.5, view.z};
+}
+
+Vec3 drawnPosition(const Unit& unit) {
+    return unit.GetTransform().GetDrawPose().position;
+}
+
 float distanceFromCamera(const Unit& unit) {
     const Ref<ActiveUnit> active = unit.GetActiveUnit();
     return active ? active->GetLastDistanceFromCamera() : MaxFloat;
@@ -57,7 +76,7 @@ std::optional<Vec3> HudTargetController::GetWidgetPos(const Vec3& worldPos) {
     const Ref<Camera> camera = Camera::GetMain();
     if (!camera)
         return std::nullopt;
-    const Vec3 viewport = camera->WorldToViewportPoint(worldPos);
+    const Vec3 viewport = drawnViewportPoint(*camera, worldPos);
     if (!HudScreenUI::IsViewportPositionInScreen(viewport))
         return std::nullopt;
     const Vec2 size = camera->GetTargetSize();
@@ -131,7 +150,7 @@ void HudTargetController::Start() {
             *this, [this](HudScreen& screen, Ref<Unit> oldTarget) { onCurrentTargetChanged(screen, oldTarget); });
 }
 
-void HudTargetController::Update() {
+void HudTargetController::LateUpdate() {
     if (!engine)
         engine = EngineWQD::GetInstance();
     if (!engine || !engine->GetLocalPlayer() || !hud)
@@ -165,7 +184,7 @@ void HudTargetController::repopulateSmallWidgets() {
     for (const Ref<Unit>& unit : hud->AutoScanner->GetScannedUnitCache()) {
         if (!unit || unit == current || !ShouldShowForUnit(unit.Get()) || !ShowSmallTargetSprite(*unit))
             continue;
-        const std::optional<Vec3> screenPos = GetWidgetPos(unit->GetTransform().GetPosition());
+        const std::optional<Vec3> screenPos = GetWidgetPos(drawnPosition(*unit));
         if (!screenPos)
             continue;
         const Ref<HudTargetUI> bracket = GetOrAddToPool();
@@ -193,7 +212,7 @@ void HudTargetController::followSmallWidgets() {
         // A bracket whose unit has gone stays where it was until the next rebuild.
         if (!ShouldShowForUnit(unit.Get()))
             continue;
-        const std::optional<Vec3> screenPos = GetWidgetPos(unit->GetTransform().GetPosition());
+        const std::optional<Vec3> screenPos = GetWidgetPos(drawnPosition(*unit));
         setShown(bracket, screenPos.has_value());
         if (!screenPos)
             continue;
@@ -214,7 +233,7 @@ void HudTargetController::updateCurrentTarget() {
         setShown(*CurrentTargetUI, false);
         return;
     }
-    const std::optional<Vec3> screenPos = GetWidgetPos(target->GetTransform().GetPosition());
+    const std::optional<Vec3> screenPos = GetWidgetPos(drawnPosition(*target));
     if (!screenPos) {
         drawSize = 0;
         setShown(*CurrentTargetUI, false);
@@ -238,9 +257,9 @@ float HudTargetController::wantedTargetSize(const Unit& target, const Vec3& scre
     const Ref<UnitClass> unitClass = target.GetUnitClass();
     if (!camera || !unitClass)
         return MinTargetBracketsDist;
-    const Vec3 edge = target.GetTransform().GetPosition() +
-                      camera->GetTransform().GetRight() * static_cast<double>(unitClass->GetShieldRingRadius());
-    const Vec3 edgeViewport = camera->WorldToViewportPoint(edge);
+    const Vec3 right = camera->GetTransform().GetDrawPose().rotation * Vec3::Right;
+    const Vec3 edge = drawnPosition(target) + right * static_cast<double>(unitClass->GetShieldRingRadius());
+    const Vec3 edgeViewport = drawnViewportPoint(*camera, edge);
     const Vec2 size = camera->GetTargetSize();
     const Vec2 centre = toLocal(screenPos);
     const Vec2 rim = toLocal(Vec3(edgeViewport.x * size.x, edgeViewport.y * size.y, 0));

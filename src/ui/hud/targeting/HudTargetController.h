@@ -47,7 +47,7 @@ public:
 
     Ref<HudScreenUI> GetHud() const { return hud; }
     Ref<EngineWQD> GetEngine() const { return engine; }
-    /// The position in pixels with z 0, when it is on screen and in front of the main camera.
+    /// The position in pixels with z 0, when it is on screen and in front of the main camera as this frame draws it.
     static std::optional<Vec3> GetWidgetPos(const Vec3& worldPos);
     /// Living, in the active sector with its in-sector form, and not docked.
     static bool ShouldShowForUnit(const Unit* unit);
@@ -66,7 +66,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    /// After every `Update`, so that the brackets stand where the camera and the units are drawn this frame.
+    void LateUpdate() override;
     void OnDisable() override;
 
     void onCurrentTargetChanged(HudScreen& screen, Ref<Unit> oldTarget);
