@@ -88,6 +88,10 @@ void SpeechModel::Describe(Fields& fields) {
 }
 
 void SpeechModel::Start() {
+    // Content cannot name an interface: the box on the HUD's scene takes the HUD it sits on, without which no line
+    // has a distance to its speaker and none would ever show.
+    if (!Hud)
+        Hud = GetComponentInParent<HudScreen>();
     if (DismissDialogButton) {
         DismissDialogButton->Clicked.Subscribe(*this, [this](MouseButton) { dismissActiveRequest(); });
         DismissDialogButton->GetGameObject().SetActive(activeRequest && activeRequest->AllowSkip);

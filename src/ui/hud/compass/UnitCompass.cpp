@@ -89,8 +89,9 @@ void UnitCompass::Refresh() {
         hideFrom(0);
         return;
     }
+    // Where the ship is drawn, part of the way through the last physics step, so the ring does not shake about it.
     if (canvas)
-        canvas->GetTransform().SetPosition(unit->GetTransform().TransformPoint(OffsetFromUnit));
+        canvas->GetTransform().SetPosition(unit->GetTransform().GetDrawPose().TransformPoint(OffsetFromUnit));
     const float sizeTerm = 1 + CompassPointScalingMultiplier * displayRadius(*unit) / DefaultUnitRadius;
     defaultScale = {sizeTerm, sizeTerm, sizeTerm};
     currentTargetScale = scaleBy(defaultScale, CurrentTargetScaleMultiplier);
@@ -118,10 +119,9 @@ void UnitCompass::addPointForWaypoint(const Vec3& scale, PlayerWaypointPath* pat
     if (navpoint->GetTargetScene() != TargetUnit->GetSector())
         return;
     const Unit* targetUnit = dynamic_cast<const Unit*>(target);
-    const Color color = targetUnit
-                            ? engine->GetFactionHostilityColor(targetUnit->GetFaction().Get(),
-                                                               TargetUnit->GetFaction().Get())
-                            : engine->GetFactionHostilityColor(0.5f);
+    const Color color =
+        targetUnit ? engine->GetFactionHostilityColor(targetUnit->GetFaction().Get(), TargetUnit->GetFaction().Get())
+                   : engine->GetFactionHostilityColor(0.5f);
     UnitCompassPoint point;
     point.WorldPosition = navpoint->GetTargetPosition();
     point.Color = color;

@@ -1,0 +1,96 @@
+// The speech box on the HUD of the player's Kestrel: a pilot aboard the raider 400 to the right says a line, and the
+// player reads it, targets the speaker by pressing the box and skips a line that may be skipped. The box is taken
+// from the HUD, or laid on it from its template until the HUD carries it.
+
+#include "ui/hud/HudWorld.h"
+
+#include "game/universe/persons/Person.h"
+#include "game/universe/persons/SpeechModel.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
+
+namespace gatewake {
+
+namespace {
+
+class SpeechBox : public HudWorld {
+protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        speech = hud->SpeechModel;
+        if (!speech) {
+            const Ref<GameObject> box = SpawnYaml("base: Widgets/Hud/SpeechBox");
+            box->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
+            speech = box->GetComponent<SpeechModel>();
+            hud->SpeechModel = speech;
+        }
+        ASSERT_TRUE(speech && speech->DialogRoot && speech->DismissDialogButton);
+        const Ref<GameObject> pilotObject = GameObject::Create("Pilot", hostile->GetGameObject());
+        pilot = pilotObject->AddComponent<Person>();
+        pilot->Name = "Vex";
+        pilot->Init();
+        pilot->SetCurrentUnit(hostile.Get());
+        RunFrames(2);
+    }
+
+    /// A left click in the middle of the control, as the player makes it.
+    static void click(const Component& control) {
+        const Vec2 centre = control.GetComponent<Widget>()->GetScreenRect().Centre();
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+        RunFrames(1);
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
+        RunFrames(1);
+    }
+
+    bool boxShown() const { return speech->DialogRoot->IsActiveInHierarchy(); }
+
+    Ref<SpeechModel> speech;
+    Ref<Person> pilot;
+};
+
+TEST_F(SpeechBox, ALineShowsOnceDueAndAPressOnTheBoxTargetsTheSpeaker) {
+    EXPECT_FALSE(boxShown()) << "nobody is talking";
+    speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0.5f);
+    RunSeconds(0.25);
+    EXPECT_FALSE(boxShown()) << "the line is not due yet";
+    RunSeconds(0.5);
+    ASSERT_TRUE(boxShown());
+    EXPECT_THAT(speech->DialogSourceLabel->Text, testing::HasSubstr("Raider 7"));
+    EXPECT_EQ(speech->DialogTextLabel->Text, "Clear off, pilot.");
+    EXPECT_FALSE(speech->DismissDialogButton->GetGameObject().IsActiveSelf()) << "this line may not be skipped";
+
+    click(*speech->DialogRoot->GetComponent<Button>());
+    EXPECT_EQ(hud->GetCurrentTarget(), hostile);
+}
+
+TEST_F(SpeechBox, TheCrossSkipsALineThatMayBeSkipped) {
+    const Ref<SpeechRequest> request = speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0);
+    request->AllowSkip = true;
+    RunFrames(2);
+    ASSERT_TRUE(boxShown());
+    ASSERT_TRUE(speech->DismissDialogButton->GetGameObject().IsActiveSelf());
+    click(*speech->DismissDialogButton);
+    EXPECT_FALSE(speech->GetActiveRequest());
+    EXPECT_TRUE(speech->GetRequests().empty());
+    EXPECT_FALSE(boxShown());
+    EXPECT_FALSE(hud->GetCurrentTarget()) << "the cross is not a press on the box";
+}
+
+// An ordinary line shows only from a speaker near the player's ship, which the box measures from the HUD it sits on.
+TEST_F(SpeechBox, AnOrdinaryLineShowsFromANearSpeakerOnly) {
+    const Ref<SpeechRequest> request = speech->AddRequest(pilot.Get(), "Raider 7", "Nice ship.", 0);
+    request->IsImportant = false;
+    RunFrames(2);
+    EXPECT_FALSE(boxShown()) << "400 away is beyond the range of ordinary chatter";
+    hostile->GetTransform().SetPosition(player->GetTransform().GetPosition() + Vec3(200, 0, 0));
+    RunFrames(2);
+    EXPECT_TRUE(boxShown());
+}
+
+} // namespace
+
+} // namespace gatewake
