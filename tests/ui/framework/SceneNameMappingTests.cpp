@@ -8,7 +8,11 @@
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/SceneNameMapping.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/hud/orders/OrdersScreen.h"
+#include "ui/menus/PauseMenuUI.h"
+#include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
+#include "ui/station/UnitPickerScreen.h"
 
 #include <optional>
 #include <string>
@@ -41,6 +45,10 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(IntroCinematic), "cinematic_scene"},
         {typeid(EndGameUI), "end_game_scene"},
         {typeid(UnitComponentsScreen), "ship_components_scene"},
+        {typeid(UnitPickerScreen), "unit_picker_scene"},
+        {typeid(OrdersScreen), "orders_scene"},
+        {typeid(RenameUnitScreen), "rename_unit_scene"},
+        {typeid(PauseMenuUI), "paused_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
