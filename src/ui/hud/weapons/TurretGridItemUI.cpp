@@ -11,6 +11,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -162,12 +163,11 @@ void TurretGridItemUI::RefreshFiringArcSprite() {
     const double yaw = bay->GetTransform().GetLocalRotation().ToEuler().y;
     FiringArcSprite->GetTransform().SetLocalRotation(Quat::Euler(0, 0, -yaw));
     const float arc = bay->WeaponArc.y;
-    if (arc == 360)
-        FiringArcSprite->texture = WeaponArc360Sprite;
-    else if (arc == 180)
-        FiringArcSprite->texture = WeaponArc180Sprite;
-    else
-        FiringArcSprite->texture = WeaponArc90Sprite;
+    const Ref<Texture> picture = arc == 360 ? WeaponArc360Sprite : arc == 180 ? WeaponArc180Sprite : WeaponArc90Sprite;
+    // Drawn from its shapes the first time it is shown.
+    if (picture)
+        IconPicture::Prepare(*picture);
+    FiringArcSprite->texture = picture;
 }
 
 void TurretGridItemUI::RefreshVolatile() {

@@ -61,8 +61,9 @@ void TurretGridUI::FireSelectedTurrets() {
 }
 
 bool TurretGridUI::CanPressFireButton() const {
-    return std::any_of(GetSelectedItems().begin(), GetSelectedItems().end(),
-                       [this](const Ref<TurretComponent>& turret) { return turret && CanToggleTurretActivated(*turret); });
+    return std::any_of(
+        GetSelectedItems().begin(), GetSelectedItems().end(),
+        [this](const Ref<TurretComponent>& turret) { return turret && CanToggleTurretActivated(*turret); });
 }
 
 void TurretGridUI::RefreshFireButton() {
@@ -89,6 +90,11 @@ bool TurretGridUI::DetermineIsStale() {
 }
 
 void TurretGridUI::update() {
+    // New rows wake only once shown, and their toggles then forget the selection they were given.
+    if (selectionToShow) {
+        selectionToShow = false;
+        ActivateSelectedButtons();
+    }
     RefreshFireButton();
 }
 
@@ -108,6 +114,7 @@ void TurretGridUI::OnRefreshing() {
         return groupOf(*a) < groupOf(*b);
     });
     SetItems(turrets);
+    selectionToShow = true;
 }
 
 Ref<Unit> TurretGridUI::hudTarget() const {

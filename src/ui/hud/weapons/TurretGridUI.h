@@ -43,6 +43,8 @@ private:
     Ref<Unit> hudTarget() const;
 
     Ref<HudScreenUI> hud;
+    /// The rows' toggles are shown the selection again in the next frame.
+    bool selectionToShow = false;
 };
 
 } // namespace gatewake

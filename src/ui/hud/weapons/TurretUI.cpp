@@ -2,10 +2,10 @@
 
 #include "game/combat/active/ActiveUnitComponents.h"
 #include "game/combat/projectiles/ProjectileClass.h"
-#include "game/economy/cargo/CargoClass.h"
 #include "game/combat/turrets/ActiveProjectileTurret.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/combat/turrets/ActiveTurret.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"

@@ -4,9 +4,9 @@
 
 #include "ui/hud/HudWorld.h"
 
+#include "game/ai/OrdersHelper.h"
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitShip.h"
-#include "game/ai/OrdersHelper.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/drives/CloakComponent.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
@@ -135,6 +135,11 @@ TEST_F(FlightControls, UnderAutopilotNeitherButtonsNorThumbTouchTheThrottle) {
 }
 
 TEST_F(FlightControls, TheThumbSetsTheThrottleAndTheTrackShowsTheSpeed) {
+    // On a canvas of its own, which lays itself out in a test as the HUD's does on a display.
+    const Ref<GameObject> canvas =
+        SpawnYaml("base: Widgets/Canvas\nchildren: [{name: Flight, base: Widgets/Hud/Flight}]");
+    throttle = canvas->GetComponentInChildren<ThrottleProgressBarUI>();
+    RunFrames(1);
     throttle->ThumbSlider->SetValue(0.25f);
     EXPECT_FLOAT_EQ(holder().GetEngineThrottle(), 0.25f);
     EXPECT_FALSE(throttle->AutoHide) << "the throttle stays in sight";
@@ -162,7 +167,8 @@ TEST_F(FlightControls, TheThumbSetsTheThrottleAndTheTrackShowsTheSpeed) {
 // ---- Turning ----
 
 TEST_F(FlightControls, TurnButtonsTurnByTheirSignAtTheHudsRateAndNoFurtherThanFullLock) {
-    const Ref<GameObject> left = SpawnYaml("Widget: {Size: [44, 44]}\nImage: {}\nButton: {}\nRepeatableButton: {}\nTurnButtonUI: {TurnMultiplier: -1}");
+    const Ref<GameObject> left = SpawnYaml(
+        "Widget: {Size: [44, 44]}\nImage: {}\nButton: {}\nRepeatableButton: {}\nTurnButtonUI: {TurnMultiplier: -1}");
     left->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
     RunFrames(1);
     const Ref<TurnButtonUI> button = left->GetComponent<TurnButtonUI>();

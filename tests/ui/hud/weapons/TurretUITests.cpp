@@ -25,7 +25,8 @@ protected:
 } // namespace
 
 TEST_F(TurretUI_, CyclesByGroupThenByNameAndWrapsShowingTheBayForThreeSeconds) {
-    const Ref<TurretComponent> tractor = install(*player->GetGameObject().Find("TractorBay")->GetComponent<ComponentBay>(), "TractorS1");
+    const Ref<TurretComponent> tractor =
+        install(*player->GetGameObject().Find("TractorBay")->GetComponent<ComponentBay>(), "TractorS1");
     const Ref<TurretComponent> missiles = fit("TurretBay", "MissileLauncherS1", 40);
     const Ref<TurretComponent> cannon = fit("TurretBay", "AutocannonS1", 41);
     ASSERT_FALSE(HasFailure());
@@ -112,7 +113,8 @@ TEST_F(TurretUI_, FireShootsTheTargetOnlyByHandAndReleasesAFiringTractor) {
     selector->FireTurret();
     EXPECT_TRUE(gun->IsFiring());
 
-    const Ref<TurretComponent> tractor = install(*player->GetGameObject().Find("TractorBay")->GetComponent<ComponentBay>(), "TractorS1");
+    const Ref<TurretComponent> tractor =
+        install(*player->GetGameObject().Find("TractorBay")->GetComponent<ComponentBay>(), "TractorS1");
     ASSERT_FALSE(HasFailure());
     selector->SetCurrentTurret(tractor->activeTurret.Get());
     tractor->activeTurret->SetFireState(TurretFireState::Firing);

@@ -60,11 +60,16 @@ protected:
     }
 
     Ref<TurretComponent> laser() const {
-        return player->GetGameObject().Find("Turret1")->GetComponent<ComponentBay>()->GetInstalledComponent().As<TurretComponent>();
+        return player->GetGameObject()
+            .Find("Turret1")
+            ->GetComponent<ComponentBay>()
+            ->GetInstalledComponent()
+            .As<TurretComponent>();
     }
 
     void loadCargo(std::string_view cargoClass, int amount) const {
-        const Ref<CargoClass> found = Resources::Load<CargoClass>(Format("Prefabs/WorldData/CargoClasses/{0}", cargoClass));
+        const Ref<CargoClass> found =
+            Resources::Load<CargoClass>(Format("Prefabs/WorldData/CargoClasses/{0}", cargoClass));
         ASSERT_TRUE(player->GetComponents()->cargoBayComponent->AddToCargo(*found, amount, true));
     }
 
