@@ -106,6 +106,14 @@ std::optional<MouseButton> parseButton(std::string_view word) {
     return std::nullopt;
 }
 
+/// A caption or an object's name; "~TEXT" stands for any caption that holds the text, for names that the game draws
+/// at random.
+bool isNamed(const ShownWidget& shown, std::string_view name) {
+    if (name.size() > 1 && name.front() == '~')
+        return shown.text.find(name.substr(1)) != std::string::npos;
+    return shown.text == name || (shown.widget && shown.widget->GetObjectName() == name);
+}
+
 bool isQuitting(const ShownWidget& shown) {
     return std::ranges::find(QuittingCaptions, shown.text) != QuittingCaptions.end();
 }
@@ -193,7 +201,7 @@ ShownWidget Driver::findClickable(const std::string& name) {
     ShownWidget found;
     const auto look = [&] {
         for (const ShownWidget& shown : Widgets::ListShown()) {
-            if (shown.text != name && (!shown.widget || shown.widget->GetObjectName() != name))
+            if (!isNamed(shown, name))
                 continue;
             const Vec2 point = shown.screenRect.Centre();
             const std::optional<Vec2> reachable = findReachablePoint(shown);
@@ -311,8 +319,21 @@ void Driver::wait(const std::string& argument) {
 }
 
 void Driver::screen(const std::string& argument) {
-    if (!runUntil([&] { return Widgets::IsShowing(argument); }, ScreenSeconds))
+    if (!runUntil([&] { return Widgets::IsShowing(argument) || isShowingAbove(argument); }, ScreenSeconds))
         throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
+}
+
+bool Driver::isShowingAbove(const std::string& className) {
+    // A screen whose own object holds its canvases, as the HUD's does, stands above every canvas that it shows.
+    for (const Ref<Canvas>& canvas : Canvas::GetAll()) {
+        if (!canvas->IsActiveAndEnabled())
+            continue;
+        for (Ref<GameObject> above = canvas->GetGameObject().GetParent(); above; above = above->GetParent())
+            for (const Ref<Component>& component : above->GetComponents<Component>())
+                if (component->IsActiveAndEnabled() && component->GetComponentKind().GetName() == className)
+                    return true;
+    }
+    return false;
 }
 
 void Driver::expect(const std::string& argument) {
@@ -334,7 +355,7 @@ void Driver::state(const std::string& argument) {
     std::string seen = "nothing";
     const auto matches = [&] {
         for (const ShownWidget& shown : Widgets::ListShown()) {
-            if (!shown.control || (shown.text != name && shown.widget->GetObjectName() != name))
+            if (!shown.control || !isNamed(shown, name))
                 continue;
             seen = Format("'{0}'", shown.state);
             const std::vector<std::string> words = Split(shown.state, " ");

@@ -70,6 +70,8 @@ private:
     void dragFrom(Vec2 from, Vec2 offset);
     void pushPointer(PointerEvent::Kind kind, Vec2 point, MouseButton button = MouseButton::Left);
     void monkeyStep();
+    /// Whether a screen of that class holds a canvas that is shown, below its own object.
+    static bool isShowingAbove(const std::string& className);
     /// Runs frames until no screen is fading, so that an audit sees what the player is left looking at.
     void waitForRest();
     /// The alpha of every canvas group on a canvas, in tree order.
