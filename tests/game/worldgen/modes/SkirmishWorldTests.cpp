@@ -3,10 +3,12 @@
 #include "game/engine/scenarios/SkirmishScenarioData.h"
 #include "game/engine/scenarios/SkirmishScenarioParams.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/worldgen/modes/SkirmishWorld.h"
+#include "game/worldgen/seeding/ModdedUnitSeeder.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 
@@ -126,6 +128,33 @@ TEST_F(SkirmishWorldTest, ALineUpWithoutAnyShipFailsToStart) {
     const Ref<WorldBase> started = startSkirmish({team({"", ""}), team({})});
     ASSERT_TRUE(started);
     EXPECT_TRUE(started->HasFailedToStart());
+}
+
+TEST_F(SkirmishWorldTest, RandomComponentsModTheShipsButLeaveEachAGunThatIsNotAMissile) {
+    auto data = std::make_shared<SkirmishScenarioData>();
+    data->scenarioInfo = controller->SkirmishScenarioInfo;
+    data->sector = controller->GetAllSectors().front();
+    data->RandomShipComponents = true;
+    const SkirmishTeamParams fighters = team({"Merlin", "Merlin", "Kestrel", "Raider", "Anvil", "Merlin"});
+    data->Teams = {fighters, fighters};
+    controller->ScenarioLoader->LoadScenario(data);
+    ASSERT_TRUE(waitForWorld(SceneName)->HasInitialised());
+    engine = EngineWQD::GetInstance();
+
+    int ships = 0;
+    int modded = 0;
+    for (const Ref<Unit>& unit : engine->GetUnits()) {
+        if (!unit || unit->GetUnitType() != UnitType::Ship)
+            continue;
+        ++ships;
+        if (unit->GetComponents()->IsModified)
+            ++modded;
+        EXPECT_TRUE(ModdedUnitSeeder::UnitHasNonMissileLaserOrProjectileWeapons(*unit))
+            << unit->GetGameObject().GetName();
+    }
+    EXPECT_EQ(ships, 12);
+    // Every turret bay is modded three times in four: among twelve fighters some are bound to be.
+    EXPECT_GT(modded, 0);
 }
 
 TEST_F(SkirmishWorldTest, EveryBattleStartsInItsOwnSectorAndIsFoughtUntilOneSideIsLeft) {
