@@ -41,8 +41,11 @@ void StanceSettingsController::Start() {
 }
 
 void StanceSettingsController::SetCurrentGroup(AIGroup* group) {
-    if (currentGroup.Get() == group)
+    if (currentGroup.Get() == group) {
+        // A group destroyed meanwhile reads as none, as the new value does: the panel must still go.
+        RefreshRootVisible();
         return;
+    }
     currentGroup = group;
     RefreshRootVisible();
     SelectCorrectStanceSetting();
