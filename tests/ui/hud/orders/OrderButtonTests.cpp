@@ -1,0 +1,68 @@
+#include "ui/hud/orders/OrdersWorld.h"
+
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/sectors/Sector.h"
+#include "ui/hud/orders/OrderButton.h"
+
+#include <string>
+
+namespace gatewake {
+
+namespace {
+
+/// Order buttons of their own, for the wingman, each lit or dark by its target rule.
+class OrderButtons_ : public OrdersWorld {
+protected:
+    /// A button of the named class on an object of its own.
+    Ref<OrderButton> make(const std::string& component) {
+        const Ref<OrderButton> button = SpawnYaml(component + ": {}")->GetComponent<OrderButton>();
+        button->SetOrderedUnit(wingman.Get());
+        return button;
+    }
+
+    Ref<GamePlayer> localPlayer() const { return engine->GetLocalPlayer(); }
+};
+
+TEST_F(OrderButtons_, TargetButtonsFollowTheirTargets) {
+    const Ref<OrderButton> attack = make("AttackMyTargetOrderButton");
+    const Ref<OrderButton> follow = make("FollowMyTargetOrderButton");
+    const Ref<OrderButton> protect = make("ProtectMyTargetOrderButton");
+    const Ref<OrderButton> bareAttack = make("AttackOrderButton");
+
+    EXPECT_FALSE(attack->ShouldBeInteractable()) << "no target";
+    EXPECT_FALSE(follow->ShouldBeInteractable()) << "no target";
+
+    hud->SetCurrentTarget(player.Get());
+    EXPECT_FALSE(attack->ShouldBeInteractable()) << "the ship's own faction";
+    EXPECT_TRUE(follow->ShouldBeInteractable());
+    EXPECT_TRUE(protect->ShouldBeInteractable());
+
+    hud->SetCurrentTarget(station.Get());
+    EXPECT_TRUE(attack->ShouldBeInteractable());
+    EXPECT_FALSE(follow->ShouldBeInteractable()) << "a station does not move";
+    EXPECT_FALSE(bareAttack->ShouldBeInteractable()) << "a button without a target rule";
+
+    hud->SetCurrentTarget(wingman.Get());
+    EXPECT_FALSE(follow->ShouldBeInteractable()) << "the ship itself";
+    EXPECT_FALSE(protect->ShouldBeInteractable()) << "the ship itself";
+}
+
+TEST_F(OrderButtons_, WaypointButtonsTellAPlaceFromAUnit) {
+    const Ref<OrderButton> move = make("MoveToMyWaypointOrderButton");
+    const Ref<OrderButton> dock = make("DockAtMyWaypointOrderButton");
+    const Ref<OrderButton> dockAtStation = make("DockAtMyStationOrderButton");
+    EXPECT_FALSE(move->ShouldBeInteractable()) << "no waypoint";
+    EXPECT_FALSE(dockAtStation->ShouldBeInteractable()) << "the player is not docked";
+
+    localPlayer()->SetCustomWaypoint(*player->GetSector(), Vec3(500, 0, 500), false);
+    EXPECT_TRUE(move->ShouldBeInteractable());
+    EXPECT_FALSE(dock->ShouldBeInteractable()) << "a place has nothing to dock at";
+
+    localPlayer()->SetCustomWaypoint(*station, false, false);
+    EXPECT_TRUE(move->ShouldBeInteractable());
+    EXPECT_TRUE(dock->ShouldBeInteractable());
+}
+
+} // namespace
+
+} // namespace gatewake
