@@ -9,8 +9,15 @@
 #include "ui/framework/SceneNameMapping.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/orders/OrdersScreen.h"
+#include "ui/menus/BattlesScreen.h"
+#include "ui/menus/CreditsUI.h"
+#include "ui/menus/MainMenuUI.h"
 #include "ui/menus/PauseMenuUI.h"
 #include "ui/menus/RenameUnitScreen.h"
+#include "ui/menus/ScenariosUI.h"
+#include "ui/menus/SkirmishSceneSelectUI.h"
+#include "ui/menus/SkirmishSetupScreen.h"
+#include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
 
@@ -49,6 +56,13 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(OrdersScreen), "orders_scene"},
         {typeid(RenameUnitScreen), "rename_unit_scene"},
         {typeid(PauseMenuUI), "paused_scene"},
+        {typeid(SkirmishTeamSetupScreen), "skirmish_team_setup_scene"},
+        {typeid(MainMenuUI), "menu_scene"},
+        {typeid(ScenariosUI), "scenario_select_scene"},
+        {typeid(SkirmishSetupScreen), "skirmish_setup_scene"},
+        {typeid(SkirmishSceneSelectUI), "skirmish_scene_select_scene"},
+        {typeid(BattlesScreen), "battles_scene"},
+        {typeid(CreditsUI), "credits_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
