@@ -128,13 +128,22 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
                 {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
-                {"clock", &Driver::clock}};
+                {"clock", &Driver::clock},   {"touch", &Driver::touch}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines)
         if (!commands.contains(line.command))
             throw DriveError(Format("{0}:{1}: unknown command '{2}'", line.file, line.number, line.command));
+    // "touch" as the first command plays the whole script as on a touch device, from the first frame on.
+    const bool playsByTouch = !lines.empty() && lines.front().command == "touch";
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].command == "touch")
+            throw DriveError(Format("{0}:{1}: touch must be the first command", lines[i].file, lines[i].number));
+    if (playsByTouch) {
+        isTouch = true;
+        Host::SetMobile(true);
+    }
     // Let the first scene come up before the first command looks at it. What went wrong while it did fails the run
     // as much as what goes wrong later.
     runFrames(2);
@@ -480,6 +489,12 @@ void Driver::fingers(const std::string& argument) {
     for (std::size_t i = 0; i < places.size(); ++i)
         Input::Push(PointerEvent{PointerEvent::Kind::Up, places[i], Finger + ToInt(i)});
     runFrames(1);
+}
+
+void Driver::touch(const std::string& argument) {
+    // Taken at the start of the run: here it only checks that nothing follows it.
+    if (!Trim(argument).empty())
+        throw DriveError("takes nothing after it");
 }
 
 void Driver::clock(const std::string& argument) {

@@ -58,6 +58,8 @@ private:
     void point(const std::string& argument);
     /// Several fingers on several controls at once, as a touch player steers and fires together.
     void fingers(const std::string& argument);
+    /// As the first command: the script plays as on a touch device, as with --touch.
+    void touch(const std::string& argument);
     /// Prints the real seconds since the drive began, for measuring how long the game takes to get somewhere.
     void clock(const std::string& argument);
 
