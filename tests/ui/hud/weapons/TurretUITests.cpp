@@ -172,4 +172,17 @@ TEST_F(TurretUI_, AShipWithoutWeaponsLeavesTheSelectorEmpty) {
     EXPECT_FALSE(selected());
 }
 
+TEST_F(TurretUI_, TheConditionBarShowsOnlyWhileTheWeaponIsDamaged) {
+    const Ref<Slider> health = selector->TurretHealthSlider;
+    RunFrames(1);
+    EXPECT_FALSE(health->GetGameObject().IsActiveSelf());
+    laser()->SetCondition(0.4f);
+    RunFrames(1);
+    EXPECT_TRUE(health->GetGameObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(health->GetValue(), 0.4f);
+    laser()->SetCondition(1);
+    RunFrames(1);
+    EXPECT_FALSE(health->GetGameObject().IsActiveSelf());
+}
+
 } // namespace gatewake
