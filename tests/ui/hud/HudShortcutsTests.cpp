@@ -8,6 +8,7 @@
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
 #include "platform/content/Resources.h"
 #include "platform/widgets/Button.h"
@@ -16,6 +17,7 @@
 #include "ui/hud/HudTargetChangeSoundPlay.h"
 #include "ui/hud/QuickTractorButton.h"
 #include "ui/hud/QuickTractorController.h"
+#include "ui/hud/SpeechModelSelector.h"
 
 namespace gatewake {
 
@@ -124,6 +126,27 @@ TEST_F(HudShortcuts, ANewTargetSoundsAndClearingItIsSilent) {
     hud->SetCurrentTarget(hostile.Get());
     RunFrames(1);
     EXPECT_EQ(sound->GetPlayCount(), 2);
+}
+
+// ---- Speaker ----
+
+TEST_F(HudShortcuts, PressingTheSpeechBoxTargetsTheSpeakersShipOnce) {
+    ASSERT_TRUE(hud->SpeechModel);
+    const Ref<Person> raider = Person::CreateRandom();
+    raider->SetCurrentUnit(hostile.Get());
+    hud->SpeechModel->AddRequest(raider.Get(), "Hold still, pilot.");
+    ASSERT_TRUE(RunUntil([&] { return hud->SpeechModel->GetActiveRequest() != nullptr; }, 3));
+    const Ref<SpeechModelSelector> selector =
+        hud->SpeechModel->GetGameObject().GetComponentInChildren<SpeechModelSelector>(Inactive::Include);
+    ASSERT_TRUE(selector);
+    int changes = 0;
+    hud->CurrentTargetChanged.Subscribe(*selector, [&](HudScreen&, Ref<Unit>) { ++changes; });
+
+    selector->OnClick();
+    EXPECT_EQ(hud->GetCurrentTarget(), hostile);
+    selector->OnClick();
+    EXPECT_EQ(changes, 1) << "the speaker's ship is already the target";
+    hud->CurrentTargetChanged.UnsubscribeAll(*selector);
 }
 
 } // namespace gatewake
