@@ -7,6 +7,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "game/universe/units/Unit.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Image.h"
@@ -44,6 +45,13 @@ std::string installedText(const ComponentBase* component) {
     return name;
 }
 
+/// The interface's own green and red, so that the mark sits with the rest of the list.
+Color poweredColor(bool powered) {
+    if (powered)
+        return Resources::FindColor("good").value_or(UnitComponentsScreen::OnlineColor);
+    return Resources::FindColor("bad").value_or(UnitComponentsScreen::OfflineColor);
+}
+
 } // namespace
 
 void ShipComponentsListItem::Refresh() {
@@ -68,9 +76,7 @@ void ShipComponentsListItem::Refresh() {
     if (PoweredUpGraphic) {
         PoweredUpGraphic->GetGameObject().SetActive(component != nullptr);
         if (component)
-            GraphicExtensions::SetColor(*PoweredUpGraphic, component->GetUserPowered()
-                                                               ? UnitComponentsScreen::OnlineColor
-                                                               : UnitComponentsScreen::OfflineColor);
+            GraphicExtensions::SetColor(*PoweredUpGraphic, poweredColor(component->GetUserPowered()));
     }
     if (IconImage && engine && engine->GetEngineResources())
         IconImage->texture = engine->GetEngineResources()->GetBayComponentOrAmmoSprite(bay);
