@@ -3,6 +3,7 @@
 #include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/InstalledComponents.h"
+#include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "platform/core/Strings.h"
@@ -171,6 +172,16 @@ TEST_F(UnitComponentsScreenTest, TheAmmunitionChangeIsOfferedForWhatTheHoldHolds
 
     turret->CurProjectileClass = nullptr;
     EXPECT_EQ(UnitComponentsScreen::GetTurretAmmoLabel(*turret), "[None]");
+}
+
+TEST_F(UnitComponentsScreenTest, ALaserShowsNoAmmunitionAndNoWayToChangeIt) {
+    const TestShip ship;
+    const Ref<ComponentBase> laser = ship.Install<ComponentBase>(*MakeComponentClass<LaserTurretClass>("Laser"));
+    show(ship);
+    select(laser->GetBay());
+    EXPECT_TRUE(screen->TurretRoot->IsActiveSelf());
+    EXPECT_FALSE(screen->TurretAmmoRoot->IsActiveSelf());
+    EXPECT_FALSE(screen->TurretChangeAmmoButton->GetGameObject().IsActiveInHierarchy());
 }
 
 TEST_F(UnitComponentsScreenTest, AFittedShipsBaysAndTheChosenBayFitTheScreenAtEverySize) {
