@@ -6,6 +6,7 @@
 #include "game/util/maths/Maths.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -54,8 +55,11 @@ void SkirmishSceneSelectUI::SetCurrentSector(Ref<Sector> sector) {
     currentSector = sector;
     if (!sector)
         return;
-    if (ScenePreviewImage)
+    if (ScenePreviewImage) {
         ScenePreviewImage->texture = EngineWQD::LoadSceneTexture(*sector);
+        // A sector without a picture shows none, rather than a blank block.
+        ScenePreviewImage->GetGameObject().SetActive(ScenePreviewImage->texture != nullptr);
+    }
     if (SceneNameLabel)
         SceneNameLabel->Text = sector->Name;
     if (SceneDescriptionLabel)
