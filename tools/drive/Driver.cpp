@@ -209,6 +209,9 @@ ShownWidget Driver::findClickable(const std::string& name) {
     std::string why = Format("nothing shown is called '{0}'", name);
     ShownWidget found;
     const auto look = [&] {
+        // Of several controls that answer to the name, one with that caption goes before one with that object name,
+        // and the smallest before a larger one: a list shows its rows' captions too.
+        std::optional<std::pair<bool, double>> foundRank;
         for (const ShownWidget& shown : Widgets::ListShown()) {
             if (!isNamed(shown, name))
                 continue;
@@ -225,13 +228,14 @@ ShownWidget Driver::findClickable(const std::string& name) {
             } else if (!reachable) {
                 const Ref<Widget> cover = Widgets::HitTest(point);
                 why = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
-            } else {
+            } else if (const std::pair rank{shown.text != name, shown.screenRect.width * shown.screenRect.height};
+                       !foundRank || rank < *foundRank) {
+                foundRank = rank;
                 found = shown;
                 found.screenRect = {reachable->x, reachable->y, 0, 0};
-                return true;
             }
         }
-        return false;
+        return foundRank.has_value();
     };
     if (!runUntil(look, FindSeconds))
         throw DriveError(why);
