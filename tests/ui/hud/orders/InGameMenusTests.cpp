@@ -1,6 +1,7 @@
 #include "ui/hud/orders/OrdersWorld.h"
 
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/SpeechModel.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextField.h"
@@ -109,6 +110,23 @@ TEST_F(InGameMenus_, LeavingTheRenameScreenByGoingBackResumesTheGameAndKeepsTheN
     EXPECT_FALSE(rename->IsCurrentScreen());
     EXPECT_FALSE(engine->IsPaused());
     EXPECT_EQ(player->GetComponents()->GetShipName(), name);
+}
+
+TEST_F(InGameMenus_, TheHudsSpeechBoxMakesWayForAnOpenPanel) {
+    const Ref<SpeechModel> speech = hud->SpeechModel;
+    const Ref<InGameMenuControllerUI> hudMenus = hud->InGameMenuController;
+    ASSERT_TRUE(speech && speech->DialogRoot && hudMenus);
+    const Ref<SpeechRequest> request = speech->AddRequest(nullptr, "Wing", "Closing on the target.", 0);
+    ASSERT_TRUE(request);
+    request->PlayWhenSourceNull = true;
+    ASSERT_TRUE(RunUntil([&] { return speech->IsShowingSpeech(); }, 5));
+    RunFrames(1);
+    EXPECT_TRUE(speech->DialogRoot->IsActiveSelf());
+
+    hudMenus->MenuButtonOpenClick();
+    EXPECT_FALSE(speech->DialogRoot->IsActiveSelf());
+    hudMenus->Close();
+    EXPECT_TRUE(speech->DialogRoot->IsActiveSelf());
 }
 
 } // namespace
