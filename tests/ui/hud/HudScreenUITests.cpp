@@ -290,6 +290,27 @@ TEST_F(HudScreen_, TheDockButtonShowsAtAFriendlyStationInRangeAndNotAtAHostileOn
     EXPECT_FALSE(hud->DockButton->GetGameObject().IsActiveSelf());
 }
 
+// A station that thinks too little of the player to let it in, though not at war with it.
+TEST_F(HudScreen_, ARefusedDockRequestIsSentAgainOnlyAfterThreeSeconds) {
+    placePlayer(station->GetTransform().GetPosition() - Vec3(0, 0, 100));
+    station->GetFaction()->SetOpinionWith(*player->GetFaction(), Faction::MinOpinionForOtherFactionToDock - 0.05f);
+    ASSERT_TRUE(hud->CanRequestDockAtUnit(player.Get(), station.Get())) << "no longer friendly enough to dock";
+    const Ref<QuickMsgDisplay> messages = ui->GetQuickMsg().As<QuickMsgDisplay>();
+    messages->ClearMessages();
+    const auto said = [&] { return messages->GetShownMessageCount() + messages->GetQueuedMessageCount(); };
+    hud->SetCurrentTarget(station.Get());
+
+    hud->TryDockAtTarget();
+    EXPECT_EQ(said(), 1);
+    RunSeconds(2);
+    hud->TryDockAtTarget();
+    EXPECT_EQ(said(), 1) << "the same station within 3 s";
+    RunSeconds(1.2);
+    hud->TryDockAtTarget();
+    EXPECT_EQ(said(), 2);
+    EXPECT_FALSE(player->IsDocked());
+}
+
 TEST_F(HudScreen_, AUnitWithoutAFactionCannotBeDockedAt) {
     placePlayer(station->GetTransform().GetPosition() - Vec3(0, 0, 100));
     station->SetFaction(nullptr);
