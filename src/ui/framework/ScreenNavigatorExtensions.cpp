@@ -60,9 +60,8 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
-// ShowPropertyScreen, ShowScenariosScreen, ShowSectorMapScreen, ShowTestScreen,
-// ShowTransactionsScreen, ShowTutorialsScreen, ShowUniverseGameTypeScreen, ShowUniverseMapScreen,
-// ShowUniverseScenePicker).
+// ShowPropertyScreen, ShowSectorMapScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseGameTypeScreen,
+// ShowUniverseMapScreen, ShowUniverseScenePicker). The scenario list's two openers are defined with that screen.
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
     open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
