@@ -239,6 +239,9 @@ TEST_F(WorldLifecycle, TheSkyCamerasStayAtTheActiveSectorsOriginAndTurnWithTheVi
     ASSERT_TRUE(sector);
     const Ref<GameObject> sky = SpawnYaml("Camera: {Depth: -2}");
     controller->BackgroundCamera = sky->GetComponent<Camera>();
+    // The camera is placed by hand here, so no follow camera may take it over when the HUD comes up.
+    EngineWQD::GetInstance()->TrySetUnitSpectatorEnabled(false);
+    EngineWQD::GetInstance()->unitSpectator = nullptr;
     controller->GetMainCamera()->GetTransform().SetPosition({100, 0, 200});
     controller->GetMainCamera()->GetTransform().SetRotation(Quat::Euler({0, 90, 0}));
     RunFrames(1);

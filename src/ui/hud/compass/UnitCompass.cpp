@@ -18,6 +18,8 @@
 #include "platform/core/Quat.h"
 #include "platform/host/Host.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -233,6 +235,10 @@ void UnitCompass::refreshImages() {
         const UnitCompassPoint& point = compassPoints[i];
         if (i >= activeImages.size()) {
             const Ref<UnitCompassItem> made = Instantiate(CompassItemTemplate, &canvas->GetGameObject());
+            // The marks are pictures painted at first use.
+            for (const Ref<Image>& image : {made->ArrowImage, made->SpeechImage, made->WaypointTypeImage})
+                if (image && image->texture)
+                    IconPicture::Prepare(*image->texture);
             if (made->SpeechImage)
                 made->SpeechImage->color = engine->GetGameSettings().TargetSpeakingActiveColor;
             activeImages.push_back(made);
