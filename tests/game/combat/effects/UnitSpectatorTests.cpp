@@ -7,11 +7,13 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/effects/MainCamera.h"
 #include "game/combat/effects/UnitSpectator.h"
+#include "game/engine/controller/GameController.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
 
@@ -187,6 +189,22 @@ TEST_F(UnitSpectatorInGame, WhilePausedTheCameraStillEasesOnTheRealClock) {
     ship->GetTransform().SetRotation(Quat::Euler(0, 90, 0));
     RunSeconds(2);
     EXPECT_THAT(camera().GetPosition(), IsNear(Vec3(-MinDistance, MinHeight, 0), 0.01));
+}
+
+TEST_F(UnitSpectatorInGame, AKeptOutCameraStopsAtAnObstacleOnTheLineFromTheShip) {
+    controller->SelectableMask = LayerMask::All;
+    const Ref<GameObject> rock = GameObject::Create("Rock");
+    rock->GetTransform().SetPosition({0, MinHeight / 2, -MinDistance / 2});
+    rock->AddComponent<SphereCollider>()->SetRadius(2);
+    const Vec3 desired{0, MinHeight, -MinDistance};
+    for (const bool through : {true, false}) {
+        spectator->AllowCameraThroughObjects = through;
+        spectator->UpdateDesiredCameraOrientation();
+        spectator->MoveCameraToDesired(true);
+        RunFrames(30);
+        const Vec3 expected = through ? desired : desired.Normalized() * (desired.Length() / 2 - 2);
+        EXPECT_THAT(camera().GetPosition(), IsNear(expected, 0.01)) << through;
+    }
 }
 
 /// At a steady speed and turn the camera must keep the same place relative to the ship as drawn, whatever the
