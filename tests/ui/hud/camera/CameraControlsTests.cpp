@@ -5,6 +5,10 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/damage/DamageType.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/effects/MainCamera.h"
+#include "game/combat/effects/ShakeModule.h"
 #include "game/combat/effects/UnitSpectator.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
@@ -78,6 +82,19 @@ TEST_F(CameraControls, InFlightTheCameraStartsClosestAndLowestBehindTheShipWithi
     const Vec3 behind = ship.GetPosition() - ship.GetForward() * limits.MinCameraDistance;
     const Vec3 expected = behind + Vec3(0, limits.MinCameraHeight, 0);
     EXPECT_THAT(Camera::GetMain()->GetTransform().GetPosition(), IsNear(expected, 0.5));
+}
+
+TEST_F(CameraControls, TheCameraShakesWhenTheShipItFollowsIsHitAndOnlyThen) {
+    const Ref<ShakeModule> shake = engine->GetMainCamera()->GetShakeModule();
+    ASSERT_TRUE(shake);
+    EXPECT_FALSE(shake->IsEnabled());
+    DamageType hit;
+    hit.Damage = 50;
+    hostile->GetDestructable()->ApplyDamage(hostile->GetTransform().GetPosition(), nullptr, nullptr, hit, 0);
+    EXPECT_FALSE(shake->IsEnabled()) << "another ship was hit";
+    player->GetDestructable()->ApplyDamage(hostile->GetTransform().GetPosition(), hostile->GetFaction().Get(),
+                                           hostile.Get(), hit, 0);
+    EXPECT_TRUE(shake->IsEnabled());
 }
 
 TEST_F(CameraControls, HoldingZoomMovesOutAndUpAtItsChangeASecondAlsoWhilePaused) {
