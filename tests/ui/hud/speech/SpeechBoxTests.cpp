@@ -4,11 +4,13 @@
 
 #include "ui/hud/HudWorld.h"
 
+#include "game/engine/interface/InGameMenuController.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
+#include "ui/hud/orders/InGameMenuControllerUI.h"
 
 namespace gatewake {
 
@@ -78,6 +80,23 @@ TEST_F(SpeechBox, TheCrossSkipsALineThatMayBeSkipped) {
     EXPECT_TRUE(speech->GetRequests().empty());
     EXPECT_FALSE(boxShown());
     EXPECT_FALSE(hud->GetCurrentTarget()) << "the cross is not a press on the box";
+}
+
+TEST_F(SpeechBox, WhileAnInFlightMenuIsOpenOnlyTheMarkShows) {
+    const Ref<InGameMenuControllerUI> menus = Scenes::FindComponent<InGameMenuControllerUI>(Inactive::Include);
+    ASSERT_TRUE(menus);
+    speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0);
+    RunFrames(2);
+    ASSERT_TRUE(boxShown());
+    menus->MenuButtonOpenClick();
+    RunFrames(2);
+    ASSERT_TRUE(menus->IsMenuOpen());
+    EXPECT_FALSE(boxShown());
+    EXPECT_TRUE(speech->SpeechIndicator->IsActiveInHierarchy());
+    menus->Close();
+    RunFrames(2);
+    EXPECT_TRUE(boxShown());
+    EXPECT_FALSE(speech->SpeechIndicator->IsActiveInHierarchy());
 }
 
 // An ordinary line shows only from a speaker near the player's ship, which the box measures from the HUD it sits on.
