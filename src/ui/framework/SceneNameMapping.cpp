@@ -1,6 +1,5 @@
 #include "ui/framework/SceneNameMapping.h"
 
-#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
@@ -79,7 +78,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(station): UnitMainScreen GameData::UnitMainScene.
     map(typeid(HudScreen), GameData::HudScene);
     // TODO(menus): LogScreen GameData::PlayerLogScene.
-    map(typeid(DialogController), GameData::DialogScene);
+    // TODO(scripting): DialogController GameData::DialogScene, the comms dialog.
     map(typeid(PauseMenuUI), GameData::IngameMenuScene);
     map(typeid(IntroCinematic), GameData::CinematicScene);
     map(typeid(EndGameUI), GameData::EndGameScene);

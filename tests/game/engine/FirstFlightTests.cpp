@@ -181,7 +181,8 @@ TEST_F(FirstFlight, PassingTheGateStopsTimeUntilTheWormholeEndsAndTheShipLeavesT
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_EQ(engine->GetActiveSector(), drift);
     EXPECT_EQ(ship->GetSector(), drift);
-    // Out in front of the far gate, moving away from it.
+    // Out in front of the far gate, moving away from it, once a physics step or two has carried it.
+    RunFrames(3);
     const Transform& far = driftGate->GetTransform();
     const Vec3 offset = ship->GetTransform().GetPosition() - far.GetPosition();
     EXPECT_LT(offset.Length(), 400);

@@ -18,7 +18,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(HeadlessQuickMsg);
 GATEWAKE_COMPONENT(HeadlessHud);
-GATEWAKE_COMPONENT(HeadlessDialogController);
 GATEWAKE_COMPONENT(HeadlessEndGameUI);
 GATEWAKE_COMPONENT(HeadlessIntroCinematic);
 GATEWAKE_COMPONENT(HeadlessNavigator);
@@ -103,7 +102,6 @@ void HeadlessIntroCinematic::Update() {
 
 void HeadlessNavigator::Awake() {
     Makers.emplace(typeid(HudScreen), makerOf<HeadlessHud>("HudScreen"));
-    Makers.emplace(typeid(DialogController), makerOf<HeadlessDialogController>("DialogController"));
     Makers.emplace(typeid(IntroCinematic), makerOf<HeadlessIntroCinematic>("IntroCinematic"));
     Makers.emplace(typeid(EndGameUI), makerOf<HeadlessEndGameUI>("EndGameUI"));
 }

@@ -4,7 +4,6 @@
 // test can assert it, and otherwise behaves as the interface would where the game waits on it: screens load and
 // register, the message box waits to be dismissed, and the scenario loader loads the scenario's scene.
 
-#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudQuickMsg.h"
@@ -97,8 +96,6 @@ public:
 private:
     Ref<Unit> currentTarget;
 };
-
-class HeadlessDialogController : public HeadlessScreen<DialogController> {};
 
 class HeadlessEndGameUI : public HeadlessScreen<EndGameUI> {};
 

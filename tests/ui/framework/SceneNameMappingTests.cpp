@@ -1,6 +1,5 @@
 #include "support/TestSupport.h"
 
-#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
@@ -48,7 +47,6 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(LoadingScreenUI), "loading_scene"},
         {typeid(MessageBoxScreen), "message_box_scene"},
         {typeid(HudScreen), "hud_scene"},
-        {typeid(DialogController), "dialog_scene"},
         {typeid(IntroCinematic), "cinematic_scene"},
         {typeid(EndGameUI), "end_game_scene"},
         {typeid(UnitComponentsScreen), "ship_components_scene"},

@@ -63,15 +63,6 @@ protected:
                    "PilotName: Player, DateYear: 2236, DateMonth: 4, DateDay: 1}}",
                    HudWorldId));
         scenario = scenarioObject->GetComponent<ScenarioInfo>();
-        // The engine asks for the comms dialog at start; its screen comes with comms, after the HUD. Nothing else
-        // that goes wrong while the world starts is let through.
-        const Log::Sink outer = Log::SetSink(nullptr);
-        Log::SetSink([outer](LogLevel level, const std::string& message) {
-            const bool noDialog = message.find("dialog_scene") != std::string::npos ||
-                                  message.find("Failed to find DialogController") != std::string::npos;
-            if (!(level == LogLevel::Error && noDialog) && outer)
-                outer(level, message);
-        });
         controller->ScenarioLoader->LoadScenario(*scenario);
         const bool ready = RunUntil(
             [&] {
@@ -81,7 +72,6 @@ protected:
                        (found->HasFailedToStart() || (found->HasInitialised() && shown && shown->IsCurrentScreen()));
             },
             HudStartTimeout);
-        Log::SetSink(outer);
         ASSERT_TRUE(ready) << "the world did not start with its HUD current";
         world = Scenes::FindComponent<WorldBase>();
         ASSERT_FALSE(world->HasFailedToStart());

@@ -11,8 +11,6 @@
 
 namespace gatewake {
 
-GATEWAKE_COMPONENT(MenuTestDialog);
-
 namespace {
 
 using MainMenu = MenuWorld;

@@ -8,7 +8,6 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/ScreenNavigator.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/scenarios/SkirmishScenarioData.h"
@@ -18,7 +17,6 @@
 #include "platform/host/Preferences.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
-#include "ui/framework/EngineScreenUI.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScenarioLoader.h"
 #include "ui/framework/UIScreenNavigator.h"
@@ -30,9 +28,6 @@
 
 namespace gatewake {
 
-/// Stands in for the comms dialog, which every world loads and which is not built yet.
-class MenuTestDialog : public EngineScreenUI<DialogController> {};
-
 /// Real seconds that the menu world may take to load and show.
 inline constexpr double MenuStartTimeout = 20;
 
@@ -40,7 +35,6 @@ class MenuWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         MountContent();
-        MountTestContent("Menus");
         Preferences::DeleteAll();
         SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
         RunFrames(2);

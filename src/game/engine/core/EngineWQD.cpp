@@ -20,7 +20,6 @@
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/WormholeAnimator.h"
-#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
@@ -305,15 +304,8 @@ Routine EngineWQD::loadScreens() {
         player->GetScreenObject().SetActive(false);
     }
 
-    const auto dialog = requestLoadOnly<DialogController>();
-    co_await WaitUntil([dialog] { return isSettled(*dialog); });
-    dialogController = dialog->ResultConcrete<DialogController>();
-    if (dialogController) {
-        dialogController->SetEng(this);
-        dialogController->GetScreenObject().SetActive(false);
-    } else {
-        Log::Error("Failed to find DialogController");
-    }
+    // TODO(scripting): load the comms dialog (DialogController) hidden, bind it to the engine, and log "Failed to
+    // find DialogController" when it does not come; until the comms screen exists the game runs without one.
 
     const auto hudRequest = requestLoadOnly<HudScreen>();
     co_await WaitUntil([hudRequest] { return isSettled(*hudRequest); });

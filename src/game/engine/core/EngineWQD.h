@@ -637,8 +637,8 @@ private:
     void initialisePools();
     void loadWorldData();
     void LoadAllDialogProfiles();
-    /// Loads the intro cinematic, the comms dialog and the HUD without showing them, one after the other, each
-    /// request waited on until it has a screen or has failed.
+    /// Loads the intro cinematic and the HUD without showing them, one after the other, each request waited on until
+    /// it has a screen or has failed.
     Routine loadScreens();
 
     // Frame loop

@@ -105,15 +105,12 @@ TEST(EngineWithoutController, DoesNotStart) {
     EXPECT_FALSE(engine->GetHud());
 }
 
-TEST_F(EngineTest, LoadsTheThreeScreensUnseenAndSwitchesTheCameraOffUntilTheWorldIsReady) {
+TEST_F(EngineTest, LoadsItsScreensUnseenAndSwitchesTheCameraOffUntilTheWorldIsReady) {
     const Ref<EngineWQD> engine = startEngine();
     ASSERT_TRUE(engine->GetIntroCinematicPlayer());
-    ASSERT_TRUE(engine->dialogController);
     EXPECT_FALSE(engine->GetIntroCinematicPlayer()->GetScreenObject().IsActiveSelf());
-    EXPECT_FALSE(engine->dialogController->GetScreenObject().IsActiveSelf());
     EXPECT_FALSE(engine->GetHud()->GetScreenObject().IsActiveSelf());
     EXPECT_EQ(engine->GetHud()->GetEng(), engine);
-    EXPECT_EQ(engine->dialogController->GetEng(), engine);
     for (const auto& request : navigator->Requests)
         EXPECT_TRUE(request->LoadOnly);
     EXPECT_FALSE(mainCameraObject()->IsActiveSelf());
@@ -134,7 +131,7 @@ TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {
     // The HUD's scene takes several frames to register; the engine must not give up on it after one.
     navigator->Makers[typeid(HudScreen)] = [] { return Ref<Object>(); };
     const Ref<EngineWQD> engine = makeEngine();
-    ASSERT_TRUE(RunUntil([&] { return navigator->Requests.size() == 3; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return navigator->Requests.size() == 2; }, 1));
     RunFrames(5);
     EXPECT_FALSE(engine->GetHud());
 
@@ -148,11 +145,11 @@ TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {
 }
 
 TEST_F(EngineTest, GoesOnWithoutAScreenWhoseLoadFailed) {
-    navigator->Makers.erase(typeid(DialogController));
+    navigator->Makers.erase(typeid(IntroCinematic));
     const ExpectedError unmapped("Couldn't get scene name for screen of type");
-    const ExpectedError missing("Failed to find DialogController");
     const Ref<EngineWQD> engine = startEngine();
-    EXPECT_FALSE(engine->dialogController);
+    EXPECT_FALSE(engine->GetIntroCinematicPlayer());
+    EXPECT_TRUE(engine->GetHud());
 }
 
 TEST_F(EngineTest, CataloguesWorldDataAndKeepsTheFirstHolderOfAnId) {
