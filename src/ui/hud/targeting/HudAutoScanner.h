@@ -26,8 +26,11 @@ public:
     Ref<HudScanner> hudScanner;
     Ref<HudScreenUI> hudScreen;
 
+    /// The scanner that has just scanned.
+    using ScanCompleteHandler = Event<HudAutoScanner&>;
+
     /// Raised after every scan, also one made while docked.
-    Event<HudAutoScanner&> ScanComplete;
+    ScanCompleteHandler ScanComplete;
 
     void Describe(Fields& fields) override;
 

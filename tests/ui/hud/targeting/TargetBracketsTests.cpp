@@ -3,13 +3,34 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/widgets/Widget.h"
 #include "ui/framework/widgets/FlickerPanelsAlpha.h"
 #include "ui/hud/targeting/HudCurrentTargetUI.h"
 #include "ui/hud/targeting/HudTargetUI.h"
 
+#include <algorithm>
+#include <array>
+
 namespace gatewake {
 
 namespace {
+
+/// Carries its ship along at one velocity in every physics step, whatever its pilot and engines would do.
+class Cruise : public Component {
+public:
+    Vec3 Velocity;
+
+private:
+    void FixedUpdate() override {
+        const Ref<Rigidbody> body = GetComponent<Unit>()->GetRBody();
+        if (!body)
+            return;
+        body->IsKinematic = true;
+        body->MovePosition(GetTransform().GetPosition() + Velocity * static_cast<double>(Time::Delta()));
+    }
+};
 
 class TargetBrackets : public TargetingWorld {
 protected:
@@ -68,6 +89,37 @@ TEST_F(TargetBrackets, ATargetBehindTheCameraHasNoBracketAndGrowsAgainFromNothin
     RunFrames(1);
     EXPECT_TRUE(current().GetGameObject().IsActiveSelf());
     EXPECT_LT(brackets->GetDrawSize(), brackets->MinTargetBracketsDist);
+}
+
+/// Two ships flying side by side keep their places on a camera that follows one of them, so the bracket on the other
+/// must stand still on screen whatever the lengths of the frames: brackets placed from the poses of the last physics
+/// step, rather than from those the frame is drawn with, shake against their ship between steps.
+TEST_F(TargetBrackets, TheTargetBracketStandsStillOnAShipFlyingAlongsideAtAnyFrameRate) {
+    const Vec3 velocity = player->GetTransform().GetForward() * 80;
+    for (Unit* ship : {player.Get(), hostile.Get()})
+        ship->GetGameObject().AddComponent<Cruise>()->Velocity = velocity;
+    place(*hostile, Vec3(60, 0, 150));
+    hud->SetCurrentTarget(hostile.Get());
+    RunSeconds(3);
+    const Widget& bracket = *current().GetComponent<Widget>();
+    ASSERT_TRUE(current().GetGameObject().IsActiveSelf()) << "the ship alongside is not on screen";
+    const Vec2 settled = bracket.GetPosition();
+    const float settledSize = brackets->GetDrawSize();
+    const Vec3 start = player->GetTransform().GetPosition();
+
+    Random frames(11);
+    float largestShake = 0;
+    for (const double rate : {30.0, 60.0, 144.0, 0.0}) {
+        for (int frame = 0; frame < 150; ++frame) {
+            // A rate of 0 mixes the three, as a loaded machine does.
+            const double seconds = rate > 0 ? 1 / rate : 1 / std::array{30.0, 60.0, 144.0}[frames.Range(0, 3)];
+            FrameLoop::RunFrame(seconds);
+            largestShake = std::max(largestShake, static_cast<float>((bracket.GetPosition() - settled).Length()));
+            largestShake = std::max(largestShake, std::abs(brackets->GetDrawSize() - settledSize));
+        }
+    }
+    EXPECT_GT(Distance(player->GetTransform().GetPosition(), start), 300);
+    EXPECT_LT(largestShake, 0.5f) << "the bracket moved against the ship it marks, in pixels";
 }
 
 TEST_F(TargetBrackets, ALowHullThatTakesAHitFlickersTheHudForAMomentOnly) {
