@@ -114,17 +114,19 @@ bool TurretGridItemUI::ShouldShowFiringArcSprite() const {
 }
 
 void TurretGridItemUI::AutoLoadTurret() {
-    ProjectileTurretComponent* launcher = launcherOf(Item);
-    if (!launcher)
-        return;
-    const Ref<ProjectileClass> before = launcher->CurProjectileClass;
-    const bool needsLoading = !before || (launcher->UsesAmmo() && !launcher->HasRequiredAmmo());
+    if (ProjectileTurretComponent* launcher = launcherOf(Item))
+        if (TryAutoLoadTurret(*launcher))
+            RefreshSprite();
+}
+
+bool TurretGridItemUI::TryAutoLoadTurret(ProjectileTurretComponent& launcher) {
+    const Ref<ProjectileClass> before = launcher.CurProjectileClass;
+    const bool needsLoading = !before || (launcher.UsesAmmo() && !launcher.HasRequiredAmmo());
     if (!needsLoading)
-        return;
-    if (!launcher->TrySelectNextProjectileClass(false))
-        launcher->SelectFirstProjectileClass();
-    if (launcher->CurProjectileClass != before)
-        RefreshSprite();
+        return false;
+    if (!launcher.TrySelectNextProjectileClass(false))
+        launcher.SelectFirstProjectileClass();
+    return launcher.CurProjectileClass != before;
 }
 
 void TurretGridItemUI::awake() {

@@ -11,6 +11,7 @@ class Graphic;
 class Image;
 class Label;
 class ProjectileClass;
+class ProjectileTurretComponent;
 class Texture;
 class TurretGridUI;
 class Widget;
@@ -59,8 +60,10 @@ public:
     /// The class the ammunition switch would load; none for a turret that is not a launcher.
     Ref<ProjectileClass> GetNextProjectileClass() const;
     bool ShouldShowFiringArcSprite() const;
-    /// Loads a launcher that has no class or lacks the ammunition of its class.
+    /// Loads the item's turret when it is a launcher.
     void AutoLoadTurret();
+    /// Loads a launcher that has no class or lacks the ammunition of its class; true when its class changed.
+    static bool TryAutoLoadTurret(ProjectileTurretComponent& launcher);
 
 protected:
     void awake() override;
