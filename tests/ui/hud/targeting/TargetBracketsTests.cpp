@@ -5,6 +5,7 @@
 #include "platform/core/Scalar.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/widgets/FlickerPanelsAlpha.h"
 #include "ui/hud/targeting/HudCurrentTargetUI.h"
@@ -130,10 +131,19 @@ TEST_F(TargetBrackets, ALowHullThatTakesAHitFlickersTheHudForAMomentOnly) {
     RunFrames(1);
     ASSERT_TRUE(flicker->IsFlickering());
 
+    // The panels that watch the ships flicker with the brackets, and are whole again afterwards.
+    const Ref<CanvasGroup> targetPanel = hud->TargetInfoUI->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(targetPanel);
+    float faintest = 1;
     const double start = Time::Now();
-    RunFrames(CeilToInt((flicker->FlickerDuration + 0.2) / TestFrameSeconds));
+    for (int frame = 0; frame < CeilToInt((flicker->FlickerDuration + 0.2) / TestFrameSeconds); ++frame) {
+        RunFrames(1);
+        faintest = std::min(faintest, targetPanel->Alpha);
+    }
     ASSERT_GT(Time::Now() - start, flicker->FlickerDuration);
     EXPECT_FALSE(flicker->IsFlickering());
+    EXPECT_LT(faintest, 0.9f) << "the target panel did not flicker";
+    EXPECT_EQ(targetPanel->Alpha, 1);
 }
 
 TEST_F(TargetBrackets, AHitThatLeavesTheHullAboveTheThresholdNeverFlickers) {
