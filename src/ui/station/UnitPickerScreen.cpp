@@ -81,7 +81,8 @@ void UnitPickerScreen::Open(bool allowNone, std::vector<Ref<Unit>> units, Sector
 }
 
 void UnitPickerScreen::onToggleValueOn(UnitPickerItemListItem& row) {
-    if (row.Item)
+    // A picker that has been left still takes presses while it fades out; a row pressed then is no choice.
+    if (row.Item && IsCurrentScreen())
         UnitPickResult.Raise(*this, true, row.Item);
 }
 

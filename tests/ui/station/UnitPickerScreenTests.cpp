@@ -6,6 +6,7 @@
 #include "game/ai/objectives/definitions/movement/DockObjective.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
@@ -103,6 +104,37 @@ TEST_F(UnitPicker_, APickedDockThatHasGoneIsNotOrdered) {
     EXPECT_FALSE(isDocking());
     RunFrames(2);
     EXPECT_FALSE(screen->IsCurrentScreen()) << "the picker goes back all the same";
+}
+
+// A picker that has been left fades out under the pointer: a row pressed then is no choice, and its answer would
+// have the caller take back a screen that is no longer current.
+TEST_F(UnitPicker_, ARowPressedWhileThePickerFadesOutIsNoChoice) {
+    std::vector<std::string> errors;
+    const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Error)
+            errors.push_back(message);
+    });
+    std::vector<std::string> answers;
+    const Ref<UnitPickerScreen> screen = pick({station}, false, [&](UnitPickerScreen& sender, bool picked, auto) {
+        answers.push_back(picked ? "pick" : "cancel");
+        if (picked)
+            sender.NavigateBack();
+    });
+    ASSERT_TRUE(screen);
+    const Ref<Widget> row = screen->ItemList->GetUIItems().at(0)->GetGameObject().GetComponent<Widget>();
+    ASSERT_TRUE(row);
+    screen->Cancel();
+    RunFrames(1);
+    ASSERT_FALSE(screen->IsCurrentScreen());
+    const Vec2 centre = row->GetScreenRect().Centre();
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+    Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+    RunFrames(1);
+    Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
+    RunFrames(2);
+    Log::SetSink(outer);
+    EXPECT_EQ(answers, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 } // namespace
