@@ -10,6 +10,11 @@
 #include "game/combat/effects/MainCamera.h"
 #include "game/combat/effects/ShakeModule.h"
 #include "game/combat/effects/UnitSpectator.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/drives/CloakComponent.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
@@ -62,6 +67,24 @@ protected:
     }
 
     Toggle& toggle() const { return *lock->GetComponent<Toggle>(); }
+
+    /// Fits a cloak to the unit and cloaks it at once.
+    static void cloak(Unit& unit) {
+        const Ref<GameObject> object =
+            SpawnYaml("base: Prefabs/WorldData/Units/Templates/ElectronicsBay\nComponentBay: {Id: 40}");
+        object->SetParent(Ref<GameObject>(unit.GetGameObject()), Keep::LocalPose);
+        const Ref<ComponentBay> bay = object->GetComponent<ComponentBay>();
+        bay->Init();
+        const Ref<ComponentClass> cloakClass =
+            Resources::Load<ComponentClass>("Prefabs/WorldData/ComponentClasses/CloakS1");
+        const Ref<CloakComponent> fitted = bay->InstallComponent(*cloakClass).As<CloakComponent>();
+        ASSERT_TRUE(fitted);
+        fitted->SetState(CloakState::Cloaked);
+        ASSERT_TRUE(unit.IsCloaked());
+    }
+
+    /// The bearing the camera wants to look along.
+    float cameraYaw() const { return Unit::GetYBearing(spectator->GetCamDesiredRotation() * Vec3::Forward); }
 
     Ref<LockCameraButton> lock;
     Ref<ElevateCameraButton> raise;
@@ -127,6 +150,43 @@ TEST_F(CameraControls, TheLockToggleFollowsTheFlagAfterTheVKeyAndItsNextClickFli
     click(*lock);
     EXPECT_EQ(hud->GetLockCameraToTarget(), before);
     EXPECT_EQ(toggle().IsOn(), before);
+}
+
+// Locked on, the camera lets go of a hostile target the moment it cloaks, frame after frame, though the HUD may still
+// name it; a cloaked ally stays in view and is followed as it moves.
+TEST_F(CameraControls, ALockedCameraDropsAHostileThatCloaksAndKeepsFollowingACloakedAlly) {
+    hud->SetLockCameraToTarget(true);
+    const Transform& ship = player->GetTransform();
+    const float heading = Unit::GetYBearing(ship.GetForward());
+    const auto bearingTo = [&](const Unit& unit) {
+        return Unit::GetYBearing(ship.GetPosition(), unit.GetTransform().GetPosition());
+    };
+    hostile->GetTransform().SetPosition(ship.GetPosition() + ship.GetRight() * 300);
+    hud->SetCurrentTarget(hostile.Get());
+    RunFrames(2);
+    ASSERT_TRUE(spectator->HasTarget());
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), bearingTo(*hostile)), 0, 0.5);
+
+    cloak(*hostile);
+    // The pose of the first frame was worked out in its physics step, before the frame saw the cloak.
+    RunFrames(1);
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(DeltaAngle(cameraYaw(), heading), 0, 0.5) << "frame " << frame << ": a hidden hostile is not shown";
+    }
+
+    station->GetFaction()->SetNeutralityWith(*player->GetFaction(), Neutrality::Allied);
+    player->GetFaction()->SetNeutralityWith(*station->GetFaction(), Neutrality::Allied);
+    ASSERT_TRUE(station->IsPlayerOrAllied());
+    cloak(*station);
+    station->GetTransform().SetPosition(ship.GetPosition() - ship.GetRight() * 300);
+    hud->SetCurrentTarget(station.Get());
+    RunFrames(2);
+    EXPECT_TRUE(spectator->HasTarget());
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), bearingTo(*station)), 0, 0.5);
+    station->GetTransform().SetPosition(ship.GetPosition() + ship.GetForward() * 300);
+    RunFrames(2);
+    EXPECT_NEAR(DeltaAngle(cameraYaw(), bearingTo(*station)), 0, 0.5) << "the ally is followed while cloaked";
 }
 
 } // namespace
