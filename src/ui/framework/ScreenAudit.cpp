@@ -10,6 +10,7 @@
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Theme.h"
 #include "platform/widgets/Widgets.h"
+#include "ui/framework/widgets/FollowsWorld.h"
 
 #include <algorithm>
 #include <optional>
@@ -64,6 +65,8 @@ struct Context {
     /// The display pixels in which it can be seen: the screen, cut down by every scroll view above.
     Rect visible;
     std::optional<Viewport> viewport;
+    /// Inside a widget that follows the world, whose place is not the layout's.
+    bool followsWorld = false;
 };
 
 struct Text {
@@ -106,6 +109,8 @@ private:
         const Ref<Widget> widget = object.GetComponent<Widget>();
         if (widget && !widget->IsShown())
             return;
+        if (object.GetComponent<FollowsWorld>())
+            context.followsWorld = true;
         if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled())
             context.alpha *= Clamp01(group->Alpha);
         if (const Ref<Selectable> control = object.GetComponent<Selectable>();
@@ -156,6 +161,8 @@ private:
         if (layout.isTruncated && layout.glyphs.size() <= 1)
             add(Format("{0} is cut: only an ellipsis is left of it in {1:0.#} by {2:0.#}", name, box.width,
                        box.height));
+        if (context.followsWorld)
+            return;
 
         std::optional<Rect> ink;
         for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/framework/ScreenAudit.h"
+#include "ui/framework/widgets/FollowsWorld.h"
 
 #include <functional>
 
@@ -148,6 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                       AddText(canvas, "Message", {100, 300}, {200, 44}, "Not enough credits");
                   },
                   "'Cargo hold' of Canvas/Behind overlaps 'Not enough credits'"},
+        // A bracket's marks go where its unit is drawn: past the edge and under a panel's text, as the unit does.
+        FaultCase{"MarksThatFollowTheWorldOffTheEdgeAndUnderAText",
+                  [](const Ref<GameObject>& canvas) {
+                      const Ref<Widget> marks = AddBox(canvas, "Marks", {0, 0}, {1280, 720});
+                      marks->GetGameObject().AddComponent<FollowsWorld>();
+                      AddText(&marks->GetGameObject(), "Edge", {1270, 300}, {40, 20}, "T2");
+                      AddText(&marks->GetGameObject(), "Under", {140, 300}, {200, 44}, "Stock 45");
+                      AddText(canvas, "Price", {100, 300}, {200, 44}, "Price 1,200");
+                  },
+                  ""},
+        FaultCase{"AMarkThatFollowsTheWorldStillFits",
+                  [](const Ref<GameObject>& canvas) {
+                      const Ref<Widget> marks = AddBox(canvas, "Marks", {0, 0}, {1280, 720});
+                      marks->GetGameObject().AddComponent<FollowsWorld>();
+                      const Ref<Label> label =
+                          AddText(&marks->GetGameObject(), "Build", {100, 100}, {20, 20}, "Under construction 42%");
+                      label->Wrap = false;
+                      label->Ellipsis = false;
+                  },
+                  "Canvas/Marks/Build is cut"},
         FaultCase{"AScreenFadedOut",
                   [](const Ref<GameObject>& canvas) {
                       const Ref<Widget> faded = AddBox(canvas, "Faded", {0, 0}, {1280, 720});
