@@ -4,6 +4,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/render/FlatBatch.h"
 #include "platform/render/Texture.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/widgets/Selectable.h"
 
 #include <array>
@@ -128,6 +129,9 @@ void Image::Draw(const Paint& paint) {
             addNineSlice(paint, paint.rect, corner, fraction, edge, *masks.edge);
         return;
     }
+    // A picture that content paints from shapes has no pixels until it is first wanted, which is now.
+    if (texture && texture->GetWidth() == 0)
+        IconPicture::Prepare(*texture);
     Rect uv = Uv;
     if (MirrorX)
         uv = {uv.Max().x, uv.y, -uv.width, uv.height};

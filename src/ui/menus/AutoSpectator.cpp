@@ -43,7 +43,11 @@ void AutoSpectator::worldInitialised(WorldBase& sender) {
 }
 
 void AutoSpectator::Update() {
-    if (!EngineWQD::LoadedAndReady || !IsSwitchDue())
+    if (!EngineWQD::LoadedAndReady)
+        return;
+    // The world's spawners bring their ships a moment after it initialised: until one is watched the camera looks for
+    // one every frame, so that the menu never fades in over an empty sky for the whole first interval.
+    if (spectatingUnit && !IsSwitchDue())
         return;
     const Ref<Unit> watched = spectatingUnit;
     FindAndSpectateShip();

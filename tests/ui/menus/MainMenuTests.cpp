@@ -78,7 +78,10 @@ TEST_F(MainMenu, InstantActionStartsAPresetSkirmishWithoutChangingTheLaunchOrigi
 TEST_F(MainMenu, TheCameraFollowsShipsOfTheMenuWorldAndSwitchesBetweenThem) {
     const Ref<AutoSpectator> spectator = Scenes::FindComponent<AutoSpectator>();
     ASSERT_TRUE(spectator);
+    // The ships spawn after the world has initialised; the camera takes the first of them at once, not a whole
+    // switching interval later.
     ASSERT_TRUE(RunUntil([&] { return spectator->GetSpectatingUnit() != nullptr; }, 20)) << "no ship is watched";
+    EXPECT_LT(Time::Now(), spectator->maxSwitchTime) << "the first ship was watched only at the first switch";
     const Ref<Unit> first = spectator->GetSpectatingUnit();
     EXPECT_EQ(first->GetUnitType(), UnitType::Ship);
     EXPECT_EQ(EngineWQD::GetInstance()->GetCameraSpectator()->GetTarget(), Ref<GameObject>(&first->GetGameObject()));
