@@ -59,6 +59,8 @@ struct RenderDevice {
 
     bool isOpen = false;
     Quality quality = Quality::High;
+    /// Frames drawn since the program started; a frame that is run but not drawn does not count.
+    std::uint64_t framesDrawn = 0;
     bool isSoftware = false;
     bool hasFloatTargets = false;
 

@@ -619,6 +619,7 @@ void Renderer::Render(int width, int height) {
     RenderDevice& device = GetDevice();
     if (!device.isOpen || width <= 0 || height <= 0)
         return;
+    ++device.framesDrawn;
     if (const Ref<Sky> sky = Environment::GetSky())
         BakeSkyIfChanged(*sky);
     const bool hasBloom = device.quality >= Quality::Medium;

@@ -28,7 +28,10 @@ std::vector<GpuData*>& allGpuData() {
 }
 
 /// Quality is a choice of the player's and outlives the renderer, but not a test.
-const StaticReset reset{[] { device.quality = Quality::High; }};
+const StaticReset reset{[] {
+    device.quality = Quality::High;
+    device.framesDrawn = 0;
+}};
 
 std::string readLog(unsigned object, bool isProgram) {
     GLint length = 0;
@@ -248,6 +251,10 @@ void Renderer::Close() {
 
 bool Renderer::IsOpen() {
     return device.isOpen;
+}
+
+std::uint64_t Renderer::GetFramesDrawn() {
+    return device.framesDrawn;
 }
 
 void Renderer::Finish() {

@@ -18,6 +18,8 @@ public:
     static void Open();
     static void Close();
     static bool IsOpen();
+    /// How many frames have been drawn: a frame can run without being drawn (a minimised window, a headless run).
+    static std::uint64_t GetFramesDrawn();
 
     /// Draws the frame into the default framebuffer, of that size in pixels.
     static void Render(int width, int height);

@@ -4,6 +4,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/models/ModelMeasure.h"
 #include "platform/scene/ComponentKind.h"
@@ -24,8 +25,9 @@ constexpr double StageDistance = 400000;
 constexpr double StageSpacing = 5000;
 constexpr double HalfFieldOfView = 20;
 
-/// A still is taken once its model has been drawn this many frames, so that a mesh built on waking is in it.
-constexpr int StillFrames = 2;
+/// A still is taken once its model has been drawn this many frames, so that a mesh built on waking is in it. Frames
+/// that run undrawn do not count, or the camera would stop before it ever drew.
+constexpr std::uint64_t StillFrames = 2;
 
 int stagesMade = 0;
 
@@ -47,11 +49,11 @@ class StillPicture : public Component {
 public:
     Ref<Camera> camera;
     Ref<GameObject> model;
-    int framesLeft = StillFrames;
+    std::uint64_t framesDrawnBefore = Renderer::GetFramesDrawn();
 
 private:
     void Update() override {
-        if (--framesLeft > 0)
+        if (Renderer::GetFramesDrawn() - framesDrawnBefore < StillFrames)
             return;
         if (camera)
             camera->SetEnabled(false);

@@ -56,16 +56,20 @@ TEST(ModelPicture, ThumbnailLooksDownNoseUpAndFitsTheShip) {
 }
 
 // A list of thirty ships must not draw thirty models every frame: a still is drawn over its first frames, then kept.
-TEST(ModelPicture, AStillStopsDrawingOnceTakenWhileAPlainPictureGoesOn) {
+// Frames that run without being drawn do not count, or the picture would stay empty.
+TEST_F(RenderTest, AStillStopsDrawingOnceTakenWhileAPlainPictureGoesOn) {
     MountContent();
     const Ref<GameObject> model = Resources::Load("Models/Ships/Kestrel");
     const Ref<Texture> still = ModelPicture::MakeStill(model, ModelPicture::View::Thumbnail, 64, 64);
     const Ref<Texture> running = ModelPicture::Make(model, ModelPicture::View::Render, 64, 64);
     ASSERT_TRUE(still);
     ASSERT_TRUE(running);
-    RunFrames(1);
+    RunFrames(5);
+    EXPECT_TRUE(cameraOf(*still)->IsActiveAndEnabled()) << "nothing was drawn yet";
+    Draw();
     EXPECT_TRUE(cameraOf(*still)->IsActiveAndEnabled());
-    RunFrames(2);
+    Draw();
+    Draw();
     EXPECT_FALSE(cameraOf(*still)->IsEnabled());
     EXPECT_FALSE(still->GetGameObject().GetChild(0)->IsActiveSelf());
     EXPECT_TRUE(cameraOf(*running)->IsActiveAndEnabled());
