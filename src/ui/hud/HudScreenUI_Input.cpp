@@ -19,7 +19,9 @@
 #include "platform/host/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/render/effects/Sprite.h"
+#include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/GameObject.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/targeting/TargetInScreenSelector.h"
@@ -262,9 +264,14 @@ void HudScreenUI::updateTurnIndicator(const Unit& playerUnit) {
     if (!sprite)
         return;
     sprite->SetActive(true);
-    // The arc still to turn: a quarter turn left to go draws a quarter of the disc.
-    if (const Ref<Sprite> picture = sprite->GetComponent<Sprite>(); picture && picture->look.material)
-        picture->look.material->Cutoff = 1 - std::abs(desiredBearing) / 360;
+    // The arc still to turn: a quarter turn left to go draws a quarter of the ring.
+    if (const Ref<Sprite> picture = sprite->GetComponent<Sprite>(); picture && picture->look.material) {
+        Material& material = *picture->look.material;
+        // The ring is painted from its shapes on first use; unpainted, the cut would leave a bare wedge of the quad.
+        if (material.texture)
+            IconPicture::Prepare(*material.texture);
+        material.Cutoff = 1 - std::abs(desiredBearing) / 360;
+    }
     const Ref<UnitClass> unitClass = playerUnit.GetUnitClass();
     const float scale = (unitClass ? unitClass->GetShieldRingRadius() : 1.0f) * TurnSpriteShieldRingMultiplier;
     Transform& transform = sprite->GetTransform();

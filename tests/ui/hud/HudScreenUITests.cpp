@@ -12,6 +12,9 @@
 #include "platform/content/Resources.h"
 #include "platform/host/Host.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/render/effects/Sprite.h"
 #include "platform/widgets/Button.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/hud/QuickMsgDisplay.h"
@@ -218,6 +221,11 @@ TEST_F(HudScreen_, AutoTurnStartsBeyondATenthOfADegreeAndArrivesLevel) {
     EXPECT_TRUE(hud->TurnSpriteRoot->IsActiveSelf());
     EXPECT_TRUE(hud->ShipTurnSpriteR->IsActiveSelf());
     EXPECT_FALSE(hud->ShipTurnSpriteL->IsActiveSelf());
+    // A ring cut to the quarter turn still to go: without its picture painted the cut leaves a solid wedge.
+    const Material& arc = *hud->ShipTurnSpriteR->GetComponent<Sprite>()->look.material;
+    ASSERT_TRUE(arc.texture);
+    EXPECT_GT(arc.texture->GetWidth(), 0);
+    EXPECT_NEAR(arc.Cutoff, 0.75f, 0.01f);
 
     ASSERT_TRUE(RunUntil([&] { return hud->GetAutoTurnAngularArrived(); }, 20));
     EXPECT_NEAR(Unit::GetYBearing(player->GetTransform().GetForward()), 90, 0.5);
