@@ -11,6 +11,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -83,6 +84,8 @@ protected:
         hostile = unitNamed("Hostile");
         ASSERT_TRUE(player && player->GetComponents() && station && hostile);
         hostile->GetFaction()->SetAsHostileToTwoWay(*player->GetFaction(), 0, true);
+        // The game keeps the player from docking until the station screens exist; this world's station takes them.
+        engine->GetGameSettings().AllowPlayerDock = true;
     }
 
     Ref<Unit> unitNamed(std::string_view name) const {

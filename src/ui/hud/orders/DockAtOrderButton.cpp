@@ -71,7 +71,7 @@ void openPicker(const Unit& orderedUnit, std::vector<Ref<Unit>> targets, std::st
 // ---- Dock at ----
 
 bool DockAtOrderButton::ShouldBeInteractable() const {
-    if (!OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock())
+    if (!OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock() || !MayOrderedUnitDock())
         return false;
     return !GetLiveDockAtTargets().empty();
 }
@@ -137,7 +137,7 @@ void DockAtOrderButton::DockAtConfirmed(UnitPickerScreen& sender, bool result,
 // ---- Repair at ----
 
 bool RepairAtOrderButton::ShouldBeInteractable() const {
-    if (!OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock())
+    if (!EconomyOrdersRun() || !OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock())
         return false;
     return !GetRepairAtTargets().empty();
 }

@@ -19,7 +19,7 @@ bool DockOrderButton::ShouldBeInteractable() const {
     const Ref<Unit> ordered = GetOrderedUnit();
     if (!IsOtherGroupTarget(target.Get()) || !target->IsDockable())
         return false;
-    if (!GetOrderedUnitIsMobile() || !ordered->CanDock())
+    if (!GetOrderedUnitIsMobile() || !ordered->CanDock() || !MayOrderedUnitDock())
         return false;
     return UnitExtensions::GetDockUnit(*ordered) != target;
 }

@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -45,6 +46,20 @@ void OrderButton::SetOrderedUnit(Unit* unit) {
 
 bool OrderButton::ShouldBeInteractable() const {
     return static_cast<bool>(orderedUnit);
+}
+
+bool OrderButton::EconomyOrdersRun() {
+    // TODO(economy): true once trading, mining, passengers and station repairs have their running objectives.
+    return false;
+}
+
+bool OrderButton::MayOrderedUnitDock() const {
+    if (!orderedUnit)
+        return false;
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (!engine || orderedUnit != engine->GetPlayerUnit())
+        return true;
+    return engine->GetGameSettings().AllowPlayerDock && engine->AllowPlayerDock;
 }
 
 void OrderButton::ButtonClick() {

@@ -44,7 +44,8 @@ void give(Unit& orderedUnit, AIObjective& objective) {
 // ---- Trade ----
 
 bool AutonomousTradeOrderButton::ShouldBeInteractable() const {
-    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() && GetOrderedUnit()->CanDock();
+    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
+           GetOrderedUnit()->CanDock();
 }
 
 void AutonomousTradeOrderButton::StartOrder() {
@@ -55,7 +56,8 @@ void AutonomousTradeOrderButton::StartOrder() {
 // ---- Mining ----
 
 bool MineAsteroidsOrderButton::ShouldBeInteractable() const {
-    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() && AnyOrderedUnitHasMiningEquipment();
+    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
+           AnyOrderedUnitHasMiningEquipment();
 }
 
 bool MineAsteroidsOrderButton::AnyOrderedUnitHasMiningEquipment() const {
@@ -98,7 +100,7 @@ void MineAsteroidsOrderButton::StartOrder() {
 // ---- Repair at the nearest station ----
 
 bool RepairAtNearestOrderButton::ShouldBeInteractable() const {
-    return OrderButton::ShouldBeInteractable() && GetOrderedUnit()->CanDock();
+    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnit()->CanDock();
 }
 
 void RepairAtNearestOrderButton::StartOrder() {
@@ -134,7 +136,7 @@ void StopOrderButton::StartOrder() {
 // ---- Passengers ----
 
 bool TransportPassengersOrderButton::ShouldBeInteractable() const {
-    if (!OrderButton::ShouldBeInteractable())
+    if (!EconomyOrdersRun() || !OrderButton::ShouldBeInteractable())
         return false;
     const Ref<Unit> ordered = GetOrderedUnit();
     if (const Ref<AIGroup> group = OrdersHelper::FindGroupFromController(*ordered))

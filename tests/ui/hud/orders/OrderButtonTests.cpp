@@ -1,10 +1,13 @@
 #include "ui/hud/orders/OrdersWorld.h"
 
+#include "game/engine/settings/GameSettings.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/core/Log.h"
 #include "ui/hud/orders/OrderButton.h"
 
 #include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -61,6 +64,45 @@ TEST_F(OrderButtons_, WaypointButtonsTellAPlaceFromAUnit) {
     localPlayer()->SetCustomWaypoint(*station, false, false);
     EXPECT_TRUE(move->ShouldBeInteractable());
     EXPECT_TRUE(dock->ShouldBeInteractable());
+}
+
+TEST_F(OrderButtons_, ThePlayersOwnShipIsSentToDockOnlyWhereThePlayerMayDock) {
+    hud->SetCurrentTarget(station.Get());
+    const Ref<OrderButton> own = make("DockAtMyTargetOrderButton");
+    own->SetOrderedUnit(player.Get());
+    const Ref<OrderButton> wingmans = make("DockAtMyTargetOrderButton");
+    GameSettings& settings = engine->GetGameSettings();
+    const bool wasAllowed = settings.AllowPlayerDock;
+
+    settings.AllowPlayerDock = true;
+    engine->AllowPlayerDock = true;
+    EXPECT_TRUE(own->ShouldBeInteractable());
+    engine->AllowPlayerDock = false;
+    EXPECT_FALSE(own->ShouldBeInteractable()) << "the world holds the player's docking";
+    engine->AllowPlayerDock = true;
+    settings.AllowPlayerDock = false;
+    EXPECT_FALSE(own->ShouldBeInteractable()) << "the game holds the player's docking";
+    EXPECT_TRUE(wingmans->ShouldBeInteractable()) << "other ships still dock";
+    settings.AllowPlayerDock = wasAllowed;
+}
+
+// Their objectives have no running form yet: a ship so ordered stood idle and the objective logged an error.
+TEST_F(OrderButtons_, EconomyOrdersStayDarkAndGiveNothingWhenClicked) {
+    hud->SetCurrentTarget(station.Get());
+    std::vector<std::string> errors;
+    const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Error)
+            errors.push_back(message);
+    });
+    for (const char* name : {"AutonomousTradeOrderButton", "MineAsteroidsOrderButton", "RepairAtNearestOrderButton",
+                             "RepairAtOrderButton", "TransportPassengersOrderButton"}) {
+        const Ref<OrderButton> button = make(name);
+        EXPECT_FALSE(button->ShouldBeInteractable()) << name;
+        button->ButtonClick();
+    }
+    RunSeconds(0.5);
+    Log::SetSink(outer);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 } // namespace
