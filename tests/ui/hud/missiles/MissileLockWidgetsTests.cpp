@@ -40,7 +40,7 @@ protected:
         buttons = Scenes::FindComponent<MissileLockButtonsController>();
         list = Scenes::FindComponent<MissileLockItemList>();
         sound = Scenes::FindComponent<MissileLockAudioController>();
-        missileClass = Resources::Load<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/MissileS");
+        missileClass = Resources::Load<ProjectileClass>("Prefabs/WorldData/ProjectileClasses/Light Missile");
         ASSERT_TRUE(buttons && list && sound && missileClass && missileClass->AmmoClass);
         ASSERT_GE(buttons->Buttons.size(), 2u);
         ASSERT_TRUE(buttons->MainMissileLockButton);

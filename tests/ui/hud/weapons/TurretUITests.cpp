@@ -79,7 +79,7 @@ TEST_F(TurretUI_, ALauncherShowsItsAmmunitionOrThatItIsEmpty) {
     loadCargo("MissileAmmoS", 12);
     missiles->SelectFirstProjectileClass();
     selector->Refresh();
-    EXPECT_EQ(nameShown(), "12x MissileS");
+    EXPECT_EQ(nameShown(), "12x Light Missile");
 
     // A launcher with one kind of ammunition has nothing to switch to.
     EXPECT_FALSE(selector->SwitchAmmoButton->GetGameObject().IsActiveSelf());
@@ -97,7 +97,7 @@ TEST_F(TurretUI_, AnEmptyLauncherIsLoadedOnceItsAmmunitionIsAboard) {
     loadCargo("MissileAmmoS", 3);
     RunSeconds(1.3);
     EXPECT_TRUE(missiles->CurProjectileClass);
-    EXPECT_EQ(nameShown(), "3x MissileS");
+    EXPECT_EQ(nameShown(), "3x Light Missile");
 }
 
 TEST_F(TurretUI_, FireShootsTheTargetOnlyByHandAndReleasesAFiringTractor) {
