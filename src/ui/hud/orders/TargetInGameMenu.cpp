@@ -7,6 +7,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "ui/hud/HudScreenUI.h"
+#include "ui/station/ToggleWaypointButtonController.h"
 
 namespace gatewake {
 
@@ -14,7 +15,7 @@ GATEWAKE_COMPONENT(TargetInGameMenu);
 
 void TargetInGameMenu::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("ToggleWaypointButton", ToggleWaypointButton, Optional);
+    fields("ToggleWaypointButtonController", ToggleWaypointButtonController, Optional);
     fields("CargoTransferButton", CargoTransferButton, Optional);
     fields("ScanTargetButton", ScanTargetButton, Optional);
     fields.Operation("ScanTargetButtonOnClick", [this] { ScanTargetButtonOnClick(); });
@@ -33,8 +34,9 @@ bool TargetInGameMenu::CanScan(const Unit* target) {
 }
 
 void TargetInGameMenu::Update() {
-    // TODO(station): the waypoint button's target is the HUD's target, once its controller exists.
     const Ref<Unit> current = target();
+    if (ToggleWaypointButtonController)
+        ToggleWaypointButtonController->CurrentTarget = current;
     if (ScanTargetButton)
         ScanTargetButton->Interactable = CanScan(current.Get());
     if (CargoTransferButton) {

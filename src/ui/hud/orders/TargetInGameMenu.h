@@ -5,13 +5,14 @@
 namespace gatewake {
 
 class Button;
+class ToggleWaypointButtonController;
 class Unit;
 
 /// The target panel of the HUD's menus: scan, cargo transfer and waypoint, on the HUD's target.
 class TargetInGameMenu : public Component {
 public:
-    /// TODO(station): a `ToggleWaypointButtonController` once it exists.
-    Ref<Button> ToggleWaypointButton;
+    /// Sets or clears the player's waypoint on the HUD's target.
+    Ref<gatewake::ToggleWaypointButtonController> ToggleWaypointButtonController;
     Ref<Button> CargoTransferButton;
     Ref<Button> ScanTargetButton;
 

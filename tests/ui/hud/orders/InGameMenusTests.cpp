@@ -2,6 +2,7 @@
 
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/SpeechModel.h"
+#include "game/universe/player/GamePlayer.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextField.h"
@@ -55,6 +56,25 @@ TEST_F(InGameMenus_, TheMenuButtonOpensTheFirstPanelAndStepsBackThroughThoseOpen
     click(*buttonNamed("Bar/Menu"));
     EXPECT_EQ(openMenu(), "none");
     EXPECT_EQ(changes, 4);
+}
+
+TEST_F(InGameMenus_, TheTargetPanelSetsTheWaypointOnTheTargetAndClearsItOnASecondPress) {
+    const Ref<GamePlayer> local = engine->GetLocalPlayer();
+    hud->SetCurrentTarget(station.Get());
+    click(*buttonNamed("Bar/Menu"));
+    click(*buttonNamed("ShipMenu/Target"));
+    ASSERT_EQ(openMenu(), "TargetMenu");
+    const Ref<Button> waypoint = buttonNamed("TargetMenu/Waypoint");
+    ASSERT_TRUE(waypoint && waypoint->IsInteractable());
+    click(*waypoint);
+    EXPECT_EQ(local->GetCustomUnitWaypoint(), station);
+    EXPECT_TRUE(menus->GetGameObject().Find("TargetMenu/Waypoint/On")->IsActiveSelf());
+    click(*waypoint);
+    EXPECT_FALSE(local->HasCustomWaypoint());
+
+    hud->SetCurrentTarget(nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(waypoint->IsInteractable()) << "no target";
 }
 
 TEST_F(InGameMenus_, APanelLeftAloneClosesAfterTheTimeoutOnTheRealClockUnlessItMayNot) {
