@@ -11,6 +11,7 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/hud/orders/DockOrderButton.h"
 #include "ui/hud/orders/FollowOrderButton.h"
+#include "ui/hud/orders/MoveToUnitOrderButton.h"
 #include "ui/hud/orders/OrderButton.h"
 #include "ui/hud/orders/OrdersScreen.h"
 #include "ui/hud/orders/TaskOrderButtons.h"
@@ -108,7 +109,7 @@ TEST_F(OrdersScreen_, TheStopButtonLightsOnceAnOrderPutsThePlayersShipOnAutopilo
     EXPECT_FALSE(stop->ShouldBeInteractable());
 
     hud->SetCurrentTarget(station.Get());
-    button<DockAtMyTargetOrderButton>(*screen)->ButtonClick();
+    button<MoveToMyTargetOrderButton>(*screen)->ButtonClick();
     RunFrames(1);
     EXPECT_TRUE(stop->ShouldBeInteractable());
 }
