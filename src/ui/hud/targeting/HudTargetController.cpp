@@ -171,6 +171,10 @@ void HudTargetController::OnDisable() {
 
 void HudTargetController::onCurrentTargetChanged(HudScreen& /*screen*/, Ref<Unit> /*oldTarget*/) {
     drawSize = 0;
+    // A HUD that is hidden or being torn down (its target cleared as a world ends) draws no brackets, and a bracket
+    // made now could not be put below an object that is being destroyed.
+    if (IsDoomed() || !IsActiveAndEnabled())
+        return;
     const int oldCount = activeTargetsCount;
     repopulateSmallWidgets();
     hidePoolFrom(activeTargetsCount, oldCount);
