@@ -99,9 +99,12 @@ TEST_F(HudScreen_, TargetButtonsFollowTheTarget) {
     RunFrames(1);
     EXPECT_FALSE(hud->MatchTargetSpeedButton->Interactable);
     EXPECT_FALSE(hud->TargetOrdersButton->Interactable);
+    ASSERT_TRUE(hud->TargetMenuButton) << "the ship panel's way to the target menu";
+    EXPECT_FALSE(hud->TargetMenuButton->Interactable);
     hud->SetCurrentTarget(station.Get());
     RunFrames(1);
     EXPECT_TRUE(hud->MatchTargetSpeedButton->Interactable);
+    EXPECT_TRUE(hud->TargetMenuButton->Interactable);
     // A station of the Union is neither the player's to order nor to enter, and it has a faction, so no claim.
     EXPECT_FALSE(hud->TargetOrdersButton->Interactable);
     EXPECT_FALSE(hud->EnterShipButton->Interactable);
