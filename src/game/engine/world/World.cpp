@@ -196,8 +196,9 @@ void World::giveShipAtDock(GamePlayer& player, Unit& dockUnit) {
 
 void World::OnLoadGame() {
     // TODO(savegame): EngineIO::Load(GetLastLoadedData()->FullSaveGamePath, *GetEngine()); then, when the engine has a
-    // local player, PlayerFaction = that player's faction, and CanLoadLastSave = true. Until saves can be read, a
-    // saved game fails to start rather than starting an empty universe.
+    // local player, PlayerFaction = that player's faction, and CanLoadLastSave = true. The unit reader calls
+    // UnitCargoLoadoutAuto::NotifyRestoredFromSave on every unit it restores, so that no cargo is added twice. Until
+    // saves can be read, a saved game fails to start rather than starting an empty universe.
     throw std::runtime_error("Saved games cannot be loaded yet: " + GetLastLoadedData()->FullSaveGamePath);
 }
 

@@ -157,7 +157,8 @@ void ModdedUnitSeeder::Seed(WorldBase& world, const ModdedUnitSettings& settings
 }
 
 bool ModdedUnitSeeder::ShouldModComponentBayRandomly(const ComponentBay& bay, const ModdedUnitSettings& settings) {
-    const BayType bayType = bay.bayType ? bay.bayType->bayType : BayType::Turret;
+    // A bay without a type is no turret bay, so it takes the chance of every other bay.
+    const std::optional<BayType> bayType = bay.bayType ? std::optional(bay.bayType->bayType) : std::nullopt;
     if (bayType == BayType::Electronics && !settings.ModEquipmentBay)
         return false;
     return chance(bayType == BayType::Turret ? settings.ProbabilityOfModdedTurret : settings.ProbabilityOfModdedMisc);

@@ -157,33 +157,23 @@ TEST_F(SkirmishWorldTest, RandomComponentsModTheShipsButLeaveEachAGunThatIsNotAM
     EXPECT_GT(modded, 0);
 }
 
-TEST_F(SkirmishWorldTest, EveryBattleStartsInItsOwnSectorAndIsFoughtUntilOneSideIsLeft) {
-    std::vector<Ref<ScenarioInfo>> battles;
+TEST_F(SkirmishWorldTest, EveryBattleAndLineUpIsFoughtUntilOneSideIsLeft) {
+    // A battle in its own sector; an instant-action line-up, which may fall in any sector, in the first.
+    struct Fight {
+        Ref<ScenarioInfo> scenario;
+        Ref<SkirmishScenarioParams> lineUp;
+        Ref<Sector> sector;
+    };
+    std::vector<Fight> fights;
     for (const Ref<ScenarioInfo>& scenario : controller->GetLoadedScenarioInfos())
-        if (scenario && scenario->GetGameObject().GetComponent<SkirmishScenarioParams>())
-            battles.push_back(scenario);
-    ASSERT_GE(battles.size(), 6u);
-    // The first battle, the smallest, is started last and fought out.
-    std::ranges::reverse(battles);
+        if (const Ref<SkirmishScenarioParams> lineUp =
+                scenario ? scenario->GetGameObject().GetComponent<SkirmishScenarioParams>() : nullptr)
+            fights.push_back({scenario, lineUp, nullptr});
+    ASSERT_GE(fights.size(), 6u);
+    for (const Ref<SkirmishScenarioParams>& lineUp : controller->GetInstantActionsShipSets())
+        fights.push_back({controller->SkirmishScenarioInfo, lineUp, controller->GetAllSectors().front()});
 
-    for (const Ref<ScenarioInfo>& battle : battles) {
-        const Ref<SkirmishScenarioParams> preset = battle->GetGameObject().GetComponent<SkirmishScenarioParams>();
-        ASSERT_GE(preset->Teams.size(), 2u) << battle->Title;
-        auto data = std::make_shared<SkirmishScenarioData>();
-        data->scenarioInfo = battle;
-        data->Teams = preset->Teams;
-        controller->ScenarioLoader->LoadScenario(data);
-        const Ref<WorldBase> started = waitForWorld(SceneName, world.Get());
-        ASSERT_TRUE(started && started->HasInitialised()) << battle->Title;
-        world = started;
-        engine = EngineWQD::GetInstance();
-        ASSERT_TRUE(engine->GetActiveSector()) << battle->Title;
-        EXPECT_EQ(engine->GetActiveSector()->Name, battle->SectorName) << battle->Title;
-        EXPECT_TRUE(engine->GetPlayerUnit()) << battle->Title;
-    }
-
-    // The player's ship counts with its team.
-    skirmish = world.As<SkirmishWorld>();
+    // The player's ship counts with its team, although nobody flies it here.
     const auto sidesLeft = [&] {
         std::set<const Faction*> sides;
         for (const Ref<Faction>& faction : skirmish->GetActiveAIFactions())
@@ -193,10 +183,30 @@ TEST_F(SkirmishWorldTest, EveryBattleStartsInItsOwnSectorAndIsFoughtUntilOneSide
             sides.insert(localFaction().Get());
         return sides.size();
     };
-    EXPECT_GE(sidesLeft(), 2u);
-    Time::SetScale(Time::MaxScale);
-    const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 240);
-    EXPECT_TRUE(ended) << "sides left: " << sidesLeft();
+    for (const Fight& fight : fights) {
+        const std::string name = fight.sector ? fight.lineUp->GetObjectName() : fight.scenario->Title;
+        ASSERT_GE(fight.lineUp->Teams.size(), 2u) << name;
+        auto data = std::make_shared<SkirmishScenarioData>();
+        data->scenarioInfo = fight.scenario;
+        data->Teams = fight.lineUp->Teams;
+        data->sector = fight.sector;
+        controller->ScenarioLoader->LoadScenario(data);
+        const Ref<WorldBase> started = waitForWorld(SceneName, world.Get());
+        ASSERT_TRUE(started && started->HasInitialised()) << name;
+        world = started;
+        engine = EngineWQD::GetInstance();
+        skirmish = world.As<SkirmishWorld>();
+        ASSERT_TRUE(engine->GetActiveSector()) << name;
+        if (!fight.sector)
+            EXPECT_EQ(engine->GetActiveSector()->Name, fight.scenario->SectorName) << name;
+        EXPECT_TRUE(engine->GetPlayerUnit()) << name;
+
+        EXPECT_GE(sidesLeft(), 2u) << name;
+        Time::SetScale(Time::MaxScale);
+        const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 240);
+        EXPECT_TRUE(ended) << name << ": sides left: " << sidesLeft();
+        Time::SetScale(1);
+    }
 }
 
 } // namespace gatewake

@@ -164,6 +164,17 @@ TEST(ModdedUnitSeederBays, AnElectronicsBayIsModdedOnlyWhenAllowed) {
     EXPECT_TRUE(ModdedUnitSeeder::ShouldModComponentBayRandomly(*bay, *settings));
 }
 
+TEST(ModdedUnitSeederBays, ABayWithoutATypeTakesTheChanceOfEveryOtherBayNotATurrets) {
+    const TestShip ship;
+    const Ref<ComponentBay> bay = GameObject::Create("Bay", ship.object)->AddComponent<ComponentBay>();
+    const Ref<ModdedUnitSettings> settings = MakeSettings();
+    settings->ProbabilityOfModdedTurret = 1;
+    settings->ProbabilityOfModdedMisc = 0;
+    EXPECT_FALSE(ModdedUnitSeeder::ShouldModComponentBayRandomly(*bay, *settings));
+    settings->ProbabilityOfModdedMisc = 1;
+    EXPECT_TRUE(ModdedUnitSeeder::ShouldModComponentBayRandomly(*bay, *settings));
+}
+
 TEST(ModdedUnitSeederEquipment, AddsTheTurretsAmmunitionScaledAndCutToTheAllowedShareOfTheHold) {
     const Ref<CargoClass> shells = GameObject::Create("Shells")->AddComponent<CargoClass>();
     shells->Volume = 1;
