@@ -114,9 +114,12 @@ TEST_F(SkirmishWorldTest, TeamsWithoutShipsTakeNoPlaceAndThePlayersOwnTeamIsTheA
     ASSERT_EQ(wingmen.size(), 1u);
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_TRUE(shipsOf(*engine, factions[0].Get()).empty());
-    EXPECT_NEAR(std::abs(flatAngle(enemies[0]->GetTransform().GetLocalPosition()) -
-                         flatAngle(engine->GetPlayerUnit()->GetTransform().GetLocalPosition())),
-                180, 5);
+    // The player's line is centred on its team's place.
+    const Vec3 playerTeamCentre =
+        (engine->GetPlayerUnit()->GetTransform().GetLocalPosition() + wingmen[0]->GetTransform().GetLocalPosition()) *
+        0.5;
+    EXPECT_NEAR(std::abs(flatAngle(enemies[0]->GetTransform().GetLocalPosition()) - flatAngle(playerTeamCentre)), 180,
+                0.5);
 
     EXPECT_FALSE(factions[1]->IsHostileTo(localFaction().Get()));
     EXPECT_FALSE(localFaction()->IsHostileTo(factions[1].Get()));
