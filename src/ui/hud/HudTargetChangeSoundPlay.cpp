@@ -23,10 +23,8 @@ void HudTargetChangeSoundPlay::Update() {
     if (target == lastTarget)
         return;
     const Ref<GameController> controller = GameController::GetInstance();
-    if (target && AudioClip && controller && controller->PlayButtonSounds) {
+    if (target && AudioClip && controller && controller->PlayButtonSounds)
         AudioHelper::PlaySound(AudioClip.Get(), 1, 1);
-        ++playCount;
-    }
     lastTarget = target;
 }
 

@@ -16,15 +16,11 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// How often the sound has played, for the HUD's own checks.
-    int GetPlayCount() const { return playCount; }
-
 private:
     void Update() override;
 
     /// The target seen on the frame before.
     Ref<Unit> lastTarget;
-    int playCount = 0;
 };
 
 } // namespace gatewake

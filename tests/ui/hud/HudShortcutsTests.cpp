@@ -10,7 +10,10 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/hud/HudAutoPilotController.h"
@@ -108,24 +111,33 @@ TEST_F(HudShortcuts, TheAutopilotPanelShowsTheOrderAndTakingOverHandsTheShipBack
 // ---- Target sound ----
 
 TEST_F(HudShortcuts, ANewTargetSoundsAndClearingItIsSilent) {
-    const Ref<HudTargetChangeSoundPlay> sound = onHud<HudTargetChangeSoundPlay>();
-    ASSERT_TRUE(sound);
+    ASSERT_TRUE(onHud<HudTargetChangeSoundPlay>());
+    // Interface sounds play once on the listener's own source; each look ends what plays, ready for the next.
+    const auto sounded = [] {
+        const Ref<AudioListener> ears = Scenes::FindComponent<AudioListener>();
+        const Ref<AudioSource> source = ears ? ears->GetComponent<AudioSource>() : nullptr;
+        const bool playing = source && source->IsPlaying();
+        if (source)
+            source->Stop();
+        return playing;
+    };
     RunFrames(1);
+    sounded();
     hud->SetCurrentTarget(hostile.Get());
-    RunFrames(2);
-    EXPECT_EQ(sound->GetPlayCount(), 1);
+    RunFrames(1);
+    EXPECT_TRUE(sounded());
     hud->ClearTarget();
     RunFrames(2);
-    EXPECT_EQ(sound->GetPlayCount(), 1);
+    EXPECT_FALSE(sounded());
     hud->SetCurrentTarget(hostile.Get());
     RunFrames(1);
-    EXPECT_EQ(sound->GetPlayCount(), 2) << "the same target again after a clear is new";
+    EXPECT_TRUE(sounded()) << "the same target again after a clear is new";
 
     // A change and back within one frame is no change.
     hud->SetCurrentTarget(station.Get());
     hud->SetCurrentTarget(hostile.Get());
     RunFrames(1);
-    EXPECT_EQ(sound->GetPlayCount(), 2);
+    EXPECT_FALSE(sounded());
 }
 
 // ---- Speaker ----
