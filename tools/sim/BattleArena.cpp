@@ -98,7 +98,8 @@ bool BattleTeam::HasShipsLeft() const {
 }
 
 void BattleArena::Open() {
-    // The world waits for a HUD, which the interface does not have yet: the headless stand-ins take its place.
+    // The world waits for a HUD and its screens, which a run without a window does not load: the headless
+    // stand-ins take their place.
     Resources::MountText("Scenes/ui_controller.yaml", std::string(HeadlessInterfaceScene));
     const std::shared_ptr<const SceneLoad> load = Scenes::Load(std::string(WorldSceneName));
     for (int frame = 0; frame < MaxStartFrames; ++frame) {

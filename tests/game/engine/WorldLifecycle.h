@@ -4,9 +4,9 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/World.h"
-#include "game/support/HeadlessInterface.h"
 #include "platform/host/Preferences.h"
 #include "platform/scene/Scenes.h"
 

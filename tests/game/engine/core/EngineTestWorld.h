@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/world/WorldBase.h"
-#include "game/support/HeadlessInterface.h"
 #include "game/support/TestSettings.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"

@@ -4,8 +4,8 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/settings/GameSettings.h"
-#include "game/support/HeadlessInterface.h"
 #include "game/support/TestSettings.h"
 // The stand-ins name units in their inline parts.
 #include "game/universe/units/Unit.h"

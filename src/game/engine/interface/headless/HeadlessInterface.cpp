@@ -1,4 +1,4 @@
-#include "game/support/HeadlessInterface.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/scenarios/ScenarioInfo.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-// Stand-ins for the interface, for worlds that run without one. Each records what the game asked of it, so that a
-// test can assert it, and otherwise behaves as the interface would where the game waits on it: screens load and
-// register, the message box waits to be dismissed, and the scenario loader loads the scenario's scene.
+// Stand-ins for the interface, for worlds that run without screens: the simulations and the tests. Each records what
+// the game asked of it, so that a test can assert it, and otherwise behaves as the interface would where the game
+// waits on it: screens load and register, the message box waits to be dismissed, and the scenario loader loads the
+// scenario's scene.
 
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/EndGameUI.h"
