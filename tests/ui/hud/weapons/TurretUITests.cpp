@@ -6,6 +6,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 
 #include <vector>
 
@@ -174,12 +176,19 @@ TEST_F(TurretUI_, AShipWithoutWeaponsLeavesTheSelectorEmpty) {
 
 TEST_F(TurretUI_, TheConditionBarShowsOnlyWhileTheWeaponIsDamaged) {
     const Ref<Slider> health = selector->TurretHealthSlider;
+    const Ref<Widget> autoFire = selector->AutoFireHudButton->GetGameObject().GetComponent<Widget>();
     RunFrames(1);
+    Widgets::Refresh();
+    const double buttonHeight = autoFire->GetScreenRect().height;
+    EXPECT_GT(buttonHeight, 0);
     EXPECT_FALSE(health->GetGameObject().IsActiveSelf());
     laser()->SetCondition(0.4f);
     RunFrames(1);
     EXPECT_TRUE(health->GetGameObject().IsActiveSelf());
     EXPECT_FLOAT_EQ(health->GetValue(), 0.4f);
+    // The bar takes room of its own: the selector's buttons keep the height a finger needs.
+    Widgets::Refresh();
+    EXPECT_DOUBLE_EQ(autoFire->GetScreenRect().height, buttonHeight);
     laser()->SetCondition(1);
     RunFrames(1);
     EXPECT_FALSE(health->GetGameObject().IsActiveSelf());
