@@ -11,6 +11,8 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenAudit.h"
+#include "ui/framework/ScreenBase.h"
+#include "ui/framework/UIScreenNavigator.h"
 
 #include <fmt/core.h>
 
@@ -334,6 +336,32 @@ void Driver::wait(const std::string& argument) {
 void Driver::screen(const std::string& argument) {
     if (!runUntil([&] { return Widgets::IsShowing(argument) || isShowingAbove(argument); }, ScreenSeconds))
         throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
+    // A screen takes the back key only once it is current and done fading in, and a screen that is shown may still
+    // lie beneath the one that is leaving: the script goes on when the player could act on it, at any speed of the
+    // machine and at any seed.
+    if (!isScreenClass(argument))
+        return;
+    if (runUntil([&] { return isCurrentAtRest(argument); }, FindSeconds))
+        return;
+    const Ref<ScreenBase> current = UIScreenNavigator::GetInstance()->GetCurrentScreen();
+    throw DriveError(Format("{0} came up but did not become the current screen, done fading, within {1} seconds: "
+                            "the current screen is {2}, in fade state {3}",
+                            argument, FindSeconds, current ? current->GetComponentKind().GetName() : "none",
+                            current ? static_cast<int>(current->GetFadingState()) : -1));
+}
+
+bool Driver::isScreenClass(const std::string& className) {
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
+    return screens && std::ranges::any_of(screens->GetLoadedScreens(), [&](const Ref<ScreenBase>& screen) {
+               return screen && screen->GetComponentKind().GetName() == className;
+           });
+}
+
+bool Driver::isCurrentAtRest(const std::string& className) {
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
+    const Ref<ScreenBase> current = screens ? screens->GetCurrentScreen() : nullptr;
+    return current && current->GetComponentKind().GetName() == className &&
+           current->GetFadingState() == ScreenFadeState::None;
 }
 
 bool Driver::isShowingAbove(const std::string& className) {

@@ -74,6 +74,10 @@ private:
     void monkeyStep();
     /// Whether a screen of that class holds a canvas that is shown, below its own object.
     static bool isShowingAbove(const std::string& className);
+    /// Whether the navigator knows a screen of that class.
+    static bool isScreenClass(const std::string& className);
+    /// Whether a screen of that class is the current one and not fading, so that it takes the back key.
+    static bool isCurrentAtRest(const std::string& className);
     /// Runs frames until no screen is fading, so that an audit sees what the player is left looking at.
     void waitForRest();
     /// The alpha of every canvas group on a canvas, in tree order.
