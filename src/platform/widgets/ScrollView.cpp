@@ -60,10 +60,10 @@ void Scrollbar::moveTo(Vec2 point) {
 void Scrollbar::show(float newValue, float newThumbSize) {
     value = newValue;
     thumbSize = newThumbSize;
+    // A bar with a thumb as long as itself would only say that there is nothing to scroll: it shows once there is.
+    GetGameObject().SetActive(thumbSize < 1);
     if (!Handle)
         return;
-    // A thumb as long as its bar would only say that there is nothing to scroll.
-    Handle->GetGameObject().SetActive(thumbSize < 1);
     const double start = value * (1 - thumbSize);
     Handle->anchors =
         Vertical ? Anchors{{0, start}, {1, start + thumbSize}} : Anchors{{start, 0}, {start + thumbSize, 1}};

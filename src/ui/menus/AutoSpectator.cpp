@@ -17,6 +17,7 @@ void AutoSpectator::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("maxSwitchTime", maxSwitchTime);
     fields("MinStateTimeUntilChange", MinStateTimeUntilChange);
+    fields("TargetSideAngle", TargetSideAngle);
 }
 
 void AutoSpectator::Awake() {
@@ -33,12 +34,19 @@ void AutoSpectator::Awake() {
 void AutoSpectator::OnDestroy() {
     if (world)
         world->Initialised.UnsubscribeAll(*this);
+    // The camera outlives the menu and films the player's own ship later on, centred.
+    if (cameraSpectator)
+        cameraSpectator->TargetSideAngle = cameraSideAngle;
 }
 
 void AutoSpectator::worldInitialised(WorldBase& sender) {
     sender.Initialised.UnsubscribeAll(*this);
     if (const Ref<EngineWQD> engine = sender.GetEngine())
         cameraSpectator = engine->GetCameraSpectator();
+    if (cameraSpectator) {
+        cameraSideAngle = cameraSpectator->TargetSideAngle;
+        cameraSpectator->TargetSideAngle = TargetSideAngle;
+    }
     FindAndSpectateShip();
 }
 

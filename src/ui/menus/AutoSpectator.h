@@ -16,6 +16,9 @@ public:
     float maxSwitchTime = 10;
     /// Least seconds the camera keeps its current view before a switch.
     float MinStateTimeUntilChange = 5;
+    /// Degrees right of the centre at which the camera holds the watched ship, set on the camera while the menu
+    /// stands and put back after.
+    float TargetSideAngle = 0;
 
     void Describe(Fields& fields) override;
 
@@ -42,6 +45,8 @@ private:
     Ref<Unit> spectatingUnit;
     Ref<WorldBase> world;
     Ref<CameraSpectator> cameraSpectator;
+    /// The camera's own side angle, from before the menu set its one.
+    float cameraSideAngle = 0;
 };
 
 } // namespace gatewake

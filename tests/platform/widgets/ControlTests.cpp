@@ -247,7 +247,7 @@ TEST_F(ScrollTest, TheWheelMovesByStepsAndTheTopIsOne) {
     EXPECT_DOUBLE_EQ(view->GetOffset().y, 120);
 }
 
-TEST_F(ScrollTest, TheBarShowsItsThumbOnlyWhileThereIsSomethingToScroll) {
+TEST_F(ScrollTest, TheBarShowsOnlyWhileThereIsSomethingToScroll) {
     const Ref<Widget> bar = Add(&view->GetGameObject(), "Bar", *Anchors::Named("StretchRight"), {6, 0});
     AddTo<Image>(bar);
     const Ref<Scrollbar> scrollbar = AddTo<Scrollbar>(bar);
@@ -257,17 +257,19 @@ TEST_F(ScrollTest, TheBarShowsItsThumbOnlyWhileThereIsSomethingToScroll) {
     view->VerticalBar = scrollbar;
     RunFrames(1);
     EXPECT_FLOAT_EQ(scrollbar->GetThumbSize(), 200.f / 440);
+    EXPECT_TRUE(bar->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(thumb->GetGameObject().IsActiveSelf());
 
-    // Four rows fit the view: a thumb as long as the bar would be drawn.
+    // Four rows fit the view: a bar with a thumb as long as itself would be drawn.
     for (int i = 4; i < 10; ++i)
         rows[i]->GetGameObject().SetActive(false);
     RunFrames(2);
     EXPECT_FLOAT_EQ(scrollbar->GetThumbSize(), 1);
-    EXPECT_FALSE(thumb->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(bar->GetGameObject().IsActiveSelf());
 
     rows[9]->GetGameObject().SetActive(true);
     RunFrames(2);
+    EXPECT_TRUE(bar->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(thumb->GetGameObject().IsActiveSelf());
 }
 

@@ -43,6 +43,7 @@ void CameraSpectator::Describe(Fields& fields) {
     fields("FlyByMaxDist", FlyByMaxDist);
     fields("FlyByRadiusMultiplier", FlyByRadiusMultiplier);
     fields("MaxFlyByAngle", MaxFlyByAngle);
+    fields("TargetSideAngle", TargetSideAngle);
 }
 
 void CameraSpectator::SetTarget(GameObject* value) {
@@ -203,7 +204,7 @@ void CameraSpectator::initialiseFlyby() {
 
 void CameraSpectator::applyFlyby() {
     if (GetTargetSpeed() != 0) {
-        GetTransform().LookAt(target->GetTransform().GetPosition(), Vec3::Up);
+        lookAtTarget(target->GetTransform().GetPosition());
         return;
     }
     SetCurrentState(SpectateState::Orbit);
@@ -218,8 +219,14 @@ void CameraSpectator::applyOrbit() {
     const float distance = std::max(minOrbitDistance, radius);
     const Vec3 centre = filmed.GetTransform().GetPosition();
     GetTransform().SetPosition(centre + Quat::Euler(cameraAngle) * Vec3(0, 0, distance));
-    GetTransform().LookAt(centre, Vec3::Up);
+    lookAtTarget(centre);
     cameraAngle += currentRotRate * Time::Delta();
+}
+
+void CameraSpectator::lookAtTarget(const Vec3& centre) {
+    GetTransform().LookAt(centre, Vec3::Up);
+    if (TargetSideAngle != 0)
+        GetTransform().SetRotation(GetTransform().GetRotation() * Quat::Euler(0, -TargetSideAngle, 0));
 }
 
 bool CameraSpectator::isTargetStation() const {

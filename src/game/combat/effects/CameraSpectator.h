@@ -42,6 +42,9 @@ public:
     float FlyByRadiusMultiplier = 1;
     /// Full width in degrees.
     float MaxFlyByAngle = 20;
+    /// Degrees the view turns away from the target while it orbits or watches a fly-by, so that the target stands
+    /// to the right of the centre (left when negative): the main menu keeps its ships clear of its buttons.
+    float TargetSideAngle = 0;
 
     void Describe(Fields& fields) override;
 
@@ -85,6 +88,8 @@ private:
     void applyFlyby();
     void applyOrbit();
     bool isTargetStation() const;
+    /// Looks at the target, turned by `TargetSideAngle`.
+    void lookAtTarget(const Vec3& centre);
 
     /// Target radii.
     float orbitRadiusMultiplier = 2.4f;

@@ -4,6 +4,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/models/ModelMeasure.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr double StageDistance = 400000;
 constexpr double StageSpacing = 5000;
 constexpr double HalfFieldOfView = 20;
+/// A thumbnail is seen from straight above, where a sector's sun falls only at a slant and its ambient is dark: a
+/// light at the camera shows the hull in its own colours, bright enough for a small picture in a list row.
+constexpr float ThumbnailLightIntensity = 2.2f;
+constexpr double ThumbnailLightReach = 3;
 
 /// A still is taken once its model has been drawn this many frames, so that a mesh built on waking is in it. Frames
 /// that run undrawn do not count, or the camera would stop before it ever drew.
@@ -48,6 +53,7 @@ double fitDistance(const ModelMeasure& measure, ModelPicture::View view, double 
 class StillPicture : public Component {
 public:
     Ref<Camera> camera;
+    Ref<Light> light;
     Ref<GameObject> model;
     std::uint64_t framesDrawnBefore = Renderer::GetFramesDrawn();
 
@@ -57,6 +63,8 @@ private:
             return;
         if (camera)
             camera->SetEnabled(false);
+        if (light)
+            light->SetEnabled(false);
         if (model)
             model->SetActive(false);
         SetEnabled(false);
@@ -74,6 +82,7 @@ Ref<Texture> ModelPicture::MakeStill(const Ref<GameObject>& model, View view, in
     GameObject& stage = texture->GetGameObject();
     const Ref<StillPicture> still = stage.AddComponent<StillPicture>();
     still->camera = stage.GetComponentInChildren<Camera>();
+    still->light = stage.GetComponentInChildren<Light>();
     still->model = stage.GetChild(0);
     return texture;
 }
@@ -107,6 +116,12 @@ Ref<Texture> ModelPicture::Make(const Ref<GameObject>& model, View view, int wid
     camera->FieldOfView = static_cast<float>(HalfFieldOfView * 2);
     camera->NearClip = static_cast<float>(std::max(0.1, distance - measure.bounds.radius * 2));
     camera->FarClip = static_cast<float>(distance + measure.bounds.radius * 3);
+    if (view == View::Thumbnail) {
+        const Ref<Light> light = eye->AddComponent<Light>();
+        light->Kind = LightKind::Point;
+        light->Intensity = ThumbnailLightIntensity;
+        light->Range = static_cast<float>(distance * ThumbnailLightReach);
+    }
     return texture;
 }
 

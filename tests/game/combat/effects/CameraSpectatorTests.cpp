@@ -73,6 +73,32 @@ TEST_F(CameraSpectatorInGame, TheOrbitKeepsItsMinimumDistanceAndStandsFurtherOff
     }
 }
 
+TEST_F(CameraSpectatorInGame, ASideAngleHoldsTheTargetThatFarRightOfTheViewInOrbitAndFlyby) {
+    const Ref<Unit> unit = makeUnit(UnitType::Ship, 10);
+    const auto bearing = [&] {
+        const Vec3 local = cameraObject->GetTransform().InverseTransformPoint(unit->GetTransform().GetPosition());
+        return std::atan2(local.x, local.z) * 180 / Pi;
+    };
+    spectator->SetTarget(&unit->GetGameObject());
+    for (const float side : {0.f, 22.f, -15.f}) {
+        spectator->TargetSideAngle = side;
+        allowOnly(false, false, true);
+        spectator->ChooseState();
+        ASSERT_EQ(spectator->GetCurrentState(), CameraSpectator::SpectateState::Orbit);
+        RunFrames(2);
+        EXPECT_NEAR(bearing(), side, 1e-3) << "orbit " << side;
+
+        allowOnly(true, false, false);
+        spectator->UpdateLastTargetPosition();
+        unit->GetTransform().Translate({0, 0, 5});
+        spectator->ChooseState();
+        ASSERT_EQ(spectator->GetCurrentState(), CameraSpectator::SpectateState::Flyby);
+        unit->GetTransform().Translate({0, 0, 5});
+        RunFrames(1);
+        EXPECT_NEAR(bearing(), side, 1e-3) << "fly-by " << side;
+    }
+}
+
 TEST_F(CameraSpectatorInGame, TheFlybyWaitsAheadByThreeTimesTheMovementOfAFrameUpToItsCap) {
     struct Case {
         double step;
