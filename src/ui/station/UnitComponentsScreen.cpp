@@ -10,6 +10,7 @@
 #include "game/universe/components/turrets/TurretComponent.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/text/TextFormattingHelper.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
@@ -155,7 +156,9 @@ void UnitComponentsScreen::RefreshPowerButton() {
     }
     if (PowerLabel) {
         PowerLabel->Text = powered ? "Online" : "Offline";
-        PowerLabel->color = powered ? OnlineColor : OfflineColor;
+        // The interface's own green and red, as the list's power marks have, over the plain ones.
+        PowerLabel->color = powered ? Resources::FindColor("good").value_or(OnlineColor)
+                                    : Resources::FindColor("bad").value_or(OfflineColor);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
@@ -133,12 +134,12 @@ TEST_F(UnitComponentsScreenTest, ThePowerSwitchFollowsTheComponentAndIsLockedWhe
     EXPECT_EQ(screen->ConditionLabel->Text, "100.00%");
     EXPECT_TRUE(screen->PowerToggle->Interactable);
     EXPECT_EQ(screen->PowerLabel->Text, "Online");
-    EXPECT_EQ(screen->PowerLabel->color, UnitComponentsScreen::OnlineColor);
+    EXPECT_EQ(screen->PowerLabel->color, Resources::FindColor("good").value_or(UnitComponentsScreen::OnlineColor));
 
     screen->PowerToggle->SetOn(false);
     EXPECT_FALSE(capacitor->GetUserPowered());
     EXPECT_EQ(screen->PowerLabel->Text, "Offline");
-    EXPECT_EQ(screen->PowerLabel->color, UnitComponentsScreen::OfflineColor);
+    EXPECT_EQ(screen->PowerLabel->color, Resources::FindColor("bad").value_or(UnitComponentsScreen::OfflineColor));
 
     capacitorClass->componentType->CanSetUserPower = false;
     RunFrames(1);
