@@ -72,6 +72,7 @@ protected:
 };
 
 TEST_F(Speech, ALinesLifetimeFollowsItsTextWhoeverSaysIt) {
+    // 63 characters of label: timed by the label, every line below would last 12.6 s.
     const Ref<Person> speaker = addSpeaker("A speaker with a name long enough for sixty characters of label", 100);
     const struct {
         int characters;
