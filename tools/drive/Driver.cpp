@@ -9,6 +9,7 @@
 #include "platform/host/Program.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenBase.h"
@@ -28,8 +29,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// How long a command waits for what it needs to appear, in game seconds.
 constexpr double FindSeconds = 5;
 constexpr double ScreenSeconds = 30;
-/// An audit judges a screen at rest: once no canvas group's alpha has changed for this long, which is longer than a
-/// screen waits before its fade begins, or after the longest wait, in real seconds.
+/// An audit judges a screen at rest: once no canvas group's or text's alpha has changed for this long, which is longer
+/// than a screen waits before its fade begins, or after the longest wait, in real seconds.
 constexpr double RestSeconds = 0.3;
 constexpr double SettleSeconds = 3;
 /// The faults an audit names before it only counts the rest.
@@ -571,9 +572,16 @@ void Driver::waitForRest() {
 
 std::vector<float> Driver::canvasGroupAlphas() {
     std::vector<float> alphas;
-    for (const Ref<Canvas>& canvas : Canvas::GetAll())
+    for (const Ref<Canvas>& canvas : Canvas::GetAll()) {
         for (const Ref<CanvasGroup>& group : canvas->GetGameObject().GetComponentsInChildren<CanvasGroup>())
             alphas.push_back(group->IsEnabled() ? group->Alpha : -1);
+        // A text that fades by its own colour, as a quick message does, is no more at rest than a fading screen:
+        // judged halfway, it overlaps what it is passing over.
+        if (canvas->InWorld)
+            continue;
+        for (const Ref<Label>& label : canvas->GetGameObject().GetComponentsInChildren<Label>())
+            alphas.push_back(label->IsActiveAndEnabled() ? label->color.a : -1);
+    }
     return alphas;
 }
 

@@ -80,7 +80,7 @@ private:
     static bool isCurrentAtRest(const std::string& className);
     /// Runs frames until no screen is fading, so that an audit sees what the player is left looking at.
     void waitForRest();
-    /// The alpha of every canvas group on a canvas, in tree order.
+    /// The alpha of every canvas group on a canvas, and of every text on the display's canvases, in tree order.
     static std::vector<float> canvasGroupAlphas();
 
     Program& program;
