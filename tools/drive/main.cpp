@@ -1,5 +1,6 @@
 // gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] FILE|-
-// Plays the game from a script; exits non-zero at the first command that fails or error that is logged. --tolerate
+// Plays the game from a script; exits non-zero at the first command that fails or error that is logged, and names
+// the game's seed, drawn at random unless --seed gives it, so that the same world can be played again. --tolerate
 // lets errors that contain TEXT (or one of several between bars) pass, to go on past a fault that is known: no
 // play-through in tests/ uses it.
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -26,14 +29,25 @@ bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
     return std::ranges::any_of(lines, [](const gatewake::ScriptLine& line) { return line.command == "shot"; });
 }
 
+std::uint64_t drawSeed() {
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) | device();
+}
+
 } // namespace
 
 int main(int argumentCount, char** arguments) {
     using namespace gatewake;
     const double startedAt = Host::ReadStopwatch();
+    // The game's seed, drawn here when none is given, so that a run that fails by the world it drew names the seed
+    // that repeats it.
+    std::optional<std::uint64_t> gameSeed;
     try {
-        const ProgramOptions options =
-            ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)}, OwnFlags);
+        ProgramOptions options = ProgramOptions::Parse({arguments, static_cast<std::size_t>(argumentCount)}, OwnFlags);
+        const std::uint64_t driverSeed = options.seed.value_or(0);
+        if (!options.seed)
+            options.seed = drawSeed();
+        gameSeed = options.seed;
         std::vector<std::string> rest = options.rest;
         std::string tolerated;
         if (rest.size() == 3 && rest[0] == OwnFlags[0]) {
@@ -48,7 +62,7 @@ int main(int argumentCount, char** arguments) {
         // Only a script that takes pictures needs a renderer.
         Program program(options, wantsPictures(lines) ? Presentation::Offscreen : Presentation::Headless);
         program.Start();
-        Driver driver(program, options.isTouch, options.seed.value_or(0), startedAt);
+        Driver driver(program, options.isTouch, driverSeed, startedAt);
         if (!tolerated.empty())
             driver.Tolerate(tolerated);
         driver.Run(lines);
@@ -57,6 +71,8 @@ int main(int argumentCount, char** arguments) {
         fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
     } catch (const DriveError& failure) {
         fmt::print(stderr, "{}\n", failure.what());
+        if (gameSeed)
+            fmt::print(stderr, "the game's seed was {0}: --seed {0} plays the same world again\n", *gameSeed);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "gatewake-drive: {}\n", failure.what());
     }
