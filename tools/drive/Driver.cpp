@@ -338,13 +338,13 @@ void Driver::screen(const std::string& argument) {
     if (!runUntil([&] { return Widgets::IsShowing(argument) || isShowingAbove(argument); }, ScreenSeconds))
         throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
     // A screen takes the back key only once it is current and done fading in, and a screen that is shown may still
-    // lie beneath the one that is leaving: the script goes on when the player could act on it, at any speed of the
-    // machine and at any seed.
+    // lie beneath the one that is leaving: the script goes on when the player could act on it.
     if (!isScreenClass(argument))
         return;
     if (runUntil([&] { return isCurrentAtRest(argument); }, FindSeconds))
         return;
-    const Ref<ScreenBase> current = UIScreenNavigator::GetInstance()->GetCurrentScreen();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
+    const Ref<ScreenBase> current = screens ? screens->GetCurrentScreen() : nullptr;
     throw DriveError(Format("{0} came up but did not become the current screen, done fading, within {1} seconds: "
                             "the current screen is {2}, in fade state {3}",
                             argument, FindSeconds, current ? current->GetComponentKind().GetName() : "none",
