@@ -6,6 +6,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
+#include "platform/host/Preferences.h"
 #include "platform/host/Program.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -131,7 +133,7 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
                 {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
-                {"clock", &Driver::clock},   {"touch", &Driver::touch}};
+                {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -146,6 +148,16 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
     if (playsByTouch) {
         isTouch = true;
         Host::SetMobile(true);
+    }
+    // "preference KEY VALUE" lines at the head of a script are stored before the first frame, when the game reads
+    // its preferences, as a player's earlier choice would be.
+    for (const ScriptLine& line : lines) {
+        if (line.command == "touch")
+            continue;
+        if (line.command != "preference")
+            break;
+        storePreference(line.argument);
+        headPreferences.push_back(&line);
     }
     // Let the first scene come up before the first command looks at it. What went wrong while it did fails the run
     // as much as what goes wrong later.
@@ -187,6 +199,7 @@ int Driver::countErrors() const {
 }
 
 void Driver::run(const ScriptLine& line) {
+    currentLine = &line;
     (this->*commands.find(line.command)->second)(line.argument);
 }
 
@@ -528,6 +541,19 @@ void Driver::touch(const std::string& argument) {
     // Taken at the start of the run: here it only checks that nothing follows it.
     if (!Trim(argument).empty())
         throw DriveError("takes nothing after it");
+}
+
+void Driver::storePreference(const std::string& argument) {
+    const std::vector<std::string> words = Split(Trim(argument), " ");
+    if (words.size() != 2)
+        throw DriveError("expects a key and a whole number, as in \"preference tilt_control_enabled 1\"");
+    Preferences::SetInt(words[0], static_cast<int>(parseNumber(words[1])));
+}
+
+void Driver::preference(const std::string&) {
+    // Stored at the start of the run: later in a script it would come after the game has read its preferences.
+    if (std::ranges::find(headPreferences, currentLine) == headPreferences.end())
+        throw DriveError("must stand at the head of the script, after touch if any");
 }
 
 void Driver::clock(const std::string& argument) {

@@ -60,6 +60,8 @@ private:
     void fingers(const std::string& argument);
     /// As the first command: the script plays as on a touch device, as with --touch.
     void touch(const std::string& argument);
+    void preference(const std::string& argument);
+    void storePreference(const std::string& argument);
     /// Prints the real seconds since the drive began, for measuring how long the game takes to get somewhere.
     void clock(const std::string& argument);
 
@@ -85,6 +87,10 @@ private:
 
     Program& program;
     bool isTouch;
+    /// The preference lines at the head of the script, stored before the first frame.
+    std::vector<const ScriptLine*> headPreferences;
+    /// The line being run.
+    const ScriptLine* currentLine = nullptr;
     Random random;
     double startedAt;
     std::vector<std::string> toleratedTexts;
