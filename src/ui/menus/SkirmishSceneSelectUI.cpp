@@ -86,7 +86,8 @@ void SkirmishSceneSelectUI::NextScene() {
 }
 
 void SkirmishSceneSelectUI::Play() {
-    if (!skirmishUI)
+    // The set-up's own rule: a battle with no friendly or no hostile ship would only fail to start.
+    if (!canPlay())
         return;
     skirmishUI->SpecificSceneToLoad = currentSector;
     skirmishUI->SaveShipSelectionToPrefs();
@@ -98,6 +99,16 @@ void SkirmishSceneSelectUI::awake() {
     bindClick(*this, NextSceneButton, &SkirmishSceneSelectUI::NextScene);
     bindClick(*this, PreviousSceneButton, &SkirmishSceneSelectUI::PreviousScene);
     bindClick(*this, PlayButton, &SkirmishSceneSelectUI::Play);
+}
+
+bool SkirmishSceneSelectUI::canPlay() const {
+    return skirmishUI && skirmishUI->ShouldNextButtonBeEnabled();
+}
+
+void SkirmishSceneSelectUI::update() {
+    ScreenBase::update();
+    if (PlayButton)
+        PlayButton->Interactable = canPlay();
 }
 
 void SkirmishSceneSelectUI::start() {

@@ -38,14 +38,18 @@ public:
     void NextScene();
     /// Moves through the sectors, wrapping at the ends.
     void SwitchScene(int change);
-    /// Plays the set-up's battle in the shown sector.
+    /// Plays the set-up's battle in the shown sector, when it has a friendly and a hostile ship.
     void Play();
 
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
+    /// The set-up has a friendly and a hostile ship.
+    bool canPlay() const;
+
     Ref<Sector> currentSector;
     Ref<SkirmishSetupScreen> skirmishUI;
 };

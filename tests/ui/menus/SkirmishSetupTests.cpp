@@ -194,5 +194,18 @@ TEST_F(SkirmishSetup, TheSectorChoiceWrapsAtBothEndsAndPlaysThere) {
     EXPECT_EQ(controller->LaunchOrigin, EngineLaunchSource::Skirmish);
 }
 
+TEST_F(SkirmishSetup, TheSectorChoiceStartsNoBattleWithoutShipsOnBothSides) {
+    const Ref<SkirmishSetupScreen> setup = openSetup();
+    ASSERT_TRUE(setup);
+    setup->Clear();
+    setup->ChooseSector();
+    const Ref<SkirmishSceneSelectUI> choice = waitForScreen<SkirmishSceneSelectUI>();
+    ASSERT_TRUE(choice);
+    RunFrames(1);
+    EXPECT_FALSE(choice->PlayButton->Interactable);
+    choice->Play();
+    EXPECT_FALSE(lastSkirmish);
+}
+
 } // namespace
 } // namespace gatewake
