@@ -26,6 +26,7 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/hud/compass/UnitCompass.h"
 #include "ui/hud/condition/UnitConditionControllerUI.h"
 #include "ui/hud/condition/UnitInfoUI.h"
@@ -44,15 +45,6 @@ namespace gatewake {
 GATEWAKE_COMPONENT(HudScreenUI);
 
 namespace {
-
-void bindClick(const Ref<Button>& button, HudScreenUI& hud, void (HudScreenUI::*action)()) {
-    if (!button)
-        return;
-    button->Clicked.Subscribe(hud, [&hud, action](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            (hud.*action)();
-    });
-}
 
 Ref<UnitSpectator> spectatorOf(const Ref<EngineWQD>& engine) {
     return engine ? engine->unitSpectator : nullptr;
@@ -144,16 +136,16 @@ void HudScreenUI::awake() {
 }
 
 void HudScreenUI::bindButtons() {
-    bindClick(ClaimShipButton, *this, &HudScreenUI::ClaimCurrentTarget);
-    bindClick(EnterShipButton, *this, &HudScreenUI::EnterCurrentTarget);
-    bindClick(CommsButton, *this, &HudScreenUI::ActivateCommsWithTarget);
-    bindClick(DockButton, *this, &HudScreenUI::TryDockAtTarget);
-    bindClick(TargetMissileLockButton, *this, &HudScreenUI::TargetNearestMissileLock);
-    bindClick(TargetInfoButton, *this, &HudScreenUI::ShowTargetInfo);
-    bindClick(MatchTargetSpeedButton, *this, &HudScreenUI::MatchTargetSpeed);
-    bindClick(TargetOrdersButton, *this, &HudScreenUI::ShowCurrentTargetOrders);
-    bindClick(SectorMapButton, *this, &HudScreenUI::ShowSectorMap);
-    bindClick(UniverseMapButton, *this, &HudScreenUI::ShowUniverseMap);
+    BindLeftClick(*this, ClaimShipButton, &HudScreenUI::ClaimCurrentTarget);
+    BindLeftClick(*this, EnterShipButton, &HudScreenUI::EnterCurrentTarget);
+    BindLeftClick(*this, CommsButton, &HudScreenUI::ActivateCommsWithTarget);
+    BindLeftClick(*this, DockButton, &HudScreenUI::TryDockAtTarget);
+    BindLeftClick(*this, TargetMissileLockButton, &HudScreenUI::TargetNearestMissileLock);
+    BindLeftClick(*this, TargetInfoButton, &HudScreenUI::ShowTargetInfo);
+    BindLeftClick(*this, MatchTargetSpeedButton, &HudScreenUI::MatchTargetSpeed);
+    BindLeftClick(*this, TargetOrdersButton, &HudScreenUI::ShowCurrentTargetOrders);
+    BindLeftClick(*this, SectorMapButton, &HudScreenUI::ShowSectorMap);
+    BindLeftClick(*this, UniverseMapButton, &HudScreenUI::ShowUniverseMap);
 }
 
 void HudScreenUI::start() {

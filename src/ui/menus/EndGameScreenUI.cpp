@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/framework/widgets/GraphicColourLerp.h"
 
 namespace gatewake {
@@ -20,15 +21,6 @@ namespace {
 void showButton(const Ref<Button>& button, bool shown) {
     if (button)
         button->GetGameObject().SetActive(shown);
-}
-
-void bindClick(EndGameScreenUI& screen, const Ref<Button>& button, void (EndGameScreenUI::*action)()) {
-    if (!button)
-        return;
-    button->Clicked.Subscribe(screen, [&screen, action](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            (screen.*action)();
-    });
 }
 
 } // namespace
@@ -47,9 +39,9 @@ void EndGameScreenUI::awake() {
     EngineScreenUI::awake();
     if (ScenarioButtonsRoot)
         ScenarioButtonsRoot->SetActive(false);
-    bindClick(*this, ScenarioContinueButton, &EndGameScreenUI::Continue);
-    bindClick(*this, ScenarioQuitButton, &EndGameScreenUI::Quit);
-    bindClick(*this, ScenarioRetryButton, &EndGameScreenUI::Retry);
+    BindLeftClick(*this, ScenarioContinueButton, &EndGameScreenUI::Continue);
+    BindLeftClick(*this, ScenarioQuitButton, &EndGameScreenUI::Quit);
+    BindLeftClick(*this, ScenarioRetryButton, &EndGameScreenUI::Retry);
 }
 
 Ref<WorldBase> EndGameScreenUI::getWorld() const {

@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/framework/widgets/ScrollRectExtensions.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 
@@ -19,19 +20,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(SkirmishSceneSelectUI);
-
-namespace {
-
-void bindClick(SkirmishSceneSelectUI& screen, const Ref<Button>& button, void (SkirmishSceneSelectUI::*action)()) {
-    if (!button)
-        return;
-    button->Clicked.Subscribe(screen, [&screen, action](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            (screen.*action)();
-    });
-}
-
-} // namespace
 
 void SkirmishSceneSelectUI::Describe(Fields& fields) {
     ScreenBase::Describe(fields);
@@ -96,9 +84,9 @@ void SkirmishSceneSelectUI::Play() {
 
 void SkirmishSceneSelectUI::awake() {
     ScreenBase::awake();
-    bindClick(*this, NextSceneButton, &SkirmishSceneSelectUI::NextScene);
-    bindClick(*this, PreviousSceneButton, &SkirmishSceneSelectUI::PreviousScene);
-    bindClick(*this, PlayButton, &SkirmishSceneSelectUI::Play);
+    BindLeftClick(*this, NextSceneButton, &SkirmishSceneSelectUI::NextScene);
+    BindLeftClick(*this, PreviousSceneButton, &SkirmishSceneSelectUI::PreviousScene);
+    BindLeftClick(*this, PlayButton, &SkirmishSceneSelectUI::Play);
 }
 
 bool SkirmishSceneSelectUI::canPlay() const {

@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/menus/MenuNavigation.h"
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishTeamList.h"
@@ -34,15 +35,6 @@ int maxTeams() {
 int maxTeamShips() {
     const Ref<GameController> controller = GameController::GetInstance();
     return controller ? controller->MaxSkirmishTeamShips : 6;
-}
-
-void bindClick(SkirmishSetupScreen& screen, const Ref<Button>& button, void (SkirmishSetupScreen::*action)()) {
-    if (!button)
-        return;
-    button->Clicked.Subscribe(screen, [&screen, action](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            (screen.*action)();
-    });
 }
 
 } // namespace
@@ -347,14 +339,14 @@ void SkirmishSetupScreen::RefreshSelectedTeamShipItems() {
 
 void SkirmishSetupScreen::awake() {
     ScreenBase::awake();
-    bindClick(*this, SetDefaultButton, &SkirmishSetupScreen::SetDefaults);
-    bindClick(*this, EditTeamButton, &SkirmishSetupScreen::EditTeam);
-    bindClick(*this, ClearButton, &SkirmishSetupScreen::Clear);
+    BindLeftClick(*this, SetDefaultButton, &SkirmishSetupScreen::SetDefaults);
+    BindLeftClick(*this, EditTeamButton, &SkirmishSetupScreen::EditTeam);
+    BindLeftClick(*this, ClearButton, &SkirmishSetupScreen::Clear);
 }
 
 void SkirmishSetupScreen::start() {
     ScreenBase::start();
-    bindClick(*this, PlayButton, &SkirmishSetupScreen::TryPlay);
+    BindLeftClick(*this, PlayButton, &SkirmishSetupScreen::TryPlay);
     PopulateInitialTeams();
     Refresh();
     if (TeamList)

@@ -5,6 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupShipList.h"
 
@@ -15,15 +16,6 @@ namespace gatewake {
 GATEWAKE_COMPONENT(SkirmishTeamSetupScreen);
 
 namespace {
-
-void bindClick(SkirmishTeamSetupScreen& screen, const Ref<Button>& button, void (SkirmishTeamSetupScreen::*action)()) {
-    if (!button)
-        return;
-    button->Clicked.Subscribe(screen, [&screen, action](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            (screen.*action)();
-    });
-}
 
 void setInteractable(const Ref<Button>& button, bool interactable) {
     if (button)
@@ -186,13 +178,13 @@ void SkirmishTeamSetupScreen::RefreshShipInfoButton() {
 
 void SkirmishTeamSetupScreen::awake() {
     ScreenBase::awake();
-    bindClick(*this, SetAsPlayerButton, &SkirmishTeamSetupScreen::SetAsPlayerButtonClick);
+    BindLeftClick(*this, SetAsPlayerButton, &SkirmishTeamSetupScreen::SetAsPlayerButtonClick);
 }
 
 void SkirmishTeamSetupScreen::start() {
     ScreenBase::start();
-    bindClick(*this, ClearButton, &SkirmishTeamSetupScreen::ClearShipSelection);
-    bindClick(*this, ShipInfoButton, &SkirmishTeamSetupScreen::ShowShipInfo);
+    BindLeftClick(*this, ClearButton, &SkirmishTeamSetupScreen::ClearShipSelection);
+    BindLeftClick(*this, ShipInfoButton, &SkirmishTeamSetupScreen::ShowShipInfo);
     const auto refreshButtons = [this](ItemListUI<SkirmishShipItemRef>&, SkirmishShipItemRef, SkirmishShipItemRef) {
         RefreshButtons();
     };
@@ -200,8 +192,8 @@ void SkirmishTeamSetupScreen::start() {
         AvailableShipList->SelectedItemChanged.Subscribe(*this, refreshButtons);
     if (SelectedShipList)
         SelectedShipList->SelectedItemChanged.Subscribe(*this, refreshButtons);
-    bindClick(*this, AddShipButton, &SkirmishTeamSetupScreen::AddShip);
-    bindClick(*this, RemoveShipButton, &SkirmishTeamSetupScreen::RemoveShip);
+    BindLeftClick(*this, AddShipButton, &SkirmishTeamSetupScreen::AddShip);
+    BindLeftClick(*this, RemoveShipButton, &SkirmishTeamSetupScreen::RemoveShip);
     LoadAvailableShipData();
     RefreshButtons();
 }
