@@ -40,6 +40,7 @@ class Person;
 class Sector;
 class Unit;
 class UnitClass;
+class UnitScanner;
 
 /// An owner of units, pilots and money, with a stance toward every other faction it knows. The player's faction is
 /// an ordinary one without AI. Its bounty board, discovery, statistics and AI settings live beside it on its object,
@@ -96,6 +97,8 @@ public:
     bool TradeIllegalGoods = false;
     /// -1 until assigned on registering.
     int UniqueId = -1;
+    /// A sweep of what the faction's units see; nothing sets or reads it yet.
+    Ref<gatewake::UnitScanner> UnitScanner;
 
     /// One of the faction's units was lost: the lost unit, the destroyer (or none) and its faction (or none).
     Event<Unit&, Unit*, Faction*> UnitLost;

@@ -23,8 +23,8 @@ public:
     Ref<FactionBountyItem> GetExistingBounty(const Person& pilot) const;
     /// An item exists and its bounty is above 0.
     bool HasBounty(const Person& pilot) const;
-    /// The existing item, when its bounty is above 0.
-    Ref<FactionBountyItem> TryGetBounty(const Person& pilot) const;
+    /// `item` receives the existing item or none; true when it exists and its bounty is above 0.
+    bool TryGetBounty(const Person& pilot, Ref<FactionBountyItem>& item) const;
     void RemoveBounty(FactionBountyItem& item);
     bool HasAnyBounty() const { return !bountyItems.empty(); }
     Ref<Faction> GetFaction() const { return faction; }

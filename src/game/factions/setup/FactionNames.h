@@ -35,9 +35,9 @@ public:
         float Rarity = 0;
     };
 
-    /// Lines split by CR LF, a header line, then name, enabled, minimum virtue and nine kind flags.
+    /// Lines split by CR LF or LF, a header line, then name, enabled, minimum virtue and nine kind flags.
     Ref<TextAsset> NamesFile;
-    /// Lines split by CR LF, a header line, then suffix, rarity and nine kind flags.
+    /// Lines split by CR LF or LF, a header line, then suffix, rarity and nine kind flags.
     Ref<TextAsset> SuffixesFile;
 
     void Describe(Fields& fields) override;
@@ -68,7 +68,7 @@ public:
     static FactionType TryParseFactionTypeFlag(std::string_view text, FactionType existingFlags, FactionType newFlag);
     /// True only for the integer 1.
     static bool TryParseBoolFromIntString(std::string_view text);
-    /// Split by CR LF, empty lines dropped.
+    /// Split by CR LF or a bare LF, empty lines dropped.
     static std::vector<std::string> SplitTextLines(const TextAsset& file);
 
 private:
