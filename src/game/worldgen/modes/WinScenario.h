@@ -12,6 +12,9 @@ class WinScenario : public WorldBase {
 public:
     /// Seconds of the engine's scaled clock between re-framings.
     float ChangeUnitTime = 8;
+    /// The unit the camera watches; set in the scene.
+    Ref<Unit> spectateUnit;
+    /// The victory screen; set in the scene.
     Ref<EngineScreen> WinUI;
 
     void Describe(Fields& fields) override;
@@ -26,7 +29,6 @@ protected:
 private:
     /// Engine scaled clock.
     float lastChangeUnitTime = 0;
-    Ref<Unit> spectateUnit;
 };
 
 } // namespace gatewake
