@@ -197,8 +197,8 @@ public:
 
     // ---- Comms ----
 
-    /// The AI's one handler, pointed at this pilot and faction.
-    DynamicCommsHandler& GetCommsHandlerForPilot(Person& pilot);
+    /// The AI's one handler, pointed at this pilot and faction; none until the comms handler exists.
+    DynamicCommsHandler* GetCommsHandlerForPilot(Person& pilot);
     bool WillTradeWith(const Faction& other) const;
     Ref<Unit> GetFirstUsableShip() const;
 
@@ -213,6 +213,8 @@ public:
     static void TrimInvalidDistressCalls();
     /// The calls of all factions, in the order made.
     static std::vector<DistressCall>& GetRecentDistressCalls() { return recentDistressCalls; }
+    /// When a world starts or ends, so that no call names a sector, group or faction of another world.
+    static void ClearRecentDistressCalls() { recentDistressCalls.clear(); }
     void HandleOwnedUnitKilled(Unit& lostUnit, Unit* attacker, Faction* attackerFaction);
     void HandleWorldUnitKilled(Unit& lostUnit, Unit* attacker, Faction* attackerFaction);
     void HandleCargoStolen(Faction* thievingFaction, Unit* theivingUnit, int cargoValue);
@@ -304,7 +306,7 @@ private:
 
     /// Saved in a section of its own.
     std::optional<MercenaryHireInfo> mercenaryHireInfo;
-    std::unique_ptr<DynamicCommsHandler> commsHandler;
+    // TODO(comms): std::unique_ptr<DynamicCommsHandler> commsHandler, the one handler of this AI's pilots.
     std::unique_ptr<FactionShipBuilder> shipBuilder;
     Ref<FactionTypeInfo> factionTypeInfo;
     /// Saved; scenario time.
