@@ -23,6 +23,16 @@ class WorldSeedSettings;
 /// more of a kind that has fallen short during play. It also names factions. Below the world object.
 class FactionSpawner : public Component {
 public:
+    /// Scenario seconds to the next check when no kind falls short, or the spawn failed.
+    static constexpr double NoSpawnCheckInterval = 2;
+    /// Daily income ranges of navies and bandits, the upper end excluded.
+    static constexpr int NavyMinDailyIncome = 125000;
+    static constexpr int NavyMaxDailyIncome = 250000;
+    static constexpr int BanditMinDailyIncome = 250000;
+    static constexpr int BanditMaxDailyIncome = 400000;
+    /// Virtue below which a new faction trades illegal goods.
+    static constexpr float TradeIllegalGoodsMaxVirtue = 0.35f;
+
     Ref<FactionSpawnerSettings> Settings;
     /// Whether the new-game faction step runs this spawner.
     bool SeedOnNewGame = false;
@@ -39,7 +49,7 @@ public:
     Ref<Faction> Spawn(FactionSpawnerSpawnType& spawnType);
     /// `seeding` has no effect.
     Ref<Faction> CreateFaction(FactionSpawnerSpawnType& spawnType, float virtue, bool seeding);
-    /// None when no kind falls short.
+    /// None when no kind falls short. Kinds without a type definition are skipped.
     Ref<FactionSpawnerSpawnType> GetNewFactionSpawnType(const std::vector<Ref<FactionSpawnerSpawnType>>& spawnTypes,
                                                         bool seeding) const;
     int GetRequiredFactionCountOfType(const FactionSpawnerSpawnType& spawnType) const;
