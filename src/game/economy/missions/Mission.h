@@ -80,6 +80,10 @@ public:
     void AddWaypointsFromObjectives(std::vector<PlayerWaypoint>& waypoints) const;
     void AddWaypointsFromObjective(std::vector<PlayerWaypoint>& waypoints, const MissionObjective& objective) const;
     void RegisterStateChange();
+    /// Runs the parameterless operation of that name on every component of the mission's object that offers one;
+    /// false, with an error in the log, when none does.
+    bool InvokeOption(const std::string& methodName);
+    /// Leaves the registry now; the object goes at the end of the frame.
     void CleanDestroy();
     Ref<Faction> GetOwnerFaction() const { return ownerFaction; }
     void SetOwnerFaction(Faction* value);
@@ -93,8 +97,19 @@ public:
     /// Engine scaled clock; the mission screens refresh when it moves.
     float GetLastChangedStateTime() const { return lastChangedStateTime; }
 
+    /// Where generated ids start.
+    static constexpr int FirstUniqueId = 100000;
+
 private:
+    /// Aborts an invalid mission, else runs the kind's per-frame work.
+    void Update() override;
     void OnDestroy() override;
+    /// The quick message of a mission start or a new objective, which opens the mission screen.
+    void postMissionMessage(const std::string& text);
+    /// Takes the first id from the counter up that the engine has not registered.
+    void takeFreeId(EngineWQD& engine);
+    /// The giver, unless it has retired or been destroyed.
+    Faction* giverInGame() const;
 
     /// The next candidate for a generated id; starts at 100000 and only grows. Reset between games.
     static int IdCounter;

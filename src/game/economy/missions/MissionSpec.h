@@ -3,6 +3,8 @@
 #include "game/economy/missions/MissionSpecType.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 #include <string>
 
 namespace gatewake {

@@ -8,6 +8,7 @@
 
 namespace gatewake {
 
+class StaticReset;
 class Unit;
 class WorldBase;
 
@@ -30,9 +31,15 @@ public:
     /// None when no other station qualifies.
     static Ref<Unit> GetDestination(Unit& currentUnit);
     static void CreatePassengerGroup(Unit& unit, bool initialSeed);
+    /// Removes the groups on the unit that waited at their source past their time, and those that have no live
+    /// destination and are still at their source once their time is over. Their objects go at the end of the frame.
+    static void RemoveExpiredGroups(Unit& unit);
+    /// Passengers of a new group: 1 half of the time, else 2 to 9.
+    static int DrawPassengerCount();
 
 private:
     static constexpr int destinationCacheCapacity = 30;
+    static const StaticReset staticReset;
 
     void Awake() override;
     void Update() override;
