@@ -1,16 +1,17 @@
 #pragma once
 
 #include "game/ai/objectives/definitions/economy/TradeObjective.h"
-#include "platform/core/Ref.h"
+#include "game/ai/objectives/economy/AITradeRoute.h"
+
+#include <memory>
 
 namespace gatewake {
-
-class AITradeRoute;
 
 /// Has a group run a trade route that was set for it.
 class ManualTradeObjective : public TradeObjective {
 public:
-    Ref<AITradeRoute> CustomTradeRoute;
+    /// The running objective uses this very route, so validation refreshes its multipliers here.
+    std::shared_ptr<AITradeRoute> CustomTradeRoute;
 
     void Describe(Fields& fields) override;
 
