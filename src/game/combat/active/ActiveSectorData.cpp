@@ -1,6 +1,12 @@
 #include "game/combat/active/ActiveSectorData.h"
 
+#include "game/economy/asteroids/AsteroidCluster.h"
+#include "game/economy/asteroids/AsteroidFieldInstantiator.h"
+#include "game/economy/asteroids/AsteroidFieldPlacementSettings.h"
+#include "game/economy/asteroids/AsteroidFieldPrefabSettings.h"
+#include "game/economy/asteroids/AsteroidType.h"
 #include "game/engine/controller/GameController.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
@@ -74,11 +80,21 @@ void ActiveSectorData::CreateAsteroidClusterBackgroundObjects() {
             if (!cluster)
                 continue;
             Random random(static_cast<std::uint64_t>(cluster->UniqueId));
-            // TODO(economy): AsteroidFieldInstantiator::Instantiate the field of the cluster's asteroid type around
-            // the cluster's position below BackgroundObjectsRoot, with GameSettings::DefaultAsteroidPlacementSettings,
-            // drawing from `random`.
+            createClusterField(*cluster, random);
         }
     }
+}
+
+void ActiveSectorData::createClusterField(const Unit& cluster, Random& random) {
+    const Ref<AsteroidCluster> asteroidCluster = cluster.GetComponent<AsteroidCluster>();
+    const AsteroidType* type = asteroidCluster ? asteroidCluster->asteroidType.Get() : nullptr;
+    const AsteroidFieldPrefabSettings* prefabs = type ? type->asteroidFieldPrefabSettings.Get() : nullptr;
+    const AsteroidFieldPlacementSettings* placement =
+        engine ? engine->GetGameSettings().DefaultAsteroidPlacementSettings.Get() : nullptr;
+    if (!prefabs || !placement)
+        return;
+    AsteroidFieldInstantiator::Instantiate(cluster.GetTransform().GetPosition(), BackgroundObjectsRoot.Get(), *prefabs,
+                                           *placement, random);
 }
 
 Ref<Light> ActiveSectorData::FindFirstChildDirectionalLight() const {

@@ -11,8 +11,10 @@ namespace gatewake {
 class EngineWQD;
 class GameObject;
 class Light;
+class Random;
 class Sector;
 class Sky;
+class Unit;
 
 /// The root of a loaded sector scene: its ambient light, sky, fog and background objects. When it first runs it
 /// hands itself to the engine as the active sector's data.
@@ -39,6 +41,8 @@ private:
     void Start() override;
     /// Places the background root at the active sector and fills it.
     void placeBackgroundObjects(Sector& sector);
+    /// The visual field of the cluster's asteroid type around it; nothing for a type without a field.
+    void createClusterField(const Unit& cluster, Random& random);
 
     Ref<EngineWQD> engine;
 };

@@ -12,6 +12,7 @@
 #include "game/combat/effects/UnitSpectator.h"
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/economy/EngineEconomySettings.h"
+#include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameDifficultyLevel.h"
@@ -106,8 +107,9 @@ UnitDamageInfo DestructableUnit::ApplyDamage(const Vec3& sourceWorldPosition, Fa
     if (unit && engine->recentAttacksLog)
         engine->recentAttacksLog->LogAttack(*unit, sourceUnit, damage);
     damage *= playerDamageMultiplier();
-    // TODO(economy): Asteroid::RegisterDamageWithYield(damageType.MiningDamage, sourceWorldPosition, sourceUnit) when
-    // the unit is an asteroid; the mining damage is never scaled.
+    // The mining damage is never scaled.
+    if (Asteroid* asteroid = unit ? unit->GetAsteroid().Get() : nullptr)
+        asteroid->RegisterDamageWithYield(damageType.MiningDamage, sourceWorldPosition, sourceUnit);
     totalDamageReceived += damage;
 
     if (!IsInvulnerable && damage > 0 && !isDestroyed)

@@ -53,8 +53,19 @@ public:
     int Recalculate(const Sector* scene, int maxJumpDistance, int minVolume, const Faction* sourceFaction,
                     float minOpinionFromSource, bool ignoreEquipment, std::span<TradeRoute> outputList);
 
+    /// The routes of the last search of any calculator, best first.
+    static const std::vector<TradeRoute>& GetSharedCache() { return tradeRouteCache; }
+    /// Empties the shared routes; done between games.
+    static void ClearSharedCache();
+
 private:
     void Start() override;
+    /// The engine taken at start, or the running one for a calculator that has not started yet.
+    Ref<EngineWQD> engineOrInstance() const;
+    /// The routes that start at one station, into the shared cache.
+    void addRoutesFrom(CargoTrader& buyLocation, const EngineWQD& running, const Sector* scene, int maxJumpDistance,
+                       int minVolume, const Faction* sourceFaction, float minOpinionFromSource, bool ignoreEquipment);
+    static void insertByProfit(const TradeRoute& route);
 
     /// The result of the last search of any calculator, best first. Reset between games.
     static std::vector<TradeRoute> tradeRouteCache;

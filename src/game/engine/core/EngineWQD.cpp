@@ -16,6 +16,7 @@
 #include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/factories/CargoFactoryProfile.h"
+#include "game/economy/trade/TradeRouteCalculator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
 #include "game/engine/core/EngineResources.h"
@@ -176,7 +177,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("StationBuildDistanceValidator", stationBuildDistanceValidator);
     fields("WaypointController", WaypointController);
     fields("EconomySettings", EconomySettings);
-    // TODO(economy): fields("TradeRouteCalculator", tradeRouteCalculator);
+    fields("TradeRouteCalculator", tradeRouteCalculator, Optional);
     fields("DialogEvents", DialogEvents, Optional);
     // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
     fields("RecentAttacksLog", recentAttacksLog, Optional);

@@ -8,6 +8,7 @@
 #include "game/combat/projectiles/MissileLockController.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/asteroids/Asteroid.h"
+#include "game/economy/asteroids/AsteroidCluster.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/core/EngineWQD.h"
@@ -181,7 +182,10 @@ void Unit::Init() {
 void Unit::initTypeParts() {
     if (const Ref<Cargo> pod = GetComponent<Cargo>())
         pod->Init();
-    // TODO(economy): Init, in this order, the AsteroidCluster and Asteroid parts on the unit's object.
+    if (const Ref<AsteroidCluster> cluster = GetComponent<AsteroidCluster>())
+        cluster->Init();
+    if (const Ref<Asteroid> rock = GetComponent<Asteroid>())
+        rock->Init();
     if (const Ref<UnitDebris> debris = GetComponent<UnitDebris>())
         debris->Init();
 }
@@ -206,7 +210,8 @@ void Unit::Tick() {
 void Unit::tickParts(float elapsed) {
     if (autoRepairComponent)
         autoRepairComponent->Tick();
-    // TODO(economy): asteroid->Tick() when present.
+    if (asteroid)
+        asteroid->Tick();
     // How pods in sectors without in-sector objects expire.
     if (CargoComponent)
         CargoComponent->Tick();

@@ -1,0 +1,23 @@
+#include "game/economy/asteroids/AsteroidClass.h"
+
+#include "game/combat/damage/ExplosionClass.h"
+#include "game/economy/asteroids/AsteroidType.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "platform/scene/ComponentKind.h"
+#include "platform/scene/Fields.h"
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(AsteroidClass);
+
+void AsteroidClass::Describe(Fields& fields) {
+    fields("AsteroidType", asteroidType, Optional);
+    fields("CargoSpawnProbabilityWeights", CargoSpawnProbabilityWeights);
+    fields("CargoYieldTypes", CargoYieldTypes);
+    fields("ProbabilityOfYield", ProbabilityOfYield);
+    fields("MaxYieldQuantity", MaxYieldQuantity);
+    fields("MinYieldQuantity", MinYieldQuantity);
+    fields("YieldExplosionClass", YieldExplosionClass, Optional);
+}
+
+} // namespace gatewake
