@@ -85,7 +85,10 @@ public:
     static std::optional<Vec3> GetNewDefensiveStationPosition(const Faction& faction, const Sector& sector);
     /// Always yields a position.
     static Vec3 GetNewStationPositionOfEdgeOfSector(Sector& sector);
+    /// Beside one of the faction's stations in this sector that may stand with the class, else at the edge.
     static Vec3 GetNewStationPositionForBandits(const UnitClass& unitClass, Sector& sector, const Faction& faction);
+    /// Empties the scratch lists between games.
+    static void ResetCaches();
 
 private:
     static constexpr int cacheCapacity = 30;
