@@ -86,6 +86,7 @@ void UnitClass::Describe(Fields& fields) {
     fields("maxHealth", maxHealth);
     fields("RepairCostMultiplier", RepairCostMultiplier);
     fields("RpCost", RpCost);
+    fields("AIBuildPreferenceMultiplierFudge", AIBuildPreferenceMultiplierFudge);
     fields("SaleCost", SaleCost);
     fields("ShowInSkirmishUI", ShowInSkirmishUI);
     fields("TurnAcceleration", TurnAcceleration);

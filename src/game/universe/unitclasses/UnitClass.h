@@ -81,6 +81,8 @@ public:
     float RepairCostMultiplier = 0.5f;
     /// Requisition points a faction spends to build one.
     int RpCost = 0;
+    /// Multiplies the score by which computer-run factions choose this class at a ship dealer.
+    float AIBuildPreferenceMultiplierFudge = 1;
     /// Credits: the purchase price; it also scales loot.
     int SaleCost = 20000;
     bool ShowInSkirmishUI = true;
