@@ -67,6 +67,9 @@ private:
     float bestBuyPrice = 0;
     /// Multiplier times base price of the best pair at the sell station.
     float bestSellPrice = 0;
+    /// The best pair's multipliers themselves, so that a class priced at 0 still gives a route.
+    float bestBuyPriceMultiplier = 0;
+    float bestSellPriceMultiplier = 0;
     float bestTraderScore = std::numeric_limits<float>::lowest();
     /// Ids of the definition's specific cargo classes.
     OrderedSet<int> tradeSpecificCargoTypes;

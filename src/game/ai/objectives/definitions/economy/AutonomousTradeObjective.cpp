@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/AutonomousTradeObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveAutonomousTradeObjective.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "platform/scene/Fields.h"
 
@@ -15,9 +15,7 @@ void AutonomousTradeObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> AutonomousTradeObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveAutonomousTradeObjective to this object and hand it this definition both as its
-    // trade and as its autonomous trade definition.
-    return {};
+    return addActiveForm<AIActiveAutonomousTradeObjective>();
 }
 
 } // namespace gatewake

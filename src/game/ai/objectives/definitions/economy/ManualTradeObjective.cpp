@@ -1,6 +1,8 @@
 #include "game/ai/objectives/definitions/economy/ManualTradeObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveTradeObjective.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -9,13 +11,11 @@ GATEWAKE_COMPONENT(ManualTradeObjective);
 
 void ManualTradeObjective::Describe(Fields& fields) {
     TradeObjective::Describe(fields);
-    // TODO(economy): fields("CustomTradeRoute", CustomTradeRoute, Optional), once the trade route can be read.
+    fields("CustomTradeRoute", CustomTradeRoute);
 }
 
 Ref<AIActiveObjective> ManualTradeObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveManualTradeObjective to this object and hand it this definition both as its trade
-    // and as its manual trade definition.
-    return {};
+    return addActiveForm<AIActiveManualTradeObjective>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,7 @@
 #include "game/ai/objectives/definitions/economy/MineObjective.h"
 
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/economy/asteroids/Asteroid.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -9,7 +10,7 @@ GATEWAKE_COMPONENT(MineObjective);
 
 void MineObjective::Describe(Fields& fields) {
     CollectCargoObjective::Describe(fields);
-    // TODO(economy): fields("ManualMineTarget", ManualMineTarget, Optional), once an asteroid can be read.
+    fields("ManualMineTarget", ManualMineTarget, Optional);
 }
 
 Ref<AIActiveObjective> MineObjective::createActiveObject() {

@@ -2,6 +2,7 @@
 
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 
@@ -19,7 +20,7 @@ void SellCargoObjective::Describe(Fields& fields) {
     fields("SellEquipment", SellEquipment);
     fields("SellOnlyListedCargos", SellOnlyListedCargos);
     fields("SellCargoClasses", sellCargoClasses);
-    // TODO(economy): fields("ManualBuyer", ManualBuyer, Optional), once a cargo trader can be read.
+    fields("ManualBuyer", ManualBuyer, Optional);
 }
 
 std::string SellCargoObjective::GetDescription() const {

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/TradeObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -14,8 +14,7 @@ void TradeObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> TradeObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveTradeObjective to this object and hand it this definition as its trade definition.
-    return {};
+    return addActiveForm<AIActiveTradeObjective>();
 }
 
 } // namespace gatewake
