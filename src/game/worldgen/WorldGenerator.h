@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/util/collections/IWeighted.h"
+#include "game/worldgen/geometry/Line.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
@@ -12,7 +13,6 @@
 
 namespace gatewake {
 
-class Line;
 class SceneNode;
 class WorldBase;
 class WorldGeneratorSettings;
@@ -48,6 +48,7 @@ public:
         Ref<SceneNode> Node;
         float Weight = 0;
 
+        WeightedNode() = default;
         WeightedNode(Ref<SceneNode> node, float weight) : Node(std::move(node)), Weight(weight) {}
 
         float GetWeight() const override { return Weight; }

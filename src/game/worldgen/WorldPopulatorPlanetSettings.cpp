@@ -1,5 +1,6 @@
 #include "game/worldgen/WorldPopulatorPlanetSettings.h"
 
+#include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -7,7 +8,15 @@ namespace gatewake {
 GATEWAKE_COMPONENT(WorldPopulatorPlanetSettings);
 
 void WorldPopulatorPlanetSettings::Describe(Fields& fields) {
-    // TODO(worldgen): the planet and moon templates, counts and placement that the world populator draws from.
+    fields("PlanetPrefabs", PlanetPrefabs);
+    fields("MoonPrefabs", MoonPrefabs);
+    fields("MinPlanets", MinPlanets);
+    fields("MaxPlanets", MaxPlanets);
+    fields("ProbabilityOfPlanetMoon", ProbabilityOfPlanetMoon);
+    fields("MinPlanetPositionY", MinPlanetPositionY);
+    fields("MaxPlanetPositionY", MaxPlanetPositionY);
+    fields("MinPlanetDistance", MinPlanetDistance);
+    fields("MaxPlanetDistance", MaxPlanetDistance);
     fields("MinMoonDistanceFromPlanet", MinMoonDistanceFromPlanet);
     fields("MaxMoonDistanceFromPlanet", MaxMoonDistanceFromPlanet);
     fields("MaxMoonAngleXFromPlanet", MaxMoonAngleXFromPlanet);

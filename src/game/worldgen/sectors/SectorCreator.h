@@ -29,8 +29,9 @@ public:
 
     /// One sector a node, one gate a link end; then lays the sectors out, pairs the gates and places them. With a
     /// root every new sector object goes below it.
-    static void CreateSectorsAndWormholes(const Ref<GameObject>& root, const std::vector<std::unique_ptr<SceneNode>>& nodes,
-                                          EngineWQD& engine, const WorldPopulatorSettings& settings);
+    static void CreateSectorsAndWormholes(const Ref<GameObject>& root,
+                                          const std::vector<std::unique_ptr<SceneNode>>& nodes, EngineWQD& engine,
+                                          const WorldPopulatorSettings& settings);
     /// Throws when there is no sector template.
     static Ref<Sector> CreateSector(const SceneNode& node, const WorldPopulatorSettings& settings);
     /// Throws when there is no gate template.

@@ -87,12 +87,14 @@ public:
     // ---- Asteroids ----
 
     static void CreateAsteroids(EngineWQD& engine, const WorldPopulatorSettings& settings);
-    static void PopulateAsteroidsAroundCluster(AsteroidCluster& asteroidCluster, const WorldPopulatorSettings& settings);
+    static void PopulateAsteroidsAroundCluster(AsteroidCluster& asteroidCluster,
+                                               const WorldPopulatorSettings& settings);
     static void PopulateAsteroidsAroundCluster(AsteroidCluster& asteroidCluster, const WorldPopulatorSettings& settings,
                                                Asteroid& asteroidPrefab);
     static Ref<Asteroid> GenerateAsteroid(AsteroidCluster& asteroidCluster, const WorldPopulatorSettings& settings,
                                           Asteroid& asteroidPrefab);
-    static Vec3 GenerateAsteroidPosition(const AsteroidCluster& asteroidCluster, const WorldPopulatorSettings& settings);
+    static Vec3 GenerateAsteroidPosition(const AsteroidCluster& asteroidCluster,
+                                         const WorldPopulatorSettings& settings);
 };
 
 } // namespace gatewake
