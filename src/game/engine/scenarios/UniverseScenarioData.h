@@ -6,6 +6,7 @@
 
 namespace gatewake {
 
+class Fields;
 class UniverseGameTypeInfo;
 class WorldSeedSettings;
 
@@ -15,6 +16,9 @@ struct UniverseScenarioData : ScenarioLoadData {
     std::string PilotName;
     /// Replaces the seeder's own settings for this game; may be none.
     Ref<WorldSeedSettings> SeedSettings;
+
+    /// A world scene may hold one as the game it starts when started without the set-up screens.
+    void Describe(Fields& fields);
 };
 
 } // namespace gatewake

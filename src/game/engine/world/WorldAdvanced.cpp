@@ -1,5 +1,6 @@
 #include "game/engine/world/WorldAdvanced.h"
 
+#include "game/worldgen/events/RandomUniverseEventsController.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -8,8 +9,7 @@ GATEWAKE_COMPONENT(WorldAdvanced);
 
 void WorldAdvanced::Describe(Fields& fields) {
     World::Describe(fields);
-    // TODO(worldgen): fields("RandomEventsController", RandomEventsController, Optional), once the random events
-    // controller has a body to give its type
+    fields("RandomEventsController", RandomEventsController, Optional);
 }
 
 } // namespace gatewake
