@@ -68,6 +68,7 @@ public:
         float Weight = 0;
         Ref<Unit> unit;
 
+        WeightedUnit() = default;
         WeightedUnit(float weight, Ref<Unit> unit) : Weight(weight), unit(std::move(unit)) {}
         float GetWeight() const override { return Weight; }
     };
