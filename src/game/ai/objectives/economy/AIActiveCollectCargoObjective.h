@@ -61,6 +61,9 @@ protected:
     void resetTargetPosition() override;
     /// The collecting tick, shared by the subclasses.
     void updateCollect();
+    /// A pod search found nothing: a plain collector goes idle so that its time-out can end it; the subclasses keep
+    /// their own idle rules.
+    virtual void onSearchFoundNothing();
     /// Game clock, seconds.
     static float gameTime();
 

@@ -87,6 +87,7 @@ protected:
     void update(float elapsedTime) override;
     void onInit() override;
     void resetTargetPosition() override;
+    void onSearchFoundNothing() override {}
 
 private:
     /// Warns and ends the objective as invalid: a leader that lacks the turret would otherwise fly out and fail

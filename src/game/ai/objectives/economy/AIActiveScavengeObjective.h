@@ -47,6 +47,7 @@ protected:
     void onGroupReachedTarget() override;
     void update(float elapsedTime) override;
     void resetTargetPosition() override;
+    void onSearchFoundNothing() override {}
 
 private:
     bool hadCargoTarget = false;

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/CollectCargoObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveCollectCargoObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -16,8 +16,7 @@ void CollectCargoObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> CollectCargoObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveCollectCargoObjective to this object and hand it this definition.
-    return {};
+    return addActiveForm<AIActiveCollectCargoObjective>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/MineObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "platform/scene/Fields.h"
 
@@ -14,9 +14,7 @@ void MineObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> MineObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveMineObjective to this object and hand it this definition both as its collecting and
-    // as its mining definition.
-    return {};
+    return addActiveForm<AIActiveMineObjective>();
 }
 
 } // namespace gatewake

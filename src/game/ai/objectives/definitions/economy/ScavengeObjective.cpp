@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/ScavengeObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,9 +13,7 @@ void ScavengeObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> ScavengeObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveScavengeObjective to this object and hand it this definition both as its collecting
-    // and as its scavenging definition.
-    return {};
+    return addActiveForm<AIActiveScavengeObjective>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/SellCargoObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveSellCargoObjective.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/trade/CargoTrader.h"
 #include "platform/core/Format.h"
@@ -30,8 +30,7 @@ std::string SellCargoObjective::GetDescription() const {
 }
 
 Ref<AIActiveObjective> SellCargoObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveSellCargoObjective to this object and hand it this definition.
-    return {};
+    return addActiveForm<AIActiveSellCargoObjective>();
 }
 
 } // namespace gatewake
