@@ -18,7 +18,9 @@
 #include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
+#include "game/worldgen/WorldPopulatorSettings.h"
 #include "game/worldgen/seeding/ModdedUnitSettings.h"
+#include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -37,8 +39,8 @@ void GameSettings::Describe(Fields& fields) {
     fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings, Optional);
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
-    // TODO(worldgen): fields("WorldPopulatorSettings", worldPopulatorSettings);
-    // TODO(worldgen): fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings);
+    fields("WorldPopulatorSettings", worldPopulatorSettings, Optional);
+    fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings, Optional);
     // TODO(economy): fields("MissionSettings", missionSettings);
     // TODO(economy): fields("MissionSpecSettings", missionSpecSettings);
     fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);

@@ -4,8 +4,10 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/settings/WorldDiscoverySettings.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
@@ -15,6 +17,8 @@
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/collections/CollectionExtensions.h"
+#include "game/worldgen/seeding/WorldSeedSettings.h"
+#include "game/worldgen/seeding/WorldSeeder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
@@ -79,8 +83,11 @@ void World::OnNewGame() {
 }
 
 void World::discoverOnNewGame() {
-    // TODO(worldgen): with a seeder whose settings carry discovery settings with DiscoverAllNormalJumpGates, the
-    // player's faction discovers every normal jump gate
+    const Ref<WorldSeedSettings> seedSettings = Seeder ? Seeder->GetSettings() : nullptr;
+    if (seedSettings && seedSettings->DiscoverySettings && seedSettings->DiscoverySettings->DiscoverAllNormalJumpGates)
+        if (const Ref<Faction> localFaction = GetEngine()->GetLocalFaction())
+            if (const Ref<FactionDiscovery> discovery = localFaction->GetDiscovery())
+                discovery->DiscoverAllNormalJumpGates();
     const Ref<GamePlayer> player = GetEngine()->GetLocalPlayer();
     const Ref<Sector> playerSector = player ? player->GetSector() : nullptr;
     if (playerSector) {

@@ -41,6 +41,7 @@
 #include "game/universe/units/UnitExtensions.h"
 #include "game/universe/units/UnitSpawnInfo.h"
 #include "game/util/LogWrapper.h"
+#include "game/worldgen/seeding/WorldSeeder.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Strings.h"
@@ -100,7 +101,7 @@ void WorldBase::Describe(Fields& fields) {
     fields("RespawnCredits", RespawnCredits);
     fields("NewGameRoot", NewGameRoot, Optional);
     fields("FactionsRoot", FactionsRoot, Optional);
-    // TODO(worldgen): fields("Seeder", Seeder, Optional), once the seeder has a body to give its type
+    fields("Seeder", Seeder, Optional);
     // TODO(factions): fields("FactionSpawner", factionSpawner, Optional), once the spawner has a body
     fields("Permissions", permissions, Optional);
     fields("CheckObjectivesCompleteInterval", CheckObjectivesCompleteInterval);
@@ -799,7 +800,8 @@ void WorldBase::OnUnitDestroyed(Unit& unit) {
 void WorldBase::OnUnitKilled(Unit&, Faction*) {}
 
 void WorldBase::SeedWorldOnNewGame() {
-    // TODO(worldgen): Seeder->Seed(*this) when the world has a seeder and the seeder has its settings
+    if (Seeder && Seeder->GetSettings())
+        Seeder->SeedWorld(*this);
 }
 
 void WorldBase::OnNewGame() {}
