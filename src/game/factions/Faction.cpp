@@ -11,6 +11,7 @@
 #include "game/factions/FactionStats.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
@@ -203,11 +204,11 @@ void Faction::SafeDestroy() {
         if (unit)
             unit->SetFaction(nullptr);
     if (engine) {
-        // TODO(factions): SetGeneratedNameIndex(-1), which frees the generated name for other factions.
+        SetGeneratedNameIndex(-1);
         generatedSuffixIndex = -1;
         engine->DeregisterFaction(*this);
     }
-    // TODO(factions): BountyHelper::RemoveBountiesPlacedByFaction(this).
+    BountyHelper::RemoveBountiesPlacedByFaction(*this);
     // Already deregistered above: the setter would deregister a second time.
     engine = nullptr;
     Destroy(&GetGameObject());
@@ -431,12 +432,17 @@ bool Faction::IsMinor() {
 
 void Faction::SetBountyBoard(FactionBountyBoard* value) {
     bountyBoard = value;
-    // TODO(factions): value->SetFaction(this), so that the board points back at this faction.
+    if (value)
+        value->SetFaction(this);
 }
 
 void Faction::FindOrCreateBountyBoard() {
-    // TODO(factions): when the faction has no bounty board, SetBountyBoard with the FactionBountyBoard on this object
-    // or a new one added here.
+    if (bountyBoard)
+        return;
+    Ref<FactionBountyBoard> board = GetComponent<FactionBountyBoard>();
+    if (!board)
+        board = GetGameObject().AddComponent<FactionBountyBoard>();
+    SetBountyBoard(board.Get());
 }
 
 Ref<FactionDiscovery> Faction::GetDiscovery() {
@@ -449,8 +455,12 @@ void Faction::SetDiscovery(FactionDiscovery* value) {
 }
 
 void Faction::FindOrCreateDiscoveryIfNull() {
-    // TODO(factions): when the faction has no discovery, take the FactionDiscovery on this object or add one, and in
-    // both cases point it back at this faction.
+    if (factionDiscovery)
+        return;
+    factionDiscovery = GetComponent<FactionDiscovery>();
+    if (!factionDiscovery)
+        factionDiscovery = GetGameObject().AddComponent<FactionDiscovery>();
+    factionDiscovery->SetFaction(this);
 }
 
 void Faction::SetFactionAI(FactionAIBase* value) {

@@ -62,6 +62,8 @@ public:
     static constexpr int UnitsByTypeCapacity = 50;
     /// Where generated ids start.
     static constexpr int FirstGeneratedId = 100000;
+    /// The most credits a transaction leaves a faction with: the largest balance a save carries.
+    static constexpr std::int64_t MaxCredits = 2147483647;
     /// Stands in the scene object's name for a faction without names.
     static constexpr const char* UnnamedFaction = "Unnamed";
 

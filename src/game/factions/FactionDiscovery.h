@@ -63,8 +63,9 @@ public:
     std::vector<int> GetDiscoveredUnitIds() const;
     /// Ids without a unit are skipped.
     std::vector<Ref<Unit>> GetDiscoveredUnits() const;
-    /// The list itself, each trader once, in order of discovery.
-    const std::vector<Ref<CargoTrader>>& GetDiscoveredTraders() const { return discoveredTraders; }
+    /// The list itself, each trader once, in order of discovery. Traders that are gone or whose unit is destroyed are
+    /// dropped from it first, so that every entry handed out is live.
+    const std::vector<Ref<CargoTrader>>& GetDiscoveredTraders();
     /// Stations, then jump gates, then asteroids, each in the sector's order.
     std::vector<Ref<Unit>> GetUndiscoveredUnitsInScene(const Sector& sector) const;
     bool HasUndiscoveredUnitsInScene(const Sector& sector) const;
@@ -79,6 +80,10 @@ public:
     void TrimInvalidDiscoveredUnits();
 
 private:
+    void Awake() override;
+    /// Appends the unit's cargo trader unless it is known already.
+    void addTraderOf(const Unit& unit);
+
     std::vector<Ref<CargoTrader>> discoveredTraders;
     Ref<Faction> faction;
     /// By unit `UniqueId`. The ids are saved, the times are not.

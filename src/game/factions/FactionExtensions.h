@@ -38,6 +38,8 @@ public:
     static double GetTimeSinceSpawn(const Faction& faction);
     /// Every offer invalid at the time of the call goes, also adjacent ones.
     static void DestroyInvalidMissionSpecs(Faction& faction);
+    /// Empties the scratch list.
+    static void ResetBetweenGames();
 
 private:
     /// Scratch list. Reset between games.

@@ -34,7 +34,11 @@ std::int64_t truncated(float value) {
 
 void Faction::ApplyTransaction(std::int64_t creditsValue, FactionTransactionType transactionType, Faction* otherFaction,
                                Unit* location, const CargoClass* relatedCargoClass, const UnitClass* relatedUnitClass) {
-    SetCredits(credits + creditsValue);
+    // Summed in 64 bits and held within the range a saved balance can carry, so that a large income can neither
+    // wrap to a negative sum (which the floor would turn into 0, losing every credit) nor pass what loads back.
+    // The setter floors a shortfall at 0.
+    const std::int64_t sum = credits + std::clamp(creditsValue, -MaxCredits, MaxCredits);
+    SetCredits(std::min(sum, MaxCredits));
     FactionTransaction transaction;
     transaction.TransactionType = transactionType;
     transaction.Value = creditsValue;

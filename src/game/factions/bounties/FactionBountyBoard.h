@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/factions/bounties/FactionBountyItem.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 namespace gatewake {
 
 class Faction;
-class FactionBountyItem;
 class Person;
 
 /// The bounties a faction has placed, at most one per wanted person, in the order they were first placed. Every
@@ -26,6 +26,8 @@ public:
     /// `item` receives the existing item or none; true when it exists and its bounty is above 0.
     bool TryGetBounty(const Person& pilot, Ref<FactionBountyItem>& item) const;
     void RemoveBounty(FactionBountyItem& item);
+    /// Drops the items on that person without touching the change time (a pay-off, not a change of the board).
+    void RemoveBountiesOnPerson(const Person& pilot);
     bool HasAnyBounty() const { return !bountyItems.empty(); }
     Ref<Faction> GetFaction() const { return faction; }
     void SetFaction(Faction* value);
