@@ -11,6 +11,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ComponentKind.h"
 
 namespace gatewake {
@@ -55,8 +56,10 @@ bool DeployableUnitCargoClass::CanDeploy(Sector& deploymentSector, const Vec3& d
 void DeployableUnitCargoClass::DeployUnit(Sector& scene, const Vec3& position, Unit* deployingUnit) {
     // Without a unit in the template there is nothing to deploy, and the cargo stays in the bay.
     const Unit* unitPrefab = GetUnitPrefab().Get();
-    if (!unitPrefab)
+    if (!unitPrefab) {
+        Log::Error("Cannot deploy {0}: its template holds no unit", GetObjectName());
         return;
+    }
     const UnitClass* templateClass = unitPrefab->GetUnitClass().Get();
     const bool isStation = templateClass && templateClass->unitType == UnitType::Station;
     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(
