@@ -11,7 +11,8 @@ class EngineWQD;
 class UnitClass;
 
 /// A record of a planned batch of ships. Kept for saves; no rule reads it.
-struct FactionAIBuildInfo {
+class FactionAIBuildInfo {
+public:
     /// Scenario time when made.
     double CreationTime = 0;
     int RpCost = 0;

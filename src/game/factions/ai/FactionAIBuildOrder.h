@@ -11,7 +11,8 @@ class UnitClass;
 class UnitShipTrader;
 
 /// One ship purchase that the ship builder has decided on.
-struct FactionAIBuildOrder {
+class FactionAIBuildOrder {
+public:
     /// Scenario time when made.
     double CreationTime = 0;
     int RpCost = 0;
