@@ -35,6 +35,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
+#include "game/factions/setup/FactionNames.h"
 #include "game/universe/components/bays/CompatibleComponentsCacher.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/holder/ComponentClass.h"
@@ -186,7 +187,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("CharacterNameSettings", characterNameSettings);
     fields("ShipNames", shipNames, Optional);
     fields("UniverseSceneNamer", UniverseSceneNamer, Optional);
-    // TODO(factions): fields("FactionNames", factionNames);
+    fields("FactionNames", factionNames, Optional);
     fields("AmbientSoundManager", AmbientSoundManager);
     fields("AmbientSoundPlayer", AmbientSoundPlayer);
     fields("ShieldHitRenderer", shieldHitRenderer);

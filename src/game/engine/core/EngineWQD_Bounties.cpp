@@ -2,6 +2,7 @@
 #include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/UIController.h"
 #include "game/factions/Faction.h"
+#include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/units/Unit.h"
@@ -96,9 +97,10 @@ std::optional<BountyPilotLastKnownPosition> EngineWQD::GetBountyPilotLastKnownPo
     return std::nullopt;
 }
 
-void EngineWQD::ProcessBounties(Person&, Faction*) {
-    // TODO(factions): BountyHelper::GrantBounties(killedPilot, attackerFaction) pays each sourced bounty to the
-    // killer's faction, then BountyHelper::ReleaseBountiesOnPerson(killedPilot) refunds and removes what remains.
+void EngineWQD::ProcessBounties(Person& killedPilot, Faction* attackerFaction) {
+    // Granted first, so that the release refunds only what no killer collected.
+    BountyHelper::GrantBounties(killedPilot, attackerFaction);
+    BountyHelper::ReleaseBountiesOnPerson(killedPilot);
 }
 
 void EngineWQD::OnBountyPlacedOnPlayer(const Faction& faction, int bountyValue) {

@@ -9,6 +9,7 @@
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -68,8 +69,9 @@ void EngineWQD::NotifyUnitConstructed(Unit& unit) {
     UnitConstructed.Raise(*this, unit);
     if (!CanSendPlayNotificationForNewStation(unit) || !ShouldSendPlayerNotificationForNewStation(unit))
         return;
-    // TODO(factions): the player's faction discovers the station first: GetDiscovery() finds or creates the record,
-    // then FactionDiscovery::DiscoverUnit with the discovery time set.
+    if (const Ref<Faction> localFaction = GetLocalFaction())
+        if (const Ref<FactionDiscovery> discovery = localFaction->GetDiscovery())
+            discovery->DiscoverUnit(&unit, true);
     SendPlayerNotificationForNewStation(unit);
 }
 

@@ -15,6 +15,7 @@
 #include "game/engine/sound/DockAmbientSoundPlayer.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -200,8 +201,8 @@ void EngineWQD::NotifyLocalPlayerChangedCurrentUnit(Ref<Unit> oldUnit) {
 void EngineWQD::onPlayerUnitSectorChanged(Unit&, Sector*) {
     const Ref<Unit> unit = GetPlayerUnit();
     if (unit && unit->GetSector() && GetLocalFaction()) {
-        // TODO(factions): the player's faction discovers the unit's sector: GetDiscovery() finds or creates the
-        // record, then FactionDiscovery::DiscoverSector.
+        if (const Ref<FactionDiscovery> discovery = GetLocalFaction()->GetDiscovery())
+            discovery->DiscoverSector(*unit->GetSector());
     }
     if (hud)
         hud->SetCurrentTarget(nullptr);

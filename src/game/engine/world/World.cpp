@@ -10,6 +10,7 @@
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/navigation/JumpGate.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
@@ -82,6 +83,32 @@ void World::OnNewGame() {
     AutoSaveGameIfRequired();
 }
 
+namespace {
+
+/// The gates of the sector that are not unstable.
+void discoverNormalJumpGatesIn(FactionDiscovery& discovery, const Sector& sector) {
+    const std::vector<Ref<Unit>>* gates = sector.GetUnitsByType(UnitType::JumpGate);
+    if (!gates)
+        return;
+    for (const Ref<Unit>& gate : std::vector<Ref<Unit>>(*gates)) {
+        const Ref<JumpGate> component = gate ? gate->GetJumpGateComponent() : nullptr;
+        if (gate && gate->IsValidAndNotDestroyed() && !(component && component->IsUnstable))
+            discovery.DiscoverUnit(gate.Get(), false);
+    }
+}
+
+/// Without a local player every respawn target may be used; with one, only those in sectors it has found.
+bool isRespawnSectorKnown(const EngineWQD& engine, const Unit& unit) {
+    const Ref<Faction> localFaction = engine.GetLocalPlayer() ? engine.GetLocalFaction() : nullptr;
+    if (!localFaction)
+        return true;
+    const Ref<Sector> sector = unit.GetSector();
+    const Ref<FactionDiscovery> discovery = localFaction->GetDiscovery();
+    return !sector || !discovery || discovery->IsSectorDiscovered(*sector);
+}
+
+} // namespace
+
 void World::discoverOnNewGame() {
     const Ref<WorldSeedSettings> seedSettings = Seeder ? Seeder->GetSettings() : nullptr;
     if (seedSettings && seedSettings->DiscoverySettings && seedSettings->DiscoverySettings->DiscoverAllNormalJumpGates)
@@ -90,12 +117,22 @@ void World::discoverOnNewGame() {
                 discovery->DiscoverAllNormalJumpGates();
     const Ref<GamePlayer> player = GetEngine()->GetLocalPlayer();
     const Ref<Sector> playerSector = player ? player->GetSector() : nullptr;
+    const Ref<Faction> localFaction = GetEngine()->GetLocalFaction();
+    const Ref<FactionDiscovery> discovery = localFaction ? localFaction->GetDiscovery() : nullptr;
+    if (!discovery)
+        return;
     if (playerSector) {
-        // TODO(factions): the local faction's discovery takes, in the player's sector: its units when
-        // DiscoverStaticUnitsInInitialScene, its stations when DiscoverStationsInInitialScene, and its jump gates
-        // that are not unstable when DiscoverNormalJumpGatesInInitialScene
+        if (DiscoverStaticUnitsInInitialScene)
+            discovery->DiscoverUnitsInSector(*playerSector);
+        if (DiscoverStationsInInitialScene)
+            discovery->DiscoverStationsInSector(*playerSector);
+        if (DiscoverNormalJumpGatesInInitialScene)
+            discoverNormalJumpGatesIn(*discovery, *playerSector);
     }
-    // TODO(factions): every sector when RevealWorldMap, every jump gate when RevealJumpGates
+    if (RevealWorldMap)
+        discovery->DiscoverAllSectors();
+    if (RevealJumpGates)
+        discovery->DiscoverAllJumpGates();
 }
 
 void World::AutoSaveGameIfRequired() {
@@ -141,8 +178,8 @@ Ref<UnitComponentHolder> World::GetRespawnUnit(const Sector* searchScene, const 
         const Unit* unit = target ? target->GetUnit().Get() : nullptr;
         if (!unit)
             continue;
-        // TODO(factions): skip the target when there is a local player and its faction has not discovered the
-        // unit's sector
+        if (!isRespawnSectorKnown(*GetEngine(), *unit))
+            continue;
         RespawnRank rank;
         const Sector* sector = unit->GetSector().Get();
         if (sector && sector == searchScene) {

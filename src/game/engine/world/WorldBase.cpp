@@ -24,6 +24,7 @@
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/factions/FactionTransactionType.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
@@ -493,7 +494,8 @@ void WorldBase::discoverUnitsInScanRange() {
                 continue;
             if (Distance(unit->GetTransform().GetPosition(), origin) >= scanner->ScanRange)
                 continue;
-            // TODO(factions): engine->GetLocalFaction()->GetDiscovery()->DiscoverUnit(*unit)
+            if (const Ref<FactionDiscovery> discovery = engine->GetLocalFaction()->GetDiscovery())
+                discovery->DiscoverUnit(unit.Get(), false);
         }
     }
 }

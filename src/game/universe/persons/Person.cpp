@@ -3,6 +3,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/factions/Faction.h"
+#include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogEvent.h"
@@ -213,9 +214,11 @@ std::int64_t Person::GetTotalBounty() const {
     const Ref<EngineWQD> owner = engine ? engine : EngineWQD::GetInstance();
     if (!owner || !owner->GetBountiesOnPerson(*this))
         return 0;
-    // TODO(factions): sum FactionBountyItem::Bounty over the items of EngineWQD::GetBountiesOnPerson for which
-    // FactionBountyItem::IsValid() holds.
-    return 0;
+    std::int64_t total = 0;
+    for (const Ref<FactionBountyItem>& item : *owner->GetBountiesOnPerson(*this))
+        if (item && item->IsValid())
+            total += item->Bounty;
+    return total;
 }
 
 void Person::AutoNameGameObject() {

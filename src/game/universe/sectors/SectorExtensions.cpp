@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/navigation/PhysicsNonOverlappingPositionFinder.h"
 #include "game/universe/player/PlayerWaypointController.h"
 #include "game/universe/player/PlayerWaypointPath.h"
@@ -32,13 +33,12 @@ const std::vector<Ref<Unit>>& unitsOf(const Sector& sector, UnitType type) {
 
 } // namespace
 
-bool SectorExtensions::IsDiscoveredByLocalFaction([[maybe_unused]] const Sector& sector) {
+bool SectorExtensions::IsDiscoveredByLocalFaction(const Sector& sector) {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (!engine || !engine->GetLocalFaction())
         return false;
-    // TODO(factions): return engine->GetLocalFaction()->GetDiscovery()->IsSectorDiscovered(sector), the faction's
-    // record of the sectors it has found.
-    return false;
+    const Ref<FactionDiscovery> discovery = engine->GetLocalFaction()->GetDiscovery();
+    return discovery && discovery->IsSectorDiscovered(sector);
 }
 
 bool SectorExtensions::ContainsPlayerProperty(const Sector& sector) {

@@ -5,6 +5,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/navigation/PathFinder.h"
@@ -247,10 +248,9 @@ float WorldHelper::GetApproximateUnitSize(const UnitClass& unitClass) {
     return Clamp01((static_cast<float>(unitClass.SaleCost) - SmallestUnitSaleCost) / UnitSaleCostRange);
 }
 
-bool WorldHelper::ShouldShowBountyBoard([[maybe_unused]] const Faction& faction) {
-    // TODO(factions): true when faction.GetBountyBoard() is set and its HasAnyBounty() holds; the board is not
-    // built yet, so no board is offered.
-    return false;
+bool WorldHelper::ShouldShowBountyBoard(const Faction& faction) {
+    const Ref<FactionBountyBoard> board = faction.GetBountyBoard();
+    return board && board->HasAnyBounty();
 }
 
 } // namespace gatewake

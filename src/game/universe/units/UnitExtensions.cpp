@@ -8,6 +8,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -149,9 +150,8 @@ Ref<AIGroup> UnitExtensions::FindAIGroupFromAnyCrewMember(const Unit& unit) {
     return nullptr;
 }
 
-bool UnitExtensions::UnitPilotHasBounty(const Unit&) {
-    // TODO(factions): BountyHelper::IsBountyPlacedOnUnitPilot(unit).
-    return false;
+bool UnitExtensions::UnitPilotHasBounty(const Unit& unit) {
+    return BountyHelper::IsBountyPlacedOnUnitPilot(unit);
 }
 
 bool UnitExtensions::IsSellerOfUnitClass(const Unit& unit, const UnitClass& unitClass) {
