@@ -137,7 +137,7 @@ void DockAtOrderButton::DockAtConfirmed(UnitPickerScreen& sender, bool result,
 // ---- Repair at ----
 
 bool RepairAtOrderButton::ShouldBeInteractable() const {
-    if (!EconomyOrdersRun() || !OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock())
+    if (!OrderButton::ShouldBeInteractable() || !GetOrderedUnit()->CanDock())
         return false;
     return !GetRepairAtTargets().empty();
 }

@@ -48,11 +48,6 @@ bool OrderButton::ShouldBeInteractable() const {
     return static_cast<bool>(orderedUnit);
 }
 
-bool OrderButton::EconomyOrdersRun() {
-    // TODO(economy): true once trading, mining, passengers and station repairs have their running objectives.
-    return false;
-}
-
 bool OrderButton::MayOrderedUnitDock() const {
     if (!orderedUnit)
         return false;

@@ -56,9 +56,6 @@ protected:
 
     /// The target is there, is not the ordered unit, and is not of the ordered unit's group.
     bool IsOtherGroupTarget(const Unit* target) const;
-    /// Trading, mining, carrying passengers and repairing at a station run on objectives that come with the economy;
-    /// until then their buttons stay dark, as an order given would leave the ship idle.
-    static bool EconomyOrdersRun();
     /// Any ship but the player's may be sent to dock; the player's ship only where the game and the world let the
     /// player dock, the rule of the HUD's dock button, since docking opens the station screens.
     bool MayOrderedUnitDock() const;

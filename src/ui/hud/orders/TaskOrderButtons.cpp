@@ -44,7 +44,7 @@ void give(Unit& orderedUnit, AIObjective& objective) {
 // ---- Trade ----
 
 bool AutonomousTradeOrderButton::ShouldBeInteractable() const {
-    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
+    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
            GetOrderedUnit()->CanDock();
 }
 
@@ -56,7 +56,7 @@ void AutonomousTradeOrderButton::StartOrder() {
 // ---- Mining ----
 
 bool MineAsteroidsOrderButton::ShouldBeInteractable() const {
-    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
+    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
            AnyOrderedUnitHasMiningEquipment();
 }
 
@@ -100,7 +100,7 @@ void MineAsteroidsOrderButton::StartOrder() {
 // ---- Repair at the nearest station ----
 
 bool RepairAtNearestOrderButton::ShouldBeInteractable() const {
-    return EconomyOrdersRun() && OrderButton::ShouldBeInteractable() && GetOrderedUnit()->CanDock();
+    return OrderButton::ShouldBeInteractable() && GetOrderedUnit()->CanDock();
 }
 
 void RepairAtNearestOrderButton::StartOrder() {
@@ -136,7 +136,7 @@ void StopOrderButton::StartOrder() {
 // ---- Passengers ----
 
 bool TransportPassengersOrderButton::ShouldBeInteractable() const {
-    if (!EconomyOrdersRun() || !OrderButton::ShouldBeInteractable())
+    if (!OrderButton::ShouldBeInteractable())
         return false;
     const Ref<Unit> ordered = GetOrderedUnit();
     if (const Ref<AIGroup> group = OrdersHelper::FindGroupFromController(*ordered))

@@ -1,14 +1,13 @@
 #include "game/ai/objectives/definitions/economy/AutonomousTransportPassengersObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveAutonomousTransportPassengersObjective.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AutonomousTransportPassengersObjective);
 
 Ref<AIActiveObjective> AutonomousTransportPassengersObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveAutonomousTransportPassengersObjective to this object and hand it this definition.
-    return {};
+    return addActiveForm<AIActiveAutonomousTransportPassengersObjective>();
 }
 
 } // namespace gatewake

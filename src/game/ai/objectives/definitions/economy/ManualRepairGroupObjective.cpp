@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 
@@ -14,9 +14,7 @@ void ManualRepairGroupObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> ManualRepairGroupObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveManualRepairGroupObjective to this object and hand it this definition both as its
-    // repair and as its manual repair definition.
-    return {};
+    return addActiveForm<AIActiveManualRepairGroupObjective>();
 }
 
 } // namespace gatewake

@@ -1,15 +1,13 @@
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(RepairAtNearestStationObjective);
 
 Ref<AIActiveObjective> RepairAtNearestStationObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveRepairAtNearestStation to this object and hand it this definition both as its
-    // repair and as its nearest-station definition.
-    return {};
+    return addActiveForm<AIActiveRepairAtNearestStation>();
 }
 
 } // namespace gatewake

@@ -1,6 +1,6 @@
 #include "game/ai/objectives/definitions/economy/RepairGroupObjective.h"
 
-#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,8 +13,7 @@ void RepairGroupObjective::Describe(Fields& fields) {
 }
 
 Ref<AIActiveObjective> RepairGroupObjective::createActiveObject() {
-    // TODO(economy): add an AIActiveRepairGroupObjective to this object and hand it this definition.
-    return {};
+    return addActiveForm<AIActiveRepairGroupObjective>();
 }
 
 } // namespace gatewake
