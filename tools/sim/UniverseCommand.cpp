@@ -1,0 +1,274 @@
+#include "SimCommand.h"
+#include "UniverseRecorder.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/engine/scenarios/UniverseGameTypeInfo.h"
+#include "game/engine/scenarios/UniverseScenarioData.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitType.h"
+#include "game/universe/units/Unit.h"
+#include "game/worldgen/WorldGeneratorSettings.h"
+#include "game/worldgen/seeding/WorldSeedSettings.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scenes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace gatewake {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "gatewake-sim universe [--seed N] [--sectors N] [--minutes M] [--start TYPE]: starts an open universe of N "
+    "sectors (9 by default) on the game's content as the game does, as start type TYPE (Newcomer by default), parks "
+    "the player's ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then prints what "
+    "the universe did, one `name value` line each.";
+
+constexpr std::string_view WorldSceneName = "UniverseWorld";
+constexpr std::string_view ScenarioPath = "Prefabs/WorldData/ScenarioInfos/Universe";
+constexpr std::string_view GameTypesPath = "Prefabs/WorldData/GameTypes/";
+constexpr std::string_view GameSettingsPath = "Prefabs/WorldData/Settings/GameSettings";
+constexpr std::string_view HeadlessInterfaceScene = "name: ui_controller\n"
+                                                    "HeadlessUIController: {}\n"
+                                                    "HeadlessScenarioLoader: {}\n"
+                                                    "HeadlessScreenScaler: {}\n"
+                                                    "HeadlessDockUI: {}\n";
+constexpr double FrameSeconds = 1.0 / 60;
+/// Game seconds that a world may take to start; seeding a large universe takes one long frame.
+constexpr int MaxStartFrames = 1200;
+constexpr int FramesPerSample = 60;
+constexpr int FramesPerProgress = 600;
+
+struct UniverseOptions {
+    int sectors = 9;
+    double minutes = 10;
+    std::string start = "Newcomer";
+};
+
+int parseWhole(const std::string& name, const std::string& value, int least) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < least)
+        throw std::invalid_argument(name + " takes a whole number from " + std::to_string(least) + " up, not \"" +
+                                    value + "\"");
+    return number;
+}
+
+UniverseOptions parseOptions(std::span<const std::string> arguments) {
+    UniverseOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument("\"" + name + "\" wants a value");
+        const std::string& value = arguments[++i];
+        if (name == "--sectors")
+            options.sectors = parseWhole(name, value, 1);
+        else if (name == "--minutes")
+            options.minutes = parseWhole(name, value, 0);
+        else if (name == "--start")
+            options.start = value;
+        else
+            throw std::invalid_argument("unknown option \"" + name + "\"");
+    }
+    return options;
+}
+
+/// The start type and the universe size, as the open-universe set-up hands them over.
+std::shared_ptr<UniverseScenarioData> makeLoadData(const UniverseOptions& options) {
+    auto data = std::make_shared<UniverseScenarioData>();
+    data->scenarioInfo = Resources::Load<ScenarioInfo>(ScenarioPath);
+    data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>(std::string(GameTypesPath) + options.start);
+    if (!data->GameTypeInfo)
+        throw std::invalid_argument("there is no start type \"" + options.start + "\"");
+    data->PilotName = "Player";
+    const Ref<GameSettings> settings = Resources::Load<GameSettings>(GameSettingsPath);
+    if (settings && settings->DefaultWorldSeedSettings) {
+        data->SeedSettings = settings->DefaultWorldSeedSettings;
+        if (const Ref<WorldGeneratorSettings> generator = data->SeedSettings->worldGeneratorSettings) {
+            generator->SetMinNumScenes(options.sectors);
+            generator->SetMaxNumScenes(options.sectors);
+        }
+    }
+    return data;
+}
+
+Ref<WorldBase> startWorld(const UniverseOptions& options) {
+    Resources::MountText("Scenes/ui_controller.yaml", std::string(HeadlessInterfaceScene));
+    WorldBase::LoadData = makeLoadData(options);
+    const std::shared_ptr<const SceneLoad> load = Scenes::Load(std::string(WorldSceneName));
+    for (int frame = 0; frame < MaxStartFrames; ++frame) {
+        FrameLoop::RunFrame(FrameSeconds);
+        const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
+        if (world && world->HasFailedToStart())
+            throw std::runtime_error("the open universe failed to start");
+        if (world && world->HasInitialised())
+            return world;
+    }
+    throw std::runtime_error("the open universe did not start within 20 seconds of game time");
+}
+
+/// Docks the player's ship at the nearest station of its sector and keeps it from being destroyed, so that the run
+/// watches the universe rather than ending with the player.
+void parkPlayer(EngineWQD& engine) {
+    const Ref<Unit> ship = engine.GetPlayerUnit();
+    if (!ship)
+        return;
+    if (const Ref<DestructableUnit> hull = ship->GetDestructable())
+        hull->AllowDestruction = false;
+    const Ref<Sector> sector = ship->GetSector();
+    const Ref<UnitComponentHolder> holder = ship->GetComponents();
+    if (!sector || !holder || ship->IsDocked())
+        return;
+    Ref<Unit> nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (const Ref<Unit>& unit : engine.GetUnits()) {
+        if (!unit || unit->GetSector() != sector || unit->GetUnitType() != UnitType::Station || !unit->IsDockable())
+            continue;
+        const double distance = Distance(unit->GetTransform().GetPosition(), ship->GetTransform().GetPosition());
+        if (distance < nearestDistance) {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        holder->TryDockInUnit(nearest.Get());
+}
+
+/// The peak resident memory of the process, in megabytes.
+double readPeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+class FrameTimes {
+public:
+    void Add(double milliseconds) { times.push_back(milliseconds); }
+    double GetMean() const {
+        double sum = 0;
+        for (const double time : times)
+            sum += time;
+        return times.empty() ? 0 : sum / static_cast<double>(times.size());
+    }
+    double GetPercentile99() const {
+        if (times.empty())
+            return 0;
+        std::vector<double> sorted = times;
+        std::ranges::sort(sorted);
+        const auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1;
+        return sorted[std::min(index, sorted.size() - 1)];
+    }
+
+private:
+    std::vector<double> times;
+};
+
+double rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
+    UniverseOptions options;
+    try {
+        options = parseOptions(arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gatewake-sim universe: %s.\n%s\n", error.what(), std::string(Usage).c_str());
+        return 1;
+    }
+    const double seedStart = Host::ReadStopwatch();
+    const Ref<WorldBase> world = startWorld(options);
+    const double seedMilliseconds = (Host::ReadStopwatch() - seedStart) * 1000;
+    EngineWQD& engine = *world->GetEngine();
+    parkPlayer(engine);
+
+    UniverseRecorder recorder;
+    recorder.Attach(engine);
+    const int shipsAtStart = UniverseRecorder::CountShips(engine);
+    const bool onTerminal = isatty(fileno(stdout)) != 0;
+    const auto frames = static_cast<long>(std::llround(options.minutes * 60 / FrameSeconds));
+    FrameTimes frameTimes;
+    for (long frame = 1; frame <= frames; ++frame) {
+        const double start = Host::ReadStopwatch();
+        FrameLoop::RunFrame(FrameSeconds);
+        frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
+        recorder.ReadTransactions();
+        if (frame % FramesPerSample == 0)
+            recorder.Sample(engine.ScenarioElapsedTime);
+        if (onTerminal && frame % FramesPerProgress == 0) {
+            std::fprintf(stderr, "\r%5.1f of %.0f min  ships %d  trades %d  kills %d  wars %d ",
+                         static_cast<double>(frame) * FrameSeconds / 60, options.minutes,
+                         UniverseRecorder::CountShips(engine), recorder.GetTrades(), recorder.GetKills(),
+                         recorder.GetWars());
+            std::fflush(stderr);
+        }
+    }
+    if (onTerminal)
+        std::fprintf(stderr, "\n");
+
+    int groups = 0;
+    for (const auto& group : engine.AIGroups)
+        groups += group != nullptr;
+    const std::vector<std::pair<std::string, double>> lines = {
+        {"sectors", static_cast<double>(engine.GetSectors().size())},
+        {"factions", static_cast<double>(engine.Factions.size())},
+        {"stations", UniverseRecorder::CountStations(engine)},
+        {"ships_start", shipsAtStart},
+        {"ships", UniverseRecorder::CountShips(engine)},
+        {"trades", recorder.GetTrades()},
+        {"ore_mined", recorder.GetOreMined()},
+        {"fares", recorder.GetFares()},
+        {"repairs", recorder.GetRepairs()},
+        {"ships_built", recorder.GetShipsBuilt()},
+        {"stations_built", recorder.GetStationsBuilt()},
+        {"kills", recorder.GetKills()},
+        {"wars", recorder.GetWars()},
+        {"peaces", recorder.GetPeaces()},
+        {"mission_offers", static_cast<double>(engine.GetMissionSpecs().size())},
+        {"groups", groups},
+        {"stuck_groups", recorder.GetStuckGroups()},
+        {"errors", Log::CountErrors()},
+        {"seed_ms", rounded(seedMilliseconds)},
+        {"frame_ms_mean", rounded(frameTimes.GetMean())},
+        {"frame_ms_p99", rounded(frameTimes.GetPercentile99())},
+        {"rss_mb", rounded(readPeakMegabytes())},
+    };
+    for (const auto& [name, value] : lines) {
+        if (value == std::floor(value)) {
+            std::printf("%s %lld\n", name.c_str(), static_cast<long long>(value));
+            result.Set(name, static_cast<long long>(value));
+        } else {
+            std::printf("%s %.3f\n", name.c_str(), value);
+            result.Set(name, value);
+        }
+    }
+    const std::string checksum = UniverseRecorder::MakeChecksum(engine);
+    std::printf("checksum %s\n", checksum.c_str());
+    result.Set("checksum", checksum);
+    return 0;
+}
+
+const SimCommand command{"universe", "an open universe lives by itself for a while", {"--sectors", "--minutes", "--start"},
+                         &RunUniverse};
+
+} // namespace
+
+} // namespace gatewake

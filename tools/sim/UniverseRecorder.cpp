@@ -1,0 +1,215 @@
+#include "UniverseRecorder.h"
+
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupState.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/EngineStats.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionTransaction.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitType.h"
+#include "game/universe/units/Unit.h"
+#include "platform/scene/GameObject.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace gatewake {
+
+namespace {
+
+bool sameTransaction(const FactionTransaction& a, const FactionTransaction& b) {
+    return a.TransactionType == b.TransactionType && a.Value == b.Value && a.CurrentBalance == b.CurrentBalance &&
+           a.Location == b.Location && a.OtherFaction == b.OtherFaction && a.RelatedCargoClass == b.RelatedCargoClass &&
+           a.RelatedUnitClass == b.RelatedUnitClass;
+}
+
+/// How many entries at the front of `now` came after `before`'s front: the lists hold the newest first.
+std::size_t countNew(const std::vector<FactionTransaction>& before, const std::vector<FactionTransaction>& now) {
+    if (before.empty())
+        return now.size();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (sameTransaction(now[i], before.front()))
+            return i;
+    return now.size();
+}
+
+bool isMoving(AIGroupState state) {
+    return state == AIGroupState::MoveToTarget || state == AIGroupState::Regrouping ||
+           state == AIGroupState::EnteringGate || state == AIGroupState::Docking;
+}
+
+std::uint64_t hashText(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10);
+    return text;
+}
+
+} // namespace
+
+UniverseRecorder::UniverseRecorder() = default;
+UniverseRecorder::~UniverseRecorder() = default;
+
+void UniverseRecorder::Attach(EngineWQD& running) {
+    engine = &running;
+    listener = GameObject::Create("UniverseRecorder");
+    running.UnitKilled.Subscribe(*listener, std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
+                                                [this](EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction>) {
+                                                    const UnitType type = unit.GetUnitType();
+                                                    if (type == UnitType::Ship || type == UnitType::Station)
+                                                        ++kills;
+                                                }));
+    running.UnitConstructed.Subscribe(*listener, std::function<void(EngineWQD&, Unit&)>([this](EngineWQD&, Unit& unit) {
+                                          if (unit.GetUnitType() == UnitType::Station)
+                                              ++stationsBuilt;
+                                      }));
+    for (const Ref<Faction>& faction : running.Factions)
+        if (faction)
+            transactions[faction->UniqueId] = {faction, faction->GetRecentTransactions()};
+    hostilities = readHostilities();
+    if (running.Stats)
+        minedAtStart = running.Stats->GetAllCargoStats().Mined;
+}
+
+int UniverseRecorder::GetOreMined() const {
+    return engine && engine->Stats ? engine->Stats->GetAllCargoStats().Mined - minedAtStart : 0;
+}
+
+void UniverseRecorder::count(const FactionTransaction& transaction) {
+    // Each payment has its payer and its payee: the payer's side counts trades, repairs and ships, the carrier's
+    // side the fares.
+    switch (transaction.TransactionType) {
+    case FactionTransactionType::Trade:
+        trades += transaction.Value < 0;
+        break;
+    case FactionTransactionType::ShipRepairs:
+        repairs += transaction.Value < 0;
+        break;
+    case FactionTransactionType::ShipPurchase:
+        shipsBuilt += transaction.Value < 0;
+        break;
+    case FactionTransactionType::PassengerFare:
+        fares += transaction.Value > 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void UniverseRecorder::ReadTransactions() {
+    for (const Ref<Faction>& faction : engine->Factions) {
+        if (!faction)
+            continue;
+        SeenTransactions& seen = transactions[faction->UniqueId];
+        const std::vector<FactionTransaction>& now = faction->GetRecentTransactions();
+        if (seen.faction != faction) {
+            // A faction spawned during the run: everything it holds is new.
+            seen = {faction, {}};
+        }
+        if (!seen.last.empty() && !now.empty() && sameTransaction(now.front(), seen.last.front()) &&
+            now.size() == seen.last.size())
+            continue;
+        const std::size_t fresh = countNew(seen.last, now);
+        for (std::size_t i = 0; i < fresh; ++i)
+            count(now[i]);
+        seen.last = now;
+    }
+}
+
+std::map<std::pair<int, int>, bool> UniverseRecorder::readHostilities() const {
+    std::map<std::pair<int, int>, bool> hostile;
+    for (const Ref<Faction>& faction : engine->Factions) {
+        if (!faction)
+            continue;
+        for (const Ref<FactionAttitude>& attitude : faction->GetAttitudes()) {
+            if (!attitude || !attitude->TargetFaction || attitude->TargetFaction == faction)
+                continue;
+            const int a = faction->UniqueId;
+            const int b = attitude->TargetFaction->UniqueId;
+            bool& pair = hostile[{std::min(a, b), std::max(a, b)}];
+            pair = pair || attitude->IsHostile();
+        }
+    }
+    return hostile;
+}
+
+void UniverseRecorder::Sample(double scenarioSeconds) {
+    const std::map<std::pair<int, int>, bool> now = readHostilities();
+    for (const auto& [pair, hostile] : now) {
+        const auto before = hostilities.find(pair);
+        if (before == hostilities.end()) {
+            wars += hostile;
+            continue;
+        }
+        wars += hostile && !before->second;
+        peaces += !hostile && before->second;
+    }
+    hostilities = now;
+
+    std::map<int, GroupProgress> seen;
+    for (const Ref<AIGroup>& group : engine->AIGroups) {
+        if (!group || !isMoving(group->GetCurState()))
+            continue;
+        const Ref<Unit> leader = group->GetLeaderUnit();
+        if (!leader)
+            continue;
+        const Vec3 position = leader->GetTransform().GetPosition();
+        GroupProgress progress{leader->GetSector(), position, scenarioSeconds};
+        const auto before = groups.find(group->UniqueId);
+        if (before != groups.end() && before->second.sector == progress.sector &&
+            Distance(before->second.position, position) < ProgressDistance) {
+            progress = before->second;
+            if (scenarioSeconds - progress.since >= StuckSeconds)
+                stuckGroups[group->UniqueId] = true;
+        }
+        seen[group->UniqueId] = progress;
+    }
+    groups = std::move(seen);
+}
+
+int UniverseRecorder::CountShips(const EngineWQD& engine) {
+    int ships = 0;
+    for (const Ref<Unit>& unit : engine.GetUnits())
+        ships += unit && !unit->IsDestroyed() && unit->GetUnitType() == UnitType::Ship;
+    return ships;
+}
+
+int UniverseRecorder::CountStations(const EngineWQD& engine) {
+    int stations = 0;
+    for (const Ref<Unit>& unit : engine.GetUnits())
+        stations += unit && !unit->IsDestroyed() && unit->GetUnitType() == UnitType::Station;
+    return stations;
+}
+
+std::string UniverseRecorder::MakeChecksum(const EngineWQD& engine) {
+    std::string state;
+    for (const Ref<Unit>& unit : engine.GetUnits()) {
+        if (!unit || unit->IsDestroyed())
+            continue;
+        const Vec3 position = unit->GetTransform().GetPosition();
+        const Ref<DestructableUnit> hull = unit->GetDestructable();
+        state += std::to_string(unit->UniqueId) + ":" + std::to_string(static_cast<int>(unit->GetUnitType())) + ":" +
+                 fixed(position.x) + "," + fixed(position.y) + "," + fixed(position.z) + "," +
+                 fixed(hull ? hull->GetCurrentHealth() : 0) + ";";
+    }
+    for (const Ref<Faction>& faction : engine.Factions)
+        if (faction)
+            state += "f" + std::to_string(faction->UniqueId) + ":" + std::to_string(faction->GetCredits()) + ";";
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hashText(state)));
+    return text;
+}
+
+} // namespace gatewake

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gatewake {
+
+class EngineWQD;
+class Faction;
+class GameObject;
+class Sector;
+struct FactionTransaction;
+
+/// Counts what happens in a running universe from the game's own records: the factions' transactions, the engine's
+/// kills and constructions, its economy statistics, the factions' attitudes and the groups' movements.
+class UniverseRecorder {
+public:
+    /// A group in a moving state that has not moved this far for `StuckSeconds` counts as stuck.
+    static constexpr double ProgressDistance = 50;
+    static constexpr double StuckSeconds = 600;
+
+    UniverseRecorder();
+    ~UniverseRecorder();
+
+    /// Listens to the engine and takes the present state as the baseline.
+    void Attach(EngineWQD& engine);
+    /// Reads the factions' new transactions; cheap enough for every frame.
+    void ReadTransactions();
+    /// Reads attitudes and group movements; once a game second is enough.
+    void Sample(double scenarioSeconds);
+
+    int GetTrades() const { return trades; }
+    int GetFares() const { return fares; }
+    int GetRepairs() const { return repairs; }
+    int GetShipsBuilt() const { return shipsBuilt; }
+    int GetStationsBuilt() const { return stationsBuilt; }
+    int GetKills() const { return kills; }
+    int GetWars() const { return wars; }
+    int GetPeaces() const { return peaces; }
+    int GetStuckGroups() const { return static_cast<int>(stuckGroups.size()); }
+    /// Mined quantity since the baseline.
+    int GetOreMined() const;
+
+    static int CountShips(const EngineWQD& engine);
+    static int CountStations(const EngineWQD& engine);
+    static std::string MakeChecksum(const EngineWQD& engine);
+
+private:
+    struct SeenTransactions {
+        Ref<Faction> faction;
+        std::vector<FactionTransaction> last;
+    };
+    struct GroupProgress {
+        Ref<Sector> sector;
+        Vec3 position;
+        double since = 0;
+    };
+
+    void count(const FactionTransaction& transaction);
+    /// The factions' hostile pairs, by their ids, the lower first.
+    std::map<std::pair<int, int>, bool> readHostilities() const;
+
+    Ref<EngineWQD> engine;
+    Ref<GameObject> listener;
+    /// By faction id.
+    std::map<int, SeenTransactions> transactions;
+    std::map<std::pair<int, int>, bool> hostilities;
+    /// By group id.
+    std::map<int, GroupProgress> groups;
+    std::map<int, bool> stuckGroups;
+    int minedAtStart = 0;
+    int trades = 0;
+    int fares = 0;
+    int repairs = 0;
+    int shipsBuilt = 0;
+    int stationsBuilt = 0;
+    int kills = 0;
+    int wars = 0;
+    int peaces = 0;
+};
+
+} // namespace gatewake
