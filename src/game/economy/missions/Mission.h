@@ -67,7 +67,8 @@ public:
 
     void Init();
     void MakeActive();
-    void ChangeStage(MissionStage& stage);
+    /// None leaves the mission without a stage.
+    void ChangeStage(MissionStage* stage);
     void UpdateObjectiveState();
     void Finish(bool accomplished);
     void ForceAccomplished();
@@ -96,6 +97,11 @@ public:
     void SetCompletionSuccess(bool value) { completionSuccess = value; }
     /// Engine scaled clock; the mission screens refresh when it moves.
     float GetLastChangedStateTime() const { return lastChangedStateTime; }
+
+    /// "New Objective", when the data and the settings broadcast it.
+    void PostNewObjectiveMessage(const MissionObjective& objective);
+    /// Between games.
+    static void ResetIdCounter();
 
     /// Where generated ids start.
     static constexpr int FirstUniqueId = 100000;

@@ -41,6 +41,8 @@ public:
     /// When the offer becomes the selected item of the offer screen.
     virtual void OnDisplayedToPlayer() {}
     virtual MissionSpecType GetSpecType() const = 0;
+    /// False when the reward cannot be worked out, so that no offer with an undefined reward stays at a station.
+    virtual bool CanPriceReward() const { return true; }
 
     Ref<EngineWQD> GetEngine() const { return engine; }
     /// Deregisters from the old engine; with a new one, takes an id when it has none and registers.
@@ -67,6 +69,8 @@ public:
     void Cleanup();
     /// "{type}: {id}".
     std::string GetSceneObjectName() const;
+    /// Between games.
+    static void ResetIdCounter();
 
 protected:
     /// Each kind makes its running mission from its template.

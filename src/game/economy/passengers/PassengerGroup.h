@@ -49,6 +49,11 @@ public:
     void DeliverPassengers();
     /// "PassengerGroup({count})_{id}".
     std::string GetSceneObjectName() const;
+    /// Between games.
+    static void ResetIdCounter();
+
+    /// Where generated ids start.
+    static constexpr int FirstUniqueId = 100000;
 
 private:
     void OnDestroy() override;

@@ -21,6 +21,7 @@ public:
         Ref<Unit> unit;
         float Weight = 0;
 
+        PassengerGroupDestination() = default;
         PassengerGroupDestination(Ref<Unit> unit, float weight) : unit(std::move(unit)), Weight(weight) {}
 
         float GetWeight() const override { return Weight; }

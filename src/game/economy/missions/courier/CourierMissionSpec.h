@@ -29,6 +29,8 @@ public:
     /// The destination's faction gets an attitude toward the player's, so that the brief can warn.
     void OnDisplayedToPlayer() override;
     MissionSpecType GetSpecType() const override { return MissionSpecType::Courier; }
+    /// Only while the station distance between pickup and destination is known.
+    bool CanPriceReward() const override;
     /// Jumps from the pickup to the destination; -1 when either is missing.
     int CalculateJumpDist() const;
 
