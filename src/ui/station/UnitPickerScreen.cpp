@@ -2,6 +2,7 @@
 
 #include "game/engine/interface/ScreenNavigator.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
@@ -165,8 +166,10 @@ void ScreenNavigatorExtensions::ShowUnitPickerForPlayerPossibleHomeBases(UIScree
     const Ref<Faction> playerFaction = person ? person->GetFaction() : player.GetFaction();
     std::vector<Ref<Unit>> units;
     if (playerFaction) {
-        // TODO(factions): first the units discovered by the player's faction (`FactionDiscovery::GetDiscoveredUnits`)
-        // that can be a home base, sorted as below.
+        if (const Ref<FactionDiscovery> discovery = playerFaction->GetDiscovery())
+            for (const Ref<Unit>& unit : discovery->GetDiscoveredUnits())
+                if (canUnitBeHomeBase(unit.Get(), *playerFaction))
+                    units.push_back(unit);
         if (localSector)
             std::stable_sort(units.begin(), units.end(), [localSector](const Ref<Unit>& a, const Ref<Unit>& b) {
                 return jumpsFrom(*a, *localSector) < jumpsFrom(*b, *localSector);

@@ -3,6 +3,8 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/definitions/movement/ExploreObjective.h"
 #include "game/engine/controller/GameController.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
@@ -70,16 +72,15 @@ void AIActiveExploreObjective::collectDiscoveredWormholes(bool undiscoveredTarge
     const Ref<AIGroup> group = GetGroup();
     const Ref<Sector> sector = group ? group->GetSector() : nullptr;
     const std::vector<Ref<Unit>>* gateUnits = sector ? sector->GetUnitsByType(UnitType::JumpGate) : nullptr;
-    if (!gateUnits || !group->GetFaction())
+    const Ref<FactionDiscovery> discovery = group && group->GetFaction() ? group->GetFaction()->GetDiscovery() : nullptr;
+    if (!gateUnits || !discovery)
         return;
     for (const Ref<Unit>& unit : *gateUnits) {
         const Ref<JumpGate> gate = unit ? unit->GetJumpGateComponent() : nullptr;
-        if (!gate || !gate->GetActualTargetSector())
+        if (!gate || !gate->GetActualTargetSector() || !discovery->IsUnitDiscovered(*unit))
             continue;
-        // TODO(factions): keep only gates that the group's faction has discovered
-        // (FactionDiscovery::IsUnitDiscovered of Faction::GetDiscovery), and, when `undiscoveredTargetsOnly`, only
-        // those whose current destination sector it has not (FactionDiscovery::IsSectorDiscovered).
-        static_cast<void>(undiscoveredTargetsOnly);
+        if (undiscoveredTargetsOnly && discovery->IsSectorDiscovered(*gate->GetActualTargetSector()))
+            continue;
         wormholeCache.push_back(gate);
     }
 }

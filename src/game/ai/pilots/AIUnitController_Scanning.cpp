@@ -16,6 +16,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -129,8 +130,9 @@ void AIUnitController::ProcessScannedTarget(Collider& collider, Faction& faction
     const Ref<Unit> unit = collider.GetComponentInParent<Unit>();
     if (!unit)
         return;
-    // TODO(factions): when unit->IsDiscoverable(), the group's faction discovers it with the time of discovery
-    // (FactionDiscovery::DiscoverUnit(unit, true)).
+    if (unit->IsDiscoverable())
+        if (const Ref<FactionDiscovery> discovery = faction.GetDiscovery())
+            discovery->DiscoverUnit(unit.Get(), true);
     if (unit->GetFaction() == &faction || unit->GetSector() != sector || !unit->IsTargettable(&faction))
         return;
     if (const Ref<Faction> unitFaction = unit->GetFaction())

@@ -5,9 +5,11 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/WorldNavpoint.h"
 #include "game/universe/persons/SpeechModel.h"
+#include "game/universe/sectors/Sector.h"
 #include "game/universe/player/PlayerWaypointController.h"
 #include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/sectors/SceneObject.h"
@@ -16,6 +18,7 @@
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Quat.h"
+#include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
@@ -135,9 +138,21 @@ void UnitCompass::addPointForWaypoint(const Vec3& scale, PlayerWaypointPath* pat
 }
 
 void UnitCompass::addJumpGates() {
-    // TODO(factions): each valid, living jump gate of the active sector that is not excluded and not the current
-    // target, discovered by the player's faction less than 10 s of game time ago
-    // (FactionDiscovery::GetTimeOfDiscovery), gets showCompassPointForUnit(gate, true).
+    const Ref<Faction> faction = engine->GetLocalFaction();
+    const Ref<Sector> sector = engine->GetActiveSector();
+    const Ref<FactionDiscovery> discovery = faction ? faction->GetDiscovery() : nullptr;
+    const std::vector<Ref<Unit>>* gates = sector ? sector->GetUnitsByType(UnitType::JumpGate) : nullptr;
+    if (!discovery || !gates)
+        return;
+    // A gate just found points the way for a moment; older finds are on the map.
+    const double now = Time::Now();
+    for (const Ref<Unit>& gate : *gates) {
+        if (!gate || !gate->IsValidAndNotDestroyed() || isExcluded(*gate) || gate == hud->GetCurrentTarget())
+            continue;
+        const std::optional<float> found = discovery->GetTimeOfDiscovery(*gate);
+        if (found && now - static_cast<double>(*found) < NewGateCompassSeconds)
+            showCompassPointForUnit(*gate, true);
+    }
 }
 
 void UnitCompass::addPlayerOwnedShipsAndStations() {

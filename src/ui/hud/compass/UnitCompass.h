@@ -23,6 +23,9 @@ class UnitCompassItem;
 /// target, armed hostiles or speaking). The points are worked out afresh every frame.
 class UnitCompass : public Component {
 public:
+    /// Seconds of game time for which a newly discovered jump gate gets an arrow.
+    static constexpr double NewGateCompassSeconds = 10;
+
     /// The plane that carries the arrows.
     Ref<Canvas> canvas;
     /// Template of an arrow.

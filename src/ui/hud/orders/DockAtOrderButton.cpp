@@ -5,6 +5,7 @@
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -45,9 +46,10 @@ std::vector<Ref<Unit>> findTargets(const Unit& orderedUnit, const std::function<
     const Ref<Faction> faction = engine ? engine->GetLocalFaction() : nullptr;
     if (!faction)
         return targets;
-    // TODO(factions): first the units discovered by the faction (`FactionDiscovery::GetDiscoveredUnits`), in their
-    // order, that pass `discoveredFilter` and are other live units than the ship.
-    (void)discoveredFilter;
+    if (const Ref<FactionDiscovery> discovery = faction->GetDiscovery())
+        for (const Ref<Unit>& unit : discovery->GetDiscoveredUnits())
+            if (isOtherLiveUnit(unit.Get(), orderedUnit) && discoveredFilter(*unit))
+                targets.push_back(unit);
     if (const std::vector<Ref<Unit>>* ships = faction->GetUnitsByType(UnitType::Ship))
         for (const Ref<Unit>& ship : *ships)
             if (isOtherLiveUnit(ship.Get(), orderedUnit) &&

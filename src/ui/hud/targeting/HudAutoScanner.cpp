@@ -5,6 +5,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
@@ -112,8 +113,10 @@ TargetScanResult HudAutoScanner::PerformTargetScan(bool /*ignoreCurrent*/, float
         }
 
         const bool hostile = isHostileToLocal(*unit, localFaction.Get());
-        // TODO(factions): when unit->IsDiscoverable(), localFaction->GetDiscovery()->DiscoverUnit(unit, true), so that
-        // what the player has seen stays on the scanner at any distance.
+        // What the player has seen stays on the scanner at any distance.
+        if (unit->IsDiscoverable())
+            if (const Ref<FactionDiscovery> discovery = localFaction->GetDiscovery())
+                discovery->DiscoverUnit(unit.Get(), true);
         if (hostile)
             addHostile(result, *unit);
         else if (unit->IsOwnedByPlayer())
@@ -140,8 +143,12 @@ void HudAutoScanner::ClearCurrentTargetWhenInvalid(Unit& playerUnit) {
 bool HudAutoScanner::UnitStaticOrWithinTargetRange(const Unit& localUnit, const Unit& targetUnit) {
     if (worldIgnoresScanRange(localUnit))
         return true;
-    // TODO(factions): true for a static target that the local faction has discovered
-    // (GetDiscovery()->IsUnitDiscovered(targetUnit)).
+    if (targetUnit.IsStatic()) {
+        const Ref<Faction> faction = localUnit.GetFaction();
+        const Ref<FactionDiscovery> discovery = faction ? faction->GetDiscovery() : nullptr;
+        if (discovery && discovery->IsUnitDiscovered(targetUnit))
+            return true;
+    }
     const Ref<UnitComponentHolder> holder = localUnit.GetComponents();
     const double range = holder ? holder->ScanRange : 0.0;
     return (localUnit.GetTransform().GetPosition() - targetUnit.GetTransform().GetPosition()).Length() < range;

@@ -3,6 +3,7 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
@@ -25,9 +26,8 @@ constexpr std::array SectorListTypes{UnitType::Asteroid, UnitType::JumpGate, Uni
 bool isStaticAndDiscovered(const Unit& unit, Faction* faction) {
     if (!unit.IsStatic() || !faction)
         return false;
-    // TODO(factions): faction->GetDiscovery()->IsUnitDiscovered(unit), the faction's record of the units it has found;
-    // until then nothing counts as discovered, and fixed units are seen only within scan range.
-    return false;
+    const Ref<FactionDiscovery> discovery = faction->GetDiscovery();
+    return discovery && discovery->IsUnitDiscovered(unit);
 }
 
 float scanRange(const Unit& unit) {
