@@ -4,6 +4,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/GroupRecentAttacksLog.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/missions/MissionSpec.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -156,8 +157,8 @@ void Faction::Init() {
                                Random::Shared().Value() * GetFactionSettings().RecentAttacksDissipationChkRate;
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(Format("{0}: Hello, I'm now starting", *this), &GetGameObject(), VerboseLogLevel);
-    // TODO(economy): MissionSpec::Init on every mission-offer component on this object and below it, inactive ones
-    // included.
+    for (const Ref<MissionSpec>& spec : GetComponentsInChildren<MissionSpec>(Inactive::Include))
+        spec->Init();
     // TODO(factions): factionAi->OnFactionInit() when the faction has an AI.
 }
 

@@ -16,6 +16,7 @@
 #include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/factories/CargoFactoryProfile.h"
+#include "game/economy/missions/MissionData.h"
 #include "game/economy/trade/TradeRouteCalculator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/CurrentUnitChanger.h"
@@ -336,8 +337,9 @@ void EngineWQD::loadWorldData() {
             Log::Error("found duplicated cargoclass id: {0}", cargoClass);
 
     missionDatas.Clear();
-    // TODO(economy): for every MissionData under "Prefabs/WorldData/MissionData", missionDatas.Add by UniqueId, or
-    // Log::Error("found duplicated missionData id: {0}", data) when the id is taken.
+    for (const Ref<MissionData>& data : VarnObjectHelper::LoadAll<MissionData>("Prefabs/WorldData/MissionData"))
+        if (!missionDatas.Add(data->UniqueId, data))
+            Log::Error("found duplicated missionData id: {0}", data);
 
     unitClassMap.Clear();
     for (const Ref<UnitClass>& unitClass : GameController::GetInstance()->GetLoadedUnitClasses())

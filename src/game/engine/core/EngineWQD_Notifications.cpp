@@ -1,5 +1,8 @@
 #include "game/ai/pilots/TurretControllerSpawner.h"
 #include "game/combat/effects/UnitSpectator.h"
+#include "game/economy/missions/Mission.h"
+#include "game/economy/missions/MissionManager.h"
+#include "game/economy/missions/MissionSpec.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudScreen.h"
@@ -8,6 +11,7 @@
 #include "game/engine/interface/UIController.h"
 #include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
@@ -146,21 +150,27 @@ void EngineWQD::TryReplenishRootUnitMissions() {
     const Ref<Unit> root = GetPlayerRootUnit();
     if (!root || !root->GetFaction() || !root->GetFaction()->CreateMissions || !GetMissionManager())
         return;
-    // TODO(economy): MissionManager::ReplenishUnitMissions(root) tops up the offers at the player's station.
+    GetMissionManager()->ReplenishUnitMissions(*root);
 }
 
 Ref<MissionManager> EngineWQD::GetMissionManager() const {
-    // TODO(economy): the world's mission manager; `WorldBase` does not hold one yet.
-    return nullptr;
+    return world ? world->GetComponentInChildren<MissionManager>(Inactive::Include) : nullptr;
 }
 
 void EngineWQD::AbortInvalidMissions() {
-    // TODO(economy): for a copy of GetMissions(), each mission aborts itself when invalid (Mission::AbortIfInvalid).
+    for (const Ref<Mission>& mission : GetMissions())
+        if (mission)
+            mission->AbortIfInvalid();
 }
 
-void EngineWQD::DestroyInvalidMissionSpecsAtUnit(Unit&) {
-    // TODO(economy): for a copy of GetMissionSpecsAtUnit(unit), each offer that is no longer valid is destroyed
-    // (MissionSpec::IsValid, MissionSpec::SafeDestroy).
+void EngineWQD::DestroyInvalidMissionSpecsAtUnit(Unit& unit) {
+    const std::vector<Ref<MissionSpec>>* offers = GetMissionSpecsAtUnit(&unit);
+    if (!offers)
+        return;
+    // On a copy: destroying an offer takes it off the station's list.
+    for (const Ref<MissionSpec>& spec : std::vector<Ref<MissionSpec>>(*offers))
+        if (spec && !spec->IsValid())
+            spec->SafeDestroy();
 }
 
 void EngineWQD::HandleUnitAttacked(Unit* unit, Faction* sourceFaction, Unit* sourceUnit) {

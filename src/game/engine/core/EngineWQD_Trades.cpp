@@ -137,11 +137,9 @@ void EngineWQD::UnloadPassengers(Unit& playerUnit, Unit& dock) {
         if (!group || group->GetDestination() != &dock)
             continue;
         passengerCount += group->GetPassengerCount();
-        // TODO(economy): the fare is PassengerGroup::GetCachedRevenueOrCalculate, which calculates and caches it on
-        // first use; until then only a fare already cached counts.
-        if (const std::optional<int> fare = group->GetCachedRevenue())
+        if (const std::optional<int> fare = group->GetCachedRevenueOrCalculate())
             fareSum += *fare;
-        // TODO(economy): PassengerGroup::DeliverPassengers, which takes the group off the unit.
+        group->DeliverPassengers();
     }
     if (passengerCount < 1)
         return;

@@ -4,6 +4,8 @@
 #include "game/economy/SectorIntelSettings.h"
 #include "game/economy/asteroids/AsteroidFieldPlacementSettings.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/missions/MissionSettings.h"
+#include "game/economy/missions/MissionSpecSettings.h"
 #include "game/economy/passengers/PassengerFareSettings.h"
 #include "game/engine/scenarios/SandboxPlayerSettings.h"
 #include "game/engine/scenarios/SandboxSettings.h"
@@ -41,8 +43,8 @@ void GameSettings::Describe(Fields& fields) {
     // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
     fields("WorldPopulatorSettings", worldPopulatorSettings, Optional);
     fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings, Optional);
-    // TODO(economy): fields("MissionSettings", missionSettings);
-    // TODO(economy): fields("MissionSpecSettings", missionSpecSettings);
+    fields("MissionSettings", missionSettings, Optional);
+    fields("MissionSpecSettings", missionSpecSettings, Optional);
     fields("DefaultAsteroidPlacementSettings", DefaultAsteroidPlacementSettings);
     fields("UniverseBoundsSettings", universeBoundsSettings, Optional);
     fields("DebugSettings", debugSettings, Optional);

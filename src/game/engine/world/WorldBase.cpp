@@ -8,6 +8,9 @@
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionData.h"
+#include "game/economy/missions/MissionObjective.h"
+#include "game/economy/missions/MissionObjectiveData.h"
+#include "game/economy/passengers/PassengerGroup.h"
 #include "game/economy/trade/CargoTrader.h"
 #include "game/economy/trade/CargoTraderPriceValidator.h"
 #include "game/engine/controller/GameController.h"
@@ -305,8 +308,9 @@ void WorldBase::InitNewGameObjects() {
         faction->CreateOrInitFactionAI();
     }
 
-    // TODO(economy): Mission::Init on every Mission below the world, inactive ones included; an ownerless one gets its
-    // owner later, once the local player exists (giveMissionsOwnerFaction)
+    // An ownerless mission gets its owner later, once the local player exists (giveMissionsOwnerFaction).
+    for (const Ref<Mission>& mission : GetGameObject().GetComponentsInChildren<Mission>(Inactive::Include))
+        mission->Init();
 
     for (const Ref<Sector>& sector : sectors)
         initSectorObjects(*sector);
@@ -329,7 +333,8 @@ void WorldBase::initSectorObjects(Sector& sector) {
         objective->Init();
     for (const Ref<Unit>& unit : sector.GetGameObject().GetComponentsInChildren<Unit>(Inactive::Include))
         initNewGameUnit(*unit);
-    // TODO(economy): PassengerGroup::Init on every passenger group below the sector, inactive ones included
+    for (const Ref<PassengerGroup>& group : sectorObject.GetComponentsInChildren<PassengerGroup>(Inactive::Include))
+        group->Init();
     for (const Ref<Person>& person : sector.GetGameObject().GetComponentsInChildren<Person>(Inactive::Include))
         person->Init();
 }
@@ -380,8 +385,9 @@ void WorldBase::nameUnnamedPersons() {
 void WorldBase::giveMissionsOwnerFaction() {
     if (!engine->GetLocalFaction())
         return;
-    // TODO(economy): every Mission below the world, inactive ones included, that has no owner faction gets
-    // engine->GetLocalFaction()
+    for (const Ref<Mission>& mission : GetGameObject().GetComponentsInChildren<Mission>(Inactive::Include))
+        if (!mission->GetOwnerFaction())
+            mission->SetOwnerFaction(engine->GetLocalFaction().Get());
 }
 
 void WorldBase::detachNewGameObjects() {
@@ -593,7 +599,7 @@ void WorldBase::UpdateActiveMissions() {
         const Mission* found = mission.Get();
         if (!found || !found->GetGameObject().IsActiveInHierarchy())
             continue;
-        // TODO(economy): mission->UpdateObjectiveState(), before it is counted
+        mission->UpdateObjectiveState();
         if (!found->IsFinished())
             ++unfinished;
     }
@@ -618,13 +624,17 @@ std::string WorldBase::GetMissionResultMessage(bool success, const std::string& 
     return Format(success ? "Mission Complete \"{0}\"" : "Mission Failed \"{0}\"", title);
 }
 
-void WorldBase::OnMissionObjectiveComplete(Mission&, MissionObjective&, bool success) {
+void WorldBase::OnMissionObjectiveComplete(Mission& mission, MissionObjective& objective, bool success) {
     const GameSettings* settings = findGameSettings();
     if (!settings || !settings->ShowObjectiveMsgs)
         return;
-    // TODO(economy): only when mission.Data->BroadcastMessages and objective.ShowInJournal, with title =
-    // objective.Title; until then no objective message is shown
-    static_cast<void>(success);
+    const MissionData* data = mission.missionData.Get();
+    if (!data || !data->BroadcastMessages || !objective.ShowInJournal)
+        return;
+    const Ref<MissionObjectiveData> objectiveData = objective.GetData();
+    if (HudQuickMsg* quickMsg = findQuickMsg())
+        quickMsg->AddMessage(
+            GetObjectiveResultMessage(success, objectiveData ? objectiveData->Title : std::string()));
 }
 
 void WorldBase::OnMissionComplete(Mission& mission, bool success) {

@@ -43,8 +43,8 @@ void PlayerWaypointController::RepopulateWaypointCache(GamePlayer* player) {
         PopulateWaypointCacheFromMission(*mission);
 }
 
-void PlayerWaypointController::PopulateWaypointCacheFromMission([[maybe_unused]] Mission& mission) {
-    // TODO(economy): mission.AddWaypointsToList(waypointCache) appends the active mission's waypoints.
+void PlayerWaypointController::PopulateWaypointCacheFromMission(Mission& mission) {
+    mission.AddWaypointsToList(waypointCache);
 }
 
 void PlayerWaypointController::ApplyWaypointsToMissionPaths() {
