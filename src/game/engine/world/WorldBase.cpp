@@ -33,6 +33,7 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/diplomacy/FactionNeutralitySyncer.h"
 #include "game/factions/setup/FactionSetup.h"
+#include "game/factions/spawning/FactionSpawner.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/StationBuildDistanceValidator.h"
 #include "game/universe/persons/Person.h"
@@ -106,7 +107,7 @@ void WorldBase::Describe(Fields& fields) {
     fields("NewGameRoot", NewGameRoot, Optional);
     fields("FactionsRoot", FactionsRoot, Optional);
     fields("Seeder", Seeder, Optional);
-    // TODO(factions): fields("FactionSpawner", factionSpawner, Optional), once the spawner has a body
+    fields("FactionSpawner", factionSpawner, Optional);
     fields("Permissions", permissions, Optional);
     fields("CheckObjectivesCompleteInterval", CheckObjectivesCompleteInterval);
     fields("CompleteWhenNoObjectivesLeft", CompleteWhenNoObjectivesLeft);
@@ -754,7 +755,7 @@ void WorldBase::NameFactions(const std::vector<Ref<Faction>>& factions) {
 void WorldBase::NameFactionIfNeeded(Faction& faction) {
     if (faction.IsPlayerFaction() || !faction.Name.empty())
         return;
-    // TODO(factions): FactionSpawner::AssignFactionName(faction)
+    FactionSpawner::AssignFactionName(faction);
 }
 
 void WorldBase::DestroyPlayerEnemies() {

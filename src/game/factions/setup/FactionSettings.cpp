@@ -1,5 +1,6 @@
 #include "game/factions/setup/FactionSettings.h"
 
+#include "game/factions/spawning/FactionShipBuildSettings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -43,8 +44,8 @@ void FactionSettings::Describe(Fields& fields) {
     fields("InCombatFriendlyFireDamageMultiplier", InCombatFriendlyFireDamageMultiplier);
     fields("AssistedDamageOpinionEffect", AssistedDamageOpinionEffect);
     fields("StationBuilderUnitPrefab", StationBuilderUnitPrefab, Optional);
-    // TODO(factions): fields("ShipBuildSettings", ShipBuildSettings) and fields("AIPatrolSettings", AIPatrolSettings),
-    // once those settings have bodies to give their types
+    fields("ShipBuildSettings", ShipBuildSettings, Optional);
+    // TODO(factions): fields("AIPatrolSettings", AIPatrolSettings), once those settings have a body to give its type
 }
 
 } // namespace gatewake

@@ -5,6 +5,8 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/factions/Faction.h"
+#include "game/factions/FactionTypeInfo.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/persons/Person.h"
@@ -105,7 +107,7 @@ std::string UnitNamer::GetName(const Unit& unit, bool usePilotNamesAsDesignation
     return nameWithoutHolder(unit);
 }
 
-std::string UnitNamer::GetDesignation(const Unit& unit, [[maybe_unused]] bool shortName) {
+std::string UnitNamer::GetDesignation(const Unit& unit, bool shortName) {
     if (!unit.UnitName.empty())
         return unit.UnitName;
     const UnitComponentHolder* holder = unit.GetComponents().Get();
@@ -114,9 +116,12 @@ std::string UnitNamer::GetDesignation(const Unit& unit, [[maybe_unused]] bool sh
         return {};
     if (!faction->GetFactionAI() || faction->factionType == FactionType::None)
         return {};
-    // TODO(factions): the faction AI's FactionTypeInfo gives ShortCustomUnitDesignation when shortName is set and it
-    // is not empty, and otherwise CustomUnitDesignation; none without the info.
-    return {};
+    const Ref<FactionTypeInfo> info = faction->GetFactionAI()->GetFactionTypeInfo();
+    if (!info)
+        return {};
+    if (shortName && !info->ShortCustomUnitDesignation.empty())
+        return info->ShortCustomUnitDesignation;
+    return info->CustomUnitDesignation;
 }
 
 std::string UnitNamer::GetWormholeName(const JumpGate& gate) {
