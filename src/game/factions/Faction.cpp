@@ -12,6 +12,7 @@
 #include "game/factions/FactionStats.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
@@ -159,12 +160,15 @@ void Faction::Init() {
         LogWrapper::Log(Format("{0}: Hello, I'm now starting", *this), &GetGameObject(), VerboseLogLevel);
     for (const Ref<MissionSpec>& spec : GetComponentsInChildren<MissionSpec>(Inactive::Include))
         spec->Init();
-    // TODO(factions): factionAi->OnFactionInit() when the faction has an AI.
+    if (factionAi)
+        factionAi->OnFactionInit();
 }
 
 void Faction::CreateOrInitFactionAI() {
-    // TODO(factions): when a FactionAIBase exists on this object or below it (inactive ones included), call its Init
-    // and stop.
+    if (const Ref<FactionAIBase> existing = GetComponentInChildren<FactionAIBase>(Inactive::Include)) {
+        existing->Init();
+        return;
+    }
     if (factionType == FactionType::None)
         return;
     if (const Ref<FactionTypeInfo> typeInfo = FindFactionTypeInfo())
@@ -174,8 +178,9 @@ void Faction::CreateOrInitFactionAI() {
 void Faction::CreateAndInitFactionAI(FactionTypeInfo& factionTypeInfo) {
     if (!factionTypeInfo.FactionAIModulePrefab)
         return;
-    // TODO(factions): instantiate FactionAIModulePrefab below this object and call Init on its FactionAIBase, which
-    // binds itself as this faction's AI and calls CreateAISettingsIfNull.
+    const Ref<FactionAIBase> ai = Instantiate(factionTypeInfo.FactionAIModulePrefab, Ref<GameObject>(&GetGameObject()));
+    if (ai)
+        ai->Init();
 }
 
 Ref<FactionTypeInfo> Faction::FindFactionTypeInfo() const {
@@ -191,12 +196,14 @@ Ref<FactionTypeInfo> Faction::FindFactionTypeInfo() const {
 void Faction::CreateAISettingsIfNull() {
     if (AISettings)
         return;
-    // TODO(factions): AISettings = the FactionAISettings on this object, or a new one added here.
+    AISettings = GetComponent<FactionAISettings>();
+    if (!AISettings)
+        AISettings = GetGameObject().AddComponent<FactionAISettings>();
 }
 
 void Faction::OnNewGameFaction(Faction& faction) {
-    // TODO(factions): factionAi->OnNewGameFaction(faction) when the faction has an AI; its handler is empty.
-    (void)faction;
+    if (factionAi)
+        factionAi->OnNewGameFaction(faction);
 }
 
 void Faction::SafeDestroy() {
@@ -477,8 +484,8 @@ FactionSettings& Faction::GetFactionSettings() {
 // ---- Reports from other subsystems ----
 
 void Faction::HandleUnitAttacked(Unit& unit, Faction* sourceFaction, Unit* sourceUnit) {
-    // TODO(factions): factionAi->HandleUnitAttacked(unit, sourceFaction, sourceUnit) when the faction has an AI.
-    (void)sourceFaction;
+    if (factionAi)
+        factionAi->HandleUnitAttacked(unit, sourceFaction, sourceUnit);
     const Ref<UnitController> controller = unit.GetController();
     const Ref<AIUnitController> pilot = controller ? controller.As<AIUnitController>() : nullptr;
     const Ref<AIGroup> group = pilot ? pilot->GetAIGroup() : nullptr;
@@ -506,9 +513,8 @@ void Faction::HandleKilledUnit(Unit& killedUnit, Unit* destroyer, Faction* sourc
 }
 
 void Faction::OnGroupObjectiveTimeout(AIGroup& group, AIActiveObjective& objective) {
-    // TODO(factions): factionAi->OnGroupObjectiveTimeout(group, objective) when the faction has an AI.
-    (void)group;
-    (void)objective;
+    if (factionAi)
+        factionAi->OnGroupObjectiveTimeout(group, objective);
 }
 
 bool Faction::RequestDock(Unit& dockTarget, Unit* requestor) {
@@ -517,10 +523,11 @@ bool Faction::RequestDock(Unit& dockTarget, Unit* requestor) {
 }
 
 bool Faction::RequestDock(Unit& dockTarget, Faction* requestorFaction) {
-    (void)dockTarget;
-    // TODO(factions): with a faction AI, its answer, FactionAIBase::RequestDock(dockTarget, requestorFaction).
+    // An ownerless ship asks for nobody: refused, with or without an AI.
     if (!requestorFaction)
         return false;
+    if (factionAi)
+        return factionAi->RequestDock(dockTarget, requestorFaction);
     if (requestorFaction == this)
         return true;
     return RequestDockByAttitude(*requestorFaction);

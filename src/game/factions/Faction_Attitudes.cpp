@@ -1,5 +1,6 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/persons/Person.h"
@@ -108,8 +109,10 @@ Ref<FactionAttitude> Faction::CreateNewAttitude(Faction& faction) {
     const Ref<FactionAttitude> attitude = created.get();
     attitudes.Add(faction.UniqueId, std::move(created));
     attitudesList.push_back(attitude);
-    // TODO(factions): factionAi->OnNewAttitudeWithFaction(faction, *attitude) when the faction has an AI; it sets the
-    // first opinion from the virtues and may make the attitude allied, permanently hostile or navy-specific.
+    // The AI sets the first opinion from the virtues and may make the attitude allied, permanently hostile or
+    // navy-specific.
+    if (factionAi)
+        factionAi->OnNewAttitudeWithFaction(faction, *attitude);
     return attitude;
 }
 

@@ -1,6 +1,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionStats.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/persons/DialogEvent.h"
@@ -62,8 +63,9 @@ void Faction::HandleDamageFromSource(float damage, Faction& sourceFaction, Unit*
 void Faction::HandleLostUnit(Unit& lostUnit, Unit* attacker, Faction* attackerFaction) {
     if (!engine)
         return;
-    // TODO(factions): factionAi->HandleOwnedUnitKilled(lostUnit, attacker, attackerFaction) when the faction has an
-    // AI; its reaction may retire a faction whose last ship this was.
+    // The reaction may retire a faction whose last ship this was.
+    if (factionAi)
+        factionAi->HandleOwnedUnitKilled(lostUnit, attacker, attackerFaction);
     // A faction retired by its AI's reaction stays an object to the end of the frame, but books no more damage: that
     // would give it attitudes again.
     if (IsValidInGame() && attackerFaction && attackerFaction != this) {
@@ -79,8 +81,9 @@ void Faction::HandleLostUnit(Unit& lostUnit, Unit* attacker, Faction* attackerFa
 }
 
 void Faction::HandleCargoStolen(Faction* thievingFaction, Unit* theivingUnit, int cargoValue) {
-    // TODO(factions): factionAi->HandleCargoStolen(thievingFaction, theivingUnit, cargoValue) when the faction has an
-    // AI, before the damage is booked.
+    // Before the damage is booked, so that a bounty goes out while the thief is not yet at war with us.
+    if (factionAi)
+        factionAi->HandleCargoStolen(thievingFaction, theivingUnit, cargoValue);
     if (thievingFaction) {
         logVerbose(Format("{0}: Cargo stolen by {1} Unit: {2}. Applying damage...", *this, *thievingFaction,
                           theivingUnit ? theivingUnit->GetObjectName() : std::string("None")),
@@ -207,9 +210,7 @@ void Faction::SetHostileIfRecentAttackThresholdBreach(Faction& sourceFaction, Fa
 bool Faction::mayDeclareWarOn(const Faction& sourceFaction) const {
     if (!factionAi)
         return true;
-    // TODO(factions): return factionAi->RequestPermissionToDeclareWarOn(sourceFaction). Until the faction AI has its
-    // body, its base rule stands in: granted against a faction without AI or one already hostile to this faction.
-    return !sourceFaction.GetFactionAI() || sourceFaction.IsHostileTo(this);
+    return factionAi->RequestPermissionToDeclareWarOn(sourceFaction);
 }
 
 // ---- War and peace ----

@@ -1,6 +1,8 @@
 #include "game/ai/groups/AIGroup.h"
 
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
@@ -105,7 +107,9 @@ bool AIGroup::AllUnitsInScene(const Sector& scene) const {
 Ref<Sector> AIGroup::GetHomeSceneOrCurrent() const {
     if (HomeBaseUnit)
         return HomeBaseUnit->GetSector();
-    // TODO(factions): when the faction has an AI with a home sector (FactionAIBase::HomeSector), that sector.
+    if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
+        if (ai->HomeSector)
+            return ai->HomeSector;
     return GetSector();
 }
 

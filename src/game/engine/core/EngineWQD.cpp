@@ -36,6 +36,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/setup/FactionNames.h"
 #include "game/universe/components/bays/CompatibleComponentsCacher.h"
 #include "game/universe/components/bays/ComponentBayType.h"
@@ -272,6 +273,8 @@ void EngineWQD::Start() {
 
 void EngineWQD::OnDestroy() {
     LoadedAndReady = false;
+    // The calls name this world's sectors, groups and factions.
+    FactionAIBase::ClearRecentDistressCalls();
     logStartUp("Engine destroyed: LoadedAndReady is false", GetGameObject(), StartUpLogLevel);
 }
 

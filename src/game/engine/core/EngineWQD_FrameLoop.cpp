@@ -11,6 +11,8 @@
 #include "game/engine/settings/PerformanceSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/diplomacy/FactionValidTradeTargetsController.h"
 #include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/sectors/Sector.h"
@@ -124,13 +126,10 @@ void EngineWQD::updateFactions() {
         return;
     curFactionUpdateIndex = nextIndex(curFactionUpdateIndex, Factions.size());
     if (const Ref<Faction> faction = Factions[curFactionUpdateIndex]) {
-        if (!faction->GetUnits().empty()) {
-            // TODO(factions): FactionValidTradeTargetsController::Populate(*faction), the faction's valid trade
-            // targets.
-        }
-        if (GetDebugSettings().FactionAIUpdateEnabled && faction->GetFactionAI()) {
-            // TODO(factions): faction->GetFactionAI()->Tick().
-        }
+        if (!faction->GetUnits().empty())
+            FactionValidTradeTargetsController::Populate(*faction);
+        if (GetDebugSettings().FactionAIUpdateEnabled && faction->GetFactionAI())
+            faction->GetFactionAI()->Tick();
     }
     nextFactionUpdate = Time::Now() + GetPerformanceSettings().TimeBetweenFactionUpdates;
 }

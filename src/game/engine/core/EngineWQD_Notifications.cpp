@@ -14,6 +14,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -50,8 +51,11 @@ void EngineWQD::NotifyUnitKilled(Unit& unit, Unit* attackingUnit, Faction* attac
     const Ref<Person> attackingPilot = pilotOf(attackingUnit);
     if (killedPilot && attackingPilot && killedPilot->GetFaction() != attackerFaction)
         ++attackingPilot->Kills;
-    // TODO(factions): every faction of `Factions` that has a faction AI, in list order, hears of the kill through
-    // FactionAIBase::HandleWorldUnitKilled(unit, attackingUnit, attackerFaction).
+    // Every faction AI hears of the kill; on a copy, since a reaction may change the list.
+    const std::vector<Ref<Faction>> listeners = Factions;
+    for (const Ref<Faction>& faction : listeners)
+        if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
+            ai->HandleWorldUnitKilled(unit, attackingUnit, attackerFaction);
 }
 
 void EngineWQD::OnUnitInitialised(Unit& unit) {

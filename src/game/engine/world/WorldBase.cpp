@@ -29,9 +29,11 @@
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/FactionTransactionType.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/diplomacy/FactionNeutralitySyncer.h"
+#include "game/factions/diplomacy/FactionValidTradeTargetsController.h"
 #include "game/factions/setup/FactionSetup.h"
 #include "game/factions/spawning/FactionSpawner.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -473,6 +475,8 @@ void WorldBase::startAsPilotIfPossible() {
 
 void WorldBase::initFactions() {
     const Ref<GamePlayer> player = engine->GetLocalPlayer();
+    // Calls of an earlier world name its sectors, groups and factions.
+    FactionAIBase::ClearRecentDistressCalls();
     for (const Ref<Faction>& faction : std::vector(engine->Factions)) {
         if (!faction)
             continue;
@@ -480,7 +484,8 @@ void WorldBase::initFactions() {
             faction->SetLeaderPerson(player->GetPerson().Get());
         faction->CreateOrInitFactionAI();
         NameFactionIfNeeded(*faction);
-        // TODO(factions): faction->GetFactionAI()->OnWorldInit(), when the faction has an AI
+        if (const Ref<FactionAIBase> ai = faction->GetFactionAI())
+            ai->OnWorldInit();
     }
 }
 
@@ -723,7 +728,11 @@ void WorldBase::grantFactionIncome() {
 }
 
 void WorldBase::CacheAllFactionValidTraders() {
-    // TODO(factions): FactionValidTradeTargetsController::Populate(*faction) for every faction of the engine
+    if (!engine)
+        return;
+    for (const Ref<Faction>& faction : std::vector(engine->Factions))
+        if (faction)
+            FactionValidTradeTargetsController::Populate(*faction);
 }
 
 void WorldBase::CacheAllTraderBoughtCargoTypes() {

@@ -163,7 +163,6 @@ void FactionAIBase::update() {
             GetShipBuilder().BuildShips(false, 1.0f, DefaultShipBuildCap);
         SetNextBuildUnitsTime();
     }
-    // The build round may have retired nothing, but a mercenary's contract may end its faction's wars.
     if (faction && faction->factionType == FactionType::Mercenary)
         FactionAIMercenary::Update(*this);
 }

@@ -37,6 +37,9 @@ public:
     static void MakePeaceWithAIEnemiesOneWay(FactionAIBase& factionAI);
     static void InvalidateProtectObjectives(FactionAIBase& factionAI);
 
+    /// Between games.
+    static void ClearWorkList();
+
 private:
     /// Cleared before each use. Reset between games.
     static std::vector<Ref<Faction>> factions;

@@ -1,5 +1,6 @@
 #include "game/factions/setup/FactionSettings.h"
 
+#include "game/factions/ai/FactionAIPatrolSettings.h"
 #include "game/factions/spawning/FactionShipBuildSettings.h"
 #include "platform/scene/Fields.h"
 
@@ -45,7 +46,7 @@ void FactionSettings::Describe(Fields& fields) {
     fields("AssistedDamageOpinionEffect", AssistedDamageOpinionEffect);
     fields("StationBuilderUnitPrefab", StationBuilderUnitPrefab, Optional);
     fields("ShipBuildSettings", ShipBuildSettings, Optional);
-    // TODO(factions): fields("AIPatrolSettings", AIPatrolSettings), once those settings have a body to give its type
+    fields("AIPatrolSettings", AIPatrolSettings, Optional);
 }
 
 } // namespace gatewake
