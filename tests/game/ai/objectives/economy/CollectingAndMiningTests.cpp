@@ -1,0 +1,119 @@
+#include "game/ai/objectives/economy/EconomyObjectiveWorld.h"
+
+#include "game/ai/objectives/definitions/economy/CollectCargoObjective.h"
+#include "game/ai/objectives/definitions/economy/MineObjective.h"
+#include "game/ai/objectives/definitions/economy/ScavengeObjective.h"
+#include "game/ai/objectives/economy/AIActiveCollectCargoObjective.h"
+#include "game/ai/objectives/economy/AIActiveMineObjective.h"
+#include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
+#include "game/economy/asteroids/Asteroid.h"
+#include "game/factions/FactionDiscovery.h"
+#include "platform/core/Time.h"
+
+namespace gatewake {
+namespace {
+
+class Collecting : public EconomyObjectiveWorld {
+protected:
+    void SetUp() override {
+        EconomyObjectiveWorld::SetUp();
+        group = makeGroup(traders.Get(), *home, {100, 0, 0});
+        ship = addShip(*group, 50, {100, 0, 0});
+    }
+
+    Ref<Asteroid> addAsteroid(const Vec3& position) {
+        const Ref<Unit> unit = addUnit(*MakeClass(UnitType::Asteroid), *home, position);
+        const Ref<Asteroid> asteroid = unit->GetGameObject().AddComponent<Asteroid>();
+        asteroid->Init();
+        traders->GetDiscovery()->DiscoverUnit(unit.Get(), false);
+        return asteroid;
+    }
+
+    Ref<AIGroup> group;
+    Ref<Unit> ship;
+};
+
+TEST_F(Collecting, APlainCollectorThatFindsNoPodGoesIdleAndTimesOut) {
+    const Ref<CollectCargoObjective> definition = makeDefinition<CollectCargoObjective>();
+    const Ref<AIActiveCollectCargoObjective> collect = start<AIActiveCollectCargoObjective>(*group, *definition);
+    ASSERT_FALSE(collect->IsIdle());
+    ObjectiveUpdate::Run(*collect);
+    EXPECT_TRUE(collect->IsIdle());
+    advanceScenario(definition->TimeoutTime + 1);
+    EXPECT_TRUE(collect->HasTimedOut());
+}
+
+TEST_F(Collecting, AFullHoldCompletesTheObjective) {
+    ship->GetCargoBayComponent()->AddToCargo(*food, static_cast<int>(49 / food->Volume));
+    const Ref<CollectCargoObjective> definition = makeDefinition<CollectCargoObjective>();
+    const Ref<AIActiveCollectCargoObjective> collect = start<AIActiveCollectCargoObjective>(*group, *definition);
+    ASSERT_TRUE(collect->CheckFullCargoBay());
+    ObjectiveUpdate::Run(*collect);
+    EXPECT_FALSE(group->GetActiveObjective());
+}
+
+TEST_F(Collecting, AScavengerHeadsForTheLastPodItSawAndAfterLoadingForAStationOfItsSector) {
+    const Ref<CargoTrader> station = addStation(*home, 0, {2000, 0, 0});
+    const Ref<Unit> pod = addUnit(*MakeClass(UnitType::Cargo), *home, {600, 0, 0});
+    const Ref<ScavengeObjective> definition = makeDefinition<ScavengeObjective>();
+    const Ref<AIActiveScavengeObjective> scavenge = start<AIActiveScavengeObjective>(*group, *definition);
+    scavenge->SetTractorTarget(pod.Get());
+    ASSERT_TRUE(scavenge->GetHadCargoTarget());
+    scavenge->SetTractorTarget(nullptr);
+
+    ObjectiveUpdate::Run(*scavenge);
+    ASSERT_TRUE(scavenge->GetIsRoaming());
+    EXPECT_EQ(scavenge->GetRoamPosition(), pod->GetTransform().GetPosition());
+    // A reset of the target keeps to the same leg rather than to the origin of the world.
+    scavenge->ResetTargetPosition();
+    EXPECT_EQ(group->GetTarget().ArrivalThreshold, AIActiveScavengeObjective::RoamArrivalThreshold);
+    EXPECT_EQ(scavenge->GetRoamPosition(), pod->GetTransform().GetPosition());
+
+    // The destination is not saved; a loaded scavenger draws a leg of its own sector.
+    const Ref<AIActiveScavengeObjective> loaded = start<AIActiveScavengeObjective>(*group, *definition);
+    loaded->SetIsRoaming(true);
+    loaded->SetRoamExpireTime(engine->ScenarioElapsedTime + 100);
+    loaded->OnLoaded();
+    EXPECT_EQ(loaded->GetRoamPosition(), station->GetUnit()->GetTransform().GetPosition());
+}
+
+TEST_F(Collecting, AChosenAsteroidIsApproachedAtItsStandOffFromTheStart) {
+    const Ref<Asteroid> asteroid = addAsteroid({1000, 0, 0});
+    const Ref<MineObjective> definition = makeDefinition<MineObjective>();
+    const Ref<AIActiveMineObjective> mine = start<AIActiveMineObjective>(*group, *definition);
+    ASSERT_EQ(mine->GetMineTarget(), asteroid);
+    ASSERT_EQ(mine->GetState(), AIActiveMineObjective::MineObjectiveState::MoveToTarget);
+    EXPECT_EQ(asteroid->GetAssignedGroups().size(), 1U);
+    const Vec3 parking = group->GetTarget().GetTargetPosition();
+    const float standOff = Distance(parking, asteroid->GetUnit()->GetTransform().GetPosition());
+    EXPECT_GE(standOff, AIActiveMineObjective::MinDistanceFromMine);
+    EXPECT_LE(standOff, AIActiveMineObjective::MaxDistanceFromMine);
+    EXPECT_NEAR(standOff, mine->GetRandomDistanceFromAsteroid(), 0.01);
+}
+
+TEST_F(Collecting, ALeaderWithoutMiningGearEndsTheObjectiveOnArrival) {
+    const Ref<Asteroid> asteroid = addAsteroid({1000, 0, 0});
+    const Ref<MineObjective> definition = makeDefinition<MineObjective>();
+    const Ref<AIActiveMineObjective> mine = start<AIActiveMineObjective>(*group, *definition);
+    ASSERT_EQ(mine->GetState(), AIActiveMineObjective::MineObjectiveState::MoveToTarget);
+    mine->OnGroupReachedTarget();
+    EXPECT_FALSE(group->GetActiveObjective());
+    EXPECT_TRUE(asteroid->GetAssignedGroups().empty());
+}
+
+TEST_F(Collecting, AMinerPrefersTheLessCrowdedOfTwoEqualAsteroids) {
+    const Ref<Asteroid> crowded = addAsteroid({1100, 0, 0});
+    const Ref<Asteroid> free = addAsteroid({-900, 0, 0});
+    for (int i = 0; i < 2; ++i)
+        crowded->AssignGroup(*makeGroup(traders.Get(), *home));
+    // A full hold keeps the miner from choosing, and so from crowding one of them itself, as it starts.
+    ship->GetCargoBayComponent()->AddToCargo(*food, static_cast<int>(49 / food->Volume));
+    const Ref<MineObjective> definition = makeDefinition<MineObjective>();
+    const Ref<AIActiveMineObjective> mine = start<AIActiveMineObjective>(*group, *definition);
+    ASSERT_FALSE(mine->GetMineTarget());
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(mine->FindBestMineTarget(), free);
+}
+
+} // namespace
+} // namespace gatewake

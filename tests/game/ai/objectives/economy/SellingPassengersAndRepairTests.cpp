@@ -1,0 +1,180 @@
+#include "game/ai/objectives/economy/EconomyObjectiveWorld.h"
+
+#include "game/ai/objectives/definitions/economy/AutonomousTransportPassengersObjective.h"
+#include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
+#include "game/ai/objectives/definitions/economy/SellCargoObjective.h"
+#include "game/ai/objectives/economy/AIActiveAutonomousTransportPassengersObjective.h"
+#include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
+#include "game/ai/objectives/economy/AIActiveSellCargoObjective.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/passengers/PassengerGroup.h"
+#include "platform/scene/Lifetime.h"
+
+namespace gatewake {
+namespace {
+
+class Services : public EconomyObjectiveWorld {
+protected:
+    void SetUp() override {
+        EconomyObjectiveWorld::SetUp();
+        group = makeGroup(traders.Get(), *home, {100, 0, 0});
+        ship = addShip(*group, 100, {100, 0, 0});
+        guild->SetCredits(100000);
+        advanceScenario(1);
+    }
+
+    Ref<AIGroup> group;
+    Ref<Unit> ship;
+};
+
+// ---- Selling ----
+
+TEST_F(Services, AListedClassOfWhichNothingIsAboardIsNeverChosenAndTheObjectiveCompletes) {
+    addStation(*home, 0, {400, 0, 0});
+    const Ref<SellCargoObjective> definition = makeDefinition<SellCargoObjective>();
+    definition->SellOnlyListedCargos = true;
+    definition->GetSellCargoClasses() = {food};
+    const Ref<AIActiveSellCargoObjective> sell = start<AIActiveSellCargoObjective>(*group, *definition);
+    EXPECT_FALSE(sell->FindBestCargoToSell());
+    ObjectiveUpdate::Run(*sell);
+    EXPECT_FALSE(group->GetActiveObjective());
+}
+
+TEST_F(Services, CargoAboardIsTakenToTheBestBuyerAndSoldAfterTheSellingTime) {
+    const Ref<CargoTrader> buyer = addStation(*home, 0, {400, 0, 0});
+    ship->GetCargoBayComponent()->AddToCargo(*food, 20);
+    const Ref<SellCargoObjective> definition = makeDefinition<SellCargoObjective>();
+    const Ref<AIActiveSellCargoObjective> sell = start<AIActiveSellCargoObjective>(*group, *definition);
+    ObjectiveUpdate::Run(*sell);
+    ASSERT_EQ(sell->GetState(), AIActiveSellCargoObjective::SellCargoState::MoveToDock);
+    EXPECT_EQ(sell->GetTraderTarget(), buyer);
+    dock(*ship, *buyer);
+    ObjectiveUpdate::Run(*sell);
+    ASSERT_EQ(sell->GetState(), AIActiveSellCargoObjective::SellCargoState::Selling);
+    ObjectiveUpdate::Run(*sell);
+    EXPECT_EQ(countOf(*ship, *food), 20);
+    advanceScenario(121);
+    ObjectiveUpdate::Run(*sell);
+    EXPECT_EQ(countOf(*ship, *food), 0);
+    EXPECT_EQ(countOf(*buyer->GetUnit(), *food), 20);
+    EXPECT_EQ(sell->GetState(), AIActiveSellCargoObjective::SellCargoState::None);
+}
+
+TEST_F(Services, ALoadedSaleKeepsItsSavedSellingTime) {
+    const Ref<CargoTrader> buyer = addStation(*home, 0, {400, 0, 0});
+    const Ref<SellCargoObjective> definition = makeDefinition<SellCargoObjective>();
+    const Ref<AIActiveSellCargoObjective> sell = start<AIActiveSellCargoObjective>(*group, *definition);
+    sell->RestoreState(food.Get(), buyer.Get(), AIActiveSellCargoObjective::SellCargoState::Selling, 5);
+    EXPECT_EQ(sell->GetSellExpireTime(), 5);
+}
+
+// ---- Passengers ----
+
+class Passengers : public Services {
+protected:
+    Ref<PassengerGroup> addPassengers(Unit& at, Unit& destination, int count) {
+        const Ref<PassengerGroup> passengers =
+            GameObject::Create("Passengers", at.GetGameObject())->AddComponent<PassengerGroup>();
+        passengers->SetPassengerCount(count);
+        passengers->SetDestination(&destination);
+        passengers->SetCachedRevenue(500);
+        passengers->Init();
+        return passengers;
+    }
+
+    using State = AIActiveAutonomousTransportPassengersObjective::TransportObjectiveState;
+};
+
+TEST_F(Passengers, TheFareIsBookedAtTheHandOverAndTheWaitRunsOnWithoutThePassengers) {
+    const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
+    dock(*ship, *destination);
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<AutonomousTransportPassengersObjective> definition =
+        makeDefinition<AutonomousTransportPassengersObjective>();
+    const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
+        start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
+    ASSERT_EQ(taxi->GetPassengerGroup(), passengers);
+    ASSERT_EQ(taxi->GetCurrentState(), State::Transporting);
+    ObjectiveUpdate::Run(*taxi);
+    ASSERT_EQ(taxi->GetCurrentState(), State::Disembarking);
+    const std::int64_t before = traders->GetCredits();
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::PostDeliver);
+    EXPECT_GT(traders->GetCredits(), before);
+    EXPECT_FALSE(passengers);
+
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::PostDeliver);
+    advanceScenario(121);
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::None);
+}
+
+TEST_F(Passengers, PassengersThatVanishOnTheWayDropTheObjectiveToNone) {
+    const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<AutonomousTransportPassengersObjective> definition =
+        makeDefinition<AutonomousTransportPassengersObjective>();
+    const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
+        start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
+    ASSERT_EQ(taxi->GetCurrentState(), State::Transporting);
+    Destroy(Ref<GameObject>(&passengers->GetGameObject()));
+    EXPECT_TRUE(taxi->GetStatusText().empty());
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::None);
+}
+
+TEST_F(Passengers, ALoadedWaitKeepsItsSavedEndTime) {
+    const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<AutonomousTransportPassengersObjective> definition =
+        makeDefinition<AutonomousTransportPassengersObjective>();
+    const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
+        start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
+    taxi->RestoreState(passengers.Get(), State::PostPickup, 7, 3);
+    EXPECT_EQ(taxi->GetCurrentState(), State::PostPickup);
+    EXPECT_EQ(taxi->GetEndBuySellTime(), 7);
+    advanceScenario(7);
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::Transporting);
+}
+
+// ---- Repairs ----
+
+TEST_F(Services, AGroupThatCannotPayForItsRepairsStaysIdleAtTheStationAndTimesOut) {
+    stationClass->HasRepairFacilities = true;
+    const Ref<CargoTrader> station = addStation(*home, 0);
+    const Ref<DestructableUnit> hull = ship->GetGameObject().AddComponent<DestructableUnit>();
+    ship->Init();
+    hull->SetHealthNormalized(0.5f);
+    ASSERT_TRUE(AIActiveRepairGroupObjective::UnitRequiresRepair(*ship));
+    traders->SetCredits(0);
+    dock(*ship, *station);
+    const Ref<RepairAtNearestStationObjective> definition = makeDefinition<RepairAtNearestStationObjective>();
+    const Ref<AIActiveRepairAtNearestStation> repair = start<AIActiveRepairAtNearestStation>(*group, *definition);
+    for (int tick = 0; tick < 6; ++tick) {
+        RunFrames(1);
+        ObjectiveUpdate::Run(*repair);
+    }
+    ASSERT_EQ(repair->GetRepairState(), AIActiveRepairGroupObjective::AIActiveRepairGroupState::Repairing);
+    EXPECT_TRUE(repair->GetRepairHasInsufficientCredits());
+    EXPECT_TRUE(repair->IsIdle());
+    advanceScenario(definition->TimeoutTime + 1);
+    EXPECT_TRUE(repair->HasTimedOut());
+}
+
+TEST_F(Services, AnUndamagedGroupDocksAndCompletesAtTheFirstAttempt) {
+    stationClass->HasRepairFacilities = true;
+    const Ref<CargoTrader> station = addStation(*home, 0);
+    dock(*ship, *station);
+    const Ref<RepairAtNearestStationObjective> definition = makeDefinition<RepairAtNearestStationObjective>();
+    const Ref<AIActiveRepairAtNearestStation> repair = start<AIActiveRepairAtNearestStation>(*group, *definition);
+    for (int tick = 0; tick < 6 && group->GetActiveObjective(); ++tick) {
+        RunFrames(1);
+        ObjectiveUpdate::Run(*repair);
+    }
+    EXPECT_FALSE(group->GetActiveObjective());
+}
+
+} // namespace
+} // namespace gatewake
