@@ -266,8 +266,8 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     return 0;
 }
 
-const SimCommand command{"universe", "an open universe lives by itself for a while", {"--sectors", "--minutes", "--start"},
-                         &RunUniverse};
+const SimCommand command{
+    "universe", "an open universe lives by itself for a while", {"--sectors", "--minutes", "--start"}, &RunUniverse};
 
 } // namespace
 

@@ -72,9 +72,9 @@ void UniverseRecorder::Attach(EngineWQD& running) {
                                                         ++kills;
                                                 }));
     running.UnitConstructed.Subscribe(*listener, std::function<void(EngineWQD&, Unit&)>([this](EngineWQD&, Unit& unit) {
-                                          if (unit.GetUnitType() == UnitType::Station)
-                                              ++stationsBuilt;
-                                      }));
+        if (unit.GetUnitType() == UnitType::Station)
+            ++stationsBuilt;
+    }));
     for (const Ref<Faction>& faction : running.Factions)
         if (faction)
             transactions[faction->UniqueId] = {faction, faction->GetRecentTransactions()};

@@ -47,10 +47,12 @@ std::vector<std::string> read(std::string text) {
 
 } // namespace
 
-TEST(SectorNamer, OnlyCrLfSeparatesPartsWhichAreKeptExactlyAsWritten) {
+TEST(SectorNamer, EitherLineEndSeparatesPartsWhichAreKeptExactlyAsWritten) {
     EXPECT_EQ(read("Vel\r\n\r\n Dor a\r\nKes"), (std::vector<std::string>{"Vel", " Dor a", "Kes"}));
-    EXPECT_EQ(read("Vel\nDor\n"), std::vector<std::string>{"Vel\nDor\n"});
-    EXPECT_EQ(read("\r\n\r\n"), std::vector<std::string>{});
+    // A file saved with bare line feeds gives the same parts, not one part holding them all.
+    EXPECT_EQ(read("Vel\nDor\n"), (std::vector<std::string>{"Vel", "Dor"}));
+    EXPECT_EQ(read("Vel\r\nDor\nKes\r"), (std::vector<std::string>{"Vel", "Dor", "Kes\r"}));
+    EXPECT_EQ(read("\r\n\r\n\n"), std::vector<std::string>{});
 }
 
 TEST(SectorNamer, LongNamesArePlainPrefixedOrNumberedWithThreeDigitsInTheGivenShares) {

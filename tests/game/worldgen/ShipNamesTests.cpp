@@ -115,4 +115,15 @@ TEST(ShipNames, AListWithoutAFileStaysEmptyAndAReadStartsWithEveryNameFree) {
     EXPECT_EQ(names->GetUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::Any)->name, "Solo");
 }
 
+TEST(ShipNames, AnIndexFromASaveOutsideTheListRegistersNothingAndNamesNothing) {
+    const Ref<ShipNames> names = makeNames("Solo,1,1\nDuo,1,1");
+    for (const int index : {-1, 2, 1000}) {
+        names->RegisterShipName(index);
+        EXPECT_EQ(names->GetShipName(index), "") << index;
+    }
+    // Both names are still free: the bad indexes took no place in the count.
+    names->RegisterShipName(0);
+    EXPECT_EQ(names->GetUniqueShipName(ShipNameNeutraility::Any, ShipNameUsage::Any)->name, "Duo");
+}
+
 } // namespace gatewake

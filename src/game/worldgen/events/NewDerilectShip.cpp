@@ -106,8 +106,8 @@ void NewDerilectShip::Generate(bool silent) {
     if (!sector)
         return;
     const Vec3 position = SectorExtensions::GetRandomSafeDeploymentPosition(
-        *sector, NewCargoEvent::MinGateDistanceFactor, NewCargoEvent::MaxGateDistanceFactor,
-        NewCargoEvent::ClearRadius, GameController::GetInstance()->NonOVerlappingUnitsMask);
+        *sector, NewCargoEvent::MinGateDistanceFactor, NewCargoEvent::MaxGateDistanceFactor, NewCargoEvent::ClearRadius,
+        GameController::GetInstance()->NonOVerlappingUnitsMask);
     const Ref<Unit> ship = CreateAndSetupUnit(*picked.unitClass, *sector, position);
     if (!ship)
         return;
@@ -141,8 +141,8 @@ Ref<Unit> NewDerilectShip::CreateAndSetupUnit(const UnitClass& unitClass, Sector
     if (moddedSettings) {
         if (modded)
             ModdedUnitSeeder::ModUnit(*ship, *moddedSettings);
-        ModdedUnitSeeder::AddUnitEquipment(
-            *ship, *moddedSettings, Random::Shared().Range(MinRandomCargoPercentage, MaxRandomCargoPercentage));
+        ModdedUnitSeeder::AddUnitEquipment(*ship, *moddedSettings,
+                                           Random::Shared().Range(MinRandomCargoPercentage, MaxRandomCargoPercentage));
     }
     return ship;
 }

@@ -69,7 +69,8 @@ void UniverseEventsNotifierController::onUnitConstructed(EngineWQD& engine, Unit
     send(CreatePropertyConstructedMessaged(unit));
 }
 
-std::shared_ptr<PlayerActiveMessage> UniverseEventsNotifierController::CreatePropertyConstructedMessaged(Unit& unit) const {
+std::shared_ptr<PlayerActiveMessage>
+UniverseEventsNotifierController::CreatePropertyConstructedMessaged(Unit& unit) const {
     auto message = std::make_shared<PlayerActiveMessage>();
     const std::string name = classAndName(unit);
     const Ref<Sector> sector = unit.GetSector();
