@@ -1,0 +1,188 @@
+#include "game/ai/objectives/support/ObjectiveWorld.h"
+
+#include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
+#include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAIMercenary.h"
+#include "game/factions/ai/FactionAIRepairer.h"
+#include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/ai/FactionRetirer.h"
+#include "game/factions/ai/IdleUnitGrouper.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/factions/setup/FactionSettings.h"
+#include "game/engine/settings/GameSettings.h"
+
+namespace gatewake {
+namespace {
+
+class FactionAITest : public ObjectiveWorld {
+protected:
+    void SetUp() override {
+        ObjectiveWorld::SetUp();
+        settings().factionSettings = GameObject::Create("FactionSettings")->AddComponent<FactionSettings>();
+        near = AddSector("Near", 16000);
+        island = AddSector("Island", 32000);
+        Join(*home, *near);
+        shipClass = MakeClass(UnitType::Ship);
+    }
+
+    /// A faction of the given type with a plain AI under it.
+    Ref<FactionAIBase> makeAI(const std::string& name, FactionType type = FactionType::Trader) const {
+        const Ref<Faction> faction = makeFaction(name);
+        faction->factionType = type;
+        const Ref<FactionAIBase> ai =
+            GameObject::Create("AI", faction->GetGameObject())->AddComponent<FactionAIBase>();
+        ai->Init();
+        return ai;
+    }
+
+    Ref<Unit> addShip(Faction& owner, Sector& sector, const Vec3& position = {}) {
+        const Ref<Unit> ship = addUnit(*shipClass, sector, position);
+        ship->GetGameObject().AddComponent<DestructableUnit>();
+        ship->Init();
+        ship->SetFaction(&owner);
+        return ship;
+    }
+
+    Ref<Sector> near;
+    Ref<Sector> island;
+    Ref<UnitClass> shipClass;
+};
+
+TEST_F(FactionAITest, InitBindsTheAIAndGivesTheFactionSettings) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    ASSERT_TRUE(ai->GetFaction());
+    EXPECT_EQ(ai->GetFaction()->GetFactionAI(), ai);
+    EXPECT_TRUE(ai->GetFaction()->AISettings);
+    EXPECT_EQ(ai->GetEngine(), engine);
+}
+
+TEST_F(FactionAITest, NeighboursAllyOnlyWhenTheirHomesAreReachableWithinTwoJumps) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<FactionAIBase> other = makeAI("Diggers");
+    ai->HomeSector = home;
+    const Ref<FactionAttitude> attitude = ai->GetFaction()->CreateOrSetAttitude(*other->GetFaction(), 1,
+                                                                                Neutrality::Neutral);
+    ASSERT_TRUE(attitude);
+    // A home with no route to ours (jump distance -1) is out of range, however good the opinion.
+    other->HomeSector = island;
+    for (int draw = 0; draw < 100; ++draw)
+        ASSERT_FALSE(ai->AllyWithOtherFactionRandomly(*attitude));
+    other->HomeSector = near;
+    bool allied = false;
+    for (int draw = 0; draw < 100 && !allied; ++draw)
+        allied = ai->AllyWithOtherFactionRandomly(*attitude);
+    EXPECT_TRUE(allied);
+    EXPECT_TRUE(ai->GetFaction()->IsAlliedTo(other->GetFaction().Get()));
+    EXPECT_TRUE(other->GetFaction()->IsAlliedTo(ai->GetFaction().Get()));
+}
+
+TEST_F(FactionAITest, AFactionWithAnAIRefusesAShipWithoutOwnerAndAdmitsItsOwn) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Unit> station = addUnit(*stationClass, *home);
+    EXPECT_FALSE(ai->GetFaction()->RequestDock(*station, static_cast<Faction*>(nullptr)));
+    EXPECT_TRUE(ai->GetFaction()->RequestDock(*station, ai->GetFaction().Get()));
+}
+
+TEST_F(FactionAITest, EitherKindOfRepairOrderCountsAsRepairing) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const FactionAIRepairer& repairer = ai->GetRepairer();
+    const Ref<AIGroup> group = makeGroup(ai->GetFaction().Get(), *home);
+    group->EnqueueObjective(*makeDefinition<MoveToObjective>());
+    EXPECT_FALSE(repairer.IsRepairingGroup(*group));
+    // The repair check queues this kind: seeing only the manual kind would resend the same group at every check.
+    group->EnqueueObjective(*makeDefinition<RepairAtNearestStationObjective>());
+    EXPECT_TRUE(repairer.IsRepairingGroup(*group));
+    const Ref<AIGroup> manual = makeGroup(ai->GetFaction().Get(), *home);
+    manual->EnqueueObjective(*makeDefinition<ManualRepairGroupObjective>());
+    EXPECT_TRUE(repairer.IsRepairingGroup(*manual));
+}
+
+TEST_F(FactionAITest, AMercenaryTakesOnItsEmployersEnemiesAndLeavesWhenEitherSideTurnsHostile) {
+    const Ref<FactionAIBase> mercenary = makeAI("Guns", FactionType::Mercenary);
+    const Ref<Faction> employer = makeFaction("Player");
+    const Ref<Faction> enemy = makeFaction("Raiders");
+    employer->SetNeutralityWith(*enemy, Neutrality::Hostile);
+    mercenary->SetMercenaryHireInfo(MercenaryHireInfo{employer, engine->ScenarioElapsedTime + 3600});
+    FactionAIMercenary::Update(*mercenary);
+    EXPECT_TRUE(mercenary->GetFaction()->IsHostileTo(enemy.Get()));
+    ASSERT_TRUE(mercenary->GetMercenaryHireInfo());
+
+    // The employer turning on the mercenary ends the hire at once, before its attitudes are copied.
+    employer->SetNeutralityWith(*mercenary->GetFaction(), Neutrality::Hostile);
+    FactionAIMercenary::Update(*mercenary);
+    EXPECT_FALSE(mercenary->GetMercenaryHireInfo());
+
+    // So does the mercenary turning on the employer.
+    employer->SetNeutralityWith(*mercenary->GetFaction(), Neutrality::Neutral);
+    mercenary->SetMercenaryHireInfo(MercenaryHireInfo{employer, engine->ScenarioElapsedTime + 3600});
+    mercenary->GetFaction()->SetNeutralityWith(*employer, Neutrality::Hostile);
+    FactionAIMercenary::Update(*mercenary);
+    EXPECT_FALSE(mercenary->GetMercenaryHireInfo());
+}
+
+TEST_F(FactionAITest, ALoneShipFactionRetiresOnceThoughEachShipItLosesWouldRetireItAgain) {
+    const Ref<FactionAIBase> ai = makeAI("Freelancer", FactionType::BountyHunter);
+    ai->GetAISettings()->PreferSingleShip = true;
+    const Ref<Faction> faction = ai->GetFaction();
+    const Ref<Unit> first = addShip(*faction, *home);
+    const Ref<Unit> second = addShip(*faction, *home, {200, 0, 0});
+    FactionRetirer::RetireFaction(*faction);
+    EXPECT_FALSE(FactionRetirer::IsRetiring(*faction));
+    EXPECT_FALSE(faction->IsValidInGame());
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_TRUE(second->IsDestroyed());
+}
+
+TEST_F(FactionAITest, AFactionRetiresWhenEmptyOldEnoughAndIdleLongEnough) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Faction> faction = ai->GetFaction();
+    Faction::GetFactionSettings().FactionRetireMinFactionAge = 600;
+    engine->ScenarioElapsedTime = 1000;
+    faction->SetSpawnTime(0);
+    ai->SetLastBuiltUnitTime(500);
+    EXPECT_FALSE(FactionRetirer::ShouldRetireFaction(*faction));
+    ai->SetLastBuiltUnitTime(399);
+    EXPECT_TRUE(FactionRetirer::ShouldRetireFaction(*faction));
+    faction->SetSpawnTime(500);
+    EXPECT_FALSE(FactionRetirer::ShouldRetireFaction(*faction));
+    // A bandit needs only to be old enough.
+    faction->factionType = FactionType::Bandit;
+    faction->SetSpawnTime(0);
+    ai->SetLastBuiltUnitTime(1000);
+    EXPECT_TRUE(FactionRetirer::ShouldRetireFaction(*faction));
+}
+
+TEST_F(FactionAITest, IdleShipsGroupAroundTheirSeedOnly) {
+    const Ref<Faction> faction = makeFaction("Haulers");
+    const Ref<Unit> a = addShip(*faction, *home, {0, 0, 0});
+    const Ref<Unit> b = addShip(*faction, *home, {1000, 0, 0});
+    const Ref<Unit> c = addShip(*faction, *home, {1000, 0, 2000});
+    const Ref<Unit> elsewhere = addShip(*faction, *near);
+    const auto groups = IdleUnitGrouper::GetIdleUnitGroups({a, b, c, elsewhere}, 1, 3, 1500, true);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].Units, (std::vector<Ref<Unit>>{a, b}));
+    EXPECT_EQ(groups[1].Units, (std::vector<Ref<Unit>>{c}));
+    EXPECT_EQ(groups[2].Units, (std::vector<Ref<Unit>>{elsewhere}));
+    // Candidates below the minimum are dropped, so each ship then gets a group of its own.
+    EXPECT_TRUE(IdleUnitGrouper::GetIdleUnitGroups({c, elsewhere}, 2, 2, 1500, true).empty());
+}
+
+TEST_F(FactionAITest, GroupAggressionFollowsTheFactionType) {
+    const struct {
+        FactionType type;
+        float aggression;
+    } cases[] = {{FactionType::Trader, 0.25f},       {FactionType::Navy, 0.575f},
+                 {FactionType::EquipmentDealer, 0.1f}, {FactionType::Mercenary, 0.6f},
+                 {FactionType::Explorer, 0.3f}};
+    for (const auto& c : cases) {
+        const Ref<FactionAIBase> ai = makeAI("Faction", c.type);
+        ai->GetFaction()->Agression = 0.5f;
+        EXPECT_FLOAT_EQ(ai->GetGroupDefaultAggression(), c.aggression) << EnumName(c.type);
+    }
+}
+
+} // namespace
+} // namespace gatewake
