@@ -99,9 +99,8 @@ Ref<Mission> BreakdownMissionSpec::createMission() {
     const Ref<Unit> station = GetUnit();
     const Ref<Faction> faction = GetFaction();
     const Ref<FactionAIBase> factionAi = faction ? faction->GetFactionAI() : nullptr;
-    // The ship needs a pilot from the faction's AI; the generator makes these offers only for such factions.
     if (!MissionDataPrefab || !MissionDataPrefab->MissionPrefab || !BreakdownUnitClass ||
-        !BreakdownUnitClass->UnitPrefab || !BreakdownDestinationSector || !station || !factionAi)
+        !BreakdownUnitClass->UnitPrefab || !BreakdownDestinationSector || !station)
         return nullptr;
     const Ref<Mission> made = Instantiate(MissionDataPrefab->MissionPrefab);
     const Ref<BreakdownMission> mission = made ? made.As<BreakdownMission>() : nullptr;
@@ -121,6 +120,10 @@ Ref<Mission> BreakdownMissionSpec::createMission() {
     ship->GetGameObject().SetParent(&sector.GetGameObject());
     ship->GetTransform().SetPosition(BreakdownDestinationPosition);
     ship->SetSector(&sector);
+    // The pilot and the exclusion come from the faction's AI; the generator makes these offers only for factions
+    // that have one.
+    if (!factionAi)
+        return mission;
     if (const Ref<Person> pilotTemplate = factionAi->GetPilotTemplate())
         if (const Ref<Person> pilot = WorldHelper::SpawnRandomizedPilot(*pilotTemplate)) {
             pilot->SetFaction(faction.Get());
