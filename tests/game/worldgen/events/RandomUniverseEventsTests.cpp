@@ -59,7 +59,7 @@ TEST_F(RandomUniverseEventsTest, ANewGameSchedulesTheFirstEventWithinTheLongestI
 }
 
 TEST_F(RandomUniverseEventsTest, ADueEventFiresOnlyWhilePlayingAndTheNextComesWithinTheIntervals) {
-    world->SetObjectiveState(ScenarioState::Intro);
+    world->SetObjectiveState(ScenarioState::Completing);
     events->NextEventTime = now() - 1;
     RunFrames(3);
     EXPECT_TRUE(podsOf("Food").empty());

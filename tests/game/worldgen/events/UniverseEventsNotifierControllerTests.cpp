@@ -85,7 +85,9 @@ TEST_F(UniverseEventsNotifierTest, NoNoticeForThePlayersOwnShipItsOwnFireOrWhatT
     attack(*playerShip, raider, union_);
     const Ref<Unit> away = mine("Drift", {0, 0, 0});
     attack(*away, nullptr, engine->GetLocalFaction());
-    const Ref<Unit> near = mine("Haven", playerShip->GetTransform().GetPosition() + Vec3{800, 0, 0});
+    const Vec3 playerOffset =
+        playerShip->GetTransform().GetPosition() - sectorNamed("Haven")->GetTransform().GetPosition();
+    const Ref<Unit> near = mine("Haven", playerOffset + Vec3{800, 0, 0});
     attack(*near, raider, union_);
     EXPECT_EQ(messages(), 0u);
 

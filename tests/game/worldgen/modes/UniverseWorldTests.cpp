@@ -35,7 +35,9 @@ TEST_F(UniverseWorldTest, TheLoneStartGivesItsCreditsAndPutsItsShipAtTheMarkerOn
     EXPECT_EQ(ship->GetUnitClass()->GetClassName(false), "Kestrel");
     EXPECT_EQ(ship->GetFaction(), engine->GetLocalFaction());
     EXPECT_EQ(ship->GetSector(), sectorNamed("Haven"));
-    EXPECT_THAT(ship->GetTransform().GetPosition(), IsNear(Vec3(400, 0, -200), 0.01));
+    // The sectors are spread out before the start: the marker stands where its sector now is.
+    EXPECT_THAT(ship->GetTransform().GetPosition(),
+                IsNear(sectorNamed("Haven")->GetTransform().GetPosition() + Vec3(400, 0, -200), 0.01));
     EXPECT_NEAR(ship->GetDestructable()->GetHealthNormalized(), 0.5, 0.001);
     // The marker that makes no unit leaves the virtue of the one that did.
     EXPECT_FLOAT_EQ(engine->GetLocalFaction()->Virtue, 0.3f);
