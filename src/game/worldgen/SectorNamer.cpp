@@ -14,7 +14,6 @@ GATEWAKE_COMPONENT(SectorNamer);
 
 namespace {
 
-constexpr std::string_view partSeparator = "\r\n";
 /// The numbers behind a name always have three digits.
 constexpr int lowestNumber = 100;
 constexpr int numberEnd = 972;
@@ -56,17 +55,20 @@ void SectorNamer::LoadNames() {
 }
 
 std::vector<std::string> SectorNamer::ReadNames(const TextAsset& t) {
-    // Parts are kept exactly as written, inner and outer spaces alike; only CR LF separates them.
+    // Parts are kept exactly as written, inner and outer spaces alike. Lines may end in CR LF or in a bare LF: a file
+    // saved by another editor must not turn into one single part.
     std::vector<std::string> parts;
     std::string_view text = t.Text;
     while (!text.empty()) {
-        const std::size_t end = text.find(partSeparator);
-        const std::string_view part = text.substr(0, end);
+        const std::size_t end = text.find('\n');
+        std::string_view part = text.substr(0, end);
+        if (end != std::string_view::npos && part.ends_with('\r'))
+            part.remove_suffix(1);
         if (!part.empty())
             parts.emplace_back(part);
         if (end == std::string_view::npos)
             break;
-        text.remove_prefix(end + partSeparator.size());
+        text.remove_prefix(end + 1);
     }
     return parts;
 }

@@ -1,5 +1,6 @@
 #include "game/worldgen/ShipNames.h"
 
+#include "game/util/LogWrapper.h"
 #include "platform/content/TextAsset.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -71,7 +72,8 @@ void ShipNames::LoadNamesFromFile() {
     }
     names = std::move(loaded);
     usedNamesCount = 0;
-    Log::Info("Loaded {0} ship names", static_cast<int>(names.size()));
+    if (LogWrapper::LogMsgs())
+        Log::Info("Loaded {0} ship names", static_cast<int>(names.size()));
 }
 
 std::optional<ShipNames::Found> ShipNames::GetUniqueShipName(ShipNameNeutraility neutralityFlags,
@@ -110,6 +112,10 @@ void ShipNames::DeregisterShipName(int index) {
 }
 
 const std::string& ShipNames::GetShipName(int index) const {
+    // A saved index may lie outside the list now loaded: it names nothing.
+    static const std::string noName;
+    if (index < 0 || index >= GetCount())
+        return noName;
     return names[index].Name;
 }
 

@@ -42,6 +42,7 @@ public:
     void RegisterShipName(int index);
     /// Does nothing for an index outside the list or a name not in use.
     void DeregisterShipName(int index);
+    /// Empty for an index outside the list, such as one from a save made with a longer list.
     const std::string& GetShipName(int index) const;
     int GetCount() const { return static_cast<int>(names.size()); }
 

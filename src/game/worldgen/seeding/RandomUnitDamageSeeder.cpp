@@ -15,7 +15,7 @@
 namespace gatewake {
 
 void RandomUnitDamageSeeder::Seed(WorldBase& world, const OrderedSet<int>&, const WorldSeedSettings& settings) {
-    const std::vector<Ref<Faction>> factions = world.GetEngine()->Factions;
+    const std::vector<Ref<Faction>> factions = EngineWQD::GetInstance()->Factions;
     for (const Ref<Faction>& faction : factions)
         if (faction && faction->GetFactionAI() && !faction->IsPlayerFaction())
             FactionSeedDamageToShips(world, *faction, settings);

@@ -87,13 +87,13 @@ void WorldSeeder::LogMessage(std::string_view message) const {
         Log::Info("WorldSeeder: {0}", message);
 }
 
-void WorldSeeder::SeedWorld(WorldBase& world) {
+void WorldSeeder::SeedWorld([[maybe_unused]] WorldBase& world) {
     GetWorldGroups(world);
     if (SeedSectorsEnabled)
         SeedSectors(world);
     if (worldPopulator) {
         LogMessage("Populating world");
-        worldPopulator->Populate(*world.GetEngine(),
+        worldPopulator->Populate(*EngineWQD::GetInstance(),
                                  required(settings->worldPopulatorSettings, "world populator settings"));
     }
     if (SeedFactionsEnabled)
@@ -135,25 +135,25 @@ void WorldSeeder::SeedWorld(WorldBase& world) {
         RandomUnitDamageSeeder::Seed(world, groupsToKeep, *settings);
     if (SeedSpawnPoints) {
         LogMessage("Seeding spawn points...");
-        SpawnPointSeeder::CreateSpawnPoints(*world.GetEngine(),
+        SpawnPointSeeder::CreateSpawnPoints(*EngineWQD::GetInstance(),
                                             required(settings->worldPopulatorSettings, "world populator settings"));
     }
-    for (const Ref<Sector>& sector : world.GetEngine()->GetSectors())
+    for (const Ref<Sector>& sector : EngineWQD::GetInstance()->GetSectors())
         if (sector)
             sector->SeparateOverlappingUnits();
     groupsToKeep.Clear();
 }
 
-void WorldSeeder::GetWorldGroups(WorldBase& world) {
+void WorldSeeder::GetWorldGroups([[maybe_unused]] WorldBase& world) {
     groupsToKeep.Clear();
-    for (const Ref<Sector>& sector : world.GetEngine()->GetSectors())
+    for (const Ref<Sector>& sector : EngineWQD::GetInstance()->GetSectors())
         if (sector)
             for (const Ref<AIGroup>& group :
                  sector->GetGameObject().GetComponentsInChildren<AIGroup>(Inactive::Include))
                 groupsToKeep.Add(group->UniqueId);
 }
 
-void WorldSeeder::SeedSectors(WorldBase& world) {
+void WorldSeeder::SeedSectors([[maybe_unused]] WorldBase& world) {
     LogMessage("Seeding sectors...");
     LogMessage("Creating world..");
     if (!worldGenerator)
@@ -163,19 +163,19 @@ void WorldSeeder::SeedSectors(WorldBase& world) {
     LogMessage("Creating sectors and wormholes...");
     const WorldPopulatorSettings& populatorSettings =
         required(settings->worldPopulatorSettings, "world populator settings");
-    SectorCreator::CreateSectorsAndWormholes(nullptr, nodes, *world.GetEngine(), populatorSettings);
+    SectorCreator::CreateSectorsAndWormholes(nullptr, nodes, *EngineWQD::GetInstance(), populatorSettings);
     SectorCreator::DetermineSectorTypes(populatorSettings);
 }
 
-void WorldSeeder::SeedFactions(WorldBase& world) {
+void WorldSeeder::SeedFactions([[maybe_unused]] WorldBase& world) {
     LogMessage("Seeding factions...");
     if (world.factionSpawner && world.factionSpawner->SeedOnNewGame)
         world.factionSpawner->Seed(*settings);
 }
 
-void WorldSeeder::SeedStations(WorldBase& world) {
+void WorldSeeder::SeedStations([[maybe_unused]] WorldBase& world) {
     Random& random = Random::Shared();
-    const std::vector<Ref<Faction>> factions = world.GetEngine()->Factions;
+    const std::vector<Ref<Faction>> factions = EngineWQD::GetInstance()->Factions;
     for (const Ref<Faction>& faction : factions) {
         // One draw for every faction, also for those skipped, so that the draws do not depend on the AIs.
         const float draw = random.Value();
@@ -184,7 +184,7 @@ void WorldSeeder::SeedStations(WorldBase& world) {
         const Ref<FactionAIBase> ai = faction->GetFactionAI();
         if (!(draw < settings->InitialStationPopulation) || !ai)
             continue;
-        const Ref<FactionAISettings> aiSettings = ai->GetAISettings();
+        const Ref<FactionAISettings> aiSettings = faction->AISettings;
         if (aiSettings && aiSettings->PreferSingleShip)
             continue;
         while (const std::optional<StationBuild> build = ai->GetNextStationBuild(seededStationsRequireCredits)) {
@@ -208,9 +208,9 @@ void WorldSeeder::SeedStations(WorldBase& world) {
     }
 }
 
-void WorldSeeder::SeedPassengers(WorldBase& world) {
+void WorldSeeder::SeedPassengers([[maybe_unused]] WorldBase& world) {
     Random& random = Random::Shared();
-    const std::vector<Ref<Unit>> units = world.GetEngine()->GetUnits();
+    const std::vector<Ref<Unit>> units = EngineWQD::GetInstance()->GetUnits();
     for (const Ref<Unit>& unit : units) {
         if (!unit || !PassengerManager::ShouldCreatePassengersAtUnit(*unit))
             continue;
@@ -222,14 +222,14 @@ void WorldSeeder::SeedPassengers(WorldBase& world) {
     }
 }
 
-void WorldSeeder::AutoNameAllEngineUnits(WorldBase& world) {
-    for (const Ref<Unit>& unit : world.GetEngine()->GetUnits())
+void WorldSeeder::AutoNameAllEngineUnits([[maybe_unused]] WorldBase& world) {
+    for (const Ref<Unit>& unit : EngineWQD::GetInstance()->GetUnits())
         if (unit)
             unit->AutoNameGameObject();
 }
 
-void WorldSeeder::FactionSetSpawnTime(WorldBase& world) {
-    for (const Ref<Faction>& faction : world.GetEngine()->Factions)
+void WorldSeeder::FactionSetSpawnTime([[maybe_unused]] WorldBase& world) {
+    for (const Ref<Faction>& faction : EngineWQD::GetInstance()->Factions)
         if (faction)
             faction->SetSpawnTimeToCurrent();
 }

@@ -33,9 +33,9 @@ namespace {
 /// Seeding builds one ship per turn of the rotation.
 constexpr int SeedingBuildCap = 1;
 
-std::vector<Ref<Faction>> factionsWithAI(const WorldBase& world) {
+std::vector<Ref<Faction>> factionsWithAI(const WorldBase&) {
     std::vector<Ref<Faction>> factions;
-    for (const Ref<Faction>& faction : world.GetEngine()->Factions)
+    for (const Ref<Faction>& faction : EngineWQD::GetInstance()->Factions)
         if (faction && faction->GetFactionAI())
             factions.push_back(faction);
     return factions;
@@ -80,8 +80,7 @@ void WorldSeeder::SeedFactionShips(WorldBase& world) {
 }
 
 float WorldSeeder::GetRpMultiplier(const Faction& faction) const {
-    const Ref<FactionAIBase> ai = faction.GetFactionAI();
-    const Ref<FactionAISettings> aiSettings = ai ? ai->GetAISettings() : nullptr;
+    const Ref<FactionAISettings> aiSettings = faction.AISettings;
     if (aiSettings && aiSettings->PreferSingleShip)
         return 1;
     const float power = faction.factionType == FactionType::Bandit ? settings->BanditsRpUsedOnNewGamePower
@@ -129,7 +128,7 @@ void WorldSeeder::SeedFactionBounties(WorldBase& world) {
         const Ref<FactionTypeInfo> typeInfo = ai->GetFactionTypeInfo();
         if (!typeInfo)
             continue;
-        const Ref<FactionAISettings> aiSettings = ai->GetAISettings();
+        const Ref<FactionAISettings> aiSettings = faction->AISettings;
         const float preference = aiSettings ? aiSettings->PreferenceToPlaceBounty : 0;
         FactionBountySeeder::Seed(*faction,
                                   preference * typeInfo->ProbabilityOfBountySeededOnPilots * faction->Agression);

@@ -19,8 +19,8 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(WorldTraderCargoSeeder);
 
-void WorldTraderCargoSeeder::Seed(WorldBase& world, const WorldTraderCargoSeederSettings& settings) {
-    const std::vector<Ref<CargoTrader>> traders = world.GetEngine()->Traders;
+void WorldTraderCargoSeeder::Seed([[maybe_unused]] WorldBase& world, const WorldTraderCargoSeederSettings& settings) {
+    const std::vector<Ref<CargoTrader>> traders = EngineWQD::GetInstance()->Traders;
     for (const Ref<CargoTrader>& trader : traders)
         if (trader)
             SpawnCargo(trader->GetUnitComponents().Get(), settings);

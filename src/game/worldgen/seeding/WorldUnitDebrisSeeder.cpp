@@ -38,7 +38,7 @@ void WorldUnitDebrisSeeder::Awake() {
 
 void WorldUnitDebrisSeeder::world_NewGame(WorldBase& sender) {
     sender.NewGame.Unsubscribe(*this, &WorldUnitDebrisSeeder::world_NewGame);
-    const std::vector<Ref<Sector>> sectors = sender.GetEngine()->GetSectors();
+    const std::vector<Ref<Sector>> sectors = EngineWQD::GetInstance()->GetSectors();
     for (const Ref<Sector>& sector : sectors) {
         if (!sector)
             continue;
