@@ -49,6 +49,7 @@ protected:
         const Ref<CargoTrader> trader = object.AddComponent<CargoTrader>();
         trader->PriceSetter = setter;
         station->SetFaction(guild.Get());
+        station->SetEngine(engine.Get());
         holder->Init();
         if (food > 0)
             bay->AddToCargo(*this->food, food);
