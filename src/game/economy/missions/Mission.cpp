@@ -188,8 +188,9 @@ void Mission::ForceFailed() {
 }
 
 Faction* Mission::giverInGame() const {
+    // A retired faction has left its engine; its attitudes are no longer kept.
     Faction* giver = MissionGiverFaction.Get();
-    return giver && !giver->IsDoomed() ? giver : nullptr;
+    return giver && !giver->IsDoomed() && giver->IsValidInGame() ? giver : nullptr;
 }
 
 void Mission::Finish(bool accomplished) {

@@ -192,13 +192,15 @@ TEST_F(Missions, AnOfferWhoseStationsHaveNoRouteIsDestroyedAndMakesNoOffer) {
     EXPECT_EQ(manager->GetUnitMissionSpecCount(*homeStation), 1);
 }
 
-TEST_F(Missions, ADestroyJobKeepsATitleOnceItsTargetFactionIsGone) {
+TEST_F(Missions, ADestroyJobKeepsATitleOnceItsTargetFactionHasRetired) {
     const Ref<DestroyUnitsMission> mission = makeMission<DestroyUnitsMission>();
     const Ref<Faction> raiders = GameObject::Create("Raiders")->AddComponent<Faction>();
     raiders->ShortName = "Raiders";
+    raiders->SetEngine(engine.Get());
     mission->SetTargetFaction(raiders.Get());
     EXPECT_EQ(mission->CalculateTitle(), "Destroy Raiders ships");
-    DestroyImmediate(Ref<GameObject>(&raiders->GetGameObject()));
+    // A retired faction leaves its engine.
+    raiders->SetEngine(nullptr);
     EXPECT_EQ(mission->CalculateTitle(), "Job");
     EXPECT_EQ(mission->GetMissionObjectiveText(*mission->Objectives[0]), "First step");
 }

@@ -44,7 +44,7 @@ void DestroyUnitsMission::SetTargetGroup(AIGroup* value) {
 
 std::string DestroyUnitsMission::CalculateTitle() const {
     // The target faction may have retired by the time "Mission Failed" asks for the title.
-    if (!targetFaction)
+    if (!targetFaction || !targetFaction->IsValidInGame())
         return Mission::CalculateTitle();
     return Format("Destroy {0} ships", targetFaction->GetShortNameElseLong());
 }
@@ -56,7 +56,7 @@ void DestroyUnitsMission::AddWaypointsToList(std::vector<PlayerWaypoint>& waypoi
 }
 
 std::string DestroyUnitsMission::GetMissionObjectiveText(const MissionObjective& objective) const {
-    if (&objective != DestroyShipsObjective.Get() || !targetFaction || !targetSector)
+    if (&objective != DestroyShipsObjective.Get() || !targetFaction || !targetFaction->IsValidInGame() || !targetSector)
         return Mission::GetMissionObjectiveText(objective);
     return Format("Destroy {0} ships in the {1} sector",
                   MissionText::Colored(targetFaction->GetShortNameElseLong(), MissionText::Kind::Faction),
