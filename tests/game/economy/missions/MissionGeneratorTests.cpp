@@ -1,0 +1,69 @@
+#include "game/universe/support/Universe.h"
+
+#include "game/ai/groups/AIGroupSpawnParams.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/missions/MissionManager.h"
+#include "game/economy/missions/generators/CourierMissionGenerator.h"
+#include "game/economy/missions/generators/DestroyShipsMissionGenerator.h"
+#include "game/factions/Faction.h"
+
+namespace gatewake {
+namespace {
+
+using MissionGenerators = Universe;
+
+TEST_F(MissionGenerators, ADestroyGroupTakesShipsUntilTheirCostReachesThePowerOrTheCountLimit) {
+    const Ref<DestroyShipsMissionGenerator> generator =
+        GameObject::Create("Destroy")->AddComponent<DestroyShipsMissionGenerator>();
+    const Ref<UnitClass> dear = MakeClass(UnitType::Ship);
+    dear->SaleCost = 40000;
+    const Ref<UnitClass> cheap = MakeClass(UnitType::Ship);
+    cheap->SaleCost = 1000;
+    struct Case {
+        Ref<UnitClass> unitClass;
+        float power;
+        std::size_t ships;
+    };
+    for (const Case& test : {Case{dear, 30000, 1}, Case{cheap, 30000, 5}, Case{cheap, 2500, 3}, Case{cheap, 0, 0}}) {
+        AIGroupSpawnParams params;
+        generator->FillShips(params, {test.unitClass}, test.power);
+        EXPECT_EQ(params.Ships.size(), test.ships) << test.unitClass->SaleCost << " against " << test.power;
+    }
+}
+
+TEST_F(MissionGenerators, ACourierLoadFitsTheLimitsAndAClassWithoutVolumeGivesNone) {
+    const Ref<CourierMissionGenerator> generator =
+        GameObject::Create("Courier")->AddComponent<CourierMissionGenerator>();
+    const Ref<CargoClass> crates = GameObject::Create("Crates")->AddComponent<CargoClass>();
+    crates->Volume = 2;
+    for (int i = 0; i < 50; ++i) {
+        const int quantity = generator->DetermineCargoQuantity(*crates);
+        EXPECT_GE(quantity, 3);
+        EXPECT_LE(quantity, 60);
+    }
+    crates->Volume = 0;
+    const ExpectedError error("Cargo volume is not greater than zero");
+    EXPECT_EQ(generator->DetermineCargoQuantity(*crates), 0);
+}
+
+TEST_F(MissionGenerators, AStationWhoseClassMakesNoMissionsGetsNoOffersAndNoAttempt) {
+    const Ref<GameObject> managerObject = GameObject::Create("Manager");
+    const Ref<MissionManager> manager = managerObject->AddComponent<MissionManager>();
+    manager->MissionTypes.push_back({});
+    const Ref<Sector> sector = AddSector("Home", 0);
+    const Ref<Unit> station = AddUnit(*stationClass, *sector, {});
+    const Ref<Faction> guild = GameObject::Create("Guild")->AddComponent<Faction>();
+    guild->SetEngine(engine.Get());
+    station->SetFaction(guild.Get());
+    EXPECT_EQ(manager->GetPreferredMissionCount(*station), 0);
+    // With no generator at all, an attempt would warn that none can make the kind.
+    manager->ReplenishUnitMissions(*station);
+    EXPECT_EQ(manager->GetUnitMissionSpecCount(*station), 0);
+    stationClass->GenerateMissions = true;
+    const int preferred = manager->GetPreferredMissionCount(*station);
+    EXPECT_GE(preferred, 5);
+    EXPECT_LE(preferred, 8);
+}
+
+} // namespace
+} // namespace gatewake
