@@ -8,6 +8,7 @@
 #include "game/worldgen/sectors/WorldPopulator.h"
 #include "game/worldgen/seeding/WorldSeeder.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Lifetime.h"
 
 #include <chrono>
 
@@ -21,11 +22,12 @@ class NewUniverseSeeding : public NewUniverse {
 protected:
     void SetUp() override {
         NewUniverse::SetUp();
-        const Ref<GameObject> object = GameObject::Create("Seeder");
-        seeder = object->AddComponent<WorldSeeder>();
-        seeder->worldGenerator = generator;
-        seeder->worldPopulator = object->AddComponent<WorldPopulator>();
-        seeder->SetSettings(seedSettings.Get());
+        // The seeding as the game's world scenes place it.
+        const Ref<GameObject> seeding =
+            Instantiate(Resources::Load("Prefabs/WorldData/WorldSeeding"), Ref<GameObject>(&world->GetGameObject()));
+        seeder = seeding->GetComponent<WorldSeeder>();
+        ASSERT_TRUE(seeder && seeder->worldGenerator && seeder->worldPopulator && seeder->TraderCargoSeeder);
+        ASSERT_EQ(seeder->GetSettings(), seedSettings);
         world->Seeder = seeder;
     }
 
