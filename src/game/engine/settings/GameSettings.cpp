@@ -16,6 +16,7 @@
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/settings/WealthLevels.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/factions/ai/MercenarySettings.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
@@ -36,7 +37,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("AutoSaveSettings", autoSaveSettings, Optional);
     fields("PassengerFareSettings", passengerFareSettings);
     fields("ModdedUnitSettings", moddedUnitSettings);
-    // TODO(scripting): fields("MercenarySettings", mercenarySettings);
+    fields("MercenarySettings", mercenarySettings, Optional);
     fields("DialogEventSettings", dialogEventSettings, Optional);
     fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings, Optional);
