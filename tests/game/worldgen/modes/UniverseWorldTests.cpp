@@ -100,6 +100,20 @@ TEST_F(UniverseWorldTest, AStartTypeWithoutMarkersStartsThePlayerWithoutAShip) {
     EXPECT_FALSE(engine->GetPlayerUnit());
 }
 
+TEST_F(UniverseWorldTest, OnlyMiscUnitsThatHandOutRequisitionPointsAreRemovedAtTheStart) {
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Lone")));
+    RunFrames(1);
+    bool beacon = false;
+    bool spent = false;
+    for (const Ref<Unit>& unit : engine->GetUnits()) {
+        beacon = beacon || (unit && unit->GetGameObject().GetName() == "Beacon");
+        spent = spent || (unit && unit->GetGameObject().GetName() == "SpentBeacon");
+    }
+    EXPECT_FALSE(beacon);
+    EXPECT_TRUE(spent);
+    EXPECT_TRUE(unitNamed("HavenStation"));
+}
+
 TEST_F(UniverseWorldTest, LoadDataOfAnotherKindOrWithoutAStartTypeFailsTheStart) {
     auto skirmish = std::make_shared<SkirmishScenarioData>();
     skirmish->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/UniverseTest/Scenario");
