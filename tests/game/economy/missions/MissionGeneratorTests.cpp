@@ -5,6 +5,8 @@
 #include "game/economy/missions/MissionManager.h"
 #include "game/economy/missions/generators/CourierMissionGenerator.h"
 #include "game/economy/missions/generators/DestroyShipsMissionGenerator.h"
+#include "game/economy/passengers/PassengerFareCalculator.h"
+#include "game/economy/passengers/PassengerFareSettings.h"
 #include "game/factions/Faction.h"
 
 namespace gatewake {
@@ -63,6 +65,30 @@ TEST_F(MissionGenerators, AStationWhoseClassMakesNoMissionsGetsNoOffersAndNoAtte
     const int preferred = manager->GetPreferredMissionCount(*station);
     EXPECT_GE(preferred, 5);
     EXPECT_LE(preferred, 8);
+}
+
+TEST_F(MissionGenerators, AFareGrowsWithTheDistanceAndFallsBackToTheBaseWithoutARoute) {
+    const Ref<Sector> home = AddSector("Home", 0);
+    const Ref<Sector> near = AddSector("Near", 16000);
+    const Ref<Sector> island = AddSector("Island", 32000);
+    Join(*home, *near);
+    const Ref<Unit> source = AddUnit(*stationClass, *home, {});
+    const Ref<Unit> nearStation = AddUnit(*stationClass, *near, {});
+    const Ref<Unit> islandStation = AddUnit(*stationClass, *island, {});
+    const PassengerFareSettings settings;
+    for (int i = 0; i < 20; ++i) {
+        const int fare = PassengerFareCalculator::CalculateFare(*source, *nearStation, 4, settings);
+        EXPECT_EQ(fare % settings.Rounding, 0);
+        // At least 4 x 1.75 x (150 + a quarter of the distance, over 5000), at most twice that.
+        EXPECT_GT(fare, 4 * 1.75 * (150 + 0.25 * 5000));
+        EXPECT_LE(fare, 2 * 4 * 1.75 * (150 + 0.25 * 40000));
+    }
+    const ExpectedError noRoute("Could not calculate a path");
+    const ExpectedError noDistance("Failed to calculate distance");
+    const ExpectedError noFare("Could not determine passenger fare");
+    const int fallback = PassengerFareCalculator::CalculateFare(*source, *islandStation, 4, settings);
+    EXPECT_GE(fallback, 4 * 1.75 * 150 - 5);
+    EXPECT_LE(fallback, 2 * 4 * 1.75 * 150 + 5);
 }
 
 } // namespace

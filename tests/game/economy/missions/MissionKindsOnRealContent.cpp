@@ -235,6 +235,18 @@ TEST_F(MissionKindsOnRealContent, ARecoveryFailsWhenItsShipIsLostAndKeepsItsTitl
     }
 }
 
+TEST_F(MissionKindsOnRealContent, AMissionWhoseObjectivesAreDoneWaitsUntilTheScenarioPlays) {
+    const Ref<Mission> mission = take(Kind::DeliverShip);
+    static_cast<DeliverShipMission&>(*mission).DeliverShipObjective->Complete(true);
+    world->SetObjectiveState(ScenarioState::Intro);
+    world->UpdateActiveMissions();
+    EXPECT_FALSE(mission->IsFinished());
+    world->SetObjectiveState(ScenarioState::Playing);
+    world->UpdateActiveMissions();
+    EXPECT_TRUE(mission->IsFinished());
+    EXPECT_TRUE(mission->GetCompletionSuccess());
+}
+
 TEST_F(MissionKindsOnRealContent, AnAbortedDestroyJobReleasesTheSurvivorsToTheirFaction) {
     const Ref<Mission> mission = take(Kind::DestroyGroup);
     auto& destroy = static_cast<DestroyUnitsMission&>(*mission);
