@@ -13,6 +13,10 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "platform/scene/Lifetime.h"
 
 namespace gatewake {
 namespace {
@@ -182,6 +186,46 @@ TEST_F(FactionAITest, GroupAggressionFollowsTheFactionType) {
         ai->GetFaction()->Agression = 0.5f;
         EXPECT_FLOAT_EQ(ai->GetGroupDefaultAggression(), c.aggression) << EnumName(c.type);
     }
+}
+
+
+TEST_F(FactionAITest, ADistressCallReachesThePlayerOnlyWithinAJumpAndTheCallsEndWithTheWorld) {
+    FactionAIBase::ClearRecentDistressCalls();
+    Faction::GetFactionSettings().ProbabilityOfDistressCall = 1;
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Faction> raiders = makeFaction("Raiders");
+    ai->GetFaction()->SetNeutralityWith(*raiders, Neutrality::Hostile);
+    const Ref<UnitClass> gunship = MakeClass(UnitType::Ship);
+    gunship->CombatRating = 5;
+    const Ref<Unit> attacker = addShip(*raiders, *home, {300, 0, 0});
+    attacker->SetUnitClass(gunship.Get());
+    const Ref<Unit> hauler = addShip(*ai->GetFaction(), *home);
+    const Ref<AIGroup> group = makeGroup(ai->GetFaction().Get(), *home);
+    group->UniqueId = 7;
+    const Ref<GameObject> brain = GameObject::Create("Pilot", hauler->GetGameObject());
+    const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+    pilot->SetPerson(brain->AddComponent<Person>().Get());
+    pilot->SetPilottedUnitComponents(hauler->GetComponents().Get());
+    pilot->SetAIGroup(group.Get());
+
+    const Ref<GameObject> playerObject = GameObject::Create("Player");
+    const Ref<Person> playerPerson = playerObject->AddComponent<Person>();
+    const Ref<GamePlayer> player = playerObject->AddComponent<GamePlayer>();
+    engine->SetLocalPlayer(player);
+    // No route leads from the island to the call: out of range, though -1 is less than one jump.
+    playerPerson->SetCurrentUnit(addShip(*raiders, *island).Get());
+    ai->HandleUnitAttacked(*hauler, raiders.Get(), attacker.Get());
+    EXPECT_EQ(FactionAIBase::GetRecentDistressCalls().size(), 1u);
+    EXPECT_TRUE(player->GetMessages().empty());
+
+    playerPerson->SetCurrentUnit(addShip(*raiders, *near).Get());
+    ai->HandleUnitAttacked(*hauler, raiders.Get(), attacker.Get());
+    EXPECT_EQ(FactionAIBase::GetRecentDistressCalls().size(), 2u);
+    EXPECT_EQ(player->GetMessages().size(), 1u);
+
+    // The calls name this world's groups and sectors: they go with the engine.
+    DestroyImmediate(Ref<Component>(engine));
+    EXPECT_TRUE(FactionAIBase::GetRecentDistressCalls().empty());
 }
 
 } // namespace
