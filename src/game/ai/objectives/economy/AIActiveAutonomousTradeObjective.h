@@ -65,8 +65,7 @@ public:
                                             const Sector* currentScene, const Vec3& currentPosition, int maxJumpDist,
                                             float distanceScorePerMetre, const CargoClass& cargoClass,
                                             int quantityToSell, float minPriceMultiplier,
-                                            const CargoTrader* buyLocation,
-                                            const std::vector<ShipHullType>* hullTypes,
+                                            const CargoTrader* buyLocation, const std::vector<ShipHullType>* hullTypes,
                                             float& bestTraderPriceMultiplier, float& bestTraderScore);
     /// The group's travel cost per metre by its slowest ship.
     float GetGroupDistanceScorePerMetre() const;

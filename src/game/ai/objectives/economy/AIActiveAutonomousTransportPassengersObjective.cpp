@@ -275,7 +275,8 @@ void AIActiveAutonomousTransportPassengersObjective::FindBestPassengerGroupInSce
             const Ref<Unit> destination = candidate->GetDestination();
             if (LocationIsInvalid(destination.Get()) || (!isLegal(*destination) && !faction->TradeIllegalGoods))
                 continue;
-            if (candidate->GetPassengerCount() > passengerCapacity || IsPassengerGroupTargettedByOtherGroups(*candidate))
+            if (candidate->GetPassengerCount() > passengerCapacity ||
+                IsPassengerGroupTargettedByOtherGroups(*candidate))
                 continue;
             if (!group->CanDockAllAtUnitIgnoreOccupancy(*destination) || !destination->GetSector() ||
                 !IsJumpDistanceToSceneValid(*destination->GetSector()))
@@ -301,8 +302,8 @@ Ref<PassengerGroup> AIActiveAutonomousTransportPassengersObjective::GetExistingG
     return nullptr;
 }
 
-Ref<UnitComponentHolder> AIActiveAutonomousTransportPassengersObjective::GetUnitWithMostPassengerSpace(
-    const AIGroup& group, int& freeSpace) {
+Ref<UnitComponentHolder>
+AIActiveAutonomousTransportPassengersObjective::GetUnitWithMostPassengerSpace(const AIGroup& group, int& freeSpace) {
     freeSpace = 0;
     Ref<UnitComponentHolder> best;
     for (const Ref<UnitComponentHolder>& holder : group.GetControlledUnitComponents()) {
@@ -317,8 +318,8 @@ Ref<UnitComponentHolder> AIActiveAutonomousTransportPassengersObjective::GetUnit
     return best;
 }
 
-Ref<UnitComponentHolder> AIActiveAutonomousTransportPassengersObjective::GetUnitWithMostPassengerSpace(
-    int& freeSpace) const {
+Ref<UnitComponentHolder>
+AIActiveAutonomousTransportPassengersObjective::GetUnitWithMostPassengerSpace(int& freeSpace) const {
     freeSpace = 0;
     return GetGroup() ? GetUnitWithMostPassengerSpace(*GetGroup(), freeSpace) : Ref<UnitComponentHolder>();
 }
@@ -381,7 +382,7 @@ void AIActiveAutonomousTransportPassengersObjective::ValidatePassengerGroupAndCl
 }
 
 bool AIActiveAutonomousTransportPassengersObjective::LocationHasPassengerGroup(const Unit* unit,
-                                                                              const PassengerGroup& group) {
+                                                                               const PassengerGroup& group) {
     return unit && group.GetCurrentUnit() == unit;
 }
 
@@ -470,7 +471,7 @@ void AIActiveAutonomousTransportPassengersObjective::DestroyAllGroupPassengerGro
 // ---- Timing and navigation ----
 
 double AIActiveAutonomousTransportPassengersObjective::GetTradeCompletionDelay(const AIGroup& group,
-                                                                             const EngineWQD& engine) {
+                                                                               const EngineWQD& engine) {
     const GameSettings& settings = engine.GetGameSettings();
     const Faction* faction = group.GetFaction().Get();
     if (faction && faction->IsPlayerFaction())
@@ -479,7 +480,7 @@ double AIActiveAutonomousTransportPassengersObjective::GetTradeCompletionDelay(c
 }
 
 double AIActiveAutonomousTransportPassengersObjective::GetTradeCompletionTime(const AIGroup& group,
-                                                                            const EngineWQD& engine) {
+                                                                              const EngineWQD& engine) {
     return engine.ScenarioElapsedTime + GetTradeCompletionDelay(group, engine);
 }
 

@@ -207,8 +207,7 @@ Ref<Asteroid> AIActiveMineObjective::FindBestMineTarget() const {
 }
 
 void AIActiveMineObjective::FindBestMineTargetInScene(const Sector& scene, const Vec3& currentPosition,
-                                                      Ref<Asteroid>& bestTarget, float& bestScore,
-                                                      int jumpDist) const {
+                                                      Ref<Asteroid>& bestTarget, float& bestScore, int jumpDist) const {
     const Ref<Faction> faction = GetGroup() ? GetGroup()->GetFaction() : Ref<Faction>();
     const Ref<FactionDiscovery> discovery = faction ? faction->GetDiscovery() : Ref<FactionDiscovery>();
     const std::vector<Ref<Unit>>* asteroids = scene.GetUnitsByType(UnitType::Asteroid);

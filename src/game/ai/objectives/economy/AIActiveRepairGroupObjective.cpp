@@ -79,8 +79,7 @@ bool AIActiveRepairGroupObjective::UnitRequiresRepair(const Unit& unit) {
 
 int AIActiveRepairGroupObjective::GetCostToRepairUnit(Unit& unit, Unit& repairingUnit) const {
     const Faction* groupFaction = GetGroup() ? GetGroup()->GetFaction().Get() : nullptr;
-    return RepairHelper::GetCostToRepairAllDamage(repairingUnit.GetFaction().Get(), groupFaction, &repairingUnit,
-                                                  unit);
+    return RepairHelper::GetCostToRepairAllDamage(repairingUnit.GetFaction().Get(), groupFaction, &repairingUnit, unit);
 }
 
 bool AIActiveRepairGroupObjective::HasEnoughCreditsToRepairUnit(Unit& unit, Unit& repairingUnit) const {

@@ -164,8 +164,8 @@ void AIActiveSellCargoObjective::updateNone() {
     const Ref<SellCargoObjective> definition = GetSellCargoObjective();
     curSellCargoClass = FindBestCargoToSell();
     if (curSellCargoClass) {
-        curTraderTarget = definition && definition->ManualBuyer ? definition->ManualBuyer
-                                                                : FindBestBuyer(curSellCargoClass.Get());
+        curTraderTarget =
+            definition && definition->ManualBuyer ? definition->ManualBuyer : FindBestBuyer(curSellCargoClass.Get());
         if (curTraderTarget) {
             SetState(SellCargoState::MoveToDock);
             nextBuyerFind = gameTime() + timeBeforeFindBuyer;
@@ -210,8 +210,8 @@ void AIActiveSellCargoObjective::updateSelling() {
             const Ref<CargoBayComponent> bay = unit ? unit->GetCargoBayComponent() : Ref<CargoBayComponent>();
             if (!bay || bay->GetCountOf(cargoClass) <= 0)
                 continue;
-            sold += AIActiveTradeObjective::SellCargo(faction, *unit, cargoClass, bay->GetCountOf(cargoClass),
-                                                      *dockUnit);
+            sold +=
+                AIActiveTradeObjective::SellCargo(faction, *unit, cargoClass, bay->GetCountOf(cargoClass), *dockUnit);
         }
         // Cargo aboard and nothing sold (no trader, no price) is a refused sale, not a finished one.
         if (sold > 0) {

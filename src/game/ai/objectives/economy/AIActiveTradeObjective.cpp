@@ -228,8 +228,7 @@ void AIActiveTradeObjective::ValidateTradeRouteAndClearIfInvalid() {
         SetCurrentState(TradeObjectiveState::None);
 }
 
-bool AIActiveTradeObjective::IsTradeRouteProfitable(float& newBuyPriceMultiplier,
-                                                    float& newSellPriceMultiplier) const {
+bool AIActiveTradeObjective::IsTradeRouteProfitable(float& newBuyPriceMultiplier, float& newSellPriceMultiplier) const {
     newBuyPriceMultiplier = 0;
     newSellPriceMultiplier = 0;
     if (!tradeRoute || !tradeRoute->cargoClass || !tradeRoute->BuyLocation || !tradeRoute->SellLocation)

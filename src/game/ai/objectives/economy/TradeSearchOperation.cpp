@@ -167,8 +167,8 @@ void TradeSearchOperation::ProcessNextItem() {
         trader->GetPriceMultiplier(*cargoClass, faction.Get(), TradeType::Sell, minOrder);
     if (!buyMultiplier)
         return;
-    const float price = AIActiveAutonomousTradeObjective::GetObscuredPrice(settings, *cargoClass,
-                                                                           faction->TradeEfficiency);
+    const float price =
+        AIActiveAutonomousTradeObjective::GetObscuredPrice(settings, *cargoClass, faction->TradeEfficiency);
     float cost = price * static_cast<float>(quantity) * *buyMultiplier;
     const float stock = trader->GetStockLevelsForCargoPercent01(*cargoClass);
     const float high = settings.AITradeSearchHighStockLevelThreshold;
@@ -179,8 +179,8 @@ void TradeSearchOperation::ProcessNextItem() {
     float sellScore = 0;
     CargoTrader* sellLocation = AIActiveAutonomousTradeObjective::GetBestSellLocation(
         *engine, faction.Get(), group->GetHomeSceneOrCurrent().Get(), group->GetSector().Get(),
-        group->GetTransform().GetPosition(), tradeObjective->GetActualMaxJumpDist(), distanceScorePerMetre,
-        *cargoClass, quantity, *buyMultiplier, trader, &group->GetControllerHullTypes(), sellMultiplier, sellScore);
+        group->GetTransform().GetPosition(), tradeObjective->GetActualMaxJumpDist(), distanceScorePerMetre, *cargoClass,
+        quantity, *buyMultiplier, trader, &group->GetControllerHullTypes(), sellMultiplier, sellScore);
     if (!sellLocation)
         return;
     const float score = item.BaseScore - cost * (1 + fuzz * random) + sellScore;

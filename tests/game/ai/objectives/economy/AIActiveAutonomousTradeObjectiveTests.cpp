@@ -53,8 +53,7 @@ TEST_F(AutonomousTrade, ASearchFindsTheRouteFromStockToTheBuyerAndTakesItsMultip
     EXPECT_EQ(route->BuyLocation, stocked);
     EXPECT_EQ(route->SellLocation, empty);
     EXPECT_EQ(trade->GetCurrentState(), State::GoBuy);
-    EXPECT_FLOAT_EQ(route->SellPriceMultiplier,
-                    *empty->GetPriceMultiplier(*food, traders.Get(), TradeType::Buy, 80));
+    EXPECT_FLOAT_EQ(route->SellPriceMultiplier, *empty->GetPriceMultiplier(*food, traders.Get(), TradeType::Buy, 80));
     EXPECT_GT(route->SellPriceMultiplier, route->BuyPriceMultiplier);
 }
 

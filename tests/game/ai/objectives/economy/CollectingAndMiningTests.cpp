@@ -85,9 +85,11 @@ TEST_F(Collecting, AChosenAsteroidIsApproachedAtItsStandOffFromTheStart) {
     ASSERT_EQ(mine->GetState(), AIActiveMineObjective::MineObjectiveState::MoveToTarget);
     EXPECT_EQ(asteroid->GetAssignedGroups().size(), 1U);
     const Vec3 parking = group->GetTarget().GetTargetPosition();
-    const float standOff = Distance(parking, asteroid->GetUnit()->GetTransform().GetPosition());
-    EXPECT_GE(standOff, AIActiveMineObjective::MinDistanceFromMine);
-    EXPECT_LE(standOff, AIActiveMineObjective::MaxDistanceFromMine);
+    // The stand-off lies beyond the asteroid's own radius.
+    const float standOff = Distance(parking, asteroid->GetUnit()->GetTransform().GetPosition()) -
+                           asteroid->GetUnit()->GetUnitClass()->GetShieldRingRadius();
+    EXPECT_GE(standOff, AIActiveMineObjective::MinDistanceFromMine - 0.01);
+    EXPECT_LE(standOff, AIActiveMineObjective::MaxDistanceFromMine + 0.01);
     EXPECT_NEAR(standOff, mine->GetRandomDistanceFromAsteroid(), 0.01);
 }
 

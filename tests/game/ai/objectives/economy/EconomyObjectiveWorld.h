@@ -3,6 +3,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -35,6 +36,9 @@ protected:
         setter = GameObject::Create("Setter")->AddComponent<CargoTraderPriceSetter>();
         setter->SetSpecificPrices = {food};
         shipClass = MakeClass(UnitType::Ship);
+        // Searches measure travel from the nearest station or gate, so the home sector has a gate.
+        far = AddSector("Far", 16000);
+        Join(*home, *far);
     }
 
     /// A guild station with a hold of `capacity`, a trader, and `bays` hangar bays, holding `stock` rations.
@@ -50,8 +54,7 @@ protected:
         const Ref<GameObject> hangarObject = GameObject::Create("Hangar", object);
         const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
         for (int i = 0; i < bays; ++i)
-            GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>()->MaxHullType =
-                ShipHullType::Cruiser;
+            GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>()->MaxHullType = ShipHullType::Cruiser;
         station->GetComponents()->Init();
         hangar->Init();
         if (stock > 0)
@@ -60,10 +63,12 @@ protected:
         return trader;
     }
 
-    /// A ship with a hold of `capacity` and a pilot in the group.
-    Ref<Unit> addShip(AIGroup& group, float capacity, const Vec3& position = {}) {
+    /// A ship with a hold of `capacity` and a pilot in the group, and a hull when asked.
+    Ref<Unit> addShip(AIGroup& group, float capacity, const Vec3& position = {}, bool withHull = false) {
         const Ref<Unit> ship = addUnit(*shipClass, *group.GetSector(), position);
         ship->GetGameObject().AddComponent<CargoBayComponent>();
+        if (withHull)
+            ship->GetGameObject().AddComponent<DestructableUnit>();
         ship->GetComponents()->CargoCapacity = capacity;
         ship->GetComponents()->Init();
         const Ref<GameObject> brain = GameObject::Create("Pilot", ship->GetGameObject());
@@ -91,6 +96,7 @@ protected:
     Ref<Faction> traders;
     Ref<CargoTraderPriceSetter> setter;
     Ref<UnitClass> shipClass;
+    Ref<Sector> far;
 };
 
 } // namespace gatewake

@@ -72,10 +72,11 @@ TEST_F(Services, ALoadedSaleKeepsItsSavedSellingTime) {
 
 class Passengers : public Services {
 protected:
-    Ref<PassengerGroup> addPassengers(Unit& at, Unit& destination, int count) {
+    Ref<PassengerGroup> addPassengers(Unit& at, Unit& source, Unit& destination, int count) {
         const Ref<PassengerGroup> passengers =
             GameObject::Create("Passengers", at.GetGameObject())->AddComponent<PassengerGroup>();
         passengers->SetPassengerCount(count);
+        passengers->SetSource(&source);
         passengers->SetDestination(&destination);
         passengers->SetCachedRevenue(500);
         passengers->Init();
@@ -86,9 +87,10 @@ protected:
 };
 
 TEST_F(Passengers, TheFareIsBookedAtTheHandOverAndTheWaitRunsOnWithoutThePassengers) {
+    const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
     const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
     dock(*ship, *destination);
-    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *source->GetUnit(), *destination->GetUnit(), 3);
     const Ref<AutonomousTransportPassengersObjective> definition =
         makeDefinition<AutonomousTransportPassengersObjective>();
     const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
@@ -101,7 +103,8 @@ TEST_F(Passengers, TheFareIsBookedAtTheHandOverAndTheWaitRunsOnWithoutThePasseng
     ObjectiveUpdate::Run(*taxi);
     EXPECT_EQ(taxi->GetCurrentState(), State::PostDeliver);
     EXPECT_GT(traders->GetCredits(), before);
-    EXPECT_FALSE(passengers);
+    RunFrames(1);
+    ASSERT_FALSE(passengers);
 
     ObjectiveUpdate::Run(*taxi);
     EXPECT_EQ(taxi->GetCurrentState(), State::PostDeliver);
@@ -111,22 +114,25 @@ TEST_F(Passengers, TheFareIsBookedAtTheHandOverAndTheWaitRunsOnWithoutThePasseng
 }
 
 TEST_F(Passengers, PassengersThatVanishOnTheWayDropTheObjectiveToNone) {
+    const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
     const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
-    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *source->GetUnit(), *destination->GetUnit(), 3);
     const Ref<AutonomousTransportPassengersObjective> definition =
         makeDefinition<AutonomousTransportPassengersObjective>();
     const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
         start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
     ASSERT_EQ(taxi->GetCurrentState(), State::Transporting);
     Destroy(Ref<GameObject>(&passengers->GetGameObject()));
+    RunFrames(1);
     EXPECT_TRUE(taxi->GetStatusText().empty());
     ObjectiveUpdate::Run(*taxi);
     EXPECT_EQ(taxi->GetCurrentState(), State::None);
 }
 
 TEST_F(Passengers, ALoadedWaitKeepsItsSavedEndTime) {
+    const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
     const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
-    const Ref<PassengerGroup> passengers = addPassengers(*ship, *destination->GetUnit(), 3);
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *source->GetUnit(), *destination->GetUnit(), 3);
     const Ref<AutonomousTransportPassengersObjective> definition =
         makeDefinition<AutonomousTransportPassengersObjective>();
     const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
@@ -144,12 +150,12 @@ TEST_F(Passengers, ALoadedWaitKeepsItsSavedEndTime) {
 TEST_F(Services, AGroupThatCannotPayForItsRepairsStaysIdleAtTheStationAndTimesOut) {
     stationClass->HasRepairFacilities = true;
     const Ref<CargoTrader> station = addStation(*home, 0);
-    const Ref<DestructableUnit> hull = ship->GetGameObject().AddComponent<DestructableUnit>();
-    ship->Init();
-    hull->SetHealthNormalized(0.5f);
-    ASSERT_TRUE(AIActiveRepairGroupObjective::UnitRequiresRepair(*ship));
+    group = makeGroup(traders.Get(), *home, {100, 0, 0});
+    const Ref<Unit> damaged = addShip(*group, 10, {100, 0, 0}, true);
+    damaged->GetDestructable()->SetHealthNormalized(0.5f);
+    ASSERT_TRUE(AIActiveRepairGroupObjective::UnitRequiresRepair(*damaged));
     traders->SetCredits(0);
-    dock(*ship, *station);
+    dock(*damaged, *station);
     const Ref<RepairAtNearestStationObjective> definition = makeDefinition<RepairAtNearestStationObjective>();
     const Ref<AIActiveRepairAtNearestStation> repair = start<AIActiveRepairAtNearestStation>(*group, *definition);
     for (int tick = 0; tick < 6; ++tick) {
