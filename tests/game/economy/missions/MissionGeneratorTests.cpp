@@ -3,11 +3,16 @@
 #include "game/ai/groups/AIGroupSpawnParams.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/MissionManager.h"
+#include "game/economy/missions/courier/CourierMissionSpec.h"
 #include "game/economy/missions/generators/CourierMissionGenerator.h"
 #include "game/economy/missions/generators/DestroyShipsMissionGenerator.h"
 #include "game/economy/passengers/PassengerFareCalculator.h"
 #include "game/economy/passengers/PassengerFareSettings.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "platform/scene/Lifetime.h"
 
 namespace gatewake {
 namespace {
@@ -65,6 +70,57 @@ TEST_F(MissionGenerators, AStationWhoseClassMakesNoMissionsGetsNoOffersAndNoAtte
     const int preferred = manager->GetPreferredMissionCount(*station);
     EXPECT_GE(preferred, 5);
     EXPECT_LE(preferred, 8);
+}
+
+TEST_F(MissionGenerators, ACourierGoesOnlyToAReachableStationWhoseFactionKnowsTheGiver) {
+    // Home - Near - Far - Beyond in a line: Beyond lies three jumps out, one more than the limit here.
+    std::vector<Ref<Sector>> line;
+    for (const char* name : {"Home", "Near", "Far", "Beyond"})
+        line.push_back(AddSector(name, 16000.0 * static_cast<double>(line.size())));
+    for (std::size_t i = 1; i < line.size(); ++i)
+        Join(*line[i - 1], *line[i]);
+    // A faction keeps no attitude toward itself, so only its partners' stations qualify.
+    const Ref<Faction> guild = GameObject::Create("Guild")->AddComponent<Faction>();
+    const Ref<Faction> partners = GameObject::Create("Partners")->AddComponent<Faction>();
+    const Ref<Faction> strangers = GameObject::Create("Strangers")->AddComponent<Faction>();
+    for (const Ref<Faction>& faction : {guild, partners, strangers})
+        faction->SetEngine(engine.Get());
+    auto station = [&](Sector& sector, Faction& owner) {
+        const Ref<Unit> unit = AddUnit(*stationClass, sector, {});
+        unit->SetEngine(engine.Get());
+        const Ref<UnitComponentHolder> holder = unit->GetGameObject().AddComponent<UnitComponentHolder>();
+        unit->SetComponents(holder.Get());
+        const Ref<GameObject> hangar = GameObject::Create("Hangar", unit->GetGameObject());
+        hangar->AddComponent<UnitHangar>();
+        GameObject::Create("Bay", hangar)->AddComponent<UnitHangarBay>()->MaxHullType = ShipHullType::Cruiser;
+        holder->Init();
+        hangar->GetComponent<UnitHangar>()->Init();
+        unit->SetFaction(&owner);
+        return unit;
+    };
+    const Ref<Unit> pickup = station(*line[0], *guild);
+    const Ref<Unit> wanted = station(*line[2], *partners);
+    station(*line[0], *guild);
+    station(*line[1], *strangers);
+    station(*line[3], *partners);
+    partners->CreateAttitudeIfNone(*guild);
+
+    const Ref<CourierMissionGenerator> generator =
+        GameObject::Create("Courier")->AddComponent<CourierMissionGenerator>();
+    generator->MaxJumpDistance = 2;
+    const Ref<CargoClass> food = GameObject::Create("Food")->AddComponent<CargoClass>();
+    food->Volume = 1;
+    generator->CargoClasses.push_back(food);
+    generator->MissionSpecPrefab = GameObject::CreateTemplate("Offer")->AddComponent<CourierMissionSpec>();
+    for (int i = 0; i < 10; ++i) {
+        const Ref<MissionSpec> made = generator->GenerateMissionSpec(*pickup, *guild, *engine);
+        const auto* courier = dynamic_cast<const CourierMissionSpec*>(made.Get());
+        ASSERT_TRUE(courier);
+        EXPECT_EQ(courier->DestinationUnit, wanted);
+        EXPECT_EQ(courier->PickupUnit, pickup);
+        EXPECT_GE(courier->CargoItem.Quantity, 5);
+        Destroy(Ref<GameObject>(&made->GetGameObject()));
+    }
 }
 
 TEST_F(MissionGenerators, AFareGrowsWithTheDistanceAndFallsBackToTheBaseWithoutARoute) {
