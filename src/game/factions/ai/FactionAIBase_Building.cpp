@@ -7,10 +7,10 @@
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
-#include "game/universe/sectors/WorldHelper.h"
 #include "game/worldgen/StationBuild.h"
 #include "game/worldgen/WorldStationSeeder.h"
 #include "platform/core/Enum.h"
@@ -97,8 +97,8 @@ std::optional<StationBuild> FactionAIBase::GetNextStationBuild(bool considerCred
 Ref<Unit> FactionAIBase::BuildStation(const StationBuild& stationToBuild, bool cargoLoadout, bool underConstruction) {
     if (!stationToBuild.unitClass || !stationToBuild.unitClass->UnitPrefab || !stationToBuild.sector)
         return nullptr;
-    const Ref<Unit> unit =
-        WorldHelper::SpawnUnitAndInstallComponents(*stationToBuild.unitClass->UnitPrefab, cargoLoadout, underConstruction);
+    const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*stationToBuild.unitClass->UnitPrefab,
+                                                                      cargoLoadout, underConstruction);
     if (!unit)
         return nullptr;
     unit->SetSector(stationToBuild.sector.Get());

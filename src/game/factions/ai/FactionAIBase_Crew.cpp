@@ -99,8 +99,8 @@ void FactionAIBase::AssignPilotsToIdleShips() {
     for (const Ref<Unit>& ship : idle) {
         if (!ship || !ship->GetSector())
             continue;
-        const Ref<AIGroup> group = SpawnGroup(*faction, groupTemplate.Get(), *ship->GetSector(),
-                                              ship->GetTransform().GetPosition(), nullptr);
+        const Ref<AIGroup> group =
+            SpawnGroup(*faction, groupTemplate.Get(), *ship->GetSector(), ship->GetTransform().GetPosition(), nullptr);
         if (!group)
             continue;
         SetGroupDefaults(*group);

@@ -42,11 +42,10 @@ void FactionAIBase::OnGroupObjectiveTimeout(AIGroup& group, AIActiveObjective& o
     if (!faction)
         return;
     const FactionType type = faction->factionType;
-    const bool explore =
-        (type == FactionType::PassengerTransport &&
-         dynamic_cast<AIActiveAutonomousTransportPassengersObjective*>(&objective)) ||
-        (type == FactionType::Miner && dynamic_cast<AIActiveMineObjective*>(&objective)) ||
-        (type == FactionType::Trader && dynamic_cast<AIActiveTradeObjective*>(&objective));
+    const bool explore = (type == FactionType::PassengerTransport &&
+                          dynamic_cast<AIActiveAutonomousTransportPassengersObjective*>(&objective)) ||
+                         (type == FactionType::Miner && dynamic_cast<AIActiveMineObjective*>(&objective)) ||
+                         (type == FactionType::Trader && dynamic_cast<AIActiveTradeObjective*>(&objective));
     if (!explore)
         return;
     group.RemoveAllObjectives();

@@ -43,8 +43,8 @@ Ref<AIGroup> FactionAIBase::SpawnGroup(Faction& faction, AIGroup* groupTemplate,
         return nullptr;
     }
     Sector* groupSector = homeBase && homeBase->GetSector() ? homeBase->GetSector().Get() : &sector;
-    const Ref<AIGroup> group = Instantiate(Ref<AIGroup>(groupTemplate), Vec3{}, Quat{},
-                                           Ref<GameObject>(&groupSector->GetGameObject()));
+    const Ref<AIGroup> group =
+        Instantiate(Ref<AIGroup>(groupTemplate), Vec3{}, Quat{}, Ref<GameObject>(&groupSector->GetGameObject()));
     if (!group)
         return nullptr;
     group->Init();
@@ -62,10 +62,9 @@ Ref<AIGroup> FactionAIBase::SpawnGroup(Faction& faction, AIGroup* groupTemplate,
     const float ring = homeBase->GetUnitClass() ? homeBase->GetUnitClass()->GetShieldRingRadius() : 0;
     const float angle = Random::Shared().Range(0.0f, 2 * std::numbers::pi_v<float>);
     const float distance = Random::Shared().Range(ring, ring * 3);
-    const Vec3 around = homeBase->GetTransform().GetPosition() +
-                        Vec3{std::cos(angle), 0, std::sin(angle)} * distance;
-    const LayerMask mask = GameController::GetInstance() ? GameController::GetInstance()->NonOVerlappingUnitsMask
-                                                         : LayerMask{};
+    const Vec3 around = homeBase->GetTransform().GetPosition() + Vec3{std::cos(angle), 0, std::sin(angle)} * distance;
+    const LayerMask mask =
+        GameController::GetInstance() ? GameController::GetInstance()->NonOVerlappingUnitsMask : LayerMask{};
     group->GetTransform().SetPosition(
         PhysicsNonOverlappingPositionFinder::Find(around, groupSpawnClearance, mask, groupSpawnIterations));
     return group;

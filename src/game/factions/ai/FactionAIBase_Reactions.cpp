@@ -106,9 +106,8 @@ void FactionAIBase::HandleUnitAttacked(Unit& attackedUnit, Faction* attackingFac
 }
 
 bool FactionAIBase::GroupNeedsToSendDistressCall(AIGroup& attackedGroup, Unit& attackingUnit) const {
-    return AICombatProbabilityCalculator::GetSimpleGroupProbabilityAgainstUnitOrUnitGroup(attackedGroup,
-                                                                                         attackingUnit) <
-           distressCallMaxWinChance;
+    return AICombatProbabilityCalculator::GetSimpleGroupProbabilityAgainstUnitOrUnitGroup(
+               attackedGroup, attackingUnit) < distressCallMaxWinChance;
 }
 
 void FactionAIBase::SendDistressCall(Unit& attackedUnit, AIGroup& attackedGroup, Unit& attackingUnit,
@@ -128,10 +127,9 @@ void FactionAIBase::SendDistressCall(Unit& attackedUnit, AIGroup& attackedGroup,
 
 void FactionAIBase::TrimInvalidDistressCalls() {
     const float now = static_cast<float>(Time::Now());
-    const auto firstValid = std::find_if(recentDistressCalls.begin(), recentDistressCalls.end(),
-                                         [now](const DistressCall& call) {
-                                             return now - call.TimeOfCall <= distressCallLifetime;
-                                         });
+    const auto firstValid =
+        std::find_if(recentDistressCalls.begin(), recentDistressCalls.end(),
+                     [now](const DistressCall& call) { return now - call.TimeOfCall <= distressCallLifetime; });
     recentDistressCalls.erase(recentDistressCalls.begin(), firstValid);
 }
 
@@ -197,9 +195,9 @@ void FactionAIBase::HandleCargoStolen(Faction* thievingFaction, Unit* theivingUn
     const Ref<Person> target = GetActualControllerOfUnit(*theivingUnit);
     if (!target || Random::Shared().Value() >= settings->PreferenceToPlaceBounty)
         return;
-    TryPlaceBounty(BountyHelper::RoundBountyToNearest(static_cast<float>(cargoValue) *
-                                                      stolenCargoValueToBountyConversion),
-                   *target);
+    TryPlaceBounty(
+        BountyHelper::RoundBountyToNearest(static_cast<float>(cargoValue) * stolenCargoValueToBountyConversion),
+        *target);
 }
 
 bool FactionAIBase::ShouldPlaceBounty() const {
@@ -265,8 +263,8 @@ void FactionAIBase::HandleWorldUnitKilled(Unit& lostUnit, Unit* attacker, Factio
     }
 }
 
-void FactionAIBase::HandleBountyHunterTargetDestroyedByOtherFaction(AIGroup& group, Unit& lostUnit,
-                                                                    Person& targetPilot, Faction& attackerFaction) {
+void FactionAIBase::HandleBountyHunterTargetDestroyedByOtherFaction(AIGroup& group, Unit& lostUnit, Person& targetPilot,
+                                                                    Faction& attackerFaction) {
     (void)targetPilot;
     if (!faction || !engine)
         return;

@@ -19,13 +19,15 @@ constexpr float equipmentHoldShare = 0.25f;
 
 } // namespace
 
-std::optional<FactionAICargoBuySellCheck::Offer> FactionAICargoBuySellCheck::FactionWillSellItem(
-    const FactionAIBase& factionAI, const Unit& unit, const CargoClass& cargoClass, const Faction* otherFaction) {
+std::optional<FactionAICargoBuySellCheck::Offer>
+FactionAICargoBuySellCheck::FactionWillSellItem(const FactionAIBase& factionAI, const Unit& unit,
+                                                const CargoClass& cargoClass, const Faction* otherFaction) {
     return willTrade(factionAI, unit, cargoClass, otherFaction, TradeType::Sell);
 }
 
-std::optional<FactionAICargoBuySellCheck::Offer> FactionAICargoBuySellCheck::FactionWillBuyItem(
-    const FactionAIBase& factionAI, const Unit& unit, const CargoClass& cargoClass, const Faction* otherFaction) {
+std::optional<FactionAICargoBuySellCheck::Offer>
+FactionAICargoBuySellCheck::FactionWillBuyItem(const FactionAIBase& factionAI, const Unit& unit,
+                                               const CargoClass& cargoClass, const Faction* otherFaction) {
     return willTrade(factionAI, unit, cargoClass, otherFaction, TradeType::Buy);
 }
 
@@ -63,8 +65,8 @@ int FactionAICargoBuySellCheck::GetCargoPrice(const FactionAIBase& factionAI, co
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction)
         return 0;
-    return static_cast<int>(faction->GetMarkedUpPriceAfterOpinionChange(
-        tradeType, static_cast<float>(cargoClass.BasePrice), otherFaction));
+    return static_cast<int>(
+        faction->GetMarkedUpPriceAfterOpinionChange(tradeType, static_cast<float>(cargoClass.BasePrice), otherFaction));
 }
 
 bool FactionAICargoBuySellCheck::WillFactionBuyEquipment(const Unit& unit, const CargoClass& cargoClass,

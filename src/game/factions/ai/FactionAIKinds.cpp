@@ -36,9 +36,9 @@ std::optional<UnitPurpose> FactionAIStationBuilder::GetSpecificUnitPurpose() con
 
 Vec3 FactionAIStationBuilder::GetStationBuilderDeploymentPosition(Sector& sector) const {
     const float angle = Random::Shared().Range(0.0f, 2 * std::numbers::pi_v<float>);
-    const Vec3 point = sector.GetTransform().GetPosition() + Vec3{std::cos(angle), 0, std::sin(angle)} *
-                                                                 (DeploymentGateDistances *
-                                                                  sector.GetActualGateDistance());
+    const Vec3 point =
+        sector.GetTransform().GetPosition() +
+        Vec3{std::cos(angle), 0, std::sin(angle)} * (DeploymentGateDistances * sector.GetActualGateDistance());
     const LayerMask mask =
         GameController::GetInstance() ? GameController::GetInstance()->NonOVerlappingUnitsMask : LayerMask{};
     return PhysicsNonOverlappingPositionFinder::Find(point, DeploymentClearance, mask, 4);
@@ -61,7 +61,8 @@ Ref<Unit> FactionAIStationBuilder::SpawnStationBuilder(Unit* unitTemplate, Secto
     unit->SetFaction(GetFaction().Get());
     const Ref<Person> pilotTemplate =
         running->GenericPilotPrefab ? running->GenericPilotPrefab->GetComponent<Person>() : nullptr;
-    if (const Ref<AIUnitController> pilot = WorldHelper::SpawnController(pilotTemplate.Get(), unit->GetComponents().Get())) {
+    if (const Ref<AIUnitController> pilot =
+            WorldHelper::SpawnController(pilotTemplate.Get(), unit->GetComponents().Get())) {
         pilot->Init();
         pilot->SetAIGroup(group.Get());
     }

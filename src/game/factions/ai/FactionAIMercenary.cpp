@@ -63,7 +63,7 @@ void FactionAIMercenary::Update(FactionAIBase& factionAI) {
 }
 
 bool FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(const FactionAIBase& factionAI,
-                                                             const AIGroup& mercenaryGroup, const Person& person) {
+                                                            const AIGroup& mercenaryGroup, const Person& person) {
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction || faction->IsHostileTo(person))
         return false;

@@ -53,8 +53,8 @@ void FactionAITrader::TrySpawnGroupWithRandomCargoOnNewCargo(AIGroup& group, flo
         return;
     const int a = std::min(count, static_cast<int>(space / cargoClass.Volume));
     const EngineEconomySettings& economy = *running->EconomySettings;
-    const float share = Lerp(economy.TraderInitWithCargoMinVolume, economy.TraderInitWithCargoMaxVolume,
-                             Random::Shared().Value());
+    const float share =
+        Lerp(economy.TraderInitWithCargoMinVolume, economy.TraderInitWithCargoMaxVolume, Random::Shared().Value());
     const int b = static_cast<int>(std::nearbyint(static_cast<float>(a) * share));
     if (b < 1)
         return;

@@ -90,7 +90,8 @@ bool FactionRetirer::ShouldShowFactionRetireMessage(const Faction& faction) {
         return false;
     if (faction.AISettings && faction.AISettings->PreferSingleShip)
         return false;
-    return faction.GetHighestEverNetWorth() >= Faction::GetFactionSettings().FactionRetireNotificationMinHighestNetWorth;
+    return faction.GetHighestEverNetWorth() >=
+           Faction::GetFactionSettings().FactionRetireNotificationMinHighestNetWorth;
 }
 
 void FactionRetirer::CreateFactionRetireMessage(Faction& faction) {

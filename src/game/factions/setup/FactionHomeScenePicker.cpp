@@ -51,7 +51,7 @@ Ref<Sector> FactionHomeScenePicker::Pick(EngineWQD& engine, const Faction& facti
 }
 
 std::vector<FactionHomeScenePicker::HomeSceneItem> FactionHomeScenePicker::GetItems(EngineWQD& engine,
-                                                                                   const Faction& faction) {
+                                                                                    const Faction& faction) {
     std::vector<Ref<Sector>> candidates = GetScenesWithStations(engine, faction);
     if (candidates.empty())
         candidates = engine.GetSectors();

@@ -3,7 +3,9 @@
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAIMercenary.h"
 #include "game/factions/ai/FactionAIRepairer.h"
@@ -12,10 +14,8 @@
 #include "game/factions/ai/IdleUnitGrouper.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
-#include "game/engine/settings/GameSettings.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
-#include "game/ai/pilots/AIUnitController.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -36,8 +36,7 @@ protected:
     Ref<FactionAIBase> makeAI(const std::string& name, FactionType type = FactionType::Trader) const {
         const Ref<Faction> faction = makeFaction(name);
         faction->factionType = type;
-        const Ref<FactionAIBase> ai =
-            GameObject::Create("AI", faction->GetGameObject())->AddComponent<FactionAIBase>();
+        const Ref<FactionAIBase> ai = GameObject::Create("AI", faction->GetGameObject())->AddComponent<FactionAIBase>();
         ai->Init();
         return ai;
     }
@@ -67,8 +66,8 @@ TEST_F(FactionAITest, NeighboursAllyOnlyWhenTheirHomesAreReachableWithinTwoJumps
     const Ref<FactionAIBase> ai = makeAI("Haulers");
     const Ref<FactionAIBase> other = makeAI("Diggers");
     ai->HomeSector = home;
-    const Ref<FactionAttitude> attitude = ai->GetFaction()->CreateOrSetAttitude(*other->GetFaction(), 1,
-                                                                                Neutrality::Neutral);
+    const Ref<FactionAttitude> attitude =
+        ai->GetFaction()->CreateOrSetAttitude(*other->GetFaction(), 1, Neutrality::Neutral);
     ASSERT_TRUE(attitude);
     // A home with no route to ours (jump distance -1) is out of range, however good the opinion.
     other->HomeSector = island;
@@ -178,8 +177,10 @@ TEST_F(FactionAITest, GroupAggressionFollowsTheFactionType) {
     const struct {
         FactionType type;
         float aggression;
-    } cases[] = {{FactionType::Trader, 0.25f},       {FactionType::Navy, 0.575f},
-                 {FactionType::EquipmentDealer, 0.1f}, {FactionType::Mercenary, 0.6f},
+    } cases[] = {{FactionType::Trader, 0.25f},
+                 {FactionType::Navy, 0.575f},
+                 {FactionType::EquipmentDealer, 0.1f},
+                 {FactionType::Mercenary, 0.6f},
                  {FactionType::Explorer, 0.3f}};
     for (const auto& c : cases) {
         const Ref<FactionAIBase> ai = makeAI("Faction", c.type);
@@ -187,7 +188,6 @@ TEST_F(FactionAITest, GroupAggressionFollowsTheFactionType) {
         EXPECT_FLOAT_EQ(ai->GetGroupDefaultAggression(), c.aggression) << EnumName(c.type);
     }
 }
-
 
 TEST_F(FactionAITest, ADistressCallReachesThePlayerOnlyWithinAJumpAndTheCallsEndWithTheWorld) {
     FactionAIBase::ClearRecentDistressCalls();
