@@ -228,5 +228,37 @@ TEST_F(FactionAITest, ADistressCallReachesThePlayerOnlyWithinAJumpAndTheCallsEnd
     EXPECT_TRUE(FactionAIBase::GetRecentDistressCalls().empty());
 }
 
+TEST_F(FactionAITest, TheFirstTickHoldsABuildRoundAndTheNextComesOneToThreeMinutesLaterWhateverWasBuilt) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    engine->world->AllowFactionStationBuild = false;
+    engine->world->AllowFactionShipsBuild = false;
+    engine->world->AllowFactionRetire = false;
+    engine->ScenarioElapsedTime = 100;
+    EXPECT_EQ(ai->GetNextUnitSpawnTime(), 0);
+    ai->Tick();
+    const double next = ai->GetNextUnitSpawnTime();
+    EXPECT_GE(next, 160);
+    EXPECT_LE(next, 280);
+    engine->ScenarioElapsedTime = 150;
+    ai->Tick();
+    EXPECT_EQ(ai->GetNextUnitSpawnTime(), next);
+}
+
+TEST_F(FactionAITest, RequisitionPointsAreTheUnitsProvisionScaledLessWhatTheUnitsCost) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers", FactionType::None);
+    const Ref<Faction> faction = ai->GetFaction();
+    faction->AdditionalRpProvision = 100;
+    faction->RequisitionPointMultiplier = 1.5f;
+    shipClass->RpCost = 40;
+    const Ref<Unit> depot = addShip(*faction, *home);
+    depot->RpProvision = 201;
+    addShip(*faction, *home, {300, 0, 0});
+    EXPECT_EQ(ai->GetTotalRpProvision(), 451);
+    EXPECT_EQ(ai->GetTotalRpUsage(), 80);
+    EXPECT_EQ(ai->GetAvailableRequisitionPoints(), 371);
+    // 371 x 0.5 = 185.5 goes to the even neighbour.
+    EXPECT_EQ(ai->CalculateAvailableRp(0.5f), 186);
+}
+
 } // namespace
 } // namespace gatewake
