@@ -9,6 +9,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "platform/core/Time.h"
 
+#include <limits>
 #include <optional>
 
 namespace gatewake {
@@ -95,6 +96,20 @@ TEST_F(FactionTrade, ATransactionRecordsTheMovementAndTheHistoryKeepsTheNewestUp
     navy->ApplyTransaction(2, FactionTransactionType::Trade, nullptr, nullptr, nullptr, nullptr);
     navy->ApplyTransaction(3, FactionTransactionType::Trade, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(valuesOf(*navy), (std::vector<std::int64_t>{3, 2}));
+}
+
+TEST_F(FactionTrade, AnIncomePastTheLargestBalanceStopsThereInsteadOfWrappingAndLosingEverything) {
+    guild->SetCredits(2147000000);
+    guild->ApplyTransaction(1000000, FactionTransactionType::Trade, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(guild->GetCredits(), Faction::MaxCredits);
+    EXPECT_EQ(guild->GetRecentTransactions().front().Value, 1000000);
+    EXPECT_EQ(guild->GetRecentTransactions().front().CurrentBalance, Faction::MaxCredits);
+
+    guild->ApplyTransaction(-147483647, FactionTransactionType::Trade, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(guild->GetCredits(), 2000000000);
+    guild->ApplyTransaction(std::numeric_limits<std::int64_t>::min(), FactionTransactionType::Trade, nullptr, nullptr,
+                            nullptr, nullptr);
+    EXPECT_EQ(guild->GetCredits(), 0);
 }
 
 TEST_F(FactionTrade, ATaxedPurchaseChargesTheBuyerAndPaysTheStationsOwnerATaxAtTheRateOfItsKind) {
