@@ -14,6 +14,7 @@
 #include "game/factions/ai/IdleUnitGrouper.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "platform/scene/Lifetime.h"
@@ -47,6 +48,22 @@ protected:
         ship->Init();
         ship->SetFaction(&owner);
         return ship;
+    }
+
+    /// A group of the faction in the sector whose one pilot flies a ship with room in its hold.
+    Ref<AIGroup> addCrewedGroup(Faction& owner, Sector& sector) {
+        const Ref<Unit> ship = addUnit(*shipClass, sector);
+        ship->SetFaction(&owner);
+        ship->GetGameObject().AddComponent<CargoBayComponent>();
+        ship->GetComponents()->CargoCapacity = 50;
+        ship->GetComponents()->Init();
+        const Ref<AIGroup> group = makeGroup(&owner, sector);
+        const Ref<GameObject> brain = GameObject::Create("Pilot", ship->GetGameObject());
+        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+        pilot->SetPerson(brain->AddComponent<Person>().Get());
+        pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
+        pilot->SetAIGroup(group.Get());
+        return group;
     }
 
     Ref<Sector> near;
@@ -258,6 +275,22 @@ TEST_F(FactionAITest, RequisitionPointsAreTheUnitsProvisionScaledLessWhatTheUnit
     EXPECT_EQ(ai->GetAvailableRequisitionPoints(), 371);
     // 371 x 0.5 = 185.5 goes to the even neighbour.
     EXPECT_EQ(ai->CalculateAvailableRp(0.5f), 186);
+}
+
+TEST_F(FactionAITest, AScavengerGoesOnlyToWrecksItCanReach) {
+    const Ref<FactionAIBase> ai = makeAI("Pickers", FactionType::Scavenger);
+    const Ref<Faction> raiders = makeFaction("Raiders");
+    const Ref<Unit> wreck = addShip(*raiders, *home, {500, 0, 0});
+    const Ref<AIGroup> stranded = addCrewedGroup(*ai->GetFaction(), *island);
+    ASSERT_GE(stranded->GetFreeCargoSpace(), 1);
+    // No route from the island: out of range, though -1 jumps is fewer than two.
+    for (int draw = 0; draw < 50; ++draw)
+        ai->SendScavengerToDestroyedUnit(*stranded, *wreck);
+    EXPECT_FALSE(stranded->HasAnyObjectives());
+    const Ref<AIGroup> neighbour = addCrewedGroup(*ai->GetFaction(), *near);
+    for (int draw = 0; draw < 50 && !neighbour->HasAnyObjectives(); ++draw)
+        ai->SendScavengerToDestroyedUnit(*neighbour, *wreck);
+    EXPECT_TRUE(neighbour->HasAnyObjectives());
 }
 
 } // namespace
