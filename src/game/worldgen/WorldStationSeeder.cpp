@@ -23,9 +23,7 @@ std::vector<WorldStationSeeder::StationSpawnSector> WorldStationSeeder::spawnSec
 
 namespace {
 
-const StaticReset staticReset([] {
-    WorldStationSeeder::ResetCaches();
-});
+const StaticReset staticReset([] { WorldStationSeeder::ResetCaches(); });
 
 /// Hostile stations closer than this keep a new station away.
 constexpr float HostileStationClearance = 1500;
@@ -70,9 +68,8 @@ int sectorCount(const EngineWQD& engine) {
 }
 
 int countSectors(const EngineWQD& engine, bool (*matches)(const Sector&)) {
-    return static_cast<int>(std::ranges::count_if(engine.GetSectors(), [&](const Ref<Sector>& sector) {
-        return sector && matches(*sector);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        engine.GetSectors(), [&](const Ref<Sector>& sector) { return sector && matches(*sector); }));
 }
 
 int ceilTimes(float factor, int count) {
@@ -240,8 +237,8 @@ bool WorldStationSeeder::CanFactionHaveStationType(const Faction& faction, const
     const StationPurpose purpose = unitClass.stationPurpose;
     const Ref<FactionAIBase> ai = faction.GetFactionAI();
     const Ref<FactionTypeInfo> typeInfo = ai ? ai->GetFactionTypeInfo() : nullptr;
-    if (typeInfo && std::ranges::find(typeInfo->AllowableStationPurposes, purpose) ==
-                        typeInfo->AllowableStationPurposes.end())
+    if (typeInfo &&
+        std::ranges::find(typeInfo->AllowableStationPurposes, purpose) == typeInfo->AllowableStationPurposes.end())
         return false;
     if (purpose == StationPurpose::Lab && faction.Virtue > LabMaxVirtue)
         return false;
@@ -262,8 +259,8 @@ bool WorldStationSeeder::CanFactionHaveStationType(const Faction& faction, const
             return false;
     }
     const int ships = faction.GetCountOfUnitType(UnitType::Ship);
-    const int ratio =
-        static_cast<int>(std::nearbyint(Lerp(10.0f, 2.0f, faction.AISettings ? faction.AISettings->PreferenceToBuildStations : 0.5f)));
+    const int ratio = static_cast<int>(
+        std::nearbyint(Lerp(10.0f, 2.0f, faction.AISettings ? faction.AISettings->PreferenceToBuildStations : 0.5f)));
     return stations == 0 || ships > stations * ratio;
 }
 
@@ -285,8 +282,7 @@ int WorldStationSeeder::GetPreferredDefensiveTurretsCount(const Faction& faction
     if (!faction.AISettings)
         return 0;
     const FactionAISettings& settings = *faction.AISettings;
-    return static_cast<int>(
-        std::nearbyint((1 - settings.OffensiveStance) * settings.PreferenceToBuildTurrets * 5));
+    return static_cast<int>(std::nearbyint((1 - settings.OffensiveStance) * settings.PreferenceToBuildTurrets * 5));
 }
 
 Ref<Unit> WorldStationSeeder::GetBestStationToDefend(const Faction& faction) {

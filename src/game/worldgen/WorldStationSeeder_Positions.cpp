@@ -89,8 +89,7 @@ std::optional<Vec3> WorldStationSeeder::GetNewStationPosition(const UnitClass& u
 
 bool WorldStationSeeder::AsteroidClusterContainsRefinery(const AsteroidCluster& cluster) {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    const Ref<WorldPopulatorSettings> populator =
-        engine ? engine->GetGameSettings().worldPopulatorSettings : nullptr;
+    const Ref<WorldPopulatorSettings> populator = engine ? engine->GetGameSettings().worldPopulatorSettings : nullptr;
     const float radius = populator ? populator->MinDistanceBetweenAsteroidClusters : 1500.0f;
     const int count = Physics::OverlapSphere(cluster.GetTransform().GetPosition(), radius, stationsMask(),
                                              std::span<Ref<Collider>>(EngineWQD::ColliderCache), Triggers::Ignore);
@@ -126,7 +125,8 @@ std::optional<Vec3> WorldStationSeeder::GetNewRefineryPosition(Sector& sector) {
     const Ref<AsteroidCluster> cluster = GetBestAsteroidClusterForRefinery(sector);
     if (!cluster)
         return std::nullopt;
-    const Vec3 wanted = cluster->GetTransform().GetPosition() + Geometry::RandomXZUnitVector() * RefineryClusterDistance;
+    const Vec3 wanted =
+        cluster->GetTransform().GetPosition() + Geometry::RandomXZUnitVector() * RefineryClusterDistance;
     return PhysicsNonOverlappingPositionFinder::Find(wanted, minDistanceBetweenStations(), nonOverlappingMask(),
                                                      PositionFinderIterations);
 }
@@ -155,9 +155,8 @@ std::optional<Vec3> WorldStationSeeder::GetNewDefensiveStationPosition(const Fac
         return std::nullopt;
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const float multiplier = engine ? engine->GetGameSettings().TurretBuildDistanceRadiusMultiplier : 1.5f;
-    const Vec3 wanted = station->GetTransform().GetPosition() + Geometry::RandomXZUnitVector() *
-                                                                    station->GetUnitClass()->GetShieldRingRadius() *
-                                                                    multiplier;
+    const Vec3 wanted = station->GetTransform().GetPosition() +
+                        Geometry::RandomXZUnitVector() * station->GetUnitClass()->GetShieldRingRadius() * multiplier;
     return PhysicsNonOverlappingPositionFinder::Find(wanted, DefenceStationClearance, stationsMask(),
                                                      PositionFinderIterations);
 }
@@ -228,7 +227,8 @@ Vec3 WorldStationSeeder::GetNewStationPositionForBandits(const UnitClass& unitCl
             if (!stationClass || stationClass->stationPurpose == StationPurpose::Defence ||
                 !CanGroupStationsTogether(unitClass, *stationClass))
                 continue;
-            return station->GetTransform().GetPosition() + Geometry::RandomXZUnitVector() * minDistanceBetweenStations();
+            return station->GetTransform().GetPosition() +
+                   Geometry::RandomXZUnitVector() * minDistanceBetweenStations();
         }
     }
     return GetNewStationPositionOfEdgeOfSector(sector);

@@ -230,8 +230,8 @@ void FactionObjectiveAssigner::AssignEquipmentDealerObjectives(AIGroup& group) {
         return;
     const int limit = ai && ai->GroupMaxJumpDist >= 0 ? ai->GroupMaxJumpDist : EquipmentDealerDefaultMaxJumps;
     const Ref<PatrolObjective> tour = CreatePatrolObjective(
-        *faction, *sector, 2, 2, MinEquipmentDealerPatrolNodesInSector, MaxEquipmentDealerPatrolNodesInSector,
-        limit, [](const Unit& unit) { return CanEquipmentDealerParkAtStation(unit); });
+        *faction, *sector, 2, 2, MinEquipmentDealerPatrolNodesInSector, MaxEquipmentDealerPatrolNodesInSector, limit,
+        [](const Unit& unit) { return CanEquipmentDealerParkAtStation(unit); });
     if (tour)
         group.EnqueueObjective(*tour);
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();

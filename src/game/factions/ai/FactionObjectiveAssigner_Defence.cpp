@@ -125,7 +125,8 @@ int FactionObjectiveAssigner::GetUnitRequiredDefenceCombatRating(const Unit& uni
 
 float FactionObjectiveAssigner::GetGroupCombatRatingDefendingStation(Faction& faction, const Unit& unit) {
     float rating = 0;
-    for (const Ref<AIGroup>& group : std::vector<Ref<AIGroup>>(faction.GetGroups().begin(), faction.GetGroups().end())) {
+    for (const Ref<AIGroup>& group :
+         std::vector<Ref<AIGroup>>(faction.GetGroups().begin(), faction.GetGroups().end())) {
         if (!group)
             continue;
         group->AssignNextObjectiveIfNull();
@@ -183,8 +184,7 @@ bool FactionObjectiveAssigner::TryOrderGroupToDefend(AIGroup& group, bool force)
     protect->Target = std::make_shared<SceneTarget>();
     protect->Target->TargetUnit = station;
     protect->Target->HadSceneObject = true;
-    protect->Target->RelativeTargetPosition =
-        Geometry::RandomXZUnitVector() * (2 * ring + ProtectStationExtraDistance);
+    protect->Target->RelativeTargetPosition = Geometry::RandomXZUnitVector() * (2 * ring + ProtectStationExtraDistance);
     protect->SetCompletionMode(ObjectiveCompleteMode::Destroy);
     protect->TimeoutTime = ProtectStationTimeout;
     group.EnqueueObjective(*protect);
@@ -258,15 +258,16 @@ std::vector<Vec3> FactionObjectiveAssigner::GetPatrolNodesInSector(Sector& secto
             const float distance =
                 Random::Shared().Range(0.0f, PatrolOpenSpaceGateDistanceShare * sector.GetActualGateDistance());
             const Vec3 point = sector.GetTransform().GetPosition() + Maths::RandomXZDirection() * distance;
-            positions.push_back(
-                PhysicsNonOverlappingPositionFinder::Find(point, PatrolOpenSpaceNodeRadius, mask, PositionFinderIterations));
+            positions.push_back(PhysicsNonOverlappingPositionFinder::Find(point, PatrolOpenSpaceNodeRadius, mask,
+                                                                          PositionFinderIterations));
         }
     }
     return positions;
 }
 
-std::vector<Ref<Unit>> FactionObjectiveAssigner::GetFriendlyStationsInSector(
-    const Sector& sector, const Faction& faction, const StationPredicate& stationNodeChecker) {
+std::vector<Ref<Unit>>
+FactionObjectiveAssigner::GetFriendlyStationsInSector(const Sector& sector, const Faction& faction,
+                                                      const StationPredicate& stationNodeChecker) {
     std::vector<Ref<Unit>> friendly;
     for (const Ref<Unit>& station : unitsOf(sector, UnitType::Station)) {
         if (!station || !station->IsValidAndNotDestroyed())

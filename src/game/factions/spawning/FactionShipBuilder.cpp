@@ -131,8 +131,7 @@ bool FactionShipBuilder::IsBuildOrderValid(const FactionAIBuildOrder* buildOrder
 
 bool FactionShipBuilder::IsBuildOrderTimedOut() const {
     const Ref<EngineWQD> engine = factionAI ? factionAI->GetEngine() : nullptr;
-    return nextBuildOrder && engine &&
-           engine->ScenarioElapsedTime > nextBuildOrder->CreationTime + TimeoutBuildSeconds;
+    return nextBuildOrder && engine && engine->ScenarioElapsedTime > nextBuildOrder->CreationTime + TimeoutBuildSeconds;
 }
 
 bool FactionShipBuilder::CanBuild(int availableRp) const {
@@ -166,8 +165,7 @@ int FactionShipBuilder::GetCreditsCostOfUnit(const Faction* sellingFaction, cons
 float FactionShipBuilder::GetApproximateUnitSize(const UnitShipTraderItem& item) {
     if (!item.unitClass)
         return 0;
-    return Clamp01((static_cast<float>(item.unitClass->SaleCost) - ApproximateSizeMinCost) /
-                   ApproximateSizeCostRange);
+    return Clamp01((static_cast<float>(item.unitClass->SaleCost) - ApproximateSizeMinCost) / ApproximateSizeCostRange);
 }
 
 float FactionShipBuilder::GetShipPreference(const Sector& scene, const Faction* dockFaction,
@@ -283,9 +281,8 @@ std::optional<FactionAIShipBuilderLocation> FactionShipBuilder::FindBestBuildIte
                 if (ownsNothing && !IsAffordable(GetCreditsCostOfUnit(dockFaction.Get(), *item.unitClass),
                                                  item.unitClass->RpCost, availableRp))
                     continue;
-                const float weight =
-                    GetShipPreference(*sector, dockFaction.Get(), item, settings) *
-                    item.unitClass->AIBuildPreferenceMultiplierFudge;
+                const float weight = GetShipPreference(*sector, dockFaction.Get(), item, settings) *
+                                     item.unitClass->AIBuildPreferenceMultiplierFudge;
                 if (best && best->Weight >= weight)
                     continue;
                 best = FactionAIShipBuilderLocation{};

@@ -1,5 +1,6 @@
 #include "game/factions/spawning/FactionSpawner.h"
 
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
@@ -10,7 +11,6 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/units/UnitController.h"
-#include "game/ai/pilots/AIUnitController.h"
 #include "game/util/LogWrapper.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/core/Format.h"
@@ -141,8 +141,7 @@ Ref<Faction> FactionSpawner::SeedFaction(FactionSpawnerSpawnType& spawnType, con
 }
 
 Ref<Faction> FactionSpawner::Spawn(FactionSpawnerSpawnType& spawnType) {
-    const float virtue =
-        Lerp(spawnType.MinVirtue, spawnType.MaxVirtue, std::pow(draw(), spawnType.VirtueRandomPower));
+    const float virtue = Lerp(spawnType.MinVirtue, spawnType.MaxVirtue, std::pow(draw(), spawnType.VirtueRandomPower));
     return CreateFaction(spawnType, virtue, false);
 }
 

@@ -24,11 +24,10 @@ float draw() {
 }
 
 /// The kind keeps about (1 - p) of its factions major, counting upward from the first.
-bool shouldPreferSingleShip(const FactionSpawner& spawner, const FactionSpawnerSpawnType& spawnType,
-                            FactionType type) {
+bool shouldPreferSingleShip(const FactionSpawner& spawner, const FactionSpawnerSpawnType& spawnType, FactionType type) {
     const int existing = spawner.NumFactionsOfType(type);
-    const int majorsWanted = static_cast<int>(
-        std::ceil(static_cast<float>(existing + 1) * (1 - spawnType.ProbabilityOfPreferSingleShip)));
+    const int majorsWanted =
+        static_cast<int>(std::ceil(static_cast<float>(existing + 1) * (1 - spawnType.ProbabilityOfPreferSingleShip)));
     if (majorsWanted < 1)
         return true;
     return spawner.NumMajorFactionsOfType(type) >= majorsWanted;
@@ -69,8 +68,7 @@ void setPersonality(Faction& faction, const FactionSpawnerSpawnType& spawnType, 
 void setFleetHabits(FactionAISettings& settings, const FactionSpawnerSpawnType& spawnType, bool bandit) {
     const bool single = settings.PreferSingleShip;
     settings.LargeShipPreference =
-        single ? 1.0f
-               : Lerp(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper, std::sqrt(draw()));
+        single ? 1.0f : Lerp(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper, std::sqrt(draw()));
     settings.MinGroupUnitCount = spawnType.MinShipsInGroup;
     settings.MaxGroupUnitCount = spawnType.MaxShipsInGroup;
     float bounty = Lerp(spawnType.MinPreferenceToPlaceBounty, spawnType.MaxPreferenceToPlaceBounty, draw());

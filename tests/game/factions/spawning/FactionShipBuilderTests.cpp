@@ -1,0 +1,96 @@
+#include "game/ai/objectives/support/ObjectiveWorld.h"
+
+#include "game/economy/trade/UnitShipTrader.h"
+#include "game/factions/FactionTypeInfo.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAIBuildOrder.h"
+#include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/spawning/FactionShipBuilder.h"
+
+namespace gatewake {
+namespace {
+
+class FactionShipBuilderTest : public ObjectiveWorld {
+protected:
+    void SetUp() override {
+        ObjectiveWorld::SetUp();
+        // The engine loads the faction types of the content, whose weights share out the ship cap.
+        RunFrames(1);
+        ASSERT_FALSE(engine->GetFactionTypes().empty());
+        buyer = makeFaction("Buyer");
+        buyer->factionType = FactionType::Trader;
+        ai = GameObject::Create("AI", buyer->GetGameObject())->AddComponent<FactionAIBase>();
+        ai->Init();
+        ai->SetFactionTypeInfo(engine->GetFactionTypes().front().Get());
+        ai->HomeSector = home;
+        // A class without a name is a bare hull, which no faction buys.
+        hull = LoadYaml("UnitClass: {className: Hauler, UnitType: Ship, PurposeTrader: true, SaleCost: 20000, RpCost: 50}")
+                   ->GetComponent<UnitClass>();
+    }
+
+    /// A dockable station of the faction that sells the hull.
+    Ref<Unit> dealer(Faction* owner, const Vec3& position) {
+        const Ref<Unit> station = addUnit(*stationClass, *home, position);
+        addHangar(*station);
+        station->SetFaction(owner);
+        const Ref<UnitShipTrader> trader = station->GetGameObject().AddComponent<UnitShipTrader>();
+        trader->ShipTradeItems.push_back({1, hull});
+        station->Init();
+        return station;
+    }
+
+    Ref<Faction> buyer;
+    Ref<FactionAIBase> ai;
+    Ref<UnitClass> hull;
+};
+
+TEST_F(FactionShipBuilderTest, AnOrderAtAShipyardTurnedHostileGivesWayAtOnceToAValidOne) {
+    const Ref<Faction> seller = makeFaction("Seller");
+    const Ref<Unit> hostileYard = dealer(seller.Get(), {});
+    const Ref<Unit> ownYard = dealer(buyer.Get(), {1000, 0, 0});
+    ASSERT_TRUE(hostileYard->GetShipTrader());
+    // A faction that owns a unit waits for an order it cannot pay for yet instead of dropping it.
+    buyer->SetCredits(0);
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    auto order = std::make_unique<FactionAIBuildOrder>(FactionAIBuildOrder::Create(*engine));
+    order->ShipTrader = hostileYard->GetShipTrader();
+    order->ShipyardUnit = hostileYard;
+    order->unitClass = hull;
+    order->CreditsCost = 20000;
+    builder.SetNextBuildOrder(std::move(order));
+    seller->SetNeutralityWith(*buyer, Neutrality::Hostile);
+
+    EXPECT_FALSE(builder.BuildShips(false, 1, 4));
+    ASSERT_TRUE(builder.NextBuildOrder());
+    EXPECT_EQ(builder.NextBuildOrder()->ShipyardUnit, ownYard);
+    EXPECT_EQ(builder.NextBuildOrder()->CreditsCost, 20000);
+}
+
+TEST_F(FactionShipBuilderTest, AFactionWithNothingConsidersOnlyWhatItCanPayForNow) {
+    dealer(nullptr, {});
+    const Ref<Faction> seller = makeFaction("Seller");
+    dealer(seller.Get(), {1000, 0, 0});
+    buyer->SetCredits(1000);
+    EXPECT_FALSE(ai->GetShipBuilder().FindBestBuildItem(500));
+    buyer->SetCredits(100000);
+    const std::optional<FactionAIShipBuilderLocation> best = ai->GetShipBuilder().FindBestBuildItem(500);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->BuildLocation->GetFaction(), seller) << "a dock without an owner sells nothing";
+    EXPECT_FALSE(ai->GetShipBuilder().FindBestBuildItem(40)) << "too few requisition points";
+}
+
+TEST(FactionShipBuilderSize, ApproximateSizeRunsFromThirtyThousandToFourHundredAndThirtyThousand) {
+    const Ref<UnitClass> unitClass = GameObject::Create("Class")->AddComponent<UnitClass>();
+    const UnitShipTraderItem item{1, unitClass};
+    const struct {
+        int cost;
+        float size;
+    } cases[] = {{20000, 0}, {30000, 0}, {230000, 0.5f}, {430000, 1}, {900000, 1}};
+    for (const auto& c : cases) {
+        unitClass->SaleCost = c.cost;
+        EXPECT_FLOAT_EQ(FactionShipBuilder::GetApproximateUnitSize(item), c.size) << c.cost;
+    }
+}
+
+} // namespace
+} // namespace gatewake
