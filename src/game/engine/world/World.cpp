@@ -98,8 +98,8 @@ void discoverNormalJumpGatesIn(FactionDiscovery& discovery, const Sector& sector
 }
 
 /// Without a local player every respawn target may be used; with one, only those in sectors it has found.
-bool isRespawnSectorKnown(const EngineWQD& engine, const Unit& unit) {
-    const Ref<Faction> localFaction = engine.GetLocalPlayer() ? engine.GetLocalFaction() : nullptr;
+bool isRespawnSectorKnown(const EngineWQD* engine, const Unit& unit) {
+    const Ref<Faction> localFaction = engine && engine->GetLocalPlayer() ? engine->GetLocalFaction() : nullptr;
     if (!localFaction)
         return true;
     const Ref<Sector> sector = unit.GetSector();
@@ -178,7 +178,7 @@ Ref<UnitComponentHolder> World::GetRespawnUnit(const Sector* searchScene, const 
         const Unit* unit = target ? target->GetUnit().Get() : nullptr;
         if (!unit)
             continue;
-        if (!isRespawnSectorKnown(*GetEngine(), *unit))
+        if (!isRespawnSectorKnown(GetEngine().Get(), *unit))
             continue;
         RespawnRank rank;
         const Sector* sector = unit->GetSector().Get();
