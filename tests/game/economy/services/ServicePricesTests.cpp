@@ -1,5 +1,6 @@
 #include "game/universe/support/Universe.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineEconomySettings.h"
 #include "game/economy/services/IntelHelper.h"
 #include "game/economy/services/RepairHelper.h"
@@ -49,6 +50,28 @@ TEST_F(ServicePricesTest, AUnitWithoutPartsCostsNothingToMend) {
     EXPECT_EQ(RepairHelper::GetAllComponentsRepairCost(dealer.Get(), customer.Get(), station.Get(), *hulk), 0);
     EXPECT_EQ(RepairHelper::GetCostToRechargeShield(dealer.Get(), customer.Get(), station.Get(), *hulk), 0);
     EXPECT_EQ(RepairHelper::GetCostToRepairAllDamage(dealer.Get(), customer.Get(), station.Get(), *hulk), 0);
+}
+
+TEST_F(ServicePricesTest, AFullRepairIsPricedBeforeTheHullIsMendedAndTheOwnerPaysIt) {
+    const Ref<UnitClass> hullClass = MakeClass(UnitType::Ship);
+    const Ref<GameObject> object = GameObject::Create("Hulk", sector->GetGameObject());
+    const Ref<DestructableUnit> hull = object->AddComponent<DestructableUnit>();
+    const Ref<Unit> ship = object->AddComponent<Unit>();
+    ship->UniqueId = nextUnitId++;
+    ship->SetSector(sector.Get());
+    ship->Init();
+    ship->SetUnitClass(hullClass.Get());
+    ship->SetFaction(customer.Get());
+    hull->SetCurrentHealth(50);
+    const Ref<Unit> station = AddUnit(*stationClass, *sector, {});
+    station->SetFaction(dealer.Get());
+    customer->SetCredits(10000);
+    // 50 hull points at 20 credits, half of it for a repair, and the dealer's mark-up of 0.2.
+    EXPECT_EQ(RepairHelper::GetHullRepairCost(dealer.Get(), customer.Get(), station.Get(), *ship), 600);
+    RepairHelper::RepairAll(dealer.Get(), customer.Get(), *ship, station.Get());
+    EXPECT_FLOAT_EQ(hull->GetCurrentHealth(), 100);
+    EXPECT_EQ(customer->GetCredits(), 10000 - 600);
+    EXPECT_EQ(RepairHelper::GetCostToRepairAllDamage(dealer.Get(), customer.Get(), station.Get(), *ship), 0);
 }
 
 TEST_F(ServicePricesTest, ComponentsSellAtTheEquipmentRateMarkedUpAndRoundedUpTo25) {
