@@ -544,6 +544,9 @@ std::string AIActiveAutonomousTransportPassengersObjective::GetStatusText() cons
                       UnitExtensions::GetFriendlyName(*station, false),
                       UnitExtensions::CurrentSceneNameOrUnknown(*station));
     };
+    // Passengers gone anywhere but in the wait after their delivery leave the objective looking for more.
+    if (!passengerGroup && currentState != State::PostDeliver)
+        return "Finding passengers";
     switch (currentState) {
     case State::None:
         return "Finding passengers";

@@ -124,7 +124,7 @@ TEST_F(Passengers, PassengersThatVanishOnTheWayDropTheObjectiveToNone) {
     ASSERT_EQ(taxi->GetCurrentState(), State::Transporting);
     Destroy(Ref<GameObject>(&passengers->GetGameObject()));
     RunFrames(1);
-    EXPECT_TRUE(taxi->GetStatusText().empty());
+    EXPECT_EQ(taxi->GetStatusText(), "Finding passengers");
     ObjectiveUpdate::Run(*taxi);
     EXPECT_EQ(taxi->GetCurrentState(), State::None);
 }
