@@ -36,7 +36,7 @@ TEST(FactionDescriptions, VirtueSpeaksOutsideTheMiddleAndAggressionWithin) {
         float virtue;
         float agression;
         const char* word;
-    } cases[] = {{0.1f, 0.9f, "Evil"},   {0.2f, 0.5f, "Crooked"},    {0.4f, 0.9f, "Aggressive"},
+    } cases[] = {{0.1f, 0.9f, "Evil"},     {0.2f, 0.5f, "Crooked"},    {0.4f, 0.9f, "Aggressive"},
                  {0.85f, 0.1f, "Paragon"}, {0.7f, 0.9f, "Honourable"}, {0.5f, 0.1f, "Gentle"},
                  {0.5f, 0.5f, "Normal"}};
     for (const auto& c : cases) {

@@ -67,11 +67,11 @@ TEST_F(FactionNaming, ANameFitsEveryKindItsFlagsHoldAndOnlyAboveItsVirtue) {
 }
 
 TEST_F(FactionNaming, FilesWithBareLineFeedsAndShortOrOddLinesAreReadSafely) {
-    const Ref<FactionNames> names =
-        makeNames(std::string(nameHeader) +
-                      "\nOne,true,0,1,1,1,1,1,1,1,1,1\nCut,true,0,1\n,true,0,1,1,1,1,1,1,1,1,1\n\nOff,FALSE,0,1,1,1,1,1,1,"
-                      "1,1,1\nZero,0,x,1,1,1,1,1,1,1,1,yes\n",
-                  std::string(suffixHeader) + "\nGuild,2,1,1,1,1,1,1,1,1,1\nShort,1,1\n");
+    const Ref<FactionNames> names = makeNames(
+        std::string(nameHeader) +
+            "\nOne,true,0,1,1,1,1,1,1,1,1,1\nCut,true,0,1\n,true,0,1,1,1,1,1,1,1,1,1\n\nOff,FALSE,0,1,1,1,1,1,1,"
+            "1,1,1\nZero,0,x,1,1,1,1,1,1,1,1,yes\n",
+        std::string(suffixHeader) + "\nGuild,2,1,1,1,1,1,1,1,1,1\nShort,1,1\n");
     // Cut and the empty name are skipped, so Off and Zero follow One.
     EXPECT_EQ(names->GetName(0, 0), "One Guild");
     EXPECT_EQ(names->GetShortName(1, 5), "Off");
@@ -89,9 +89,9 @@ TEST_F(FactionNaming, FilesWithBareLineFeedsAndShortOrOddLinesAreReadSafely) {
 }
 
 TEST_F(FactionNaming, ANameInUseIsNotGivenAgainUntilItsFactionIsGone) {
-    const Ref<FactionNames> names = makeNames(std::string(nameHeader) +
-                                                  "\r\nA,true,0,1,0,0,0,0,0,0,0,0\r\nB,true,0,1,0,0,0,0,0,0,0,0\r\n",
-                                              std::string(suffixHeader) + "\r\nCo,1,1,0,0,0,0,0,0,0,0\r\n");
+    const Ref<FactionNames> names =
+        makeNames(std::string(nameHeader) + "\r\nA,true,0,1,0,0,0,0,0,0,0,0\r\nB,true,0,1,0,0,0,0,0,0,0,0\r\n",
+                  std::string(suffixHeader) + "\r\nCo,1,1,0,0,0,0,0,0,0,0\r\n");
     const Ref<Faction> first = makeFaction(FactionType::Trader, 0.5f);
     const Ref<Faction> second = makeFaction(FactionType::Trader, 0.5f);
     const Ref<Faction> third = makeFaction(FactionType::Trader, 0.5f);
@@ -108,9 +108,9 @@ TEST_F(FactionNaming, ANameInUseIsNotGivenAgainUntilItsFactionIsGone) {
 }
 
 TEST_F(FactionNaming, MovingAFactionToAnotherNameFreesTheOldOneAndALoadRestoresTheNames) {
-    const Ref<FactionNames> names = makeNames(std::string(nameHeader) +
-                                                  "\r\nA,true,0,1,0,0,0,0,0,0,0,0\r\nB,true,0,1,0,0,0,0,0,0,0,0\r\n",
-                                              std::string(suffixHeader) + "\r\nCo,1,1,0,0,0,0,0,0,0,0\r\n");
+    const Ref<FactionNames> names =
+        makeNames(std::string(nameHeader) + "\r\nA,true,0,1,0,0,0,0,0,0,0,0\r\nB,true,0,1,0,0,0,0,0,0,0,0\r\n",
+                  std::string(suffixHeader) + "\r\nCo,1,1,0,0,0,0,0,0,0,0\r\n");
     const Ref<Faction> faction = makeFaction(FactionType::Trader, 0.5f);
     faction->SetGeneratedNameIndex(0);
     faction->SetGeneratedNameIndex(1);
@@ -131,9 +131,15 @@ TEST_F(FactionNaming, TheGamesListsNameEveryNamedKindOfTheLargestUniverse) {
                                               Resources::Load<TextAsset>("Names/FactionSuffixes")->Text);
     // Sixty of each kind that has a column, drawn in turn, at the lowest virtue the spawner gives each kind.
     const std::pair<FactionType, float> kinds[] = {
-        {FactionType::Trader, 0.3f},        {FactionType::Miner, 0.3f},     {FactionType::Navy, 0.6f},
-        {FactionType::Bandit, 0.0f},        {FactionType::Scavenger, 0.0f}, {FactionType::BountyHunter, 0.4f},
-        {FactionType::PassengerTransport, 0.5f}, {FactionType::Explorer, 0.3f}, {FactionType::StationBuilder, 0.4f},
+        {FactionType::Trader, 0.3f},
+        {FactionType::Miner, 0.3f},
+        {FactionType::Navy, 0.6f},
+        {FactionType::Bandit, 0.0f},
+        {FactionType::Scavenger, 0.0f},
+        {FactionType::BountyHunter, 0.4f},
+        {FactionType::PassengerTransport, 0.5f},
+        {FactionType::Explorer, 0.3f},
+        {FactionType::StationBuilder, 0.4f},
     };
     int named = 0;
     for (int round = 0; round < 60; ++round)

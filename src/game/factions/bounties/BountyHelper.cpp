@@ -171,8 +171,7 @@ void BountyHelper::ReleaseBountiesOnPersonPlacedByFaction(Person& person, Factio
     engine->RemoveBountiesOnPersonPlacedByFaction(person, faction);
 }
 
-void BountyHelper::PayOffBountyPlacedByFaction(EngineWQD& engine, Person& targetPerson,
-                                               Faction& bountyPlacingFaction) {
+void BountyHelper::PayOffBountyPlacedByFaction(EngineWQD& engine, Person& targetPerson, Faction& bountyPlacingFaction) {
     const int total = GetTotalBountyPlacedOnPersonByFaction(targetPerson, bountyPlacingFaction);
     const Ref<Faction> payer = targetPerson.GetFaction();
     if (total > 0 && payer) {

@@ -66,7 +66,8 @@ void FactionBountyBoard::SetFaction(Faction* value) {
 }
 
 void FactionBountyBoard::TrimInvalids() {
-    std::erase_if(bountyItems, [](const std::unique_ptr<FactionBountyItem>& item) { return !item || !item->IsValid(); });
+    std::erase_if(bountyItems,
+                  [](const std::unique_ptr<FactionBountyItem>& item) { return !item || !item->IsValid(); });
 }
 
 } // namespace gatewake

@@ -15,8 +15,7 @@ int TruceHelper::CalculateTruceCost(Faction& requestor, FactionAIBase& factionAI
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction)
         return MinTruceCost;
-    const double poorer =
-        static_cast<double>(std::min(requestor.GetCachedNetWorth(), faction->GetCachedNetWorth()));
+    const double poorer = static_cast<double>(std::min(requestor.GetCachedNetWorth(), faction->GetCachedNetWorth()));
     if (poorer < 1)
         return MinTruceCost;
     const double opinion = faction->GetOpinion(requestor);
@@ -29,8 +28,8 @@ int TruceHelper::CalculateTruceCost(Faction& requestor, FactionAIBase& factionAI
 void TruceHelper::PlayerMakeTruceWithCreditsExchange(Faction& playerFaction, Person* playerPilot, Faction& otherFaction,
                                                      int costToPlayer) {
     if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
-        engine->AddCreditsToPlayerFactionWithMsg(-costToPlayer, FactionTransactionType::Tribute, &otherFaction,
-                                                 nullptr, nullptr);
+        engine->AddCreditsToPlayerFactionWithMsg(-costToPlayer, FactionTransactionType::Tribute, &otherFaction, nullptr,
+                                                 nullptr);
     otherFaction.ApplyTransaction(costToPlayer, FactionTransactionType::Tribute, &playerFaction, nullptr, nullptr,
                                   nullptr);
     PlayerMakeTruce(playerFaction, playerPilot, otherFaction);

@@ -22,9 +22,9 @@ constexpr int suffixFlagsColumn = 2;
 
 /// The kinds that have a column, in column order.
 constexpr FactionType flagColumns[] = {
-    FactionType::Trader,         FactionType::Scavenger, FactionType::Miner,
-    FactionType::BountyHunter,   FactionType::StationBuilder, FactionType::Navy,
-    FactionType::Bandit,         FactionType::PassengerTransport, FactionType::Explorer,
+    FactionType::Trader,       FactionType::Scavenger,          FactionType::Miner,
+    FactionType::BountyHunter, FactionType::StationBuilder,     FactionType::Navy,
+    FactionType::Bandit,       FactionType::PassengerTransport, FactionType::Explorer,
 };
 
 /// Walks the list once from a random start, wrapping, and gives the first index that fits; -1 when none does.
@@ -90,9 +90,8 @@ int FactionNames::GetNameIndex(FactionType factionTypeFlags, float factionVirtue
 }
 
 int FactionNames::GetSuffixIndex(FactionType factionTypeFlags) const {
-    return pickFrom(suffixes, [&](const FactionSuffix& suffix, int) {
-        return HasAll(suffix.FactionTypeFlags, factionTypeFlags);
-    });
+    return pickFrom(
+        suffixes, [&](const FactionSuffix& suffix, int) { return HasAll(suffix.FactionTypeFlags, factionTypeFlags); });
 }
 
 std::optional<std::string> FactionNames::GetName(int nameIndex, int suffixIndex) const {
