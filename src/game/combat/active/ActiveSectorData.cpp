@@ -89,9 +89,12 @@ void ActiveSectorData::createClusterField(const Unit& cluster, Random& random) {
     const Ref<AsteroidCluster> asteroidCluster = cluster.GetComponent<AsteroidCluster>();
     const AsteroidType* type = asteroidCluster ? asteroidCluster->asteroidType.Get() : nullptr;
     const AsteroidFieldPrefabSettings* prefabs = type ? type->asteroidFieldPrefabSettings.Get() : nullptr;
+    const Ref<GameController> controller = GameController::GetInstance();
+    if (!prefabs || !controller || !controller->gameSettings)
+        return;
     const AsteroidFieldPlacementSettings* placement =
-        engine ? engine->GetGameSettings().DefaultAsteroidPlacementSettings.Get() : nullptr;
-    if (!prefabs || !placement)
+        controller->gameSettings->DefaultAsteroidPlacementSettings.Get();
+    if (!placement)
         return;
     AsteroidFieldInstantiator::Instantiate(cluster.GetTransform().GetPosition(), BackgroundObjectsRoot.Get(), *prefabs,
                                            *placement, random);
