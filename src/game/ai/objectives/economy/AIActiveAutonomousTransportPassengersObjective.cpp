@@ -429,10 +429,10 @@ bool AIActiveAutonomousTransportPassengersObjective::DisembarkPassengersIfAble()
     return true;
 }
 
-void AIActiveAutonomousTransportPassengersObjective::DisembarkPassengers(Faction* ourFaction, Unit* localUnit,
+void AIActiveAutonomousTransportPassengersObjective::DisembarkPassengers(Faction* ourFaction, Unit* /*localUnit*/,
                                                                          PassengerGroup& group, Unit* dockUnit) {
     if (!dockUnit) {
-        Log::Error("No dockUnit: {0}", localUnit);
+        Log::Error("No dockUnit");
         return;
     }
     const std::optional<int> fare = group.GetCachedRevenueOrCalculate();
