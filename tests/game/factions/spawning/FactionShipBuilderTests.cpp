@@ -24,8 +24,9 @@ protected:
         ai->SetFactionTypeInfo(engine->GetFactionTypes().front().Get());
         ai->HomeSector = home;
         // A class without a name is a bare hull, which no faction buys.
-        hull = LoadYaml("UnitClass: {className: Hauler, UnitType: Ship, PurposeTrader: true, SaleCost: 20000, RpCost: 50}")
-                   ->GetComponent<UnitClass>();
+        hull =
+            LoadYaml("UnitClass: {className: Hauler, UnitType: Ship, PurposeTrader: true, SaleCost: 20000, RpCost: 50}")
+                ->GetComponent<UnitClass>();
     }
 
     /// A dockable station of the faction that sells the hull.
