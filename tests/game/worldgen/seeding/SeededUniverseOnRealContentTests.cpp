@@ -1,0 +1,92 @@
+#include "game/engine/WorldLifecycle.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/UniverseGameTypeInfo.h"
+#include "game/engine/scenarios/UniverseScenarioData.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+#include "game/worldgen/WorldGeneratorSettings.h"
+#include "game/worldgen/WorldPopulatorSettings.h"
+#include "game/worldgen/modes/UniverseWorldSpawnData.h"
+#include "game/worldgen/seeding/WorldSeedSettings.h"
+#include "platform/content/Resources.h"
+
+#include <set>
+
+namespace gatewake {
+
+namespace {
+
+/// An open universe of nine sectors started on the game's content as the set-up starts one.
+class SeededUniverseOnRealContent : public WorldLifecycle {
+protected:
+    void SetUp() override {
+        WorldLifecycle::SetUp();
+        auto data = std::make_shared<UniverseScenarioData>();
+        data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
+        data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer");
+        data->PilotName = "Player";
+        data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
+        ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo && data->SeedSettings);
+        data->SeedSettings->worldGeneratorSettings->SetMinNumScenes(9);
+        data->SeedSettings->worldGeneratorSettings->SetMaxNumScenes(9);
+        WorldBase::LoadData = data;
+        Scenes::Load("UniverseWorld");
+        world = waitForWorld("UniverseWorld");
+        ASSERT_TRUE(world && world->HasInitialised());
+        engine = EngineWQD::GetInstance();
+    }
+
+    Ref<WorldBase> world;
+    Ref<EngineWQD> engine;
+};
+
+TEST_F(SeededUniverseOnRealContent, StationsFactionsAndStartsAreSeededAsANewGameNeedsThem) {
+    ASSERT_EQ(engine->GetSectors().size(), 9u);
+    std::set<std::string> names;
+    for (const Ref<Sector>& sector : engine->GetSectors())
+        EXPECT_TRUE(names.insert(sector->Name).second) << sector->Name;
+
+    int stations = 0;
+    for (const Ref<Unit>& station : engine->GetStations()) {
+        const Ref<UnitClass> unitClass = station->GetUnitClass();
+        if (!station->GetFaction() || !unitClass)
+            continue;
+        ++stations;
+        if (!station->IsUnderConstruction())
+            continue;
+        // The economy needs its refineries and trade stations whole from the first minute.
+        EXPECT_NE(unitClass->stationPurpose, StationPurpose::Refinery);
+        EXPECT_NE(unitClass->stationPurpose, StationPurpose::TradeStation);
+        const float progress = station->GetComponents()->GetConstructionProgress();
+        EXPECT_GE(progress, 0.2f);
+        EXPECT_LE(progress, 0.75f + 1e-3f);
+    }
+    EXPECT_GT(stations, 0);
+
+    int factionsWithFleets = 0;
+    for (const Ref<Faction>& faction : engine->Factions) {
+        if (!faction || !faction->GetFactionAI() || faction->GetUnits().empty())
+            continue;
+        ++factionsWithFleets;
+        EXPECT_GT(faction->GetHighestEverNetWorth(), 0) << faction->Name;
+    }
+    EXPECT_GT(factionsWithFleets, 0);
+
+    // Every start type the set-up offers has its place to start.
+    std::set<const UniverseGameTypeInfo*> starts;
+    for (const Ref<Sector>& sector : engine->GetSectors())
+        for (const Ref<UniverseWorldSpawnData>& marker :
+             sector->GetGameObject().GetComponentsInChildren<UniverseWorldSpawnData>(Inactive::Include))
+            starts.insert(marker->GameTypeInfo.Get());
+    for (const Ref<UniverseGameTypeInfo>& type : controller->gameSettings->worldPopulatorSettings->GameTypeInfos)
+        EXPECT_TRUE(starts.contains(type.Get())) << type->GetGameObject().GetName();
+}
+
+} // namespace
+
+} // namespace gatewake
