@@ -62,6 +62,10 @@ TEST_F(BountyHunter, ScoresRatingsJumpsAndAGreedWeightedRewardAndPassesOverAnUnr
 
 TEST_F(BountyHunter, FactionsWithoutABountyBoardAreSkipped) {
     makeFaction("Boardless");
+    // Every faction is given a board when it is made; here they have lost theirs.
+    for (const Ref<Faction>& faction : engine->Factions)
+        if (faction)
+            faction->SetBountyBoard(nullptr);
     ASSERT_FALSE(hunters->GetBountyBoard());
     EXPECT_FALSE(hunter->FindTarget());
 }
