@@ -3,6 +3,7 @@
 #include "game/worldgen/geometry/Line.h"
 #include "platform/core/Random.h"
 
+#include <cstdio>
 #include <set>
 
 namespace gatewake {
@@ -113,6 +114,20 @@ TEST_F(WorldGeneratorTest, BusyNodesWeighMoreUnlessTheGraphIsToSnake) {
     EXPECT_FLOAT_EQ(generator->WeightNodeBySnakinessSetting(nodes, *nodes[0], 0), 1 + 15 * 2.0f / 3);
     EXPECT_FLOAT_EQ(generator->WeightNodeBySnakinessSetting(nodes, *nodes[1], 0), 1);
     EXPECT_FLOAT_EQ(generator->WeightNodeBySnakinessSetting(nodes, *nodes[0], 1), 1);
+}
+
+/// How meshed a universe of the default size is: links a node, averaged over many graphs.
+TEST_F(WorldGeneratorTest, DISABLED_MeasureLinksOfNineSectors) {
+    int links = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        Random::Shared().Seed(seed);
+        generatorSettings().SetMinNumScenes(9);
+        generatorSettings().SetMaxNumScenes(9);
+        const auto& nodes = generator->Generate(*world, generatorSettings());
+        for (const auto& node : nodes)
+            links += static_cast<int>(node->Connections.size());
+    }
+    std::printf("mean links of nine sectors: %.2f\n", links / 2 / 200.0);
 }
 
 } // namespace

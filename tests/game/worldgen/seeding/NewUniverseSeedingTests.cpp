@@ -11,6 +11,7 @@
 #include "platform/scene/Lifetime.h"
 
 #include <chrono>
+#include <cstdio>
 
 namespace gatewake {
 
