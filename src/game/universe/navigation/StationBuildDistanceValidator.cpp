@@ -4,6 +4,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -16,8 +17,15 @@ GATEWAKE_COMPONENT(StationBuildDistanceValidator);
 
 namespace {
 
+/// Defence turrets are planned beside the station they guard, well inside the clearance kept between stations, so
+/// the clearance does not apply to them: on either side of a pair they would report every guarded station.
+bool isDefence(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return unitClass && unitClass->stationPurpose == StationPurpose::Defence;
+}
+
 bool isCheckedStation(const Unit* station) {
-    if (!station || !station->IsValidAndNotDestroyed())
+    if (!station || !station->IsValidAndNotDestroyed() || isDefence(*station))
         return false;
     const Ref<Collider> collider = station->GetComponent<Collider>();
     return collider && !collider->IsTrigger();
@@ -31,7 +39,7 @@ void reportStationsTooClose(Unit& station) {
     for (int i = 0; i < found && i < EngineWQD::ColliderCacheSize; ++i) {
         const Ref<Collider> collider = EngineWQD::ColliderCache[i];
         const Ref<Unit> other = collider ? collider->GetComponent<Unit>() : Ref<Unit>();
-        if (!other || !other->IsValidAndNotDestroyed() || other == &station)
+        if (!other || !other->IsValidAndNotDestroyed() || other == &station || isDefence(*other))
             continue;
         Log::Error("Station {0} too close to {1}. Distance: {2} ({3})", station, *other,
                    static_cast<float>(Distance(position, other->GetTransform().GetPosition())),
