@@ -1,5 +1,10 @@
 #include "ui/hud/orders/OrdersWorld.h"
 
+#include "game/ai/OrdersHelper.h"
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/economy/AIActiveAutonomousTradeObjective.h"
+#include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
@@ -86,19 +91,42 @@ TEST_F(OrderButtons_, ThePlayersOwnShipIsSentToDockOnlyWhereThePlayerMayDock) {
     settings.AllowPlayerDock = wasAllowed;
 }
 
-// Their objectives have no running form yet: a ship so ordered stood idle and the objective logged an error.
-TEST_F(OrderButtons_, EconomyOrdersStayDarkAndGiveNothingWhenClicked) {
+// Each economy order gives the ship the running objective that carries it out, without an error on the way.
+TEST_F(OrderButtons_, EconomyOrdersStartTheirRunningObjectives) {
     hud->SetCurrentTarget(station.Get());
     std::vector<std::string> errors;
     const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error)
             errors.push_back(message);
     });
-    for (const char* name : {"AutonomousTradeOrderButton", "MineAsteroidsOrderButton", "RepairAtNearestOrderButton",
-                             "RepairAtOrderButton", "TransportPassengersOrderButton"}) {
+    struct Order {
+        const char* button;
+        bool (*runs)(const AIActiveObjective&);
+    };
+    const Order orders[] = {
+        {"AutonomousTradeOrderButton",
+         [](const AIActiveObjective& o) {
+             return dynamic_cast<const AIActiveAutonomousTradeObjective*>(&o) != nullptr;
+         }},
+        {"RepairAtNearestOrderButton",
+         [](const AIActiveObjective& o) { return dynamic_cast<const AIActiveRepairAtNearestStation*>(&o) != nullptr; }},
+    };
+    for (const Order& order : orders) {
+        const Ref<OrderButton> button = make(order.button);
+        ASSERT_TRUE(button->ShouldBeInteractable()) << order.button;
+        button->ButtonClick();
+        const Ref<AIGroup> group = OrdersHelper::FindGroupFromController(*wingman);
+        ASSERT_TRUE(group && group->GetActiveObjective()) << order.button;
+        EXPECT_TRUE(order.runs(*group->GetActiveObjective())) << order.button;
+        EXPECT_FALSE(group->GetActiveObjective()->GetObjectiveData()->AllowTimeout) << order.button;
+    }
+    // The Raider has neither mining gear nor cabins: those two orders stay dark and give nothing.
+    for (const char* name : {"MineAsteroidsOrderButton", "TransportPassengersOrderButton"}) {
         const Ref<OrderButton> button = make(name);
         EXPECT_FALSE(button->ShouldBeInteractable()) << name;
+        const Ref<AIActiveObjective> before = OrdersHelper::FindGroupFromController(*wingman)->GetActiveObjective();
         button->ButtonClick();
+        EXPECT_EQ(OrdersHelper::FindGroupFromController(*wingman)->GetActiveObjective(), before) << name;
     }
     RunSeconds(0.5);
     Log::SetSink(outer);
