@@ -103,7 +103,11 @@ void FactionShipBuilder::PositionSeedUnitRandomlyAroundDock(Unit& spawnDock, Uni
     const float radius = shipClass ? shipClass->GetShieldRingRadius() : 0;
     const Vec3 position = PhysicsNonOverlappingPositionFinder::Find(check, radius, mask, SeedPositionIterations);
     unit.GetTransform().SetPosition(position);
-    unit.GetTransform().SetRotation(Quat::FromTo(dockPosition, position));
+    // The ship faces away from the sector's centre as the dock sees it; from the world's origin every point of a
+    // distant sector lies in much the same direction, and the turn would be none at all.
+    const Ref<Sector> sector = spawnDock.GetSector();
+    const Vec3 centre = sector ? sector->GetTransform().GetPosition() : Vec3();
+    unit.GetTransform().SetRotation(Quat::FromTo(dockPosition - centre, position - centre));
 }
 
 void FactionShipBuilder::OnFailedToSpawnAtHangar(Unit& spawnDock, Unit& unit) {

@@ -80,6 +80,25 @@ TEST_F(FactionShipBuilderTest, AFactionWithNothingConsidersOnlyWhatItCanPayForNo
     EXPECT_FALSE(ai->GetShipBuilder().FindBestBuildItem(40)) << "too few requisition points";
 }
 
+TEST_F(FactionShipBuilderTest, ASeededShipFloatsOneToTwoShieldRingsFromItsDockFacingAwayFromTheSectorsCentre) {
+    // Far from the world's origin, so that directions taken from there would all but agree.
+    const Ref<Sector> far = AddSector("Far", 16000);
+    stationClass->DisplayData->Radius = 300;
+    const Ref<Unit> dock = addUnit(*stationClass, *far, {0, 0, 1000});
+    const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
+    const Vec3 centre = far->GetTransform().GetPosition();
+    const Vec3 dockPosition = dock->GetTransform().GetPosition();
+    for (int i = 0; i < 20; ++i) {
+        const Ref<Unit> ship = addUnit(*shipClass, *far);
+        FactionShipBuilder::PositionSeedUnitRandomlyAroundDock(*dock, *ship);
+        const Vec3 position = ship->GetTransform().GetPosition();
+        EXPECT_GE(Distance(position, dockPosition), 300 - 1e-3);
+        EXPECT_LE(Distance(position, dockPosition), 600 + 1e-3);
+        const Vec3 turned = ship->GetTransform().GetRotation() * (dockPosition - centre).Normalized();
+        EXPECT_THAT(turned, IsNear((position - centre).Normalized(), 1e-4));
+    }
+}
+
 TEST(FactionShipBuilderSize, ApproximateSizeRunsFromThirtyThousandToFourHundredAndThirtyThousand) {
     const Ref<UnitClass> unitClass = GameObject::Create("Class")->AddComponent<UnitClass>();
     const UnitShipTraderItem item{1, unitClass};
