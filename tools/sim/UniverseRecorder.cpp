@@ -27,13 +27,20 @@ bool sameTransaction(const FactionTransaction& a, const FactionTransaction& b) {
            a.RelatedUnitClass == b.RelatedUnitClass;
 }
 
-/// How many entries at the front of `now` came after `before`'s front: the lists hold the newest first.
+/// How many entries at the front of `now` are new since `before` was read. The lists hold the newest first and drop
+/// their oldest past the history's length, and equal entries may follow each other (the same sale by a faction whose
+/// balance stays at its floor), so the new ones are found where the old list lines up again behind them.
 std::size_t countNew(const std::vector<FactionTransaction>& before, const std::vector<FactionTransaction>& now) {
-    if (before.empty())
-        return now.size();
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (sameTransaction(now[i], before.front()))
-            return i;
+    for (std::size_t fresh = 1; fresh < now.size(); ++fresh) {
+        const std::size_t overlap = now.size() - fresh;
+        if (overlap > before.size())
+            continue;
+        bool linesUp = true;
+        for (std::size_t i = 0; i < overlap && linesUp; ++i)
+            linesUp = sameTransaction(now[fresh + i], before[i]);
+        if (linesUp)
+            return fresh;
+    }
     return now.size();
 }
 
@@ -77,7 +84,8 @@ void UniverseRecorder::Attach(EngineWQD& running) {
     }));
     for (const Ref<Faction>& faction : running.Factions)
         if (faction)
-            transactions[faction->UniqueId] = {faction, faction->GetRecentTransactions()};
+            transactions[faction->UniqueId] = {faction, faction->GetRecentTransactions(),
+                                               faction->GetLastTransactionTime()};
     hostilities = readHostilities();
     if (running.Stats)
         minedAtStart = running.Stats->GetAllCargoStats().Mined;
@@ -113,18 +121,19 @@ void UniverseRecorder::ReadTransactions() {
         if (!faction)
             continue;
         SeenTransactions& seen = transactions[faction->UniqueId];
-        const std::vector<FactionTransaction>& now = faction->GetRecentTransactions();
         if (seen.faction != faction) {
             // A faction spawned during the run: everything it holds is new.
-            seen = {faction, {}};
+            seen = {faction, {}, -1};
         }
-        if (!seen.last.empty() && !now.empty() && sameTransaction(now.front(), seen.last.front()) &&
-            now.size() == seen.last.size())
+        // The time of the last transaction tells whether any came, even one equal to the one before it.
+        if (faction->GetLastTransactionTime() == seen.lastTime)
             continue;
+        const std::vector<FactionTransaction>& now = faction->GetRecentTransactions();
         const std::size_t fresh = countNew(seen.last, now);
         for (std::size_t i = 0; i < fresh; ++i)
             count(now[i]);
         seen.last = now;
+        seen.lastTime = faction->GetLastTransactionTime();
     }
 }
 
@@ -158,20 +167,24 @@ void UniverseRecorder::Sample(double scenarioSeconds) {
     }
     hostilities = now;
 
+    // A group is stuck when it spends ten minutes on the way somewhere without getting anywhere. Only the time in a
+    // moving state counts, so that a pause to fight or to trade neither ends nor fills the ten minutes; reaching
+    // another sector or a place 50 away does end them.
     std::map<int, GroupProgress> seen;
     for (const Ref<AIGroup>& group : engine->AIGroups) {
-        if (!group || !isMoving(group->GetCurState()))
-            continue;
-        const Ref<Unit> leader = group->GetLeaderUnit();
-        if (!leader)
+        const Ref<Unit> leader = group ? group->GetLeaderUnit() : nullptr;
+        if (!leader || !group->GetActiveObjective())
             continue;
         const Vec3 position = leader->GetTransform().GetPosition();
-        GroupProgress progress{leader->GetSector(), position, scenarioSeconds};
+        GroupProgress progress{leader->GetSector(), position, scenarioSeconds, 0};
         const auto before = groups.find(group->UniqueId);
         if (before != groups.end() && before->second.sector == progress.sector &&
             Distance(before->second.position, position) < ProgressDistance) {
             progress = before->second;
-            if (scenarioSeconds - progress.since >= StuckSeconds)
+            if (isMoving(group->GetCurState()))
+                progress.movingSeconds += scenarioSeconds - progress.since;
+            progress.since = scenarioSeconds;
+            if (progress.movingSeconds >= StuckSeconds)
                 stuckGroups[group->UniqueId] = true;
         }
         seen[group->UniqueId] = progress;

@@ -21,7 +21,7 @@ struct FactionTransaction;
 /// kills and constructions, its economy statistics, the factions' attitudes and the groups' movements.
 class UniverseRecorder {
 public:
-    /// A group in a moving state that has not moved this far for `StuckSeconds` counts as stuck.
+    /// A group that spends `StuckSeconds` in a moving state without getting this far counts as stuck.
     static constexpr double ProgressDistance = 50;
     static constexpr double StuckSeconds = 600;
 
@@ -55,11 +55,15 @@ private:
     struct SeenTransactions {
         Ref<Faction> faction;
         std::vector<FactionTransaction> last;
+        float lastTime = -1;
     };
     struct GroupProgress {
         Ref<Sector> sector;
+        /// Where the group last made progress.
         Vec3 position;
+        /// The last sample, and the time spent in a moving state since the progress.
         double since = 0;
+        double movingSeconds = 0;
     };
 
     void count(const FactionTransaction& transaction);

@@ -7,6 +7,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/player/GamePlayer.h"
@@ -42,6 +43,15 @@ protected:
         pilots = engine->GetLocalPlayer()->GetFaction();
         for (int i = 1; i <= 6; ++i)
             wing.push_back(unitNamed("Wing" + std::to_string(i)));
+        stillFactionMinds();
+    }
+
+    /// The runs' ships fly only as the runs order them: a faction's own mind would crew the idle wing and the raiders
+    /// and send them about their own business, so every faction of the world is left without one.
+    void stillFactionMinds() const {
+        for (const Ref<Faction>& faction : engine->Factions)
+            if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
+                ai->SetEnabled(false);
     }
 
     /// The wing as one group of the player's faction, made and seated as the player's fleets are.

@@ -13,6 +13,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -63,7 +64,19 @@ protected:
         near = sectorNamed("Near");
         far = sectorNamed("Far");
         ASSERT_EQ(engine->GetActiveSector(), near);
+        stillFactionMinds();
         declareWar();
+    }
+
+    /// A run's ships fly only with the pilots the run gives them: a faction's own mind would crew the Raider and
+    /// fight back, so every faction of the world is left without one.
+    void stillFactionMinds() const {
+        for (const Ref<Faction>& faction : engine->Factions)
+            if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
+                ai->SetEnabled(false);
+        const Ref<Unit> raider = unitNamed("Target");
+        const Ref<UnitComponentHolder> holder = raider ? raider->GetComponents() : nullptr;
+        ASSERT_TRUE(!holder || !holder->GetPilot()) << "nobody is aboard the Raider at the start";
     }
 
     /// The raiders and the player's pilots at war, as a scenario's script would set them.
