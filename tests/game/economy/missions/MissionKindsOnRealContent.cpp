@@ -10,6 +10,7 @@
 #include "game/economy/missions/delivery/DeliverShipMissionSpec.h"
 #include "game/economy/missions/destroy/DestroyGroupMissionSpec.h"
 #include "game/economy/missions/destroy/DestroyUnitsMission.h"
+#include "game/economy/missions/generators/DeliverShipMissionGenerator.h"
 #include "game/economy/missions/recovery/BreakdownMission.h"
 #include "game/economy/missions/recovery/BreakdownMissionSpec.h"
 #include "game/engine/settings/GameSettings.h"
@@ -17,11 +18,14 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/Lifetime.h"
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace gatewake {
 namespace {
@@ -93,8 +97,8 @@ protected:
             AIGroupSpawnParams& params = destroy->TargetGroupParams;
             params.faction = unitNamed("RaiderShip")->GetFaction();
             params.GroupPrefab = Resources::Load<AIGroup>("Prefabs/WorldData/AIGroups/MissionTargets");
-            params.TargetScene = sectorNamed("Drift");
-            params.TargetPosition = Vec3(2000, 0, 2000);
+            params.TargetScene = targetScene ? targetScene : sectorNamed("Drift");
+            params.TargetPosition = targetPosition;
             AIGroupSpawnShipParams ship;
             ship.unitClass = Resources::Load<UnitClass>("Prefabs/WorldData/UnitClasses/Raider");
             ship.PilotPrefab = Resources::Load<Person>("Prefabs/WorldData/People/MissionTarget");
@@ -147,6 +151,8 @@ protected:
     Ref<Unit> station;
     Ref<Faction> player;
     Ref<Faction> union_;
+    Ref<Sector> targetScene;
+    Vec3 targetPosition{2000, 0, 2000};
 };
 
 TEST_P(MissionKindsOnRealContent, IsTakenAndPaysOnceWhenCompleted) {
@@ -270,6 +276,68 @@ TEST_F(MissionKindsOnRealContent, ACourierJobWhoseDestinationIsLostAbortsItself)
     engine->AbortInvalidMissions();
     EXPECT_TRUE(mission->IsFinished());
     EXPECT_FALSE(mission->GetCompletionSuccess());
+}
+
+TEST_F(MissionKindsOnRealContent, ADestroyGroupTurnsOnThePlayerOnlyOnceTheyComeWithin1200InTheSameSector) {
+    const Ref<Unit> ship = engine->GetPlayerUnit();
+    targetScene = ship->GetSector();
+    targetPosition = ship->GetTransform().GetPosition() + Vec3(0, 0, 3000);
+    const Ref<Mission> mission = take(Kind::DestroyGroup);
+    auto& destroy = static_cast<DestroyUnitsMission&>(*mission);
+    ASSERT_FALSE(destroy.TargetUnits.empty());
+    const Ref<Unit> first = destroy.TargetUnits.front();
+    ASSERT_EQ(first->GetSector(), ship->GetSector());
+    const Ref<Faction> raiders = first->GetFaction();
+    raiders->SetAsNeutralWith(*player);
+    ASSERT_FALSE(raiders->IsHostileTo(player.Get()));
+
+    first->GetTransform().SetPosition(ship->GetTransform().GetPosition() + Vec3(0, 0, 1300));
+    RunSeconds(1.5);
+    EXPECT_FALSE(destroy.GetHasSetGroupHostileToPlayer()) << "1300 away is still out of range";
+    EXPECT_FALSE(raiders->IsHostileTo(player.Get()));
+
+    first->GetTransform().SetPosition(ship->GetTransform().GetPosition() + Vec3(0, 0, 1100));
+    RunSeconds(1.5);
+    EXPECT_TRUE(destroy.GetHasSetGroupHostileToPlayer());
+    EXPECT_TRUE(raiders->IsHostileTo(player.Get())) << "the group's faction turns on the player at once";
+
+    // Once only: a truce made afterwards is not broken again by the same job.
+    raiders->SetAsNeutralWith(*player);
+    RunSeconds(1.5);
+    EXPECT_FALSE(raiders->IsHostileTo(player.Get()));
+}
+
+TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStationSellsAndNeverTheSameOfferTwice) {
+    const Ref<DeliverShipMissionGenerator> generator =
+        GameObject::Create("Delivery")->AddComponent<DeliverShipMissionGenerator>();
+    generator->MissionSpecPrefab =
+        Resources::Load<DeliverShipMissionSpec>("Prefabs/WorldData/Missions/DeliverShipOffer");
+    // Rich enough for a gunship: the Haven sells every cheaper class itself, so those are never asked for.
+    player->SetCredits(player->GetCredits() + 200000);
+    player->CacheNetWorth();
+    const std::int64_t worth = player->GetCachedNetWorth();
+    std::set<std::pair<const UnitClass*, const Unit*>> asked;
+    int made = 0;
+    for (; made < 200; ++made) {
+        const Ref<MissionSpec> spec = generator->GenerateMissionSpec(*station, *union_, *engine);
+        if (!spec)
+            break;
+        const auto* delivery = dynamic_cast<const DeliverShipMissionSpec*>(spec.Get());
+        ASSERT_TRUE(delivery && delivery->unitClass && delivery->DestinationUnit);
+        const UnitClass& wanted = *delivery->unitClass;
+        EXPECT_LT(wanted.SaleCost, worth) << wanted.GetObjectName();
+        EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*station, wanted)) << wanted.GetObjectName();
+        EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*delivery->DestinationUnit, wanted)) << wanted.GetObjectName();
+        EXPECT_EQ(delivery->DestinationUnit->GetFaction(), union_);
+        EXPECT_TRUE(asked.emplace(&wanted, delivery->DestinationUnit.Get()).second)
+            << "asked twice for " << wanted.GetObjectName();
+        // Standing on the board, the offer keeps the next one from asking the same.
+        spec->Init();
+        spec->SetFaction(union_.Get());
+        spec->SetUnit(station.Get());
+    }
+    EXPECT_GT(made, 0) << "the player can afford some ship";
+    EXPECT_LT(made, 200) << "the affordable ships run out";
 }
 
 } // namespace
