@@ -300,13 +300,16 @@ private:
     /// Copies income, hostility, personality and type from the faction's template, so that they follow the current
     /// content also in a loaded game.
     void reapplyTemplateSettings();
+    /// Development builds only: a planned station, not a turret, that would stand within the minimum distance of
+    /// another unit.
+    void reportOverlappingStation(const StationBuild& stationToBuild, const Unit& unit) const;
 
     /// Shared by all faction AIs and the objective assigner. Reset between games.
     static std::vector<DistressCall> recentDistressCalls;
 
     /// Saved in a section of its own.
     std::optional<MercenaryHireInfo> mercenaryHireInfo;
-    // TODO(comms): std::unique_ptr<DynamicCommsHandler> commsHandler, the one handler of this AI's pilots.
+    // TODO(scripting): std::unique_ptr<DynamicCommsHandler> commsHandler, the one handler of this AI's pilots.
     std::unique_ptr<FactionShipBuilder> shipBuilder;
     Ref<FactionTypeInfo> factionTypeInfo;
     /// Saved; scenario time.

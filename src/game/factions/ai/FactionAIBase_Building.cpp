@@ -1,11 +1,14 @@
 #include "game/factions/ai/FactionAIBase.h"
 
+#include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/navigation/PhysicsNonOverlappingPositionFinder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -101,6 +104,9 @@ Ref<Unit> FactionAIBase::BuildStation(const StationBuild& stationToBuild, bool c
                                                                       cargoLoadout, underConstruction);
     if (!unit)
         return nullptr;
+#ifndef NDEBUG
+    reportOverlappingStation(stationToBuild, *unit);
+#endif
     unit->SetSector(stationToBuild.sector.Get());
     unit->GetTransform().SetPosition(stationToBuild.Position);
     unit->SetFaction(faction.Get());
@@ -108,6 +114,17 @@ Ref<Unit> FactionAIBase::BuildStation(const StationBuild& stationToBuild, bool c
         if (const Ref<UnitComponentHolder> holder = unit->GetComponents())
             holder->UpdateStationUnitClassNumberFromCurrentSceneIfNotSet();
     return unit;
+}
+
+void FactionAIBase::reportOverlappingStation(const StationBuild& stationToBuild, const Unit& unit) const {
+    // Turrets are planned beside the station they guard; any other station must keep its distance.
+    if (stationToBuild.unitClass->stationPurpose == StationPurpose::Defence || !engine)
+        return;
+    const Ref<GameController> controller = GameController::GetInstance();
+    const LayerMask mask = controller ? controller->NonOVerlappingUnitsMask : LayerMask{};
+    if (PhysicsNonOverlappingPositionFinder::IsOverlapping(stationToBuild.Position,
+                                                           engine->GetGameSettings().MinDistanceBetweenStations, mask))
+        Log::Error("WorldStationSeeder returned overlapping station {0}", unit);
 }
 
 void FactionAIBase::SetLastBuiltUnitTimeToCurrent() {

@@ -134,7 +134,7 @@ bool FactionAIBase::HasBountyObjectivesTargettingFaction(const Faction& other) c
 
 DynamicCommsHandler* FactionAIBase::GetCommsHandlerForPilot(Person& pilot) {
     (void)pilot;
-    // TODO(comms): point the AI's one DynamicCommsHandler at the pilot (OwnerPilot) and this faction (OwnerFaction)
+    // TODO(scripting): point the AI's one DynamicCommsHandler at the pilot (OwnerPilot) and this faction (OwnerFaction)
     // and return it.
     return nullptr;
 }
