@@ -10,6 +10,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "game/worldgen/WorldGeneratorSettings.h"
@@ -29,6 +30,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace gatewake {
 
@@ -123,31 +125,48 @@ Ref<WorldBase> startWorld(const UniverseOptions& options) {
     throw std::runtime_error("the open universe did not start within 20 seconds of game time");
 }
 
-/// Docks the player's ship at the nearest station of its sector and keeps it from being destroyed, so that the run
-/// watches the universe rather than ending with the player.
+/// Docks the player's ship at the nearest station with a mission board and keeps it from being destroyed, so that
+/// the run watches the universe rather than ending with the player.
 void parkPlayer(EngineWQD& engine) {
     const Ref<Unit> ship = engine.GetPlayerUnit();
     if (!ship)
         return;
     if (const Ref<DestructableUnit> hull = ship->GetDestructable())
         hull->AllowDestruction = false;
+    // A start docked the ship before the world ran, when docking could not yet fill the station's board; ask for
+    // its offers as docking does.
+    if (ship->IsDocked()) {
+        engine.TryReplenishRootUnitMissions();
+        return;
+    }
     const Ref<Sector> sector = ship->GetSector();
     const Ref<UnitComponentHolder> holder = ship->GetComponents();
-    if (!sector || !holder || ship->IsDocked())
+    if (!sector || !holder)
         return;
-    Ref<Unit> nearest;
-    double nearestDistance = std::numeric_limits<double>::infinity();
+    // The nearest station with a mission board, as a pilot looking for work would choose, in another sector when
+    // the ship's own has none; a station of its own sector otherwise. The next one whenever a station has no bay
+    // for the ship.
+    struct Candidate {
+        Ref<Unit> station;
+        bool hasBoard;
+        double distance;
+    };
+    std::vector<Candidate> candidates;
     for (const Ref<Unit>& unit : engine.GetUnits()) {
-        if (!unit || unit->GetSector() != sector || unit->GetUnitType() != UnitType::Station || !unit->IsDockable())
+        if (!unit || unit->GetUnitType() != UnitType::Station || !unit->IsDockable())
             continue;
-        const double distance = Distance(unit->GetTransform().GetPosition(), ship->GetTransform().GetPosition());
-        if (distance < nearestDistance) {
-            nearest = unit;
-            nearestDistance = distance;
-        }
+        const bool hasBoard = unit->GetUnitClass() && unit->GetUnitClass()->GenerateMissions;
+        if (unit->GetSector() != sector && !hasBoard)
+            continue;
+        candidates.push_back(
+            {unit, hasBoard, Distance(unit->GetTransform().GetPosition(), ship->GetTransform().GetPosition())});
     }
-    if (nearest)
-        holder->TryDockInUnit(nearest.Get());
+    std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+        return a.hasBoard != b.hasBoard ? a.hasBoard : a.distance < b.distance;
+    });
+    for (const Candidate& candidate : candidates)
+        if (holder->TryDockInUnit(candidate.station.Get()))
+            return;
 }
 
 /// The peak resident memory of the process, in megabytes.
