@@ -17,6 +17,7 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "platform/core/Enum.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -291,6 +292,43 @@ TEST_F(FactionAITest, AScavengerGoesOnlyToWrecksItCanReach) {
     for (int draw = 0; draw < 50 && !neighbour->HasAnyObjectives(); ++draw)
         ai->SendScavengerToDestroyedUnit(*neighbour, *wreck);
     EXPECT_TRUE(neighbour->HasAnyObjectives());
+}
+
+TEST_F(FactionAITest, BanditsWarForGoodWithTheVirtuousAndNaviesTurnOnRivalsTheyLoathe) {
+    const Ref<FactionAIBase> bandits = makeAI("Bandits", FactionType::Bandit);
+    const Ref<Faction> plain = makeFaction("Plain");
+    plain->Virtue = Faction::GetFactionSettings().BanditsHostileVirtueThreshold;
+    EXPECT_FALSE(bandits->IsAlwaysAtWarWithFaction(*plain)) << "the threshold itself is no reason";
+    const Ref<Faction> hired = makeFaction("Hired");
+    hired->factionType = FactionType::Mercenary;
+    hired->Virtue = 0.9f;
+    EXPECT_FALSE(bandits->IsAlwaysAtWarWithFaction(*hired));
+
+    const Ref<Faction> virtuous = makeFaction("Virtuous");
+    virtuous->Virtue = 0.36f;
+    bandits->GetFaction()->CreateAttitudeIfNone(*virtuous);
+    EXPECT_EQ(bandits->GetFaction()->GetNeutralityWith(virtuous.Get()), Neutrality::Hostile);
+    EXPECT_EQ(virtuous->GetNeutralityWith(bandits->GetFaction().Get()), Neutrality::Hostile);
+    EXPECT_EQ(bandits->GetFaction()->GetOpinion(*virtuous), -1);
+
+    struct Case {
+        float navyVirtue;
+        FactionType other;
+        bool hostile;
+    };
+    for (const Case c : {Case{0.5f, FactionType::Trader, false}, Case{0.3f, FactionType::Trader, true},
+                         Case{0.5f, FactionType::Navy, true}, Case{0.3f, FactionType::Bandit, false}}) {
+        const Ref<FactionAIBase> navy = makeAI("Navy", FactionType::Navy);
+        navy->GetFaction()->Virtue = c.navyVirtue;
+        const Ref<Faction> other = makeFaction("Other");
+        other->factionType = c.other;
+        const Ref<FactionAttitude> attitude =
+            navy->GetFaction()->CreateOrSetAttitude(*other, -0.9f, Neutrality::Neutral);
+        ASSERT_TRUE(attitude);
+        navy->SetAttitudeForNavy(*other, *attitude);
+        EXPECT_EQ(navy->GetFaction()->GetNeutralityWith(other.Get()) == Neutrality::Hostile, c.hostile)
+            << c.navyVirtue << " " << EnumName(c.other);
+    }
 }
 
 } // namespace
