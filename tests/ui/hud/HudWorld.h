@@ -14,6 +14,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Format.h"
@@ -23,6 +24,7 @@
 #include "platform/host/Preferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Lifetime.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/HudScreenUI.h"
@@ -84,6 +86,11 @@ protected:
         hostile = unitNamed("Hostile");
         ASSERT_TRUE(player && player->GetComponents() && station && hostile);
         hostile->GetFaction()->SetAsHostileToTwoWay(*player->GetFaction(), 0, true);
+        // The Raider stays empty and the station's owner idle: a faction's own mind would crew the one and send out
+        // the other's ships, and the player's own faction has none in the game.
+        for (const Ref<Faction>& faction : engine->Factions)
+            if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
+                DestroyImmediate(Ref<GameObject>(&ai->GetGameObject()));
         // The game keeps the player from docking until the station screens exist; this world's station takes them.
         engine->GetGameSettings().AllowPlayerDock = true;
     }

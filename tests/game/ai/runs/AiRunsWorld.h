@@ -15,6 +15,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Lifetime.h"
 
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ protected:
     void stillFactionMinds() const {
         for (const Ref<Faction>& faction : engine->Factions)
             if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
-                ai->SetEnabled(false);
+                DestroyImmediate(Ref<GameObject>(&ai->GetGameObject()));
     }
 
     /// The wing as one group of the player's faction, made and seated as the player's fleets are.

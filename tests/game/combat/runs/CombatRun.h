@@ -26,6 +26,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Lifetime.h"
 
 #include <algorithm>
 #include <string>
@@ -73,7 +74,7 @@ protected:
     void stillFactionMinds() const {
         for (const Ref<Faction>& faction : engine->Factions)
             if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
-                ai->SetEnabled(false);
+                DestroyImmediate(Ref<GameObject>(&ai->GetGameObject()));
         const Ref<Unit> raider = unitNamed("Target");
         const Ref<UnitComponentHolder> holder = raider ? raider->GetComponents() : nullptr;
         ASSERT_TRUE(!holder || !holder->GetPilot()) << "nobody is aboard the Raider at the start";
