@@ -5,10 +5,12 @@
 #include "game/ai/objectives/economy/AIActiveAutonomousTradeObjective.h"
 #include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/economy/asteroids/Asteroid.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/turrets/LaserTurretComponent.h"
 #include "platform/content/Resources.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,10 @@ TEST_F(EconomyOnRealContent, AFreighterFindsARouteBuysWhatFitsAndSellsItAtTheOth
     ASSERT_TRUE(steel);
     const Ref<Unit> refinery = spawn("Refinery", {600, 0, 0});
     // Well stocked, the refinery asks less for its steel than a component works pays for a hold of it.
-    refinery->GetCargoBayComponent()->SetCount(*steel, 1600);
+    const std::optional<CargoTraderStockLevels> bands =
+        refinery->GetComponents()->GetUnitTrader()->GetStockLevelsForCargo(*steel, TradeType::Sell);
+    ASSERT_TRUE(bands);
+    refinery->GetCargoBayComponent()->SetCount(*steel, bands->HighStockMax);
     std::vector<Ref<Unit>> stations = {refinery};
     for (const std::string name : {"TradeStation", "Shipyard", "ComponentWorks"})
         stations.push_back(spawn(name, {-600, 0, 600.0 * static_cast<double>(stations.size())}));
