@@ -1,0 +1,143 @@
+#include "game/engine/WorldLifecycle.h"
+
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/trade/CargoTrader.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/UniverseGameTypeInfo.h"
+#include "game/engine/scenarios/UniverseScenarioData.h"
+#include "game/engine/settings/CargoClasses.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/ComponentBayType.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/ComponentBase.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
+#include "game/worldgen/WorldGeneratorSettings.h"
+#include "game/worldgen/seeding/WorldSeedSettings.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Random.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+namespace {
+
+/// The smallest open universe the set-up makes.
+constexpr int SmallestSectorCount = 5;
+
+/// Each start type the set-up offers, begun in an open universe of the smallest size on the game's content, as the
+/// set-up begins one.
+class UniverseStartsOnRealContent : public WorldLifecycle, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        WorldLifecycle::SetUp();
+        Random::Shared().Seed(3);
+        auto data = std::make_shared<UniverseScenarioData>();
+        data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
+        data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + GetParam());
+        data->PilotName = "Player";
+        data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
+        ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo && data->SeedSettings);
+        data->SeedSettings->worldGeneratorSettings->SetMinNumScenes(SmallestSectorCount);
+        data->SeedSettings->worldGeneratorSettings->SetMaxNumScenes(SmallestSectorCount);
+        type = data->GameTypeInfo;
+        WorldBase::LoadData = data;
+        Scenes::Load("UniverseWorld");
+        const Ref<WorldBase> world = waitForWorld("UniverseWorld");
+        ASSERT_TRUE(world && world->HasInitialised());
+        engine = EngineWQD::GetInstance();
+        ASSERT_TRUE(engine && engine->GetLocalPlayer());
+        ASSERT_EQ(engine->GetSectors().size(), static_cast<std::size_t>(SmallestSectorCount));
+    }
+
+    /// The ships of the player's faction, in its order.
+    std::vector<Ref<Unit>> playersShips() const {
+        const std::vector<Ref<Unit>>* ships = engine->GetLocalFaction()->GetUnitsByType(UnitType::Ship);
+        return ships ? *ships : std::vector<Ref<Unit>>{};
+    }
+
+    /// A station of the player's start sector, or the one it is docked at, that trades cargo with the player.
+    bool hasTradingDockAtHand(const Unit& ship) const {
+        const Ref<Unit> dockedAt = ship.GetComponents() ? ship.GetComponents()->GetDockUnit() : nullptr;
+        const Ref<Sector> sector = dockedAt ? dockedAt->GetSector() : ship.GetSector();
+        for (const Ref<Unit>& station : engine->GetStations()) {
+            if (!station || station->GetSector() != sector || !station->IsDockable() || !station->GetComponents() ||
+                !station->GetComponents()->GetUnitTrader())
+                continue;
+            if (!station->IsHostileTo(&ship) && !ship.IsHostileTo(station.Get()))
+                return true;
+        }
+        return false;
+    }
+
+    Ref<UniverseGameTypeInfo> type;
+    Ref<EngineWQD> engine;
+};
+
+TEST_P(UniverseStartsOnRealContent, StartsWithItsShipsAndCreditsBesideADockToTradeAt) {
+    EXPECT_EQ(engine->GetLocalPlayer()->GetCredits(), type->StartingCredits);
+    const Ref<Unit> flown = engine->GetPlayerUnit();
+    ASSERT_TRUE(flown) << "the player starts without a ship";
+    ASSERT_TRUE(type->PlayerSpawnUnit);
+    EXPECT_EQ(flown->GetUnitClass(), type->PlayerSpawnUnit->unitClass);
+    EXPECT_TRUE(flown->IsValidAndNotDestroyed());
+
+    // Every listed ship, in the player's faction, whatever their order.
+    std::vector<const UnitClass*> expected;
+    for (const Ref<UniverseGameTypeSpawnUnit>& entry : type->SpawnUnits)
+        expected.push_back(entry->unitClass.Get());
+    std::vector<const UnitClass*> owned;
+    for (const Ref<Unit>& ship : playersShips())
+        owned.push_back(ship->GetUnitClass().Get());
+    std::ranges::sort(expected);
+    std::ranges::sort(owned);
+    EXPECT_EQ(owned, expected);
+
+    EXPECT_TRUE(hasTradingDockAtHand(*flown)) << "no station to trade at in the start sector";
+    // The player's faction is the player's own: no mind of a faction kind runs it.
+    EXPECT_FALSE(engine->GetLocalFaction()->GetFactionAI());
+}
+
+TEST_P(UniverseStartsOnRealContent, TheStartTypesOfTheirOwnAreSetUp) {
+    const Ref<Unit> flown = engine->GetPlayerUnit();
+    ASSERT_TRUE(flown && flown->GetComponents());
+    if (type->GameType == UniverseGameType::Scavenger) {
+        bool tractorOn = false;
+        for (const Ref<ComponentBay>& bay : flown->GetComponents()->GetBays()) {
+            const Ref<ComponentBase> installed = bay ? bay->GetInstalledComponent() : nullptr;
+            if (bay->bayType && bay->bayType->bayType == BayType::TractorBeam && installed)
+                tractorOn = installed->GetUserPowered();
+        }
+        EXPECT_TRUE(tractorOn) << "the scavenger's tractor beam";
+    }
+    if (type->GameType == UniverseGameType::RefineryOwner) {
+        const Ref<CargoClass> parts = controller->cargoClasses->RefineryPartsCargoClass;
+        ASSERT_TRUE(parts && flown->GetCargoBayComponent());
+        EXPECT_EQ(flown->GetCargoBayComponent()->GetCountOf(*parts), 1);
+    }
+    if (type->GameType == UniverseGameType::FleetCommander) {
+        for (const Ref<Unit>& ship : playersShips())
+            if (ship != flown)
+                EXPECT_EQ(ship->GetComponents()->GetDockUnit(), flown) << ship->GetGameObject().GetName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStartType, UniverseStartsOnRealContent,
+    ::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger", "MerchantFleetCaptain",
+                      "MiningFleetCaptain", "Miner", "Citizen", "VeteranFighter", "FleetCommander", "RefineryOwner",
+                      "Interceptor"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
+
+} // namespace gatewake
