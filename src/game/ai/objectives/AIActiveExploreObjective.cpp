@@ -72,7 +72,8 @@ void AIActiveExploreObjective::collectDiscoveredWormholes(bool undiscoveredTarge
     const Ref<AIGroup> group = GetGroup();
     const Ref<Sector> sector = group ? group->GetSector() : nullptr;
     const std::vector<Ref<Unit>>* gateUnits = sector ? sector->GetUnitsByType(UnitType::JumpGate) : nullptr;
-    const Ref<FactionDiscovery> discovery = group && group->GetFaction() ? group->GetFaction()->GetDiscovery() : nullptr;
+    const Ref<FactionDiscovery> discovery =
+        group && group->GetFaction() ? group->GetFaction()->GetDiscovery() : nullptr;
     if (!gateUnits || !discovery)
         return;
     for (const Ref<Unit>& unit : *gateUnits) {

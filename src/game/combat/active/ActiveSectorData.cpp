@@ -6,8 +6,8 @@
 #include "game/economy/asteroids/AsteroidFieldPrefabSettings.h"
 #include "game/economy/asteroids/AsteroidType.h"
 #include "game/engine/controller/GameController.h"
-#include "game/engine/settings/GameSettings.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Log.h"
@@ -92,8 +92,7 @@ void ActiveSectorData::createClusterField(const Unit& cluster, Random& random) {
     const Ref<GameController> controller = GameController::GetInstance();
     if (!prefabs || !controller || !controller->gameSettings)
         return;
-    const AsteroidFieldPlacementSettings* placement =
-        controller->gameSettings->DefaultAsteroidPlacementSettings.Get();
+    const AsteroidFieldPlacementSettings* placement = controller->gameSettings->DefaultAsteroidPlacementSettings.Get();
     if (!placement)
         return;
     AsteroidFieldInstantiator::Instantiate(cluster.GetTransform().GetPosition(), BackgroundObjectsRoot.Get(), *prefabs,

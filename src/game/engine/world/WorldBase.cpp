@@ -639,8 +639,7 @@ void WorldBase::OnMissionObjectiveComplete(Mission& mission, MissionObjective& o
         return;
     const Ref<MissionObjectiveData> objectiveData = objective.GetData();
     if (HudQuickMsg* quickMsg = findQuickMsg())
-        quickMsg->AddMessage(
-            GetObjectiveResultMessage(success, objectiveData ? objectiveData->Title : std::string()));
+        quickMsg->AddMessage(GetObjectiveResultMessage(success, objectiveData ? objectiveData->Title : std::string()));
 }
 
 void WorldBase::OnMissionComplete(Mission& mission, bool success) {

@@ -44,8 +44,7 @@ void give(Unit& orderedUnit, AIObjective& objective) {
 // ---- Trade ----
 
 bool AutonomousTradeOrderButton::ShouldBeInteractable() const {
-    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
-           GetOrderedUnit()->CanDock();
+    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() && GetOrderedUnit()->CanDock();
 }
 
 void AutonomousTradeOrderButton::StartOrder() {
@@ -56,8 +55,7 @@ void AutonomousTradeOrderButton::StartOrder() {
 // ---- Mining ----
 
 bool MineAsteroidsOrderButton::ShouldBeInteractable() const {
-    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() &&
-           AnyOrderedUnitHasMiningEquipment();
+    return OrderButton::ShouldBeInteractable() && GetOrderedUnitIsMobile() && AnyOrderedUnitHasMiningEquipment();
 }
 
 bool MineAsteroidsOrderButton::AnyOrderedUnitHasMiningEquipment() const {

@@ -25,8 +25,8 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/Scenes.h"
 
 #include <algorithm>
 #include <string>

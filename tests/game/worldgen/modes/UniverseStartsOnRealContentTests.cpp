@@ -131,12 +131,11 @@ TEST_P(UniverseStartsOnRealContent, TheStartTypesOfTheirOwnAreSetUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStartType, UniverseStartsOnRealContent,
-    ::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger", "MerchantFleetCaptain",
-                      "MiningFleetCaptain", "Miner", "Citizen", "VeteranFighter", "FleetCommander", "RefineryOwner",
-                      "Interceptor"),
-    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryStartType, UniverseStartsOnRealContent,
+                         ::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger",
+                                           "MerchantFleetCaptain", "MiningFleetCaptain", "Miner", "Citizen",
+                                           "VeteranFighter", "FleetCommander", "RefineryOwner", "Interceptor"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
 
