@@ -113,8 +113,9 @@ TargetScanResult HudAutoScanner::PerformTargetScan(bool /*ignoreCurrent*/, float
         }
 
         const bool hostile = isHostileToLocal(*unit, localFaction.Get());
-        // What the player has seen stays on the scanner at any distance.
-        if (unit->IsDiscoverable())
+        // What the player has seen stays on the scanner at any distance. A player whose person is gone (the ship
+        // lost, the next one not yet boarded) has no faction to remember it.
+        if (localFaction && unit->IsDiscoverable())
             if (const Ref<FactionDiscovery> discovery = localFaction->GetDiscovery())
                 discovery->DiscoverUnit(unit.Get(), true);
         if (hostile)
