@@ -63,7 +63,10 @@ void PassengerManager::CreatePassengerGroup(Unit& unit, bool initialSeed) {
         wait *= Random::Shared().Value();
     group->ExpiryTime = (engine ? engine->ScenarioElapsedTime : 0) + wait;
     group->SetPassengerCount(DrawPassengerCount());
-    group->SetCachedRevenue(group->CalculateRevenue());
+    // With no station to go to the group has no fare, which is known here: asking for one would only report the
+    // missing destination as a fault.
+    if (group->GetDestination())
+        group->SetCachedRevenue(group->CalculateRevenue());
     object->SetName(group->GetSceneObjectName());
 }
 
