@@ -206,15 +206,13 @@ TEST_F(Missions, ADestroyJobKeepsATitleOnceItsTargetFactionHasRetired) {
 }
 
 TEST_F(Missions, AGroupWithoutADestinationGoesOnceItsTimeIsOverButNotOnceAboard) {
-    // No other station trades, so neither group gets a destination, nor a fare.
-    {
-        const ExpectedError noFare("Cannot determine revenue. Destination is null");
-        PassengerManager::CreatePassengerGroup(*homeStation, false);
-        PassengerManager::CreatePassengerGroup(*homeStation, false);
-    }
+    // No other station trades, so neither group gets a destination, nor a fare; and that is no fault to report.
+    PassengerManager::CreatePassengerGroup(*homeStation, false);
+    PassengerManager::CreatePassengerGroup(*homeStation, false);
     const std::vector<Ref<PassengerGroup>> groups = homeStation->GetComponents()->GetPassengerGroups();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_FALSE(groups[0]->GetDestination());
+    EXPECT_FALSE(groups[0]->GetCachedRevenue());
     EXPECT_FALSE(groups[0]->IsWaitingForPickup());
     const Ref<Unit> ship = addStation(*home);
     groups[1]->SetCurrentUnit(ship.Get());
