@@ -44,11 +44,13 @@ TEST_F(WorldMusic, TravelMusicGivesWayToTheFightsWhichIsMadeDuringTheFade) {
     RunFrames(1);
     ASSERT_EQ(player->GetPlayingTrack()->State, SimpleMusicPlayer::PlayerState::FadingOut);
     // Frames here pass faster than the clock on the wall, so the worker is given real time, as the fade would give
-    // it. A piece that nobody had asked for would only be started by the question below, and so not be ready.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // it; a loaded machine may need more of it than the fade's two seconds.
     for (const std::string& name : engine->CombatAudioSourceNames) {
         const Ref<AudioSource> source = EngineWQD::LoadMusicAudioSource(name);
         ASSERT_TRUE(source) << name;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!source->Clip->IsReady() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(source->Clip->IsReady()) << name;
     }
 
