@@ -15,6 +15,7 @@
 #include "game/economy/missions/recovery/BreakdownMissionSpec.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -312,8 +313,9 @@ TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStation
         GameObject::Create("Delivery")->AddComponent<DeliverShipMissionGenerator>();
     generator->MissionSpecPrefab =
         Resources::Load<DeliverShipMissionSpec>("Prefabs/WorldData/Missions/DeliverShipOffer");
-    // Rich enough for a gunship: the Haven sells every cheaper class itself, so those are never asked for.
-    player->SetCredits(player->GetCredits() + 200000);
+    // Rich enough for any hull: the Haven sells the cheapest classes itself, so those are never asked for, and no bay
+    // of a small station takes a battleship, so none is asked for there.
+    player->SetCredits(player->GetCredits() + 2000000);
     player->CacheNetWorth();
     const std::int64_t worth = player->GetCachedNetWorth();
     std::set<std::pair<const UnitClass*, const Unit*>> asked;
@@ -329,6 +331,10 @@ TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStation
         EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*station, wanted)) << wanted.GetObjectName();
         EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*delivery->DestinationUnit, wanted)) << wanted.GetObjectName();
         EXPECT_EQ(delivery->DestinationUnit->GetFaction(), union_);
+        const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(delivery->DestinationUnit.Get());
+        ASSERT_TRUE(hangar);
+        EXPECT_LE(static_cast<int>(wanted.HullType), static_cast<int>(hangar->GetLargestDockableHullType()))
+            << "no bay takes " << wanted.GetObjectName();
         EXPECT_TRUE(asked.emplace(&wanted, delivery->DestinationUnit.Get()).second)
             << "asked twice for " << wanted.GetObjectName();
         // Standing on the board, the offer keeps the next one from asking the same.
