@@ -34,8 +34,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Lifetime.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
