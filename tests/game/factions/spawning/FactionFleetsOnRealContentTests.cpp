@@ -5,12 +5,15 @@
 #include "game/engine/scenarios/UniverseScenarioData.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionRetirer.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/spawning/FactionSpawner.h"
+#include "game/factions/spawning/FactionSpawnerSettings.h"
+#include "game/factions/spawning/FactionSpawnerSpawnType.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
@@ -120,6 +123,25 @@ TEST_F(FactionFleetsOnRealContent, ARetiredNavyIsReplacedAtTheNextCheckWhichThen
     const double wait = spawner->GetNextUpdate() - engine->ScenarioElapsedTime;
     EXPECT_GT(wait, 590);
     EXPECT_LE(wait, 600);
+}
+
+TEST_F(FactionFleetsOnRealContent, AKindDefinedWithoutAFactionTypeSpawnsNothingAndIsCheckedAgainTwoSecondsLater) {
+    const Ref<FactionSpawner> spawner = world->factionSpawner;
+    ASSERT_TRUE(spawner && spawner->Settings && !spawner->Settings->FactionTypes.empty());
+    const Ref<FactionSpawnerSpawnType> kindless =
+        GameObject::Create("Kindless")->AddComponent<FactionSpawnerSpawnType>();
+    kindless->TypeInfo = GameObject::Create("KindlessInfo")->AddComponent<FactionTypeInfo>();
+    kindless->FactionPrefab = spawner->Settings->FactionTypes.front()->FactionPrefab;
+    kindless->SpawnPriority = 100;
+    spawner->Settings->FactionTypes.push_back(kindless);
+    spawner->SetNextUpdate(engine->ScenarioElapsedTime);
+    {
+        ExpectedError reported("has None faction type");
+        RunFrames(2);
+    }
+    const double wait = spawner->GetNextUpdate() - engine->ScenarioElapsedTime;
+    EXPECT_GT(wait, 1.9);
+    EXPECT_LE(wait, 2);
 }
 
 } // namespace
