@@ -1,11 +1,13 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/economy/trade/UnitShipTrader.h"
+#include "game/factions/FactionTransaction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAIBuildOrder.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/spawning/FactionShipBuilder.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 
 namespace gatewake {
 namespace {
@@ -78,6 +80,40 @@ TEST_F(FactionShipBuilderTest, AFactionWithNothingConsidersOnlyWhatItCanPayForNo
     ASSERT_TRUE(best);
     EXPECT_EQ(best->BuildLocation->GetFaction(), seller) << "a dock without an owner sells nothing";
     EXPECT_FALSE(ai->GetShipBuilder().FindBestBuildItem(40)) << "too few requisition points";
+}
+
+TEST_F(FactionShipBuilderTest, ARoundBuysAtMostFourShipsBookedAtTheOwnYardWhileSeedingOnlyTakesTheCredits) {
+    const Ref<GameObject> prefab = GameObject::CreateTemplate("HaulerTemplate");
+    prefab->AddComponent<Unit>()->SetUnitClass(hull.Get());
+    prefab->AddComponent<UnitComponentHolder>();
+    hull->UnitPrefab = prefab->GetComponent<Unit>();
+    hull->DisplayData = hull->GetGameObject().AddComponent<UnitClassDisplayData>();
+    const Ref<Unit> yard = dealer(buyer.Get(), {});
+    buyer->SetCredits(6 * 20000);
+    const auto purchases = [&] {
+        std::vector<FactionTransaction> found;
+        for (const FactionTransaction& transaction : buyer->GetRecentTransactions())
+            if (transaction.TransactionType == FactionTransactionType::ShipPurchase)
+                found.push_back(transaction);
+        return found;
+    };
+
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    EXPECT_TRUE(builder.BuildShips(false, 1, 4));
+    EXPECT_EQ(buyer->GetCountOfUnitType(UnitType::Ship), 4);
+    EXPECT_EQ(buyer->GetCredits(), 2 * 20000);
+    EXPECT_TRUE(builder.NextBuildOrder()) << "the fifth order waits for the next round";
+    ASSERT_EQ(purchases().size(), 4u);
+    for (const FactionTransaction& purchase : purchases()) {
+        EXPECT_EQ(purchase.Value, -20000);
+        EXPECT_EQ(purchase.Location, yard);
+        EXPECT_FALSE(purchase.OtherFaction);
+    }
+
+    EXPECT_TRUE(builder.BuildShips(true, 1, 1));
+    EXPECT_EQ(buyer->GetCountOfUnitType(UnitType::Ship), 5);
+    EXPECT_EQ(buyer->GetCredits(), 20000);
+    EXPECT_EQ(purchases().size(), 4u) << "a seeded ship is paid without a record";
 }
 
 TEST_F(FactionShipBuilderTest, ASeededShipFloatsOneToTwoShieldRingsFromItsDockFacingAwayFromTheSectorsCentre) {
