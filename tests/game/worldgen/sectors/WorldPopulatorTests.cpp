@@ -11,6 +11,8 @@
 #include "game/worldgen/sectors/WorldPopulator.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace gatewake {
@@ -50,6 +52,7 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
     populate(16);
     std::set<const AsteroidType*> firstTypes;
     int asteroidSectors = 0;
+    double highestPlanet = 0;
     for (const Ref<Sector>& sector : engine->GetSectors()) {
         const SectorType type = sector->GetWorldGenerationSectorType();
         const std::vector<Ref<Unit>> planetUnits = unitsOf(*sector, UnitType::Planet);
@@ -65,10 +68,14 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
                     continue;
                 }
                 ++planetCount;
-                const Vec3 local = unit->GetTransform().GetLocalPosition();
-                EXPECT_NEAR(local.y, 0, 1e-6);
+                // Its distance is taken in the sector's plane, its height as a share of that distance.
+                const Vec3 position = unit->GetTransform().GetLocalPosition();
+                const Vec3 local(position.x, 0, position.z);
                 EXPECT_GE(local.Length(), planets.MinPlanetDistance - 1);
                 EXPECT_LE(local.Length(), planets.MaxPlanetDistance + 1);
+                EXPECT_GE(position.y, planets.MinPlanetPositionY * local.Length() - 1);
+                EXPECT_LE(position.y, planets.MaxPlanetPositionY * local.Length() + 1);
+                highestPlanet = std::max(highestPlanet, std::abs(static_cast<double>(position.y)));
                 // Within 100 degrees of the heading the light shines in.
                 const Vec3 lightDirection = Quat::Euler(0, sector->LightRotation.ToEuler().y, 0) * Vec3::Forward;
                 EXPECT_LE(Angle(lightDirection, local), 100.5);
@@ -99,6 +106,7 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
         EXPECT_LE(rocks.size(), clusters.size() * populatorSettings().MaxAsteroidCount);
     }
     EXPECT_GE(asteroidSectors, 4);
+    EXPECT_GT(highestPlanet, 1) << "every planet lies in its sector's plane";
 }
 
 } // namespace
