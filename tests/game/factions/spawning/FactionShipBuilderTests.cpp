@@ -135,6 +135,36 @@ TEST_F(FactionShipBuilderTest, ASeededShipFloatsOneToTwoShieldRingsFromItsDockFa
     }
 }
 
+TEST_F(FactionShipBuilderTest, ForeignDocksServeUnlessClosedOrAtWarAndOnlyFittingHullsAreBought) {
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    const Ref<Faction> open = makeFaction("Open");
+    const Ref<Faction> closed = makeFaction("Closed");
+    closed->CreateAISettingsIfNull();
+    closed->AISettings->AllowForeignFactionToUseDocks = false;
+    const Ref<Faction> enemy = makeFaction("Enemy");
+    enemy->SetNeutralityWith(*buyer, Neutrality::Hostile);
+    const Ref<Faction> enemyOfOurs = makeFaction("EnemyOfOurs");
+    buyer->SetNeutralityWith(*enemyOfOurs, Neutrality::Hostile);
+    const struct {
+        const Faction* owner;
+        bool serves;
+    } docks[] = {{nullptr, false},      {buyer.Get(), true},  {open.Get(), true},
+                 {closed.Get(), false}, {enemy.Get(), false}, {enemyOfOurs.Get(), false}};
+    for (const auto& dock : docks)
+        EXPECT_EQ(builder.CanBuildAtDockOwnedBy(dock.owner), dock.serves) << (dock.owner ? dock.owner->Name : "none");
+
+    // A trader's AI buys no stealth hull, none outside its type's combat ratings, and never a bare hull.
+    const auto item = [](std::string yaml) {
+        return UnitShipTraderItem{1, LoadYaml(std::move(yaml))->GetComponent<UnitClass>()};
+    };
+    EXPECT_TRUE(builder.IsShipItemValid(item("UnitClass: {className: Mule, UnitType: Ship, PurposeTrader: true}")));
+    EXPECT_FALSE(builder.IsShipItemValid(
+        item("UnitClass: {className: Shade, UnitType: Ship, PurposeTrader: true, PurposeStealth: true}")));
+    EXPECT_FALSE(builder.IsShipItemValid(
+        item("UnitClass: {className: Titan, UnitType: Ship, PurposeTrader: true, CombatRating: 50}")));
+    EXPECT_FALSE(builder.IsShipItemValid(item("UnitClass: {UnitType: Ship, PurposeTrader: true}")));
+}
+
 TEST(FactionShipBuilderSize, ApproximateSizeRunsFromThirtyThousandToFourHundredAndThirtyThousand) {
     const Ref<UnitClass> unitClass = GameObject::Create("Class")->AddComponent<UnitClass>();
     const UnitShipTraderItem item{1, unitClass};
