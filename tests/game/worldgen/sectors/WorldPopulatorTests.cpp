@@ -3,12 +3,14 @@
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/economy/asteroids/AsteroidCluster.h"
 #include "game/economy/asteroids/AsteroidType.h"
+#include "game/engine/controller/GameController.h"
 #include "game/universe/units/Moon.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/text/LevenshteinDistance.h"
 #include "game/worldgen/WorldPopulatorPlanetSettings.h"
 #include "game/worldgen/sectors/SectorCreator.h"
 #include "game/worldgen/sectors/WorldPopulator.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -22,6 +24,9 @@ namespace {
 class WorldPopulatorTest : public NewUniverse {
 protected:
     void populate(int sectors) {
+        // Rocks keep clear of each other only by the game's own mask of units that must not overlap.
+        controller->NonOVerlappingUnitsMask =
+            Resources::Load<GameController>("Prefabs/GameController")->NonOVerlappingUnitsMask;
         SectorCreator::CreateSectorsAndWormholes(nullptr, growGraph(sectors), *engine, populatorSettings());
         SectorCreator::DetermineSectorTypes(populatorSettings());
         GameObject::Create("Populator")->AddComponent<WorldPopulator>()->Populate(*engine, populatorSettings());
@@ -104,6 +109,11 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
         std::vector<Ref<Unit>> rocks = unitsOf(*sector, UnitType::Asteroid);
         EXPECT_GE(rocks.size(), clusters.size() * populatorSettings().MinAsteroidCount);
         EXPECT_LE(rocks.size(), clusters.size() * populatorSettings().MaxAsteroidCount);
+        // Each rock finds room of its own rather than all piling up on the cluster's centre.
+        for (std::size_t i = 0; i < rocks.size(); ++i)
+            for (std::size_t j = i + 1; j < rocks.size(); ++j)
+                EXPECT_GT(Distance(rocks[i]->GetTransform().GetPosition(), rocks[j]->GetTransform().GetPosition()), 1)
+                    << sector->Name;
     }
     EXPECT_GE(asteroidSectors, 4);
     EXPECT_GT(highestPlanet, 1) << "every planet lies in its sector's plane";
