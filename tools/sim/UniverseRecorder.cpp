@@ -4,8 +4,10 @@
 #include "game/ai/groups/AIGroupState.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineStats.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/economy/trade/CargoTrader.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTransaction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
@@ -149,12 +151,26 @@ Unit* tradingDockOf(const CargoBayComponent& bay) {
     return dockHolder && dockHolder->GetUnitTrader() ? dock.Get() : nullptr;
 }
 
+/// Whether the paying side of this trade books its payment, so that the trade is counted from the payment: the
+/// station buying from a ship of another faction, except equipment and kits, or the ship's faction buying from a
+/// station of another. Where the world lets AI factions trade for nothing, only the player's side books.
+bool paysPayer(const EngineWQD& engine, const Faction* shipFaction, const Faction* stationFaction,
+               const CargoClass& cargoClass, bool sale) {
+    if (!shipFaction || shipFaction == stationFaction)
+        return false;
+    const Faction* payer = sale ? stationFaction : shipFaction;
+    if (!payer || (sale && (cargoClass.IsEquipment || cargoClass.IsDeployable)))
+        return false;
+    const bool freeTrade = engine.world && !engine.world->AITradePurchaseRequiresCredits;
+    return !freeTrade || payer->IsPlayerFaction();
+}
+
 } // namespace
 
 void UniverseRecorder::countCargoMove(CargoBayComponent& bay, const CargoClass& cargoClass, int quantity) {
     // A trade takes the cargo out of one hold and puts it into the other at once, the ship's and its dock's, in
-    // either order. A sale to a station of the seller's own faction books no payment, so only the cargo shows it;
-    // every other sale is counted from its payment.
+    // either order. A sale to a station of the seller's own faction books no payment, so only the cargo shows it,
+    // and so do the few others whose payer books nothing; every other sale is counted from its payment.
     const CargoMove before = lastMove;
     lastMove = {bay, &cargoClass, quantity};
     if (!before.bay || before.cargoClass != &cargoClass || before.quantity != -quantity || quantity == 0)
@@ -169,7 +185,8 @@ void UniverseRecorder::countCargoMove(CargoBayComponent& bay, const CargoClass& 
     if (!ship)
         return;
     Unit* station = ship == unit ? other : unit;
-    if (ship->GetFaction() == station->GetFaction())
+    const bool sale = (ship == unit ? quantity : before.quantity) < 0;
+    if (!paysPayer(*engine, ship->GetFaction().Get(), station->GetFaction().Get(), cargoClass, sale))
         ++trades;
     lastMove = {};
 }
