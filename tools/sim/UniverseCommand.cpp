@@ -222,7 +222,8 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     UniverseRecorder recorder;
     recorder.Attach(engine);
     const int shipsAtStart = UniverseRecorder::CountShips(engine);
-    const bool onTerminal = isatty(fileno(stdout)) != 0;
+    // The progress line goes to whichever stream a person is watching; never into a log or the results.
+    std::FILE* progress = isatty(fileno(stderr)) != 0 ? stderr : isatty(fileno(stdout)) != 0 ? stdout : nullptr;
     const auto frames = static_cast<long>(std::llround(options.minutes * 60 / FrameSeconds));
     FrameTimes frameTimes;
     for (long frame = 1; frame <= frames; ++frame) {
@@ -232,16 +233,16 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         recorder.ReadTransactions();
         if (frame % FramesPerSample == 0)
             recorder.Sample(engine.ScenarioElapsedTime);
-        if (onTerminal && frame % FramesPerProgress == 0) {
-            std::fprintf(stderr, "\r%5.1f of %.0f min  ships %d  trades %d  kills %d  wars %d ",
+        if (progress && frame % FramesPerProgress == 0) {
+            std::fprintf(progress, "\r%5.1f of %.0f min  ships %d  trades %d  kills %d  wars %d ",
                          static_cast<double>(frame) * FrameSeconds / 60, options.minutes,
                          UniverseRecorder::CountShips(engine), recorder.GetTrades(), recorder.GetKills(),
                          recorder.GetWars());
-            std::fflush(stderr);
+            std::fflush(progress);
         }
     }
-    if (onTerminal)
-        std::fprintf(stderr, "\n");
+    if (progress)
+        std::fprintf(progress, "\n");
 
     int groups = 0;
     for (const auto& group : engine.AIGroups)

@@ -4,10 +4,15 @@
 #include "game/ai/groups/AIGroupState.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineStats.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTransaction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
@@ -78,6 +83,11 @@ void UniverseRecorder::Attach(EngineWQD& running) {
                                                     if (type == UnitType::Ship || type == UnitType::Station)
                                                         ++kills;
                                                 }));
+    running.UnitInitialised.Subscribe(
+        *listener, std::function<void(EngineWQD&, Unit&)>([this](EngineWQD&, Unit& unit) { watchCargo(unit); }));
+    for (const Ref<Unit>& unit : running.GetUnits())
+        if (unit)
+            watchCargo(*unit);
     running.UnitConstructed.Subscribe(*listener, std::function<void(EngineWQD&, Unit&)>([this](EngineWQD&, Unit& unit) {
         if (unit.GetUnitType() == UnitType::Station)
             ++stationsBuilt;
@@ -114,6 +124,71 @@ void UniverseRecorder::count(const FactionTransaction& transaction) {
     default:
         break;
     }
+}
+
+void UniverseRecorder::watchCargo(Unit& unit) {
+    const Ref<CargoBayComponent> bay = unit.GetCargoBayComponent();
+    if (!bay)
+        return;
+    Ref<CargoBayComponent>& watched = watchedHolds[bay.Get()];
+    if (watched)
+        return;
+    watched = bay;
+    bay->CargoAddRemove.Subscribe(*listener,
+                                  std::function<void(CargoBayComponent&, CargoClass&, int)>(
+                                      [this](CargoBayComponent& changed, CargoClass& cargoClass, int quantity) {
+                                          countCargoMove(changed, cargoClass, quantity);
+                                      }));
+}
+
+namespace {
+
+/// The station at which the ship of this hold is docked, when it trades; else null.
+Unit* tradingDockOf(const CargoBayComponent& bay) {
+    const Ref<UnitComponentHolder> holder = bay.UnitComponents;
+    const Ref<Unit> dock = holder ? holder->GetDockUnit() : Ref<Unit>();
+    const Ref<UnitComponentHolder> dockHolder = dock ? dock->GetComponents() : Ref<UnitComponentHolder>();
+    return dockHolder && dockHolder->GetUnitTrader() ? dock.Get() : nullptr;
+}
+
+/// Whether the paying side of this trade books its payment, so that the trade is counted from the payment: the
+/// station buying from a ship of another faction, except equipment and kits, or the ship's faction buying from a
+/// station of another. Where the world lets AI factions trade for nothing, only the player's side books.
+bool paysPayer(const EngineWQD& engine, const Faction* shipFaction, const Faction* stationFaction,
+               const CargoClass& cargoClass, bool sale) {
+    if (!shipFaction || shipFaction == stationFaction)
+        return false;
+    const Faction* payer = sale ? stationFaction : shipFaction;
+    if (!payer || (sale && (cargoClass.IsEquipment || cargoClass.IsDeployable)))
+        return false;
+    const bool freeTrade = engine.world && !engine.world->AITradePurchaseRequiresCredits;
+    return !freeTrade || payer->IsPlayerFaction();
+}
+
+} // namespace
+
+void UniverseRecorder::countCargoMove(CargoBayComponent& bay, const CargoClass& cargoClass, int quantity) {
+    // A trade takes the cargo out of one hold and puts it into the other at once, the ship's and its dock's, in
+    // either order. A sale to a station of the seller's own faction books no payment, so only the cargo shows it,
+    // and so do the few others whose payer books nothing; every other sale is counted from its payment.
+    const CargoMove before = lastMove;
+    lastMove = {bay, &cargoClass, quantity};
+    if (!before.bay || before.cargoClass != &cargoClass || before.quantity != -quantity || quantity == 0)
+        return;
+    const Ref<UnitComponentHolder> holder = bay.UnitComponents;
+    const Ref<UnitComponentHolder> otherHolder = before.bay->UnitComponents;
+    Unit* unit = holder ? holder->GetUnit().Get() : nullptr;
+    Unit* other = otherHolder ? otherHolder->GetUnit().Get() : nullptr;
+    if (!unit || !other)
+        return;
+    Unit* ship = tradingDockOf(bay) == other ? unit : tradingDockOf(*before.bay) == unit ? other : nullptr;
+    if (!ship)
+        return;
+    Unit* station = ship == unit ? other : unit;
+    const bool sale = (ship == unit ? quantity : before.quantity) < 0;
+    if (!paysPayer(*engine, ship->GetFaction().Get(), station->GetFaction().Get(), cargoClass, sale))
+        ++trades;
+    lastMove = {};
 }
 
 void UniverseRecorder::ReadTransactions() {

@@ -11,14 +11,18 @@
 
 namespace gatewake {
 
+class CargoBayComponent;
+class CargoClass;
 class EngineWQD;
 class Faction;
 class GameObject;
 class Sector;
+class Unit;
 struct FactionTransaction;
 
-/// Counts what happens in a running universe from the game's own records: the factions' transactions, the engine's
-/// kills and constructions, its economy statistics, the factions' attitudes and the groups' movements.
+/// Counts what happens in a running universe from the game's own records: the factions' transactions, the cargo
+/// that moves between docked ships and their stations, the engine's kills and constructions, its economy statistics,
+/// the factions' attitudes and the groups' movements.
 class UniverseRecorder {
 public:
     /// A group that spends `StuckSeconds` in a moving state without getting this far counts as stuck.
@@ -66,7 +70,17 @@ private:
         double movingSeconds = 0;
     };
 
+    struct CargoMove {
+        Ref<CargoBayComponent> bay;
+        const CargoClass* cargoClass = nullptr;
+        int quantity = 0;
+    };
+
     void count(const FactionTransaction& transaction);
+    /// Listens to the unit's hold, once.
+    void watchCargo(Unit& unit);
+    /// Pairs a change of one hold with the opposite change of the hold before it.
+    void countCargoMove(CargoBayComponent& bay, const CargoClass& cargoClass, int quantity);
     /// The factions' hostile pairs, by their ids, the lower first.
     std::map<std::pair<int, int>, bool> readHostilities() const;
 
@@ -78,6 +92,9 @@ private:
     /// By group id.
     std::map<int, GroupProgress> groups;
     std::map<int, bool> stuckGroups;
+    /// Holds already listened to. An address that a destroyed hold leaves may come back with a new one.
+    std::map<const CargoBayComponent*, Ref<CargoBayComponent>> watchedHolds;
+    CargoMove lastMove;
     int minedAtStart = 0;
     int trades = 0;
     int fares = 0;

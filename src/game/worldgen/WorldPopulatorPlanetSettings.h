@@ -21,7 +21,8 @@ public:
     int MaxPlanets = 1;
     /// Chance that a planet gets a moon.
     float ProbabilityOfPlanetMoon = 1;
-    /// A vertical range for planets that placement leaves unused: planets stay in the sector's plane.
+    /// A planet's height above the sector's plane, as a share of its distance from the centre: a little above or
+    /// below the lanes rather than always on the horizon.
     float MinPlanetPositionY = -0.2f;
     float MaxPlanetPositionY = 0.2f;
     /// Local units of a planet from the sector centre, both ends possible.

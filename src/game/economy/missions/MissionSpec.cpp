@@ -55,11 +55,11 @@ int MissionSpec::CalculateRewardCredits(float) const {
 
 float MissionSpec::CalculateCompletionOpinionChange() const {
     const Ref<EngineWQD> anyEngine = engine ? engine : EngineWQD::GetInstance();
-    const MissionSettings* settings = anyEngine ? anyEngine->GetGameSettings().missionSettings.Get() : nullptr;
-    if (!settings)
-        return 0.005f + static_cast<float>(profitCredits) / 350000.0f;
-    return settings->CompletionMinOpinionChange +
-           static_cast<float>(profitCredits) / settings->CompletionOpinionChangeReferenceValue;
+    const MissionSettings defaults;
+    const MissionSettings* configured = anyEngine ? anyEngine->GetGameSettings().missionSettings.Get() : nullptr;
+    const MissionSettings& settings = configured ? *configured : defaults;
+    return settings.CompletionMinOpinionChange +
+           static_cast<float>(profitCredits) / settings.CompletionOpinionChangeReferenceValue;
 }
 
 void MissionSpec::SetEngine(EngineWQD* value) {

@@ -252,6 +252,9 @@ void EngineWQD::SetUIFromPlayerStatus() {
         return;
     switch (world->GetObjectiveState()) {
     case ScenarioState::Playing: {
+        // A world without a player, such as the victory scene, keeps the screens it shows.
+        if (!localPlayer)
+            return;
         const Ref<Unit> unit = GetPlayerUnit();
         if (!unit) {
             Log::Error("Cannot set UI state. No current player unit");

@@ -13,6 +13,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "game/worldgen/modes/UniverseWorldSpawnData.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
@@ -152,8 +153,11 @@ void UniverseWorld::SetupFleetCommanderGameType() {
     const Ref<Faction> faction = carrier->GetFaction();
     if (!faction)
         return;
+    const std::vector<Ref<Unit>>* listed = faction->GetUnitsByType(UnitType::Ship);
+    if (!listed)
+        return;
     // A copy: docking moves ships between lists.
-    const std::vector<Ref<Unit>> ships = faction->GetUnits();
+    const std::vector<Ref<Unit>> ships = *listed;
     for (const Ref<Unit>& ship : ships) {
         if (!ship || ship == carrier || !ship->CanDock())
             continue;

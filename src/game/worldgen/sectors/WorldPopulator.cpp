@@ -138,8 +138,10 @@ void WorldPopulator::CreateScenePlanets(Sector& sector, const WorldPopulatorSett
 }
 
 Vec3 WorldPopulator::GetPlanetLocalPosition(const Sector& sector, const WorldPopulatorPlanetSettings& planetSettings) {
-    const float distance = Random::Shared().Range(planetSettings.MinPlanetDistance, planetSettings.MaxPlanetDistance);
-    return GetDirectionOfPlanet(sector) * distance;
+    Random& random = Random::Shared();
+    const float distance = random.Range(planetSettings.MinPlanetDistance, planetSettings.MaxPlanetDistance);
+    const float height = distance * random.Range(planetSettings.MinPlanetPositionY, planetSettings.MaxPlanetPositionY);
+    return GetDirectionOfPlanet(sector) * distance + Vec3::Up * height;
 }
 
 Vec3 WorldPopulator::GetDirectionOfPlanet(const Sector& sector) {

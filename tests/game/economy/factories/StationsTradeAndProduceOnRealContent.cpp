@@ -1,6 +1,7 @@
 #include "../trade/EconomyStation.h"
 
 #include "game/economy/trade/CargoTraderPriceValidator.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "platform/content/Resources.h"
 #include "platform/scene/Lifetime.h"
@@ -19,6 +20,21 @@ protected:
         unit->SetFaction(guild.Get());
         unit->GetComponent<UnitComponentHolder>()->Init();
         return unit;
+    }
+
+    /// The price bands that the game's engine sets over the defaults.
+    void useTheGamesPrices() const {
+        const Ref<GameObject> scene = Resources::Load("Scenes/engine_scene");
+        ASSERT_TRUE(scene);
+        const Ref<EngineWQD> gameEngine = scene->GetComponentInChildren<EngineWQD>(Inactive::Include);
+        ASSERT_TRUE(gameEngine && gameEngine->EconomySettings);
+        const EngineEconomySettings& game = *gameEngine->EconomySettings;
+        economy->CargoFactoryMinBuyPrice = game.CargoFactoryMinBuyPrice;
+        economy->CargoFactoryMaxBuyPrice = game.CargoFactoryMaxBuyPrice;
+        economy->CargoFactoryMinSellPrice = game.CargoFactoryMinSellPrice;
+        economy->CargoFactoryMaxSellPrice = game.CargoFactoryMaxSellPrice;
+        economy->TraderMarkupLower = game.TraderMarkupLower;
+        economy->TraderMarkupUpper = game.TraderMarkupUpper;
     }
 };
 
@@ -69,6 +85,41 @@ TEST_F(StationsOnRealContent, ARefineryBuysOreAndCellsAndSellsTheSteelItMakes) {
     EXPECT_EQ(hold->GetCountOf(*steel), 55);
     EXPECT_EQ(hold->GetCountOf(*ore), 8);
     EXPECT_EQ(engine->Stats->GetAllCargoStats().Produced, 55);
+}
+
+TEST_F(StationsOnRealContent, AFreighterLoadEarnsAlongEveryChainFromTheStartStock) {
+    ASSERT_TRUE(loaded("Ore"));
+    useTheGamesPrices();
+    struct Leg {
+        const char* producer;
+        const char* consumer;
+        const char* cargo;
+    };
+    // A new game gives a station at most 300 units of a class (the trader cargo seeder); a Drover carries 600.
+    const Leg legs[] = {
+        {"Refinery", "ComponentWorks", "Steel"},        {"Refinery", "MunitionsPlant", "Steel"},
+        {"Smelter", "ComponentWorks", "SiliconWafers"}, {"IceProcessor", "RationsFactory", "Water"},
+        {"RationsFactory", "TradeStation", "Food"},     {"TradeStation", "Refinery", "EnergyCells"},
+        {"ComponentWorks", "Shipyard", "MachineParts"}, {"MunitionsPlant", "Shipyard", "HullPlating"},
+        {"IceProcessor", "Refinery", "Hydrogen"},       {"Refinery", "Drydock", "Fuel"},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(std::string(leg.producer) + " to " + leg.consumer + ": " + leg.cargo);
+        const Ref<CargoClass> cargo = loaded(leg.cargo);
+        ASSERT_TRUE(cargo);
+        const Ref<Unit> from =
+            spawn(*Resources::Load<UnitClass>(std::string("Prefabs/WorldData/UnitClasses/") + leg.producer));
+        const Ref<Unit> to =
+            spawn(*Resources::Load<UnitClass>(std::string("Prefabs/WorldData/UnitClasses/") + leg.consumer));
+        const int load = static_cast<int>(600 / cargo->Volume);
+        from->GetCargoBayComponent()->SetCount(*cargo, load);
+        to->GetCargoBayComponent()->SetCount(*cargo, 300);
+        const std::optional<int> cost = from->GetComponents()->GetUnitTrader()->GetSellPrice(*cargo, navy.Get(), load);
+        const std::optional<int> paid = to->GetComponents()->GetUnitTrader()->GetBuyPrice(*cargo, navy.Get(), load);
+        ASSERT_TRUE(cost) << "the producer sells none";
+        ASSERT_TRUE(paid) << "the consumer takes no full hold on top of its stock";
+        EXPECT_GE(*paid - *cost, cargo->BasePrice / 10) << "bought at " << *cost << ", sold at " << *paid;
+    }
 }
 
 } // namespace

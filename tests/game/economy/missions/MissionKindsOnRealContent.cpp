@@ -15,15 +15,18 @@
 #include "game/economy/missions/recovery/BreakdownMissionSpec.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Lifetime.h"
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -312,8 +315,9 @@ TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStation
         GameObject::Create("Delivery")->AddComponent<DeliverShipMissionGenerator>();
     generator->MissionSpecPrefab =
         Resources::Load<DeliverShipMissionSpec>("Prefabs/WorldData/Missions/DeliverShipOffer");
-    // Rich enough for a gunship: the Haven sells every cheaper class itself, so those are never asked for.
-    player->SetCredits(player->GetCredits() + 200000);
+    // Rich enough for any hull: the Haven sells the cheapest classes itself, so those are never asked for, and no bay
+    // of a small station takes a battleship, so none is asked for there.
+    player->SetCredits(player->GetCredits() + 2000000);
     player->CacheNetWorth();
     const std::int64_t worth = player->GetCachedNetWorth();
     std::set<std::pair<const UnitClass*, const Unit*>> asked;
@@ -329,6 +333,10 @@ TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStation
         EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*station, wanted)) << wanted.GetObjectName();
         EXPECT_FALSE(UnitExtensions::IsSellerOfUnitClass(*delivery->DestinationUnit, wanted)) << wanted.GetObjectName();
         EXPECT_EQ(delivery->DestinationUnit->GetFaction(), union_);
+        const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(delivery->DestinationUnit.Get());
+        ASSERT_TRUE(hangar);
+        EXPECT_LE(static_cast<int>(wanted.HullType), static_cast<int>(hangar->GetLargestDockableHullType()))
+            << "no bay takes " << wanted.GetObjectName();
         EXPECT_TRUE(asked.emplace(&wanted, delivery->DestinationUnit.Get()).second)
             << "asked twice for " << wanted.GetObjectName();
         // Standing on the board, the offer keeps the next one from asking the same.
@@ -338,6 +346,44 @@ TEST_F(MissionKindsOnRealContent, ADeliveryAsksForAnAffordableShipNeitherStation
     }
     EXPECT_GT(made, 0) << "the player can afford some ship";
     EXPECT_LT(made, 200) << "the affordable ships run out";
+}
+
+TEST_F(MissionKindsOnRealContent, ACourierBriefWarnsOfAFullHoldAndOfWarEachAfterAnEmptyLine) {
+    const Ref<CourierMissionSpec> courier = offer<CourierMissionSpec>("Prefabs/WorldData/Missions/CourierOffer");
+    const Ref<CargoClass> food = Resources::Load<CargoClass>("Prefabs/WorldData/CargoClasses/Food");
+    const Ref<CargoBayComponent> bay = engine->GetPlayerUnit()->GetCargoBayComponent();
+    ASSERT_TRUE(bay);
+    courier->PickupUnit = station;
+    courier->DestinationUnit = station;
+    const auto lines = [&] {
+        std::vector<std::string> split;
+        std::string line;
+        for (std::istringstream stream(courier->CalculateBrief()); std::getline(stream, line);)
+            split.push_back(line);
+        return split;
+    };
+    // Only a warning colours the line.
+    const std::string warningStart = "<color=";
+    struct Case {
+        int quantity;
+        bool warned;
+    };
+    for (const Case& test : {Case{1, false}, Case{static_cast<int>(bay->GetFreeSpace() / food->Volume) + 1, true}}) {
+        courier->CargoItem = CargoBayItem(food, test.quantity);
+        const std::vector<std::string> brief = lines();
+        ASSERT_GE(brief.size(), 7u);
+        EXPECT_EQ(brief[2].rfind(Format("{0} x ", test.quantity), 0), 0u) << brief[2];
+        EXPECT_EQ(brief[5], "");
+        EXPECT_NE(brief[6].find("Your current ship has"), std::string::npos) << brief[6];
+        EXPECT_EQ(brief[6].rfind(warningStart, 0) == 0, test.warned) << brief[6];
+    }
+    union_->SetAsHostileTo(*player, 0, false, false);
+    ASSERT_TRUE(union_->IsHostileTo(player.Get()));
+    const std::vector<std::string> brief = lines();
+    ASSERT_GE(brief.size(), 9u);
+    EXPECT_EQ(brief[7], "");
+    EXPECT_NE(brief[8].find("Warning: You are currently at war with the destination faction"), std::string::npos)
+        << brief[8];
 }
 
 } // namespace

@@ -87,6 +87,35 @@ TEST_F(FactionObjectiveAssignerTest, AnOffensiveFactionWantsLessDefenceForItsSta
     }
 }
 
+TEST_F(FactionObjectiveAssignerTest, OwnTurretsWithin300DefendAStationAndAreNeverGuardedThemselves) {
+    navy->CreateAISettingsIfNull();
+    navy->AISettings->OffensiveStance = 0;
+    const Ref<UnitClass> refineryClass = MakeClass(UnitType::Station);
+    refineryClass->stationPurpose = StationPurpose::Refinery;
+    const Ref<UnitClass> turretClass = MakeClass(UnitType::Station);
+    turretClass->stationPurpose = StationPurpose::Defence;
+    turretClass->CombatRating = 6;
+    const Ref<Unit> refinery = addUnit(*refineryClass, *home);
+    refinery->SetFaction(navy.Get());
+    const auto turret = [&](const Vec3& position, Faction* owner) {
+        addUnit(*turretClass, *home, position)->SetFaction(owner);
+    };
+    turret({250, 0, 0}, navy.Get());
+    turret({350, 0, 0}, navy.Get());   // too far out to count
+    turret({0, 0, 100}, victim.Get()); // not ours
+    EXPECT_FLOAT_EQ(FactionObjectiveAssigner::GetGroupCombatRatingDefendingStation(*navy, *refinery), 6);
+
+    // 6 of the 15 a refinery needs: the refinery is picked every time, the turrets never.
+    const Ref<AIGroup> group = makeGroup(navy.Get(), *home);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(FactionObjectiveAssigner::GetUnitToDefend(*group, false), refinery);
+    // Defended enough: only a forced pick still guards it.
+    turret({0, 0, -200}, navy.Get());
+    turret({-200, 0, 0}, navy.Get());
+    EXPECT_FALSE(FactionObjectiveAssigner::GetUnitToDefend(*group, false));
+    EXPECT_EQ(FactionObjectiveAssigner::GetUnitToDefend(*group, true), refinery);
+}
+
 TEST_F(FactionObjectiveAssignerTest, APatrolVisitsAtLeastOneSectorAndNeverFewerThanItsMinimum) {
     const struct {
         int min;

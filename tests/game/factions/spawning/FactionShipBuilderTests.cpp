@@ -1,11 +1,13 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/economy/trade/UnitShipTrader.h"
+#include "game/factions/FactionTransaction.h"
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAIBuildOrder.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/spawning/FactionShipBuilder.h"
+#include "game/universe/unitclasses/UnitClassDisplayData.h"
 
 namespace gatewake {
 namespace {
@@ -80,6 +82,40 @@ TEST_F(FactionShipBuilderTest, AFactionWithNothingConsidersOnlyWhatItCanPayForNo
     EXPECT_FALSE(ai->GetShipBuilder().FindBestBuildItem(40)) << "too few requisition points";
 }
 
+TEST_F(FactionShipBuilderTest, ARoundBuysAtMostFourShipsBookedAtTheOwnYardWhileSeedingOnlyTakesTheCredits) {
+    const Ref<GameObject> prefab = GameObject::CreateTemplate("HaulerTemplate");
+    prefab->AddComponent<Unit>()->SetUnitClass(hull.Get());
+    prefab->AddComponent<UnitComponentHolder>();
+    hull->UnitPrefab = prefab->GetComponent<Unit>();
+    hull->DisplayData = hull->GetGameObject().AddComponent<UnitClassDisplayData>();
+    const Ref<Unit> yard = dealer(buyer.Get(), {});
+    buyer->SetCredits(6 * 20000);
+    const auto purchases = [&] {
+        std::vector<FactionTransaction> found;
+        for (const FactionTransaction& transaction : buyer->GetRecentTransactions())
+            if (transaction.TransactionType == FactionTransactionType::ShipPurchase)
+                found.push_back(transaction);
+        return found;
+    };
+
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    EXPECT_TRUE(builder.BuildShips(false, 1, 4));
+    EXPECT_EQ(buyer->GetCountOfUnitType(UnitType::Ship), 4);
+    EXPECT_EQ(buyer->GetCredits(), 2 * 20000);
+    EXPECT_TRUE(builder.NextBuildOrder()) << "the fifth order waits for the next round";
+    ASSERT_EQ(purchases().size(), 4u);
+    for (const FactionTransaction& purchase : purchases()) {
+        EXPECT_EQ(purchase.Value, -20000);
+        EXPECT_EQ(purchase.Location, yard);
+        EXPECT_FALSE(purchase.OtherFaction);
+    }
+
+    EXPECT_TRUE(builder.BuildShips(true, 1, 1));
+    EXPECT_EQ(buyer->GetCountOfUnitType(UnitType::Ship), 5);
+    EXPECT_EQ(buyer->GetCredits(), 20000);
+    EXPECT_EQ(purchases().size(), 4u) << "a seeded ship is paid without a record";
+}
+
 TEST_F(FactionShipBuilderTest, ASeededShipFloatsOneToTwoShieldRingsFromItsDockFacingAwayFromTheSectorsCentre) {
     // Far from the world's origin, so that directions taken from there would all but agree.
     const Ref<Sector> far = AddSector("Far", 16000);
@@ -97,6 +133,36 @@ TEST_F(FactionShipBuilderTest, ASeededShipFloatsOneToTwoShieldRingsFromItsDockFa
         const Vec3 turned = ship->GetTransform().GetRotation() * (dockPosition - centre).Normalized();
         EXPECT_THAT(turned, IsNear((position - centre).Normalized(), 1e-4));
     }
+}
+
+TEST_F(FactionShipBuilderTest, ForeignDocksServeUnlessClosedOrAtWarAndOnlyFittingHullsAreBought) {
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    const Ref<Faction> open = makeFaction("Open");
+    const Ref<Faction> closed = makeFaction("Closed");
+    closed->CreateAISettingsIfNull();
+    closed->AISettings->AllowForeignFactionToUseDocks = false;
+    const Ref<Faction> enemy = makeFaction("Enemy");
+    enemy->SetNeutralityWith(*buyer, Neutrality::Hostile);
+    const Ref<Faction> enemyOfOurs = makeFaction("EnemyOfOurs");
+    buyer->SetNeutralityWith(*enemyOfOurs, Neutrality::Hostile);
+    const struct {
+        const Faction* owner;
+        bool serves;
+    } docks[] = {{nullptr, false},      {buyer.Get(), true},  {open.Get(), true},
+                 {closed.Get(), false}, {enemy.Get(), false}, {enemyOfOurs.Get(), false}};
+    for (const auto& dock : docks)
+        EXPECT_EQ(builder.CanBuildAtDockOwnedBy(dock.owner), dock.serves) << (dock.owner ? dock.owner->Name : "none");
+
+    // A trader's AI buys no stealth hull, none outside its type's combat ratings, and never a bare hull.
+    const auto item = [](std::string yaml) {
+        return UnitShipTraderItem{1, LoadYaml(std::move(yaml))->GetComponent<UnitClass>()};
+    };
+    EXPECT_TRUE(builder.IsShipItemValid(item("UnitClass: {className: Mule, UnitType: Ship, PurposeTrader: true}")));
+    EXPECT_FALSE(builder.IsShipItemValid(
+        item("UnitClass: {className: Shade, UnitType: Ship, PurposeTrader: true, PurposeStealth: true}")));
+    EXPECT_FALSE(builder.IsShipItemValid(
+        item("UnitClass: {className: Titan, UnitType: Ship, PurposeTrader: true, CombatRating: 50}")));
+    EXPECT_FALSE(builder.IsShipItemValid(item("UnitClass: {UnitType: Ship, PurposeTrader: true}")));
 }
 
 TEST(FactionShipBuilderSize, ApproximateSizeRunsFromThirtyThousandToFourHundredAndThirtyThousand) {

@@ -57,5 +57,33 @@ TEST_F(FactionStationRebuilderTest, AStationWaitsWhileItsSectorIsActiveUnlessAll
     EngineWQD::LoadedAndReady = false;
 }
 
+TEST_F(FactionStationRebuilderTest, RebuildingAllPutsBackEveryLostStationUnderConstructionForTheFaction) {
+    const Ref<GameObject> prefab = GameObject::CreateTemplate("StationTemplate");
+    prefab->AddComponent<Unit>()->SetUnitClass(stationClass.Get());
+    prefab->AddComponent<UnitComponentHolder>();
+    stationClass->UnitPrefab = prefab->GetComponent<Unit>();
+    // Neither is due, and the first stands in the sector the player is in.
+    engine->SetActiveSector(home);
+    const Ref<Sector> far = AddSector("Far", 16000);
+    const Ref<Unit> lostHere = addUnit(*stationClass, *home, {300, 0, 0});
+    const Ref<Unit> lostFar = addUnit(*stationClass, *far, {500, 0, 0});
+    const Vec3 here = lostHere->GetTransform().GetPosition();
+    const Vec3 there = lostFar->GetTransform().GetPosition();
+    rebuilder->TaskToRebuildUnit(*lostHere);
+    rebuilder->TaskToRebuildUnit(*lostFar);
+    rebuilder->RebuildAll();
+    EXPECT_TRUE(rebuilder->StationsToRebuild().empty());
+    int rebuilt = 0;
+    for (const Ref<Unit>& unit : faction->GetUnits()) {
+        if (!unit || !unit->IsUnderConstruction())
+            continue;
+        ++rebuilt;
+        // At a free spot beside the old place, in the old sector.
+        const Vec3 old = unit->GetSector() == home ? here : there;
+        EXPECT_LT(Distance(unit->GetTransform().GetPosition(), old), 1000) << unit->GetSector()->Name;
+    }
+    EXPECT_EQ(rebuilt, 2);
+}
+
 } // namespace
 } // namespace gatewake

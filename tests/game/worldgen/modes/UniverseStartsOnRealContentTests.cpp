@@ -1,5 +1,6 @@
 #include "game/engine/WorldLifecycle.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/trade/CargoTrader.h"
 #include "game/engine/core/EngineWQD.h"
@@ -10,10 +11,12 @@
 #include "game/factions/Faction.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -24,7 +27,10 @@
 #include "platform/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
@@ -36,14 +42,16 @@ constexpr int SmallestSectorCount = 5;
 
 /// Each start type the set-up offers, begun in an open universe of the smallest size on the game's content, as the
 /// set-up begins one.
-class UniverseStartsOnRealContent : public WorldLifecycle, public ::testing::WithParamInterface<std::string> {
+class UniverseStartsOnRealContent : public WorldLifecycle,
+                                    public ::testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     void SetUp() override {
         WorldLifecycle::SetUp();
-        Random::Shared().Seed(3);
+        Random::Shared().Seed(std::get<1>(GetParam()));
         auto data = std::make_shared<UniverseScenarioData>();
         data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
-        data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + GetParam());
+        data->GameTypeInfo =
+            Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/" + std::get<0>(GetParam()));
         data->PilotName = "Player";
         data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
         ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo && data->SeedSettings);
@@ -65,13 +73,24 @@ protected:
         return ships ? *ships : std::vector<Ref<Unit>>{};
     }
 
-    /// A station of the player's start sector, or the one it is docked at, that trades cargo with the player.
+    /// A station of the player's start sector, or the one it is docked at, that takes the ship in and has goods to
+    /// trade with it.
     bool hasTradingDockAtHand(const Unit& ship) const {
-        const Ref<Unit> dockedAt = ship.GetComponents() ? ship.GetComponents()->GetDockUnit() : nullptr;
+        const Ref<UnitComponentHolder> components = ship.GetComponents();
+        if (!components)
+            return false;
+        const Ref<Unit> dockedAt = components->GetDockUnit();
         const Ref<Sector> sector = dockedAt ? dockedAt->GetSector() : ship.GetSector();
         for (const Ref<Unit>& station : engine->GetStations()) {
-            if (!station || station->GetSector() != sector || !station->IsDockable() || !station->GetComponents() ||
-                !station->GetComponents()->GetUnitTrader())
+            if (!station || station->GetSector() != sector || !station->IsDockable() || !station->GetComponents())
+                continue;
+            const Ref<CargoTrader> trader = station->GetComponents()->GetUnitTrader();
+            const Ref<UnitHangar> hangar = station->GetComponents()->HangarComponent;
+            if (!trader ||
+                (trader->GetSoldTradableCargoClasses().IsEmpty() && trader->GetBoughtTradableCargoClasses().IsEmpty()))
+                continue;
+            // Docked there already, or a free bay that takes the ship's hull.
+            if (station != dockedAt && (!hangar || !hangar->GetBestUnoccupiedBay(*components)))
                 continue;
             if (!station->IsHostileTo(&ship) && !ship.IsHostileTo(station.Get()))
                 return true;
@@ -91,13 +110,20 @@ TEST_P(UniverseStartsOnRealContent, StartsWithItsShipsAndCreditsBesideADockToTra
     EXPECT_EQ(flown->GetUnitClass(), type->PlayerSpawnUnit->unitClass);
     EXPECT_TRUE(flown->IsValidAndNotDestroyed());
 
-    // Every listed ship, in the player's faction, whatever their order.
-    std::vector<const UnitClass*> expected;
+    ASSERT_TRUE(engine->GetLocalPlayer()->GetPerson());
+    EXPECT_EQ(engine->GetLocalPlayer()->GetPerson()->Name, "Player");
+
+    // Every listed ship, in the player's faction, with the hull its entry gives it, whatever their order.
+    using Start = std::pair<const UnitClass*, int>;
+    const auto percent = [](float health) { return static_cast<int>(std::lround(health * 100)); };
+    std::vector<Start> expected;
     for (const Ref<UniverseGameTypeSpawnUnit>& entry : type->SpawnUnits)
-        expected.push_back(entry->unitClass.Get());
-    std::vector<const UnitClass*> owned;
-    for (const Ref<Unit>& ship : playersShips())
-        owned.push_back(ship->GetUnitClass().Get());
+        expected.emplace_back(entry->unitClass.Get(), percent(entry->HealthMultiplier));
+    std::vector<Start> owned;
+    for (const Ref<Unit>& ship : playersShips()) {
+        ASSERT_TRUE(ship->GetDestructable()) << ship->GetGameObject().GetName();
+        owned.emplace_back(ship->GetUnitClass().Get(), percent(ship->GetDestructable()->GetHealthNormalized()));
+    }
     std::ranges::sort(expected);
     std::ranges::sort(owned);
     EXPECT_EQ(owned, expected);
@@ -132,10 +158,15 @@ TEST_P(UniverseStartsOnRealContent, TheStartTypesOfTheirOwnAreSetUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStartType, UniverseStartsOnRealContent,
-                         ::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger",
-                                           "MerchantFleetCaptain", "MiningFleetCaptain", "Miner", "Citizen",
-                                           "VeteranFighter", "FleetCommander", "RefineryOwner", "Interceptor"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         ::testing::Combine(::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer",
+                                                              "Scavenger", "MerchantFleetCaptain", "MiningFleetCaptain",
+                                                              "Miner", "Citizen", "VeteranFighter", "FleetCommander",
+                                                              "RefineryOwner", "Interceptor"),
+                                            // A few universes each, since where the start lies is drawn.
+                                            ::testing::Values(3, 8, 21)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             return std::get<0>(info.param) + "_Seed" + std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace
 

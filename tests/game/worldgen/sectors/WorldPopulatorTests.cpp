@@ -3,14 +3,18 @@
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/economy/asteroids/AsteroidCluster.h"
 #include "game/economy/asteroids/AsteroidType.h"
+#include "game/engine/controller/GameController.h"
 #include "game/universe/units/Moon.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/text/LevenshteinDistance.h"
 #include "game/worldgen/WorldPopulatorPlanetSettings.h"
 #include "game/worldgen/sectors/SectorCreator.h"
 #include "game/worldgen/sectors/WorldPopulator.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace gatewake {
@@ -20,6 +24,9 @@ namespace {
 class WorldPopulatorTest : public NewUniverse {
 protected:
     void populate(int sectors) {
+        // Rocks keep clear of each other only by the game's own mask of units that must not overlap.
+        controller->NonOVerlappingUnitsMask =
+            Resources::Load<GameController>("Prefabs/GameController")->NonOVerlappingUnitsMask;
         SectorCreator::CreateSectorsAndWormholes(nullptr, growGraph(sectors), *engine, populatorSettings());
         SectorCreator::DetermineSectorTypes(populatorSettings());
         GameObject::Create("Populator")->AddComponent<WorldPopulator>()->Populate(*engine, populatorSettings());
@@ -50,6 +57,7 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
     populate(16);
     std::set<const AsteroidType*> firstTypes;
     int asteroidSectors = 0;
+    double highestPlanet = 0;
     for (const Ref<Sector>& sector : engine->GetSectors()) {
         const SectorType type = sector->GetWorldGenerationSectorType();
         const std::vector<Ref<Unit>> planetUnits = unitsOf(*sector, UnitType::Planet);
@@ -65,10 +73,14 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
                     continue;
                 }
                 ++planetCount;
-                const Vec3 local = unit->GetTransform().GetLocalPosition();
-                EXPECT_NEAR(local.y, 0, 1e-6);
+                // Its distance is taken in the sector's plane, its height as a share of that distance.
+                const Vec3 position = unit->GetTransform().GetLocalPosition();
+                const Vec3 local(position.x, 0, position.z);
                 EXPECT_GE(local.Length(), planets.MinPlanetDistance - 1);
                 EXPECT_LE(local.Length(), planets.MaxPlanetDistance + 1);
+                EXPECT_GE(position.y, planets.MinPlanetPositionY * local.Length() - 1);
+                EXPECT_LE(position.y, planets.MaxPlanetPositionY * local.Length() + 1);
+                highestPlanet = std::max(highestPlanet, std::abs(static_cast<double>(position.y)));
                 // Within 100 degrees of the heading the light shines in.
                 const Vec3 lightDirection = Quat::Euler(0, sector->LightRotation.ToEuler().y, 0) * Vec3::Forward;
                 EXPECT_LE(Angle(lightDirection, local), 100.5);
@@ -97,8 +109,14 @@ TEST_F(WorldPopulatorTest, PlanetSectorsGetAPlanetOffTheLanesAndAsteroidSectorsC
         std::vector<Ref<Unit>> rocks = unitsOf(*sector, UnitType::Asteroid);
         EXPECT_GE(rocks.size(), clusters.size() * populatorSettings().MinAsteroidCount);
         EXPECT_LE(rocks.size(), clusters.size() * populatorSettings().MaxAsteroidCount);
+        // Each rock finds room of its own rather than all piling up on the cluster's centre.
+        for (std::size_t i = 0; i < rocks.size(); ++i)
+            for (std::size_t j = i + 1; j < rocks.size(); ++j)
+                EXPECT_GT(Distance(rocks[i]->GetTransform().GetPosition(), rocks[j]->GetTransform().GetPosition()), 1)
+                    << sector->Name;
     }
     EXPECT_GE(asteroidSectors, 4);
+    EXPECT_GT(highestPlanet, 1) << "every planet lies in its sector's plane";
 }
 
 } // namespace

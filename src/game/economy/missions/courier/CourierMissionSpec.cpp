@@ -114,6 +114,7 @@ std::string CourierMissionSpec::CalculateBrief() const {
                                                     free, bay->GetCapacity())
                                            : Format("Your current ship has {0:N1} units of free space", free);
         brief += load > free ? TextFormattingHelper::WarningColor(line, *engine) : line;
+        brief += "\n";
     }
     const Ref<Faction> player = engine->GetLocalFaction();
     if (!destinationFaction || !player)

@@ -3,6 +3,7 @@
 #include "game/economy/missions/delivery/DeliverShipMissionSpec.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -29,6 +30,10 @@ bool DeliverShipMissionGenerator::isCandidate(const UnitClass& unitClass, Unit& 
         return false;
     if (UnitExtensions::IsSellerOfUnitClass(station, unitClass) ||
         UnitExtensions::IsSellerOfUnitClass(destination, unitClass))
+        return false;
+    // A ship that no bay of the destination takes could never be handed over there.
+    const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(&destination);
+    if (!hangar || static_cast<int>(unitClass.HullType) > static_cast<int>(hangar->GetLargestDockableHullType()))
         return false;
     if (const std::vector<Ref<MissionSpec>>* offers = engine.GetMissionSpecsAtUnit(&station))
         for (const Ref<MissionSpec>& offer : *offers)
