@@ -120,7 +120,7 @@ public:
                                                          Sector* localSector, bool allowNone,
                                                          UnitPickedCallback callback, std::string title);
     static void ShowUniverseGameTypeScreen(UIScreenNavigator& uiController, ScenarioInfo& scenarioInfo,
-                                           WorldSeedSettings& seedSettings);
+                                           WorldSeedSettings* seedSettings);
     static void ShowUniverseMapScreen(UIScreenNavigator& uiController);
     static void ShowUniverseScenePicker(UIScreenNavigator& uiController, bool allowNone, bool allowMultiple,
                                         std::vector<Ref<Sector>> scenes, std::vector<Ref<Sector>> selectedScenes,
