@@ -9,6 +9,9 @@
 #include "ui/framework/ScreenBase.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/UnitComponentsScreen.h"
+#include "ui/station/trade/CargoTradeItemScreen.h"
+#include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/UnitCargoScreen.h"
 
 #include <functional>
 
@@ -51,10 +54,10 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 
 // TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
 // ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
-// ShowCargoPricesScreen, ShowCargoTradeItemScreen, ShowCargoTradeScreen, ShowCargoTransferScreen,
+// ShowCargoPricesScreen, ShowCargoTransferScreen,
 // ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
 // ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen,
-// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitInfoScreen,
+// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen,
 // ShowUnitMainScreen) open their screens through `open` once the screens exist. An opening replaces the callback
 // and the items that an earlier one gave a reused screen: it clears the screen's event and list before it adds its
 // own.
@@ -66,6 +69,34 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
     open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
         screen.SetUnit(target.Get());
+    });
+}
+
+void ScreenNavigatorExtensions::ShowCargoTradeScreen(UIScreenNavigator& uiController, Unit& currentUnit,
+                                                     Unit& dockUnit) {
+    open<CargoTradeScreen>(uiController, Opening::Push,
+                           [current = Ref<Unit>(currentUnit), dock = Ref<Unit>(dockUnit)](CargoTradeScreen& screen) {
+                               screen.SetDockedUnit(current.Get());
+                               screen.SetDockUnit(dock.Get());
+                               screen.InvalidateWhenUnitsNull = true;
+                           });
+}
+
+void ScreenNavigatorExtensions::ShowCargoTradeItemScreen(UIScreenNavigator& uiController, Unit& dockedUnit,
+                                                         Unit& dockUnit, CargoClass& cargoClass) {
+    open<CargoTradeItemScreen>(uiController, Opening::Push,
+                               [docked = Ref<Unit>(dockedUnit), dock = Ref<Unit>(dockUnit),
+                                traded = Ref<CargoClass>(cargoClass)](CargoTradeItemScreen& screen) {
+                                   screen.SetDockedUnit(docked.Get());
+                                   screen.SetDockUnit(dock.Get());
+                                   screen.SetCargoClass(traded.Get());
+                               });
+}
+
+void ScreenNavigatorExtensions::ShowUnitCargoScreen(UIScreenNavigator& uiController, Unit& unit) {
+    open<UnitCargoScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitCargoScreen& screen) {
+        screen.SetSourceUnit(target.Get());
+        screen.NavigateBackWhenUnitInvaild = true;
     });
 }
 
