@@ -20,6 +20,9 @@
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
+#include "ui/station/trade/CargoTradeItemScreen.h"
+#include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/UnitCargoScreen.h"
 
 #include <string>
 #include <typeindex>
@@ -84,14 +87,17 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(EndGameUI), GameData::EndGameScene);
     // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
     // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
-    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene,
-    // CargoTradeItemScreen GameData::CargoTradeItemScene, CargoInfoScreen GameData::CargoInfoScene.
+    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene.
+    map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
+    // TODO(station): CargoInfoScreen GameData::CargoInfoScene.
     // TODO(menus): DiplomacyUI GameData::FactionsScene.
     // TODO(station): ShipTradeUI GameData::ShipTradeScene, RepairUI GameData::UnitRepairScene,
-    // MissionSpecListScreen GameData::JobBoardScene, CargoTradeScreen GameData::CargoTradeScene, ShipBuyScreen
-    // GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
+    // MissionSpecListScreen GameData::JobBoardScene.
+    map(typeid(CargoTradeScreen), GameData::CargoTradeScene);
+    // TODO(station): ShipBuyScreen GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
     // TODO(menus): SectorMapScreen GameData::SectorMapScene, UniverseMapUI GameData::UniverseMapScene.
-    // TODO(station): UnitCargoScreen GameData::ShipCargoScene, DockedShipsScreen GameData::DockedShipsScene,
+    map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
+    // TODO(station): DockedShipsScreen GameData::DockedShipsScene,
     // SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
     // RequestTaxiScreen GameData::RequestTaxiScene, CompatibleProjectilesScreen GameData::AmmoTypesScene,
     // ScratchcardScreen GameData::ScratchcardScene.
