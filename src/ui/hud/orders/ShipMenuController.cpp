@@ -109,7 +109,9 @@ void ShipMenuController::RenameShipConfirmed(RenameUnitScreen& /*sender*/, bool 
 }
 
 void ShipMenuController::CargoButtonClick() {
-    // TODO(station): ShowUnitCargoScreen for the player's ship.
+    const Ref<Unit> ship = playerUnit();
+    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+        ScreenNavigatorExtensions::ShowUnitCargoScreen(*screens, *ship);
 }
 
 void ShipMenuController::ComponentsButtonClick() {
