@@ -18,6 +18,10 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/setup/GameModeScreen.h"
+#include "ui/menus/setup/UniverseGameTypeScreen.h"
+#include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
+#include "ui/menus/setup/UniverseSelectScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
@@ -67,15 +71,16 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
     // TODO(menus): PropertyScreen GameData::PropertyScene.
     // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
-    // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
-    // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
+    map(typeid(UniverseGameTypeScreen), GameData::UniverseGameTypeScene);
+    map(typeid(UniverseSelectScreen), GameData::UniverseSelectScene);
+    map(typeid(UniverseSandboxSettingsScreen), GameData::UniverseSandboxSettingsScene);
     map(typeid(UnitComponentsScreen), GameData::ShipComponentsScene);
     map(typeid(MainMenuUI), GameData::MenuSceneName);
     map(typeid(ScenariosUI), GameData::ScenarioSelectSceneName);
     map(typeid(SkirmishSetupScreen), GameData::SkirmishSetupScene);
     map(typeid(SkirmishSceneSelectUI), GameData::SceneSelectScene);
     map(typeid(BattlesScreen), GameData::BattlesScene);
-    // TODO(menus): GameModeScreen GameData::GameModeScene.
+    map(typeid(GameModeScreen), GameData::GameModeScene);
     map(typeid(CreditsUI), GameData::CreditsScene);
     // TODO(menus): NewsScreen GameData::NewsScene.
     // TODO(station): UnitMainScreen GameData::UnitMainScene.
