@@ -3,6 +3,7 @@
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
+#include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "ui/framework/GameData.h"
 #include "ui/framework/LoadingScreenUI.h"
@@ -24,6 +25,8 @@
 #include "ui/menus/setup/UniverseSelectScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 #include "ui/station/trade/UnitCargoScreen.h"
@@ -83,7 +86,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(GameModeScreen), GameData::GameModeScene);
     map(typeid(CreditsUI), GameData::CreditsScene);
     // TODO(menus): NewsScreen GameData::NewsScene.
-    // TODO(station): UnitMainScreen GameData::UnitMainScene.
+    map(typeid(UnitMainScreen), GameData::UnitMainScene);
     map(typeid(HudScreen), GameData::HudScene);
     // TODO(menus): LogScreen GameData::PlayerLogScene.
     // TODO(scripting): DialogController GameData::DialogScene, the comms dialog.
@@ -102,8 +105,8 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(station): ShipBuyScreen GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
     // TODO(menus): SectorMapScreen GameData::SectorMapScene, UniverseMapUI GameData::UniverseMapScene.
     map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
-    // TODO(station): DockedShipsScreen GameData::DockedShipsScene,
-    // SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
+    map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
+    // TODO(station): SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
     // RequestTaxiScreen GameData::RequestTaxiScene, CompatibleProjectilesScreen GameData::AmmoTypesScene,
     // ScratchcardScreen GameData::ScratchcardScene.
 }

@@ -2,6 +2,7 @@
 
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/ScreenNavigator.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Enum.h"
@@ -9,6 +10,8 @@
 #include "ui/framework/ScreenBase.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/UnitComponentsScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 #include "ui/station/trade/UnitCargoScreen.h"
@@ -55,12 +58,11 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
 // ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
 // ShowCargoPricesScreen, ShowCargoTransferScreen,
-// ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
+// ShowComponentInfoScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
 // ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen,
-// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen,
-// ShowUnitMainScreen) open their screens through `open` once the screens exist. An opening replaces the callback
-// and the items that an earlier one gave a reused screen: it clears the screen's event and list before it adds its
-// own.
+// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through `open`
+// once the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
+// clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
 // ShowPropertyScreen, ShowSectorMapScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseGameTypeScreen,
@@ -96,6 +98,17 @@ void ScreenNavigatorExtensions::ShowCargoTradeItemScreen(UIScreenNavigator& uiCo
 void ScreenNavigatorExtensions::ShowUnitCargoScreen(UIScreenNavigator& uiController, Unit& unit) {
     open<UnitCargoScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitCargoScreen& screen) {
         screen.SetSourceUnit(target.Get());
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
+}
+
+void ScreenNavigatorExtensions::ShowUnitMainScreen(UIScreenNavigator& uiController) {
+    open<UnitMainScreen>(uiController, Opening::Root);
+}
+
+void ScreenNavigatorExtensions::ShowDockedShipsScreen(UIScreenNavigator& uiController, UnitHangar& hangar) {
+    open<DockedShipsScreen>(uiController, Opening::Push, [target = Ref<UnitHangar>(hangar)](DockedShipsScreen& screen) {
+        screen.SetHangar(target.Get());
         screen.NavigateBackWhenUnitInvaild = true;
     });
 }

@@ -53,7 +53,7 @@ public:
     bool ShouldShowCargoTransferButton() const;
     /// The root of the dock chain first, then depth first through every hangar, in hangar order.
     static std::vector<Ref<gatewake::Unit>> GetCargoTransferTargetUnits(const gatewake::Unit& transferringUnit);
-    static void FindTransferTargetUnits(const gatewake::Unit& transferringUnit, const gatewake::Unit& unitToSearch,
+    static void FindTransferTargetUnits(const gatewake::Unit& transferringUnit, gatewake::Unit& unitToSearch,
                                         std::vector<Ref<gatewake::Unit>>& targetList);
     void ButtonClick();
 
