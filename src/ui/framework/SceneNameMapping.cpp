@@ -19,6 +19,8 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/maps/SectorMapScreen.h"
+#include "ui/menus/maps/UniverseMapUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
 #include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
@@ -103,7 +105,8 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // MissionSpecListScreen GameData::JobBoardScene.
     map(typeid(CargoTradeScreen), GameData::CargoTradeScene);
     // TODO(station): ShipBuyScreen GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
-    // TODO(menus): SectorMapScreen GameData::SectorMapScene, UniverseMapUI GameData::UniverseMapScene.
+    map(typeid(SectorMapScreen), GameData::SectorMapScene);
+    map(typeid(UniverseMapUI), GameData::UniverseMapScene);
     map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
     map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
     // TODO(station): SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,

@@ -3,6 +3,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -79,8 +80,15 @@ public:
     void SetMapAreaPosition(const Vec3& position);
 
 private:
+    /// Frames for which a pan is given again while the view's range catches up with a new size.
+    static constexpr int PendingPositionFrames = 3;
+
+    void applyPendingMapAreaPosition();
+
     std::vector<Ref<SectorMapItem>> mapItems;
     std::vector<Ref<SectorMapItem>> itemCache;
+    std::optional<Vec3> pendingMapAreaPosition;
+    int pendingFrames = 0;
 };
 
 } // namespace gatewake

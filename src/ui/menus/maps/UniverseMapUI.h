@@ -4,6 +4,7 @@
 #include "platform/core/Vec3.h"
 #include "ui/framework/EngineScreenUI.h"
 
+#include <optional>
 #include <vector>
 
 namespace gatewake {
@@ -108,8 +109,14 @@ public:
 protected:
     void awake() override;
     void refresh() override;
+    void update() override;
 
 private:
+    /// Frames for which a centring is given again while the view's range catches up with a rebuilt map.
+    static constexpr int PendingCentreFrames = 3;
+
+    void applyPendingCentre();
+
     void refreshSelectedItem();
     void determineCurrentPlayerSceneItem();
     void autoSelectItem();
@@ -130,6 +137,8 @@ private:
     Ref<UniverseMapItemUI> playerUniverseMapItem;
     /// Emptied with the map; the links live only as children of the holder.
     std::vector<Ref<GameObject>> sectorConnections;
+    std::optional<Vec3> pendingCentre;
+    int pendingFrames = 0;
 };
 
 } // namespace gatewake
