@@ -69,6 +69,7 @@ void TradeMenuColumnHeader::PositionFilterGraphic() {
     // it, rather than copying a position that the next layout would move.
     if (arrow->GetGameObject().GetParent().Get() != &GetGameObject())
         arrow->GetGameObject().SetParent(Ref<GameObject>(&GetGameObject()), Keep::LocalPose);
+    arrow->GetGameObject().SetActive(true);
     if (const Ref<Widget> widget = arrow->GetComponent<Widget>())
         widget->SetPosition(Vec2(list->FilterWidgetOffsetFromHeader.x, list->FilterWidgetOffsetFromHeader.y));
     Transform& transform = arrow->GetTransform();
