@@ -48,7 +48,7 @@ void SectorMapUnitSelector::Describe(Fields& fields) {
 }
 
 void SectorMapUnitSelector::Awake() {
-    button = GetComponent<Button>();
+    button = GetComponent<Selectable>();
     if (button)
         button->Clicked.Subscribe(*this, [this](MouseButton) { SelectAt(Input::GetPointerPosition()); });
 }

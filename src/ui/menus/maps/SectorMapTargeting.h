@@ -14,9 +14,11 @@ class Label;
 class SectorMap;
 class SectorMapItem;
 class SectorMapUnitItem;
+class Selectable;
 class Unit;
 
-/// Makes a tap on the sector map target the nearest selectable unit within reach of the finger.
+/// Makes a tap on the sector map target the nearest selectable unit within reach of the finger. It listens to the
+/// control on its object: a button over the map, or the map's scroll view, which reports a tap that did not drag.
 class SectorMapUnitSelector : public Component {
 public:
     Ref<gatewake::SectorMap> SectorMap;
@@ -34,7 +36,7 @@ public:
 private:
     void Awake() override;
 
-    Ref<Button> button;
+    Ref<Selectable> button;
 };
 
 /// Targets the unit of its own item when its picture is tapped.

@@ -62,8 +62,11 @@ std::vector<Ref<UniverseGameTypeInfo>> UniverseGameTypeScreen::GetOfferedGameTyp
 
 void UniverseGameTypeScreen::refresh() {
     ScreenBase::refresh();
-    if (GameTypeList)
-        GameTypeList->SetItems(GetOfferedGameTypes());
+    if (!GameTypeList)
+        return;
+    GameTypeList->SetItems(GetOfferedGameTypes());
+    // A list left without its selected start type says so only through its selection.
+    onSelectedGameTypeChanged(GameTypeList->GetSelectedItem());
 }
 
 void UniverseGameTypeScreen::onMadeCurrentPanel(bool /*navigatedForward*/) {

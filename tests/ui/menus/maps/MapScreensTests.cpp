@@ -134,16 +134,18 @@ TEST_F(MapScreens, ATapTargetsTheNearestLiveUnitWithinReachAndNeverAGoneOne) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
     SectorMap& map = *screen->SectorMap;
-    screen->Zoomer->SetZoomLevel(0.5f);
+    screen->Zoomer->SetMaxZoom();
     RunFrames(2);
     const Ref<SectorMapUnitItem> station = itemOf(map, *this->station);
     ASSERT_TRUE(station);
     const Vec2 at = pictureAt(*station);
     const float reach = 100;
-    EXPECT_EQ(SectorMapUnitSelector::FindNearestItem(map.GetItems(), at + Vec2(0, 99), reach), station);
-    // The player's own ship lies far from here at this zoom, and is never a candidate anyway.
-    EXPECT_NE(SectorMapUnitSelector::FindNearestItem(map.GetItems(), pictureAt(*itemOf(map, *player)), reach),
-              itemOf(map, *player));
+    EXPECT_EQ(SectorMapUnitSelector::FindNearestItem(map.GetItems(), at + Vec2(-99, 0), reach), station);
+    // A tap on the player's own ship never targets it.
+    const Ref<SectorMapUnitItem> nearOwn =
+        SectorMapUnitSelector::FindNearestItem(map.GetItems(), pictureAt(*itemOf(map, *player)), reach);
+    EXPECT_TRUE(!nearOwn || nearOwn->Unit != player);
+    EXPECT_NE(SectorMapUnitSelector::FindNearestItem(map.GetItems(), at + Vec2(-100, 0), reach), station);
 
     // The items live until the next rebuild; a unit destroyed meanwhile is no target.
     Destroy(Ref<GameObject>(&this->station->GetGameObject()));

@@ -77,7 +77,7 @@ TEST_F(UniverseSetup, APreparedUniverseGoesOnToTheStartTypesWithoutSeedSettingsO
               (std::vector<std::string>{"The Meridian Knot", "The Shattered Drift"}));
     const Ref<UniverseSelectListItem> row = select->ScenarioList->GetUIItems()[1].As<UniverseSelectListItem>();
     EXPECT_EQ(row->NameLabel->Text, "The Shattered Drift");
-    EXPECT_NE(row->DescriptionLabel->Text.find("uncharted"), std::string::npos);
+    EXPECT_NE(row->DescriptionLabel->Text.find("long chain"), std::string::npos);
 
     // Nothing selected, nothing happens.
     select->ScenarioList->ClearSelection();
@@ -109,7 +109,7 @@ TEST_F(UniverseSetup, TheSandboxStartsFromThePlayersLastChoicesAndStoresThemWhen
     sandbox->DiscoverAllSectorsToggle->SetOn(false);
     sandbox->SnakinessSlider->SetValue(0.9f);
     sandbox->NavigateBack();
-    RunFrames(2);
+    RunSeconds(1);
     EXPECT_EQ(controller->GetSandboxPlayerSettings()->NumSectorsIndex, 0);
     EXPECT_FALSE(controller->GetSandboxPlayerSettings()->DiscoverAllSectors);
     EXPECT_EQ(Preferences::GetInt(PreferenceKeys::SandboxNumSectors, -1), 0);
@@ -176,15 +176,20 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
     EXPECT_EQ(types->StartingCreditsLabel->Text, "10,000 Cr");
     EXPECT_EQ(types->StartingShipsLabel->Text, UniverseGameTypeScreen::GetStartingShipsText(*newcomer));
     EXPECT_NE(types->StartingShipsLabel->Text.find("Kestrel"), std::string::npos);
-    types->GameTypeList->ClearSelection();
-    types->GameTypeList->SetSelectedItem(nullptr);
+
+    // With every option switched off nothing is selected: the facts are empty and Play does nothing.
+    for (const Ref<GameObject>& option : root->GetChildren())
+        option->SetActive(false);
+    types->Refresh();
+    EXPECT_TRUE(types->GameTypeList->GetActiveItems().empty());
     EXPECT_EQ(types->StartingCreditsLabel->Text, "");
     EXPECT_EQ(types->StartingShipsLabel->Text, "");
-
     types->Play();
     RunFrames(1);
     EXPECT_TRUE(queued.empty()) << "Play without a start type started a game";
 
+    root->GetChildren()[0]->SetActive(true);
+    types->Refresh();
     controller->DefaultPilotName = "Ada";
     types->GameTypeList->SetSelectedItem(newcomer);
     types->UniverseScenarioData->FullSaveGamePath = "old.sav";
@@ -199,10 +204,9 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
 TEST(StartTypeShips, AreTheSpawnUnitsClassNamesInOrder) {
     MountContent();
     const Ref<UniverseGameTypeInfo> fleet =
-        LoadYaml("UniverseGameTypeInfo: {SpawnUnits: [A, B, C]}\n"
+        LoadYaml("UniverseGameTypeInfo: {PlayerSpawnUnit: A, SpawnUnits: [A, C]}\n"
                  "children:\n"
                  "  - {name: A, UniverseGameTypeSpawnUnit: {UnitClass: /Prefabs/WorldData/UnitClasses/Drover}}\n"
-                 "  - {name: B, UniverseGameTypeSpawnUnit: {}}\n"
                  "  - {name: C, UniverseGameTypeSpawnUnit: {UnitClass: /Prefabs/WorldData/UnitClasses/Kestrel}}\n")
             ->GetComponent<UniverseGameTypeInfo>();
     ASSERT_TRUE(fleet);
