@@ -19,6 +19,8 @@
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +63,8 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(SkirmishSceneSelectUI), "skirmish_scene_select_scene"},
         {typeid(BattlesScreen), "battles_scene"},
         {typeid(CreditsUI), "credits_scene"},
+        {typeid(UnitMainScreen), "unit_main_scene"},
+        {typeid(DockedShipsScreen), "docked_ships_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;

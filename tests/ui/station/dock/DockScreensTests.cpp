@@ -130,8 +130,9 @@ TEST_F(DockScreens, AStationOfThePlayersOwnTradesOnlyWhenItsClassAllows) {
 TEST_F(DockScreens, AStationWithoutAFactionHasNoBountyBoard) {
     station->SetFaction(nullptr);
     EXPECT_FALSE(DockFacilitiesUI::ShouldShowBountyButton());
+    // The panel asks every frame; a logged error would fail the test.
     RunFrames(2);
-    EXPECT_EQ(Log::CountErrors(), 0);
+    EXPECT_FALSE(stationPanel()->BountyButton && stationPanel()->BountyButton->Interactable);
 }
 
 TEST_F(DockScreens, TheShipNameShowsInQuotesAndHidesWhenEmpty) {
