@@ -8,6 +8,7 @@
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/CargoUsageSlider.h"
 #include "ui/station/trade/TradeItemListUI.h"
 #include "ui/station/trade/TradePriceDisplay.h"
 
@@ -272,6 +273,48 @@ TEST_F(TradePriceDisplayTest, AVanishedOrForgottenPriceRaisesNoArrow) {
     display->SetUnitTrader(nullptr);
     display->Refresh();
     EXPECT_EQ(display->PriceText->Text, "-");
+}
+
+} // namespace
+} // namespace gatewake
+
+namespace gatewake {
+namespace {
+
+class CargoUsageSliderTest : public TradeStation {};
+
+TEST_F(CargoUsageSliderTest, AHoldOfNoCapacityOrNoHoldShowsAnEmptyBar) {
+    const Ref<GameObject> object = GameObject::Create("Usage");
+    const Ref<CargoUsageSlider> plain = object->AddComponent<CargoUsageSlider>();
+    const Ref<AdvancedCargoUsageSlider> advanced = object->AddComponent<AdvancedCargoUsageSlider>();
+    plain->slider = GameObject::Create("Bar", object)->AddComponent<Slider>();
+    plain->label = GameObject::Create("Numbers", object)->AddComponent<Label>();
+    advanced->slider = GameObject::Create("Bar", object)->AddComponent<Slider>();
+    advanced->ExpectedUsageSlider = GameObject::Create("Expected", object)->AddComponent<Slider>();
+
+    shipBay->SetCount(*goods, 25);
+    plain->CargoBay = shipBay;
+    plain->Refresh();
+    EXPECT_FLOAT_EQ(plain->slider->GetValue(), 0.5f);
+    EXPECT_EQ(plain->label->Text, "25.0 / 50.0");
+    advanced->SetUnitAndRefresh(ship.Get());
+    EXPECT_FLOAT_EQ(advanced->ExpectedUsageSlider->GetValue(), 0.5f);
+
+    // A row reused for a unit without a hold must not go on showing the last unit's load.
+    plain->CargoBay = nullptr;
+    plain->Refresh();
+    EXPECT_FLOAT_EQ(plain->slider->GetValue(), 0);
+    advanced->SetUnitAndRefresh(nullptr);
+    EXPECT_FLOAT_EQ(advanced->slider->GetValue(), 0);
+    EXPECT_FLOAT_EQ(advanced->ExpectedUsageSlider->GetValue(), 0);
+
+    shipHolder->CargoCapacity = 0;
+    plain->CargoBay = shipBay;
+    plain->Refresh();
+    advanced->SetUnitAndRefresh(ship.Get());
+    for (const float value :
+         {plain->slider->GetValue(), advanced->slider->GetValue(), advanced->ExpectedUsageSlider->GetValue()})
+        EXPECT_FLOAT_EQ(value, 0);
 }
 
 } // namespace

@@ -99,21 +99,22 @@ TEST_F(TradeScreensAtAStation, TheMarketListsTheStationsGoodsAndBuysTheMostAtThe
         EXPECT_EQ(station->GetCargoBayComponent()->GetCountOf(bought), stock - quantity);
     RunFrames(2);
     // Rebuilt and sorted by the ship's holding, largest first: the bought class leads.
-    EXPECT_EQ(market->ItemList->GetActiveItems().front(), Ref<CargoClass>(bought));
-    EXPECT_EQ(row->PlayerCargoAmountLabel->Text, std::to_string(quantity));
+    ASSERT_EQ(market->ItemList->GetActiveItems().front(), Ref<CargoClass>(bought));
+    const Ref<TradeMenuCargoItem> first = market->ItemList->GetUIItems().front().As<TradeMenuCargoItem>();
+    EXPECT_EQ(first->PlayerCargoAmountLabel->Text, std::to_string(quantity));
 }
 
-TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowAndSellsBackWhatWasBought) {
+TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowBuysAndSells) {
     const Ref<CargoTradeScreen> market = openMarket();
     ASSERT_TRUE(market);
     const Ref<TradeMenuCargoItem> row = buyableRow(*market);
     ASSERT_TRUE(row);
-    const Ref<CargoClass> traded = row->Item;
+    const Ref<CargoClass> bought = row->Item;
     row->OnButtonClick();
     RunSeconds(1);
     const Ref<CargoTradeItemScreen> item = current<CargoTradeItemScreen>();
     ASSERT_TRUE(item) << "the single-cargo screen is not current";
-    EXPECT_EQ(item->GetCargoClass(), traded);
+    EXPECT_EQ(item->GetCargoClass(), bought);
     EXPECT_EQ(item->GetTradeMenu(), market);
     item->AddCargo();
     item->AddCargo();
@@ -122,10 +123,20 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowAndSellsBackWhat
     EXPECT_EQ(item->BuySellLabel->Text, "Buy");
     expectClean("the single-cargo screen");
     item->BuySell();
-    EXPECT_EQ(player->GetCargoBayComponent()->GetCountOf(*traded), 2);
+    EXPECT_EQ(player->GetCargoBayComponent()->GetCountOf(*bought), 2);
 
-    // Selling both back: the station pays, and the cargo returns to its hold.
-    const std::int64_t creditsBefore = engine->GetLocalPlayer()->GetCredits() + station->GetFaction()->GetCredits();
+    // A class that the station buys, carried in: selling two leaves the credits on both sides as they were.
+    Ref<CargoClass> sold;
+    for (const Ref<CargoClass>& cargoClass : market->ItemList->GetActiveItems())
+        if (!sold && cargoClass != bought && market->GetSellPrice(*cargoClass) > 0)
+            sold = cargoClass;
+    ASSERT_TRUE(sold) << "the station buys nothing";
+    player->GetCargoBayComponent()->AddToCargo(*sold, 5, true);
+    item->SetCargoClass(sold.Get());
+    const Ref<Faction> playerFaction = player->GetFaction();
+    const Ref<Faction> owner = station->GetFaction();
+    const std::int64_t creditsBefore = playerFaction->GetCredits() + owner->GetCredits();
+    const int stockBefore = station->GetCargoBayComponent()->GetCountOf(*sold);
     item->RemoveCargo();
     item->RemoveCargo();
     RunFrames(1);
@@ -133,18 +144,20 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowAndSellsBackWhat
     std::string message;
     ASSERT_TRUE(item->CanBuySell(message)) << message;
     item->BuySell();
-    EXPECT_EQ(player->GetCargoBayComponent()->GetCountOf(*traded), 0);
-    EXPECT_EQ(engine->GetLocalPlayer()->GetCredits() + station->GetFaction()->GetCredits(), creditsBefore);
+    EXPECT_EQ(player->GetCargoBayComponent()->GetCountOf(*sold), 3);
+    EXPECT_EQ(station->GetCargoBayComponent()->GetCountOf(*sold), stockBefore + 2);
+    EXPECT_EQ(playerFaction->GetCredits() + owner->GetCredits(), creditsBefore);
 }
 
 TEST_F(TradeScreensAtAStation, TheMarketClosesWhenItsStationIsDestroyed) {
     const Ref<CargoTradeScreen> market = openMarket();
     ASSERT_TRUE(market);
-    const std::int64_t credits = engine->GetLocalPlayer()->GetCredits();
+    const Ref<Faction> playerFaction = player->GetFaction();
+    const std::int64_t credits = playerFaction->GetCredits();
     Destroy(Ref<GameObject>(&station->GetGameObject()));
     RunSeconds(2);
     EXPECT_FALSE(current<CargoTradeScreen>());
-    EXPECT_EQ(engine->GetLocalPlayer()->GetCredits(), credits);
+    EXPECT_EQ(playerFaction->GetCredits(), credits);
 }
 
 /// The HUD world's player in flight with some ore in the hold.
@@ -169,6 +182,8 @@ TEST_F(UnitCargoScreenInFlight, ListsTheHoldLargestFirstAndEjectsFromOneUnitToAl
         if (entry->cargoClass == seven)
             screen->ItemList->SetSelectedItem(entry);
     ASSERT_TRUE(screen->EjectCargoRoot->IsActiveSelf());
+    // The prices button follows the entry the player picks, whatever was picked at the last refresh.
+    EXPECT_EQ(screen->PricesButton->Interactable, !seven->IsReserved);
     const struct {
         float share;
         int ejected;
@@ -186,7 +201,8 @@ TEST_F(UnitCargoScreenInFlight, ListsTheHoldLargestFirstAndEjectsFromOneUnitToAl
     screen->EjectCargoSlider->SetValue(0.5f);
     screen->EjectSelectedQuantity();
     EXPECT_EQ(hold->GetCountOf(*seven), 3);
-    // A change made elsewhere refreshes the screen, which keeps no selection unless its list picks the first entry.
+    // A change made elsewhere refreshes the screen.
+    RunFrames(1);
     hold->AddToCargo(*seven, 10, true);
     RunFrames(2);
     bool listed = false;
