@@ -98,6 +98,26 @@ TEST_F(DockScreens, APassengerSeesOnlyTheStation) {
     EXPECT_TRUE(stationPanel()->GetGameObject().IsActiveSelf());
 }
 
+TEST_F(DockScreens, LeavingTheShipStandsThePlayerInTheStationAndGoingAboardBringsTheShipBack) {
+    ASSERT_TRUE(ShipUI::CanExitCurrentShip());
+    shipPanel()->ExitShipButtonClick();
+    RunFrames(2);
+    EXPECT_EQ(dockUI()->GetPlayerCurrentUnit(), station);
+    EXPECT_TRUE(mainScreen()) << "the dock main screen did not stay";
+    EXPECT_FALSE(shipPanel()->GetGameObject().IsActiveSelf()) << "a station is no ship to act on";
+
+    ScreenNavigatorExtensions::ShowDockedShipsScreen(*ui->screenNavigator, *UnitExtensions::GetHangar(station.Get()));
+    RunSeconds(0.5);
+    const Ref<DockedShipsScreen> ships = ui->screenNavigator->GetCurrentScreen().As<DockedShipsScreen>();
+    ASSERT_TRUE(ships);
+    ships->ItemList->SetSelectedItem(player->GetComponents());
+    ships->EnterShipButtonClick();
+    RunSeconds(0.5);
+    EXPECT_EQ(dockUI()->GetPlayerCurrentUnit(), player);
+    ASSERT_TRUE(mainScreen()) << "going aboard a docked ship keeps the dock screen";
+    EXPECT_TRUE(shipPanel()->GetGameObject().IsActiveSelf());
+}
+
 TEST_F(DockScreens, EachPermissionTakesAwayOnlyItsOwnAction) {
     ASSERT_TRUE(ShipUI::ShouldShowShipCargo());
     ASSERT_TRUE(ShipUI::ShouldShowTrader());
