@@ -75,6 +75,10 @@ void UnitCargoScreen::Describe(Fields& fields) {
     fields("NavigateBackWhenUnitInvaild", NavigateBackWhenUnitInvaild);
 }
 
+void UnitCargoScreen::SetSourceUnit(Unit* value) {
+    sourceUnit = value;
+}
+
 Ref<CargoClass> UnitCargoScreen::selectedClass() const {
     const std::shared_ptr<CargoBayItem> item = ItemList ? ItemList->GetSelectedItem() : nullptr;
     return item ? item->cargoClass : nullptr;

@@ -49,7 +49,7 @@ public:
     void Describe(Fields& fields) override;
 
     Ref<Unit> GetSourceUnit() const { return sourceUnit; }
-    void SetSourceUnit(Unit* value) { sourceUnit = value; }
+    void SetSourceUnit(Unit* value);
 
     int GetEjectCargoQuantity() const;
     void EjectSelectedQuantity();
