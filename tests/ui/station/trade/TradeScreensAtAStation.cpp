@@ -212,3 +212,58 @@ TEST_F(UnitCargoScreenInFlight, ListsTheHoldLargestFirstAndEjectsFromOneUnitToAl
 }
 
 } // namespace gatewake
+
+namespace gatewake {
+
+namespace {
+Ref<CargoClass> loadedClass(const EngineWQD& engine, const std::string& name) {
+    for (const Ref<CargoClass>& cargoClass : engine.GetCargoClasses())
+        if (cargoClass && cargoClass->ClassName == name)
+            return cargoClass;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(TradeScreensAtAStation, AKitIsNotDeployedWhileDocked) {
+    const Ref<CargoClass> kit = loadedClass(*engine, "Refinery Parts");
+    ASSERT_TRUE(kit);
+    player->GetCargoBayComponent()->AddToCargo(*kit, 1, true);
+    ScreenNavigatorExtensions::ShowUnitCargoScreen(*ui->screenNavigator, *player);
+    RunSeconds(1);
+    const Ref<UnitCargoScreen> screen = current<UnitCargoScreen>();
+    ASSERT_TRUE(screen);
+    for (const auto& entry : screen->ItemList->GetActiveItems())
+        if (entry->cargoClass == kit)
+            screen->ItemList->SetSelectedItem(entry);
+    ASSERT_TRUE(screen->IsSelectedItemDeployable());
+    std::string message;
+    EXPECT_FALSE(screen->CanDeployCargo(message));
+    EXPECT_EQ(message, "Cannot deploy while docked");
+    expectClean("the cargo hold");
+}
+
+TEST_F(UnitCargoScreenInFlight, AKitDeploysAheadOfTheShipAndTheScreenCloses) {
+    const Ref<CargoClass> kit = loadedClass(*engine, "Refinery Parts");
+    ASSERT_TRUE(kit);
+    const Ref<CargoBayComponent> hold = player->GetCargoBayComponent();
+    hold->RemoveAllCargo();
+    hold->AddToCargo(*kit, 1, true);
+    // Far from the station, where nothing is in the way.
+    player->GetTransform().SetPosition(player->GetTransform().GetPosition() - Vec3(0, 0, 5000));
+    RunFrames(2);
+    const int unitsBefore = static_cast<int>(engine->GetUnits().size());
+    ScreenNavigatorExtensions::ShowUnitCargoScreen(*ui->screenNavigator, *player);
+    RunSeconds(1);
+    const Ref<UnitCargoScreen> screen = ui->screenNavigator->GetCurrentScreen().As<UnitCargoScreen>();
+    ASSERT_TRUE(screen);
+    screen->ItemList->SetSelectedItem(screen->ItemList->GetActiveItems().front());
+    std::string message;
+    ASSERT_TRUE(screen->CanDeployCargo(message)) << message;
+    screen->DeployCargo();
+    RunSeconds(1);
+    EXPECT_EQ(hold->GetCountOf(*kit), 0);
+    EXPECT_EQ(static_cast<int>(engine->GetUnits().size()), unitsBefore + 1);
+    EXPECT_TRUE(hud->IsCurrentScreen());
+}
+
+} // namespace gatewake
