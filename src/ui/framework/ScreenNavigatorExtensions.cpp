@@ -65,8 +65,8 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 // clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
-// ShowPropertyScreen, ShowSectorMapScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseGameTypeScreen,
-// ShowUniverseMapScreen, ShowUniverseScenePicker). The scenario list's two openers are defined with that screen.
+// ShowPropertyScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseScenePicker). The scenario list's two
+// openers, the start-type screen's and the two maps' are defined with their screens.
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
     open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
