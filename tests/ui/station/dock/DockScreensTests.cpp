@@ -89,6 +89,35 @@ TEST_F(DockScreens, DockingShowsTheShipAndTheStationAndUndockingReturnsToTheHud)
     EXPECT_FALSE(engine->IsPaused()) << "a game paused from the header would stay paused in flight";
 }
 
+TEST_F(DockScreens, RefusedPilotAndUndockRequestsChangeNothing) {
+    // Docked: the ship cannot be flown until it has left the bay.
+    dockUI()->PilotCurrentShip();
+    RunFrames(2);
+    EXPECT_TRUE(player->IsDocked());
+    EXPECT_TRUE(mainScreen());
+
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunSeconds(0.5);
+    ASSERT_TRUE(hud->IsCurrentScreen());
+    dockUI()->UndockCurrentShip();
+    RunFrames(2);
+    EXPECT_TRUE(hud->IsCurrentScreen());
+    EXPECT_FALSE(player->IsDocked());
+}
+
+TEST_F(DockScreens, TheLocationLineFollowsANewNameOfThePlace) {
+    const Ref<Label> location = componentAt<Label>(mainScreen()->GetGameObject(), "Header/Place/Location");
+    station->UnitName = "Harbour Nine";
+    RunFrames(2);
+    EXPECT_EQ(location->Text, UnitExtensions::GetFriendlyName(*station, false) + " (Haven Union), Near");
+    EXPECT_NE(location->Text.find("Harbour Nine"), std::string::npos);
+    // The line describes the place, so a new name of the docked ship leaves it as it is.
+    const std::string before = location->Text;
+    player->GetComponents()->SetShipName("Wren");
+    RunFrames(2);
+    EXPECT_EQ(location->Text, before);
+}
+
 TEST_F(DockScreens, APassengerSeesOnlyTheStation) {
     // Riding in a ship of another faction: the ship is not the player's to act on.
     player->SetFaction(station->GetFaction().Get());
