@@ -1,8 +1,10 @@
 #include "ui/hud/HudWorld.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/player/CreditsAnimation.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -116,6 +118,20 @@ TEST_F(DockScreens, TheLocationLineFollowsANewNameOfThePlace) {
     player->GetComponents()->SetShipName("Wren");
     RunFrames(2);
     EXPECT_EQ(location->Text, before);
+}
+
+TEST_F(DockScreens, RepairsAreNeededForAnyShortfallOfShieldsHullOrComponents) {
+    UnitComponentHolder& holder = *player->GetComponents();
+    DestructableUnit& hull = *player->GetDestructable();
+    const float full = player->GetUnitClass()->GetMaxHealth();
+    RunSeconds(30);
+    ASSERT_FALSE(DockUI::AreRepairsNeeded(holder)) << "a fresh ship needs nothing";
+    hull.SetCurrentHealth(full - 1);
+    EXPECT_TRUE(DockUI::AreRepairsNeeded(holder));
+    hull.SetCurrentHealth(full);
+    ASSERT_FALSE(holder.GetUnitComponents().empty());
+    holder.GetUnitComponents().back()->SetCondition(0.5f);
+    EXPECT_TRUE(DockUI::AreRepairsNeeded(holder));
 }
 
 TEST_F(DockScreens, APassengerSeesOnlyTheStation) {
