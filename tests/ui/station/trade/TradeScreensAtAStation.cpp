@@ -178,12 +178,23 @@ TEST_F(UnitCargoScreenInFlight, ListsTheHoldLargestFirstAndEjectsFromOneUnitToAl
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_GE(entries[0]->GetLoad(), entries[1]->GetLoad());
     const Ref<CargoClass> seven = classes[1];
-    for (const auto& entry : entries)
-        if (entry->cargoClass == seven)
-            screen->ItemList->SetSelectedItem(entry);
+    const auto select = [&](const Ref<CargoClass>& cargoClass) {
+        for (const auto& entry : screen->ItemList->GetActiveItems())
+            if (entry->cargoClass == cargoClass)
+                screen->ItemList->SetSelectedItem(entry);
+    };
+    // The prices button follows the entry the player picks, whatever was picked at the last refresh: reserved
+    // cargo has no prices to show.
+    const bool wasReserved[] = {classes[0]->IsReserved, seven->IsReserved};
+    classes[0]->IsReserved = true;
+    seven->IsReserved = false;
+    select(classes[0]);
+    EXPECT_FALSE(screen->PricesButton->Interactable);
+    select(seven);
+    EXPECT_TRUE(screen->PricesButton->Interactable);
+    classes[0]->IsReserved = wasReserved[0];
+    seven->IsReserved = wasReserved[1];
     ASSERT_TRUE(screen->EjectCargoRoot->IsActiveSelf());
-    // The prices button follows the entry the player picks, whatever was picked at the last refresh.
-    EXPECT_EQ(screen->PricesButton->Interactable, !seven->IsReserved);
     const struct {
         float share;
         int ejected;
