@@ -257,6 +257,24 @@ TEST_F(DockScreens, TheDockedShipsListPutsThePlayerFirstAndLetsTheAiShipBe) {
     EXPECT_EQ(screen->ItemList->GetActiveItems(), std::vector<Ref<UnitComponentHolder>>{player->GetComponents()});
 }
 
+TEST_F(DockScreens, TheDockedShipsScreenLeavesWhenItsStationIsLost) {
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunSeconds(0.5);
+    ASSERT_TRUE(hud->IsCurrentScreen());
+    ScreenNavigatorExtensions::ShowDockedShipsScreen(*ui->screenNavigator, *UnitExtensions::GetHangar(station.Get()));
+    RunSeconds(0.5);
+    ASSERT_TRUE(ui->screenNavigator->GetCurrentScreen().As<DockedShipsScreen>());
+    const Ref<QuickMsgDisplay> messages = ui->GetQuickMsg().As<QuickMsgDisplay>();
+    ASSERT_TRUE(messages);
+    const int before = messages->GetShownMessageCount() + messages->GetQueuedMessageCount();
+
+    DestroyImmediate(Ref<GameObject>(&station->GetGameObject()));
+    RunSeconds(0.5);
+    EXPECT_TRUE(hud->IsCurrentScreen());
+    EXPECT_GT(messages->GetShownMessageCount() + messages->GetQueuedMessageCount(), before)
+        << "the player was not told that contact was lost";
+}
+
 TEST_F(DockScreens, OrdersTheDockedUnitsByCurrentThenOwnedThenByName) {
     const Ref<UnitComponentHolder> ai = hostile->GetComponents();
     const Ref<UnitComponentHolder> own = player->GetComponents();
