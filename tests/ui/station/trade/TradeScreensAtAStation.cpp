@@ -149,6 +149,19 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowBuysAndSells) {
     EXPECT_EQ(playerFaction->GetCredits() + owner->GetCredits(), creditsBefore);
 }
 
+TEST_F(TradeScreensAtAStation, UndockingUnderTheMarketSaysContactIsLostAndReturnsToFlight) {
+    ASSERT_TRUE(openMarket());
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunSeconds(0.5);
+    bool said = false;
+    for (const ShownWidget& shown : Widgets::ListShown())
+        said = said || shown.text == "Lost contact with target";
+    EXPECT_TRUE(said);
+    RunSeconds(1.5);
+    EXPECT_FALSE(current<CargoTradeScreen>());
+    EXPECT_TRUE(hud->IsCurrentScreen());
+}
+
 TEST_F(TradeScreensAtAStation, TheMarketClosesWhenItsStationIsDestroyed) {
     const Ref<CargoTradeScreen> market = openMarket();
     ASSERT_TRUE(market);
