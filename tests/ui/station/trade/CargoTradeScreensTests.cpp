@@ -2,14 +2,17 @@
 
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Widget.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 #include "ui/station/trade/CargoUsageSlider.h"
 #include "ui/station/trade/TradeItemListUI.h"
+#include "ui/station/trade/TradeMenuColumnHeader.h"
 #include "ui/station/trade/TradePriceDisplay.h"
 
 #include <string>
@@ -198,6 +201,34 @@ TEST_F(CargoTradeScreensTest, TheListSortsByEachColumn) {
     EXPECT_EQ(sorted(Mode::DockQuantity, -1).front(), "Goods");
     // The kit has no price here: it sorts as -1, first when the direction is 1.
     EXPECT_EQ(sorted(Mode::BuyPrice, 1).front(), "Kit");
+}
+
+TEST_F(CargoTradeScreensTest, AHeaderSortsByItsColumnOrTurnsTheDirectionRound) {
+    const Ref<GameObject> arrowObject = GameObject::Create("Arrow", Ref<GameObject>(&market->GetGameObject()));
+    arrowObject->AddComponent<Widget>();
+    list->FilterWidget = arrowObject->AddComponent<Label>();
+    const auto makeHeader = [&](CargoTradeScreen::SortPriceMode mode) {
+        const Ref<GameObject> object = GameObject::Create("Header", Ref<GameObject>(&market->GetGameObject()));
+        object->SetActive(false);
+        GameObject::Create("Button", object)->AddComponent<Button>();
+        const Ref<TradeMenuColumnHeader> header = object->AddComponent<TradeMenuColumnHeader>();
+        header->SortMode = mode;
+        object->SetActive(true);
+        return header;
+    };
+    const Ref<TradeMenuColumnHeader> ship = makeHeader(CargoTradeScreen::SortPriceMode::ShipQuantity);
+    const Ref<TradeMenuColumnHeader> name = makeHeader(CargoTradeScreen::SortPriceMode::Name);
+    EXPECT_EQ(market->GetColumnHeaders().Count(), 2);
+
+    ship->OnClick();
+    EXPECT_EQ(market->SortDirection, 1);
+    EXPECT_EQ(arrowObject->GetParent(), Ref<GameObject>(&ship->GetGameObject()));
+    // The arrow points down for the largest first and is mirrored for the smallest first.
+    EXPECT_LT(arrowObject->GetTransform().GetLocalScale().x, 0);
+    name->OnClick();
+    EXPECT_EQ(market->SortMode, CargoTradeScreen::SortPriceMode::Name);
+    EXPECT_EQ(market->SortDirection, 1);
+    EXPECT_EQ(arrowObject->GetParent(), Ref<GameObject>(&name->GetGameObject()));
 }
 
 /// A price label with its arrow, on the station's trader and the navy.
