@@ -149,6 +149,24 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowBuysAndSells) {
     EXPECT_EQ(playerFaction->GetCredits() + owner->GetCredits(), creditsBefore);
 }
 
+TEST_F(TradeScreensAtAStation, TheFiltersListAmmunitionTheShipCanUseOrPlainCargo) {
+    const Ref<CargoTradeScreen> market = openMarket();
+    ASSERT_TRUE(market);
+    const Ref<UnitComponentHolder> holder = player->GetComponents();
+    market->ChangeFilterMode();
+    RunFrames(1);
+    for (const Ref<CargoClass>& listed : market->ItemList->GetActiveItems())
+        EXPECT_FALSE(listed->IsEquipment) << listed->ClassName;
+    market->ChangeFilterMode();
+    market->ShowCompatibleAmmoOnlyToggle->SetOn(true);
+    RunFrames(1);
+    for (const Ref<CargoClass>& listed : market->ItemList->GetActiveItems()) {
+        EXPECT_TRUE(listed->IsEquipment) << listed->ClassName;
+        EXPECT_TRUE(holder->IsCargoClassCompatibleWithAnyComponent(*listed)) << listed->ClassName;
+    }
+    expectClean("the market of usable ammunition");
+}
+
 TEST_F(TradeScreensAtAStation, UndockingUnderTheMarketSaysContactIsLostAndReturnsToFlight) {
     ASSERT_TRUE(openMarket());
     ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
