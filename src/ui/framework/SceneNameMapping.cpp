@@ -3,6 +3,7 @@
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
+#include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "ui/framework/GameData.h"
 #include "ui/framework/LoadingScreenUI.h"
@@ -18,8 +19,19 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/maps/SectorMapScreen.h"
+#include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/setup/GameModeScreen.h"
+#include "ui/menus/setup/UniverseGameTypeScreen.h"
+#include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
+#include "ui/menus/setup/UniverseSelectScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/trade/CargoTradeItemScreen.h"
+#include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/UnitCargoScreen.h"
 
 #include <string>
 #include <typeindex>
@@ -64,18 +76,19 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
     // TODO(menus): PropertyScreen GameData::PropertyScene.
     // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
-    // TODO(menus): UniverseGameTypeScreen GameData::UniverseGameTypeScene, UniverseSelectScreen
-    // GameData::UniverseSelectScene, UniverseSandboxSettingsScreen GameData::UniverseSandboxSettingsScene.
+    map(typeid(UniverseGameTypeScreen), GameData::UniverseGameTypeScene);
+    map(typeid(UniverseSelectScreen), GameData::UniverseSelectScene);
+    map(typeid(UniverseSandboxSettingsScreen), GameData::UniverseSandboxSettingsScene);
     map(typeid(UnitComponentsScreen), GameData::ShipComponentsScene);
     map(typeid(MainMenuUI), GameData::MenuSceneName);
     map(typeid(ScenariosUI), GameData::ScenarioSelectSceneName);
     map(typeid(SkirmishSetupScreen), GameData::SkirmishSetupScene);
     map(typeid(SkirmishSceneSelectUI), GameData::SceneSelectScene);
     map(typeid(BattlesScreen), GameData::BattlesScene);
-    // TODO(menus): GameModeScreen GameData::GameModeScene.
+    map(typeid(GameModeScreen), GameData::GameModeScene);
     map(typeid(CreditsUI), GameData::CreditsScene);
     // TODO(menus): NewsScreen GameData::NewsScene.
-    // TODO(station): UnitMainScreen GameData::UnitMainScene.
+    map(typeid(UnitMainScreen), GameData::UnitMainScene);
     map(typeid(HudScreen), GameData::HudScene);
     // TODO(menus): LogScreen GameData::PlayerLogScene.
     // TODO(scripting): DialogController GameData::DialogScene, the comms dialog.
@@ -84,15 +97,19 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(EndGameUI), GameData::EndGameScene);
     // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
     // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
-    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene,
-    // CargoTradeItemScreen GameData::CargoTradeItemScene, CargoInfoScreen GameData::CargoInfoScene.
+    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene.
+    map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
+    // TODO(station): CargoInfoScreen GameData::CargoInfoScene.
     // TODO(menus): DiplomacyUI GameData::FactionsScene.
     // TODO(station): ShipTradeUI GameData::ShipTradeScene, RepairUI GameData::UnitRepairScene,
-    // MissionSpecListScreen GameData::JobBoardScene, CargoTradeScreen GameData::CargoTradeScene, ShipBuyScreen
-    // GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
-    // TODO(menus): SectorMapScreen GameData::SectorMapScene, UniverseMapUI GameData::UniverseMapScene.
-    // TODO(station): UnitCargoScreen GameData::ShipCargoScene, DockedShipsScreen GameData::DockedShipsScene,
-    // SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
+    // MissionSpecListScreen GameData::JobBoardScene.
+    map(typeid(CargoTradeScreen), GameData::CargoTradeScene);
+    // TODO(station): ShipBuyScreen GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
+    map(typeid(SectorMapScreen), GameData::SectorMapScene);
+    map(typeid(UniverseMapUI), GameData::UniverseMapScene);
+    map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
+    map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
+    // TODO(station): SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
     // RequestTaxiScreen GameData::RequestTaxiScene, CompatibleProjectilesScreen GameData::AmmoTypesScene,
     // ScratchcardScreen GameData::ScratchcardScene.
 }

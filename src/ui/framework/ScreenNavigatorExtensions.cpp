@@ -2,6 +2,7 @@
 
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/ScreenNavigator.h"
+#include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Enum.h"
@@ -9,6 +10,11 @@
 #include "ui/framework/ScreenBase.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/UnitComponentsScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/trade/CargoTradeItemScreen.h"
+#include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/UnitCargoScreen.h"
 
 #include <functional>
 
@@ -51,21 +57,59 @@ void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Scre
 
 // TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
 // ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
-// ShowCargoPricesScreen, ShowCargoTradeItemScreen, ShowCargoTradeScreen, ShowCargoTransferScreen,
-// ShowComponentInfoScreen, ShowDockedShipsScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
+// ShowCargoPricesScreen, ShowCargoTransferScreen,
+// ShowComponentInfoScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
 // ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen,
-// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitCargoScreen, ShowUnitInfoScreen,
-// ShowUnitMainScreen) open their screens through `open` once the screens exist. An opening replaces the callback
-// and the items that an earlier one gave a reused screen: it clears the screen's event and list before it adds its
-// own.
+// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through `open`
+// once the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
+// clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
-// ShowPropertyScreen, ShowSectorMapScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseGameTypeScreen,
-// ShowUniverseMapScreen, ShowUniverseScenePicker). The scenario list's two openers are defined with that screen.
+// ShowPropertyScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseScenePicker). The scenario list's two
+// openers, the start-type screen's and the two maps' are defined with their screens.
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
     open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
         screen.SetUnit(target.Get());
+    });
+}
+
+void ScreenNavigatorExtensions::ShowCargoTradeScreen(UIScreenNavigator& uiController, Unit& currentUnit,
+                                                     Unit& dockUnit) {
+    open<CargoTradeScreen>(uiController, Opening::Push,
+                           [current = Ref<Unit>(currentUnit), dock = Ref<Unit>(dockUnit)](CargoTradeScreen& screen) {
+                               screen.SetDockedUnit(current.Get());
+                               screen.SetDockUnit(dock.Get());
+                               screen.InvalidateWhenUnitsNull = true;
+                           });
+}
+
+void ScreenNavigatorExtensions::ShowCargoTradeItemScreen(UIScreenNavigator& uiController, Unit& dockedUnit,
+                                                         Unit& dockUnit, CargoClass& cargoClass) {
+    open<CargoTradeItemScreen>(uiController, Opening::Push,
+                               [docked = Ref<Unit>(dockedUnit), dock = Ref<Unit>(dockUnit),
+                                traded = Ref<CargoClass>(cargoClass)](CargoTradeItemScreen& screen) {
+                                   screen.SetDockedUnit(docked.Get());
+                                   screen.SetDockUnit(dock.Get());
+                                   screen.SetCargoClass(traded.Get());
+                               });
+}
+
+void ScreenNavigatorExtensions::ShowUnitCargoScreen(UIScreenNavigator& uiController, Unit& unit) {
+    open<UnitCargoScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitCargoScreen& screen) {
+        screen.SetSourceUnit(target.Get());
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
+}
+
+void ScreenNavigatorExtensions::ShowUnitMainScreen(UIScreenNavigator& uiController) {
+    open<UnitMainScreen>(uiController, Opening::Root);
+}
+
+void ScreenNavigatorExtensions::ShowDockedShipsScreen(UIScreenNavigator& uiController, UnitHangar& hangar) {
+    open<DockedShipsScreen>(uiController, Opening::Push, [target = Ref<UnitHangar>(hangar)](DockedShipsScreen& screen) {
+        screen.SetHangar(target.Get());
+        screen.NavigateBackWhenUnitInvaild = true;
     });
 }
 

@@ -53,7 +53,7 @@ public:
     using CargoPickerFinishedCallback = std::function<void(CargoPickerScreen&, const CargoPickerResult* result)>;
 
     // TODO(station), TODO(menus): the openers of screens that are not built yet are declared here and defined with
-    // their screens; the source lists which. Only the end-game screen and `ShowScreenType` open now.
+    // their screens; the source lists which.
 
     static void ShowActiveMissionScreen(UIScreenNavigator& uiController, Mission& mission);
     static void ShowBountyScreen(UIScreenNavigator& uiController, FactionBountyBoard* bountyBoardFilter);
@@ -120,7 +120,7 @@ public:
                                                          Sector* localSector, bool allowNone,
                                                          UnitPickedCallback callback, std::string title);
     static void ShowUniverseGameTypeScreen(UIScreenNavigator& uiController, ScenarioInfo& scenarioInfo,
-                                           WorldSeedSettings& seedSettings);
+                                           WorldSeedSettings* seedSettings);
     static void ShowUniverseMapScreen(UIScreenNavigator& uiController);
     static void ShowUniverseScenePicker(UIScreenNavigator& uiController, bool allowNone, bool allowMultiple,
                                         std::vector<Ref<Sector>> scenes, std::vector<Ref<Sector>> selectedScenes,

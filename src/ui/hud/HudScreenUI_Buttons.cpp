@@ -14,6 +14,7 @@
 #include "game/factions/Faction.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -207,12 +208,13 @@ void HudScreenUI::ShowSectorMap() {
         Log::Error("Cannot show sector map. Player does not have a scene");
         return;
     }
-    // TODO(menus): ScreenNavigatorExtensions::ShowSectorMapScreen(navigator, *playerUnit->GetSector()), once the
-    // sector map exists.
+    if (const Ref<UIScreenNavigator> navigator = screens())
+        ScreenNavigatorExtensions::ShowSectorMapScreen(*navigator, *playerUnit->GetSector());
 }
 
 void HudScreenUI::ShowUniverseMap() {
-    // TODO(menus): ScreenNavigatorExtensions::ShowUniverseMapScreen(navigator), once the universe map exists.
+    if (const Ref<UIScreenNavigator> navigator = screens())
+        ScreenNavigatorExtensions::ShowUniverseMapScreen(*navigator);
 }
 
 void HudScreenUI::TargetNearestMissileLock() {

@@ -19,6 +19,7 @@
 #include "ui/menus/CreditsUI.h"
 #include "ui/menus/MenuNavigation.h"
 #include "ui/menus/SkirmishSetupScreen.h"
+#include "ui/menus/setup/GameModeScreen.h"
 
 namespace gatewake {
 
@@ -148,7 +149,7 @@ void MainMenuUI::ApplyFadingState() {
 // ---- Operations ----
 
 void MainMenuUI::NewGame() {
-    // TODO(menus): navigate to the game-mode screen once it exists; its button stays hidden until then.
+    MenuNavigation::Navigate<GameModeScreen>();
 }
 
 void MainMenuUI::LoadGame() {

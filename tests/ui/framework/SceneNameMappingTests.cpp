@@ -19,6 +19,11 @@
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
+#include "ui/station/dock/DockedShipsScreen.h"
+#include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/trade/CargoTradeItemScreen.h"
+#include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/UnitCargoScreen.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +66,11 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(SkirmishSceneSelectUI), "skirmish_scene_select_scene"},
         {typeid(BattlesScreen), "battles_scene"},
         {typeid(CreditsUI), "credits_scene"},
+        {typeid(UnitMainScreen), "unit_main_scene"},
+        {typeid(DockedShipsScreen), "docked_ships_scene"},
+        {typeid(CargoTradeScreen), "trade_scene"},
+        {typeid(CargoTradeItemScreen), "cargo_trade_item_scene"},
+        {typeid(UnitCargoScreen), "ship_cargo_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;

@@ -91,8 +91,6 @@ protected:
         for (const Ref<Faction>& faction : engine->Factions)
             if (const Ref<FactionAIBase> ai = faction ? faction->GetFactionAI() : nullptr)
                 DestroyImmediate(Ref<GameObject>(&ai->GetGameObject()));
-        // The game keeps the player from docking until the station screens exist; this world's station takes them.
-        engine->GetGameSettings().AllowPlayerDock = true;
     }
 
     Ref<Unit> unitNamed(std::string_view name) const {

@@ -50,6 +50,7 @@
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/EngineDialogEvents.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/player/CreditsAnimation.h"
 #include "game/universe/player/PlayerConditionRenderer.h"
 #include "game/universe/player/PlayerWaypointController.h"
 #include "game/universe/sectors/Sector.h"
@@ -222,6 +223,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("DefaultShieldUpAudioSource", DefaultShieldUpAudioSource);
     fields("EnterShipAudioClip", EnterShipAudioClip);
     fields("BuySellAudioClip", BuySellAudioClip);
+    fields("CreditsAnimation", creditsAnimation, Optional);
     fields("CombatAudioSourceNames", CombatAudioSourceNames);
     fields("JukeboxAudioSourceNames", JukeboxAudioSourceNames);
     fields("WinAudioSourceNames", WinAudioSourceNames);

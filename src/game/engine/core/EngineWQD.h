@@ -36,6 +36,7 @@ class AnimatedUnitExplosion;
 class AudioClip;
 class AudioSource;
 class CameraSpectator;
+class CreditsAnimation;
 class CargoBayItem;
 class CargoClass;
 class CargoFactoryProfile;
@@ -215,6 +216,8 @@ public:
     Ref<AudioSource> DefaultShieldUpAudioSource;
     Ref<AudioClip> EnterShipAudioClip;
     Ref<AudioClip> BuySellAudioClip;
+    /// The credits counter that the interface shows, on the engine's own object.
+    Ref<gatewake::CreditsAnimation> creditsAnimation;
     /// Music resource names (under "Audio/AudioSources/").
     std::vector<std::string> CombatAudioSourceNames;
     std::vector<std::string> JukeboxAudioSourceNames;

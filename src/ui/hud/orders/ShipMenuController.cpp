@@ -10,6 +10,7 @@
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/menus/RenameUnitScreen.h"
+#include "ui/station/dock/DockingBayButtonController.h"
 
 namespace gatewake {
 
@@ -62,8 +63,9 @@ Ref<Unit> ShipMenuController::playerUnit() const {
 }
 
 void ShipMenuController::Update() {
-    // TODO(station): the docking-bay button's unit is the player's ship, once its controller exists.
     const Ref<Unit> ship = playerUnit();
+    if (DockingBayButton)
+        DockingBayButton->Unit = ship;
     if (!ship)
         return;
     const Ref<UnitComponentHolder> holder = ship->GetComponents();
@@ -109,7 +111,9 @@ void ShipMenuController::RenameShipConfirmed(RenameUnitScreen& /*sender*/, bool 
 }
 
 void ShipMenuController::CargoButtonClick() {
-    // TODO(station): ShowUnitCargoScreen for the player's ship.
+    const Ref<Unit> ship = playerUnit();
+    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+        ScreenNavigatorExtensions::ShowUnitCargoScreen(*screens, *ship);
 }
 
 void ShipMenuController::ComponentsButtonClick() {

@@ -7,6 +7,7 @@
 namespace gatewake {
 
 class Button;
+class DockingBayButtonController;
 class HudScreenUI;
 class RenameUnitScreen;
 class Unit;
@@ -16,8 +17,8 @@ class UnitComponentHolder;
 /// of the player's own ship.
 class ShipMenuController : public Component {
 public:
-    /// Shows the docking bay of the player's ship. TODO(station): a `DockingBayButtonController` once it exists.
-    Ref<Button> DockingBayButton;
+    /// Shows the docking bay of the player's ship.
+    Ref<DockingBayButtonController> DockingBayButton;
     Ref<Button> CargoButton;
     Ref<Button> ComponentsButton;
     Ref<Button> PassengersButton;

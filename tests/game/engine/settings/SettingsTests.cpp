@@ -32,8 +32,8 @@ TEST(GameSettingsTemplate, LoadsWithTheRecordsDefaultsAndItsSettingsObjects) {
     EXPECT_EQ(settings->AutoRepairHealthPointsRestored, defaults.AutoRepairHealthPointsRestored);
     EXPECT_EQ(settings->AILostCloakedTargetCoolDownTime, 240);
     EXPECT_EQ(settings->CargoPlayerEjectedLifetime, 600);
-    // The player docks once the station screens exist; until then a docked player would have no screen.
-    EXPECT_FALSE(settings->AllowPlayerDock);
+    // The dock screens exist, so the player may dock.
+    EXPECT_TRUE(settings->AllowPlayerDock);
     // Without these the game cannot be played.
     EXPECT_TRUE(settings->ShowMissionMsgs);
     EXPECT_TRUE(settings->ShowObjectiveMsgs);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace gatewake {
+
+class RepeatableButton;
+class SectorMap;
+
+/// The sector map's zoom: held buttons and the wheel change it within its limits, keeping the point at the centre
+/// of the view in place. It runs on the real clock, so it works while the game is paused.
+class SectorMapZoomer : public Component {
+public:
+    /// Zoom change per real second while a button is held.
+    float ChangeZoomRate = 16;
+    float MinZoom = 3;
+    float MaxZoom = 60;
+    float MouseWheelZoomRate = 10;
+    Ref<gatewake::SectorMap> SectorMap;
+    Ref<RepeatableButton> ZoomInButton;
+    Ref<RepeatableButton> ZoomOutButton;
+
+    void Describe(Fields& fields) override;
+
+    float GetZoomLevel() const;
+    void SetZoomLevel(float zoom);
+    void ChangeZoom(float change);
+    void ZoomIn();
+    void ZoomOut();
+    void MouseScroll();
+    void SetMinZoom();
+    void SetMaxZoom();
+
+private:
+    void Update() override;
+};
+
+} // namespace gatewake

@@ -1,0 +1,456 @@
+#include "ui/menus/maps/UniverseMapUI.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
+#include "game/universe/navigation/JumpGate.h"
+#include "game/universe/navigation/WorldNavpoint.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/player/PlayerWaypointController.h"
+#include "game/universe/player/PlayerWaypointPath.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/SectorExtensions.h"
+#include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Quat.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Theme.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/GraphicExtensions.h"
+#include "ui/menus/MenuNavigation.h"
+#include "ui/menus/maps/MapScrolling.h"
+#include "ui/menus/maps/SectorIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <utility>
+
+namespace gatewake {
+
+GATEWAKE_COMPONENT(UniverseMapItemUI);
+GATEWAKE_COMPONENT(UniverseMapUI);
+
+void ScreenNavigatorExtensions::ShowUniverseMapScreen(UIScreenNavigator& /*uiController*/) {
+    MenuNavigation::Open<UniverseMapUI>({});
+}
+
+namespace {
+
+Ref<FactionDiscovery> discoveryOf(const GamePlayer* player) {
+    const Ref<Faction> faction = player ? player->GetFaction() : nullptr;
+    return faction ? faction->GetDiscovery() : nullptr;
+}
+
+/// The same key for {a, b} and {b, a}.
+std::pair<const void*, const void*> pairKey(const Sector& a, const Sector& b) {
+    const void* first = &a;
+    const void* second = &b;
+    return std::less<const void*>()(first, second) ? std::pair(first, second) : std::pair(second, first);
+}
+
+void setSize(GameObject& object, Vec2 size) {
+    if (const Ref<Widget> widget = object.GetComponent<Widget>())
+        widget->Size = size;
+}
+
+} // namespace
+
+// ---- Nodes ----
+
+void UniverseMapItemUI::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("NameLabel", NameLabel, Optional);
+    fields("Sprite", Sprite, Optional);
+    fields("Toggle", toggle, Optional);
+    fields("SectorDisplayIcons", SectorDisplayIcons, Optional);
+    fields("SectorPathIconsDisplay", SectorPathIconsDisplay, Optional);
+}
+
+void UniverseMapItemUI::SetUniverseMapUI(gatewake::UniverseMapUI* map) {
+    universeMapUI = map;
+}
+
+void UniverseMapItemUI::Awake() {
+    if (toggle)
+        toggle->ValueChanged.Subscribe(*this, [this](bool isOn) { OnToggleValueChanged(isOn); });
+}
+
+void UniverseMapItemUI::Update() {
+    if (SectorPathIconsDisplay)
+        SectorPathIconsDisplay->SetSector(Sector.Get());
+}
+
+void UniverseMapItemUI::Refresh() {
+    Reposition();
+    if (NameLabel)
+        NameLabel->Text = Sector ? Sector->Name : "";
+    if (SectorDisplayIcons) {
+        SectorDisplayIcons->SetSector(Sector.Get());
+        SectorDisplayIcons->RefreshAsteroidImage();
+        SectorDisplayIcons->RefreshPropertyImage();
+        SectorDisplayIcons->RefreshPlanetImage();
+    }
+}
+
+void UniverseMapItemUI::Reposition() {
+    if (!Sector)
+        return;
+    GetTransform().SetLocalPosition(CalcLocalPosition());
+    if (NameLabel && universeMapUI)
+        NameLabel->GetTransform().SetLocalPosition(universeMapUI->DefaultLabelOffset);
+}
+
+Vec3 UniverseMapItemUI::CalcLocalPosition() const {
+    return universeMapUI && Sector ? universeMapUI->GetSceneLocalPosition(*Sector) : Vec3();
+}
+
+void UniverseMapItemUI::OnToggleValueChanged(bool isOn) {
+    if (isOn && universeMapUI && universeMapUI->AllowSceneSelection)
+        universeMapUI->SetCurrentItem(this);
+}
+
+// ---- The map ----
+
+void UniverseMapUI::Describe(Fields& fields) {
+    ScreenBase::Describe(fields);
+    fields("ItemHolder", ItemHolder, Optional);
+    fields("MapScrollView", MapScrollView, Optional);
+    fields("ItemPrefab", ItemPrefab, Optional);
+    fields("SceneConnectionPrefab", SceneConnectionPrefab, Optional);
+    fields("SceneConnectionStubPrefab", SceneConnectionStubPrefab, Optional);
+    fields("SelectedSceneRoot", SelectedSceneRoot, Optional);
+    fields("SelectedSectorLabel", SelectedSectorLabel, Optional);
+    fields("ViewSectorMapButton", ViewSectorMapButton, Optional);
+    fields("AllowSceneSelection", AllowSceneSelection);
+    fields("UseSecurityColors", UseSecurityColors);
+    fields("DefaultSceneColor", DefaultSceneColor);
+    fields("DefaultSceneConnectionColor", DefaultSceneConnectionColor);
+    fields("DefaultLabelOffset", DefaultLabelOffset);
+    fields("GutterSize", GutterSize);
+    fields("ScenePositionScaleFactor", ScenePositionScaleFactor);
+    fields("SceneConnectionStubLength", SceneConnectionStubLength);
+    fields("SceneConnectionWidthScale", SceneConnectionWidthScale);
+    fields("WaypointSceneConnectionWidthScale", WaypointSceneConnectionWidthScale);
+    fields("ConnectionRotationZFudge", ConnectionRotationZFudge);
+    fields.Operation("ViewSectorMap", [this] { ViewSectorMapButtonClick(); });
+    fields.Operation("CenterOnPlayerScene", [this] { CenterOnPlayerScene(); });
+}
+
+void UniverseMapUI::awake() {
+    EngineScreenUI::awake();
+    refreshSelectedItem();
+    if (ViewSectorMapButton)
+        ViewSectorMapButton->Clicked.Subscribe(*this, [this](MouseButton) { ViewSectorMapButtonClick(); });
+}
+
+Ref<GamePlayer> UniverseMapUI::GetLocalPlayer() const {
+    const Ref<EngineWQD> engine = GetEng();
+    return engine ? engine->GetLocalPlayer() : nullptr;
+}
+
+void UniverseMapUI::SetCurrentItem(UniverseMapItemUI* item) {
+    if (currentItem == item)
+        return;
+    if (currentItem && currentItem->toggle)
+        currentItem->toggle->SetOn(false);
+    currentItem = item;
+    if (currentItem && currentItem->toggle)
+        currentItem->toggle->SetOn(true);
+    refreshSelectedItem();
+}
+
+void UniverseMapUI::SetPlayerUniverseMapItem(UniverseMapItemUI* item) {
+    if (playerUniverseMapItem == item)
+        return;
+    if (playerUniverseMapItem && playerUniverseMapItem->NameLabel)
+        playerUniverseMapItem->NameLabel->color = Theme::Text;
+    playerUniverseMapItem = item;
+    if (playerUniverseMapItem && playerUniverseMapItem->NameLabel)
+        playerUniverseMapItem->NameLabel->color = Theme::Good;
+}
+
+void UniverseMapUI::refreshSelectedItem() {
+    if (SelectedSceneRoot)
+        SelectedSceneRoot->SetActive(static_cast<bool>(currentItem));
+    if (currentItem && currentItem->Sector && SelectedSectorLabel)
+        SelectedSectorLabel->Text = currentItem->Sector->Name;
+}
+
+Vec3 UniverseMapUI::GetLocalPosition(const Vec3& universePosition) const {
+    return {(universePosition.x - worldCenterMapPosition.x) * ScenePositionScaleFactor,
+            (universePosition.z - worldCenterMapPosition.z) * ScenePositionScaleFactor, 0};
+}
+
+Vec3 UniverseMapUI::GetSceneLocalPosition(const gatewake::Sector& sector) const {
+    return GetLocalPosition(sector.MapPosition);
+}
+
+void UniverseMapUI::CenterOnMapPosition(const Vec3& position) {
+    if (!ItemHolder)
+        return;
+    const Vec3 local = -GetLocalPosition(position);
+    if (!MapScrollView) {
+        ItemHolder->GetTransform().SetLocalPosition(local);
+        return;
+    }
+    pendingCentre = local;
+    pendingFrames = PendingCentreFrames;
+    applyPendingCentre();
+}
+
+void UniverseMapUI::applyPendingCentre() {
+    if (!pendingCentre || !MapScrollView || !ItemHolder)
+        return;
+    MapScrolling::SetCentreOffset(*MapScrollView, ItemHolder->Size, {pendingCentre->x, pendingCentre->y});
+    if (--pendingFrames <= 0)
+        pendingCentre.reset();
+}
+
+void UniverseMapUI::update() {
+    EngineScreenUI::update();
+    applyPendingCentre();
+}
+
+void UniverseMapUI::CenterOnPlayerScene() {
+    const Ref<EngineWQD> engine = GetEng();
+    if (const Ref<gatewake::Sector> sector = engine ? engine->GetLocalPlayerScene() : nullptr)
+        CenterOnMapPosition(sector->MapPosition);
+}
+
+bool UniverseMapUI::IsGateConnectionOnPlayerWaypointPath(const PlayerWaypointPath& path, const gatewake::Sector& scene1,
+                                                         const gatewake::Sector& scene2) {
+    if (!path.HasValidPath())
+        return false;
+    const std::vector<WorldNavpoint>& route = path.GetWaypoints();
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const Ref<gatewake::Sector> from = route[i].GetTargetScene();
+        const Ref<gatewake::Sector> to = route[i + 1].GetTargetScene();
+        if ((from == &scene1 && to == &scene2) || (from == &scene2 && to == &scene1))
+            return true;
+    }
+    return false;
+}
+
+bool UniverseMapUI::IsGateConnectionOnPlayerWaypointPath(const gatewake::Sector& scene1,
+                                                         const gatewake::Sector& scene2) const {
+    const Ref<EngineWQD> engine = GetEng();
+    const Ref<PlayerWaypointController> waypoints = engine ? engine->WaypointController : nullptr;
+    if (!waypoints)
+        return false;
+    if (waypoints->CustomPath && IsGateConnectionOnPlayerWaypointPath(*waypoints->CustomPath, scene1, scene2))
+        return true;
+    return std::ranges::any_of(waypoints->GetMissionPaths(), [&](const Ref<PlayerWaypointPath>& path) {
+        return path && IsGateConnectionOnPlayerWaypointPath(*path, scene1, scene2);
+    });
+}
+
+void UniverseMapUI::ViewSectorMapButtonClick() {
+    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
+    if (!currentItem || !currentItem->Sector || !navigator)
+        return;
+    ScreenNavigatorExtensions::ShowSectorMapScreen(*navigator, *currentItem->Sector);
+}
+
+// ---- Refresh ----
+
+void UniverseMapUI::refresh() {
+    EngineScreenUI::refresh();
+    if (!GetEng())
+        return;
+    // The rebuild ends every node: neither reference may outlive it, or the next refresh would touch a gone node.
+    SetCurrentItem(nullptr);
+    SetPlayerUniverseMapItem(nullptr);
+    PopulateSceneItems();
+    refreshSelectedItem();
+    if (currentItem && std::ranges::find(items, currentItem) == items.end())
+        SetCurrentItem(nullptr);
+    determineCurrentPlayerSceneItem();
+    autoSelectItem();
+    CenterOnPlayerScene();
+}
+
+void UniverseMapUI::determineCurrentPlayerSceneItem() {
+    const Ref<GamePlayer> player = GetLocalPlayer();
+    const Ref<Person> person = player ? player->GetPerson() : nullptr;
+    const Ref<gatewake::Sector> sector = person ? person->GetSector() : nullptr;
+    UniverseMapItemUI* found = nullptr;
+    if (sector)
+        for (const Ref<UniverseMapItemUI>& item : items)
+            if (item && item->Sector == sector) {
+                found = item.Get();
+                break;
+            }
+    SetPlayerUniverseMapItem(found);
+}
+
+void UniverseMapUI::autoSelectItem() {
+    if (currentItem || !AllowSceneSelection)
+        return;
+    if (playerUniverseMapItem)
+        SetCurrentItem(playerUniverseMapItem.Get());
+    else if (!items.empty())
+        SetCurrentItem(items.front().Get());
+}
+
+void UniverseMapUI::PopulateSceneItems() {
+    sectorConnections.clear();
+    items.clear();
+    if (ItemHolder)
+        VarnObjectHelper::DestroyChildren(ItemHolder->GetGameObject(), true);
+    if (!ItemHolder || !GetEng())
+        return;
+    populateScenesToRender();
+    updateWorldCenter();
+    createSceneConnections();
+    createSceneItems();
+    updateItemHolderSize();
+}
+
+void UniverseMapUI::populateScenesToRender() {
+    sectorsToRender.clear();
+    const Ref<FactionDiscovery> discovery = discoveryOf(GetLocalPlayer().Get());
+    if (!discovery)
+        return;
+    for (const Ref<gatewake::Sector>& sector : GetEng()->GetSectors())
+        if (sector && discovery->IsSectorDiscovered(*sector))
+            sectorsToRender.push_back(sector);
+}
+
+void UniverseMapUI::updateWorldCenter() {
+    if (sectorsToRender.empty())
+        return;
+    double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
+    double minZ = minX, maxZ = maxX;
+    for (const Ref<gatewake::Sector>& sector : sectorsToRender) {
+        minX = std::min(minX, sector->MapPosition.x);
+        maxX = std::max(maxX, sector->MapPosition.x);
+        minZ = std::min(minZ, sector->MapPosition.z);
+        maxZ = std::max(maxZ, sector->MapPosition.z);
+    }
+    worldCenterMapPosition = {(minX + maxX) / 2, 0, (minZ + maxZ) / 2};
+}
+
+bool UniverseMapUI::showSceneConnectionForGate(const Unit& gate) const {
+    const Ref<GamePlayer> player = GetLocalPlayer();
+    if (!player)
+        return true;
+    const Ref<FactionDiscovery> discovery = discoveryOf(player.Get());
+    return discovery && discovery->IsUnitDiscovered(gate);
+}
+
+void UniverseMapUI::createSceneConnections() {
+    const Ref<FactionDiscovery> discovery = discoveryOf(GetLocalPlayer().Get());
+    std::set<std::pair<const void*, const void*>> drawn;
+    for (const Ref<gatewake::Sector>& from : sectorsToRender) {
+        for (const SceneNeighbor& neighbor : from->GetNeighbors()) {
+            const Ref<Unit> gate = neighbor.ConnectingGate ? neighbor.ConnectingGate->GetUnit() : nullptr;
+            if (!neighbor.sector || !gate || !showSceneConnectionForGate(*gate))
+                continue;
+            if (!drawn.insert(pairKey(*from, *neighbor.sector)).second)
+                continue;
+            const gatewake::Sector& to = *neighbor.sector;
+            const bool toDiscovered = discovery && discovery->IsSectorDiscovered(to);
+            const Ref<GameObject> linkTemplate = toDiscovered ? SceneConnectionPrefab : SceneConnectionStubPrefab;
+            if (!linkTemplate)
+                continue;
+            const Ref<GameObject> link = Instantiate(linkTemplate, Ref<GameObject>(&ItemHolder->GetGameObject()));
+            link->SetActive(true);
+            const Vec3 start = GetSceneLocalPosition(*from);
+            const Vec3 end = GetSceneLocalPosition(to);
+            const double angle = std::atan2(end.y - start.y, end.x - start.x);
+            link->GetTransform().SetLocalPosition(start);
+            link->GetTransform().SetLocalRotation(
+                Quat::Euler({0, 0, angle * RadiansToDegrees + ConnectionRotationZFudge}));
+            link->GetTransform().SetLocalScale({1, 1, 1});
+            link->SetName(Format("{0} to {1}", from->Name, to.Name));
+
+            const bool onPath = IsGateConnectionOnPlayerWaypointPath(*from, to);
+            if (const Ref<Graphic> line = link->GetComponentInChildren<Graphic>())
+                setConnectionColor(*line, onPath, *from, to);
+            const double length = toDiscovered ? (end - start).Length() : SceneConnectionStubLength;
+            const float width = onPath ? WaypointSceneConnectionWidthScale : SceneConnectionWidthScale;
+            setSize(*link, {std::round(length), std::round(width)});
+        }
+    }
+}
+
+Color UniverseMapUI::getConnectionColor(float securityLevel) const {
+    const Ref<EngineWQD> engine = GetEng();
+    return engine ? engine->GetFactionHostilityColor(securityLevel) : DefaultSceneConnectionColor;
+}
+
+void UniverseMapUI::setConnectionColor(Graphic& line, bool onPath, const gatewake::Sector& from,
+                                       const gatewake::Sector& to) {
+    const Ref<EngineWQD> engine = GetEng();
+    const Ref<PlayerWaypointController> waypoints = engine ? engine->WaypointController : nullptr;
+    Color color = DefaultSceneConnectionColor;
+    if (onPath && waypoints && waypoints->CustomPath)
+        color = waypoints->CustomPath->WaypointColor;
+    else if (UseSecurityColors)
+        color = getConnectionColor(std::min(from.SecurityLevel, to.SecurityLevel));
+    GraphicExtensions::SetColor(line, color);
+}
+
+Color UniverseMapUI::getSceneColor(const gatewake::Sector& sector) const {
+    const Ref<EngineWQD> engine = GetEng();
+    const Ref<PlayerWaypointController> waypoints = engine ? engine->WaypointController : nullptr;
+    if (waypoints && waypoints->CustomPath && SectorExtensions::IsOnPlayerWaypointPath(sector))
+        return waypoints->CustomPath->WaypointColor;
+    return UseSecurityColors ? getConnectionColor(sector.SecurityLevel) : DefaultSceneColor;
+}
+
+void UniverseMapUI::createSceneItems() {
+    if (!ItemPrefab) {
+        Log::Error("Cannot create scene items. ItemPrefab not assigned");
+        return;
+    }
+    const Ref<ToggleGroup> group = ItemHolder->GetComponent<ToggleGroup>();
+    for (const Ref<gatewake::Sector>& sector : sectorsToRender) {
+        const Ref<GameObject> node = Instantiate(ItemPrefab, Ref<GameObject>(&ItemHolder->GetGameObject()));
+        node->SetActive(true);
+        const Ref<UniverseMapItemUI> item = node->GetComponent<UniverseMapItemUI>();
+        if (!item)
+            continue;
+        item->SetUniverseMapUI(this);
+        item->Sector = sector;
+        item->Refresh();
+        node->SetName(sector->Name);
+        node->GetTransform().SetLocalScale({1, 1, 1});
+        item->Refresh();
+        if (item->toggle && group)
+            item->toggle->SetGroup(group);
+        if (item->Sprite)
+            GraphicExtensions::SetColor(*item->Sprite, getSceneColor(*sector));
+        items.push_back(item);
+    }
+}
+
+void UniverseMapUI::updateItemHolderSize() {
+    double width = 0;
+    double height = 0;
+    for (const Ref<UniverseMapItemUI>& item : items) {
+        const Vec3 position = item->GetTransform().GetLocalPosition();
+        width = std::max(width, 2 * std::abs(position.x));
+        height = std::max(height, 2 * std::abs(position.y));
+    }
+    // A map smaller than its view fills the view, so that it can sit in the middle of it.
+    const Vec2 view = MapScrollView ? MapScrollView->GetWidget().GetRect().Size() : Vec2();
+    ItemHolder->Size = {std::max(width + 2 * GutterSize, view.x), std::max(height + 2 * GutterSize, view.y)};
+}
+
+} // namespace gatewake

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/engine/scenarios/UniverseGameTypeInfo.h"
+#include "ui/framework/widgets/ItemListItemU.h"
+#include "ui/framework/widgets/ItemListUI.h"
+
+namespace gatewake {
+
+class Image;
+class Label;
+
+/// The start types of an open universe.
+class UniverseGameTypeList : public ItemListUI<Ref<UniverseGameTypeInfo>> {};
+
+/// One start type: the picture of its ship, its name and what it is like.
+class UniverseGameTypeListItem : public ItemListItemU<Ref<UniverseGameTypeInfo>> {
+public:
+    Ref<Image> IconImage;
+    Ref<Label> NameLabel;
+    Ref<Label> DescriptionLabel;
+
+    void Describe(Fields& fields) override;
+
+    void Refresh() override;
+};
+
+/// Offers one start type on the start-type screen; the screen lists the active ones in the scene's order.
+class UniverseGameTypeOption : public Component {
+public:
+    Ref<UniverseGameTypeInfo> GameTypeInfo;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace gatewake

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Button.h"
+#include "ui/framework/UIScreenNavigator.h"
+
+#include <functional>
+#include <utility>
+
+namespace gatewake {
+
+class UIScreenNavigator;
+class WorldPlayerPermissions;
+
+/// The small steps that the dock panels repeat for each of their many buttons. A button the scene leaves out is
+/// skipped.
+class DockWidgets {
+public:
+    /// Calls the handler on a left click, for as long as the owner lives.
+    static void BindClick(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
+        if (button)
+            button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
+                if (pressed == MouseButton::Left)
+                    handler();
+            });
+    }
+
+    static void SetInteractable(const Ref<Button>& button, bool interactable) {
+        if (button)
+            button->Interactable = interactable;
+    }
+
+    static void SetShown(const Ref<Button>& button, bool shown) {
+        if (button)
+            button->GetGameObject().SetActive(shown);
+    }
+
+    /// The running world's player permissions; none outside a world.
+    static Ref<WorldPlayerPermissions> Permissions();
+    /// None outside a running interface.
+    static Ref<UIScreenNavigator> Navigator();
+    /// Adds a quick message when the interface shows them.
+    static void AddQuickMessage(std::string message);
+};
+
+} // namespace gatewake

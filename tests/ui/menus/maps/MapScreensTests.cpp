@@ -1,0 +1,268 @@
+#include "ui/hud/HudWorld.h"
+
+#include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/UnitExtensions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Theme.h"
+#include "platform/widgets/Widget.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/RepeatableButton.h"
+#include "ui/menus/maps/SectorIcons.h"
+#include "ui/menus/maps/SectorMap.h"
+#include "ui/menus/maps/SectorMapItem.h"
+#include "ui/menus/maps/SectorMapScreen.h"
+#include "ui/menus/maps/SectorMapTargeting.h"
+#include "ui/menus/maps/SectorMapZoomer.h"
+#include "ui/menus/maps/UniverseMapUI.h"
+
+#include <string>
+#include <vector>
+
+namespace gatewake {
+namespace {
+
+class MapScreens : public HudWorld {
+protected:
+    template <class Screen>
+    Ref<Screen> waitForScreen() {
+        Ref<Screen> found;
+        (void)RunUntil(
+            [&] {
+                found = UIScreenNavigator::GetInstance()->GetCurrentScreen().As<Screen>();
+                return found != nullptr;
+            },
+            5);
+        return found;
+    }
+
+    Ref<SectorMapScreen> openSectorMap() {
+        hud->ShowSectorMap();
+        const Ref<SectorMapScreen> screen = waitForScreen<SectorMapScreen>();
+        RunFrames(2);
+        return screen;
+    }
+
+    Ref<UniverseMapUI> openUniverseMap() {
+        hud->ShowUniverseMap();
+        const Ref<UniverseMapUI> screen = waitForScreen<UniverseMapUI>();
+        RunFrames(2);
+        return screen;
+    }
+
+    Ref<Sector> sectorNamed(std::string_view name) const {
+        for (const Ref<Sector>& sector : engine->GetSectors())
+            if (sector->Name == name)
+                return sector;
+        ADD_FAILURE() << "no sector " << name;
+        return nullptr;
+    }
+
+    FactionDiscovery& discovery() const { return *player->GetFaction()->GetDiscovery(); }
+
+    static Ref<SectorMapUnitItem> itemOf(const SectorMap& map, const Unit& unit) {
+        for (const Ref<SectorMapItem>& item : map.GetItems())
+            if (const Ref<SectorMapUnitItem> unitItem = item.As<SectorMapUnitItem>();
+                unitItem && unitItem->Unit == &unit)
+                return unitItem;
+        return nullptr;
+    }
+
+    static Vec2 pictureAt(const SectorMapItem& item) {
+        return item.Image->GetComponent<Widget>()->GetToScreen().origin;
+    }
+};
+
+TEST_F(MapScreens, TheSectorMapDrawsItsGridThenTheUnitsWithThePlayersShipNeverTooSmallOrSelectable) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    EXPECT_EQ(screen->SceneNameLabel->Text, "Sector Map - Near");
+    EXPECT_FLOAT_EQ(map.WorldToScreenConversion, screen->Zoomer->MinZoom);
+
+    // Two lines through the centre, then four for every whole spacing within the map's radius.
+    const int spacings = static_cast<int>(map.GetMapWorldRadius() / 1000);
+    int lines = 0;
+    while (lines < static_cast<int>(map.GetItems().size()) && map.GetItems()[lines].As<SectorMapGridLineItem>())
+        ++lines;
+    EXPECT_EQ(lines, 2 + 4 * spacings);
+
+    const Ref<SectorMapUnitItem> own = itemOf(map, *player);
+    const Ref<SectorMapUnitItem> station = itemOf(map, *this->station);
+    ASSERT_TRUE(own && station);
+    EXPECT_FALSE(own->IsSelectable());
+    EXPECT_TRUE(station->IsSelectable());
+    const Vec2 ownSize = own->Image->GetComponent<Widget>()->Size;
+    EXPECT_GE(ownSize.x, map.MinPlayerUnitDrawSize);
+    EXPECT_GE(ownSize.y, map.MinPlayerUnitDrawSize);
+    EXPECT_TRUE(screen->CenterOnPlayerButton->Interactable);
+}
+
+TEST_F(MapScreens, TheZoomStaysWithinItsLimitsKeepsTheViewAndRunsOnTheRealClockWhilePaused) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMapZoomer& zoomer = *screen->Zoomer;
+    SectorMap& map = *screen->SectorMap;
+    struct Case {
+        float asked, expected;
+    };
+    for (const Case& zoom : {Case{-5, zoomer.MinZoom}, Case{0.5f, 0.5f}, Case{1000, zoomer.MaxZoom}}) {
+        zoomer.SetZoomLevel(zoom.asked);
+        EXPECT_FLOAT_EQ(map.WorldToScreenConversion, zoom.expected) << "asked for " << zoom.asked;
+    }
+
+    zoomer.SetZoomLevel(0.5f);
+    const Vec3 view = map.GetViewWorldPosition();
+    zoomer.SetZoomLevel(0.25f);
+    EXPECT_THAT(map.GetViewWorldPosition(), IsNear(view, 1e-6));
+
+    zoomer.SetMinZoom();
+    Time::SetScale(0);
+    zoomer.ZoomInButton->OnPointerDown(0, {});
+    RunSeconds(1);
+    zoomer.ZoomInButton->OnPointerUp(0, {});
+    EXPECT_NEAR(map.WorldToScreenConversion, zoomer.MinZoom + zoomer.ChangeZoomRate, 0.05);
+}
+
+TEST_F(MapScreens, ATapTargetsTheNearestLiveUnitWithinReachAndNeverAGoneOne) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    screen->Zoomer->SetMaxZoom();
+    RunFrames(2);
+    const Ref<SectorMapUnitItem> station = itemOf(map, *this->station);
+    ASSERT_TRUE(station);
+    const Vec2 at = pictureAt(*station);
+    const float reach = 100;
+    EXPECT_EQ(SectorMapUnitSelector::FindNearestItem(map.GetItems(), at + Vec2(-99, 0), reach), station);
+    // A tap on the player's own ship never targets it.
+    const Ref<SectorMapUnitItem> nearOwn =
+        SectorMapUnitSelector::FindNearestItem(map.GetItems(), pictureAt(*itemOf(map, *player)), reach);
+    EXPECT_TRUE(!nearOwn || nearOwn->Unit != player);
+    EXPECT_NE(SectorMapUnitSelector::FindNearestItem(map.GetItems(), at + Vec2(-100, 0), reach), station);
+
+    // The items live until the next rebuild; a unit destroyed meanwhile is no target.
+    Destroy(Ref<GameObject>(&this->station->GetGameObject()));
+    RunFrames(1);
+    const Ref<SectorMapUnitItem> found = SectorMapUnitSelector::FindNearestItem(map.GetItems(), at, reach);
+    EXPECT_TRUE(!found || found->Unit) << "a tap chose an item whose unit is gone";
+}
+
+TEST_F(MapScreens, TheTargetPanelNamesTheTargetAndItsFactionAndTheMarkerIsNeverTooSmall) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    const Ref<SectorMapCurrentTargetController> target =
+        screen->GetGameObject().GetComponentInChildren<SectorMapCurrentTargetController>();
+    ASSERT_TRUE(target);
+    hud->SetCurrentTarget(nullptr);
+    RunFrames(1);
+    EXPECT_EQ(target->CurrentTargetLabel->Text, "[None]");
+    EXPECT_FALSE(target->CurrentTargetFactionRoot->IsActiveSelf());
+
+    hud->SetCurrentTarget(station.Get());
+    RunFrames(1);
+    EXPECT_EQ(target->CurrentTargetLabel->Text, UnitExtensions::GetFriendlyName(*station, false));
+    EXPECT_TRUE(target->CurrentTargetFactionRoot->IsActiveSelf());
+    EXPECT_EQ(target->CurrentTargetFactionLabel->Text, station->GetFaction()->GetLongNameElseShort());
+    const Vec2 marker = target->CurrentTargetSprite->GetComponent<Widget>()->Size;
+    EXPECT_GE(marker.x, target->MinTargetSpriteSize);
+
+    hud->SetCurrentTarget(unitNamed("NearGate").Get());
+    RunFrames(1);
+    EXPECT_FALSE(target->CurrentTargetFactionRoot->IsActiveSelf()) << "a gate has no faction line";
+}
+
+TEST_F(MapScreens, TheUniverseMapDrawsKnownGatesAsOneLineOrAStubAndSurvivesARefresh) {
+    const Ref<Sector> near = sectorNamed("Near");
+    const Ref<Sector> far = sectorNamed("Far");
+    ASSERT_TRUE(near && far);
+    const Ref<Unit> nearGate = unitNamed("NearGate");
+    const Ref<Unit> farGate = unitNamed("FarGate");
+    discovery().DiscoverSector(*near);
+
+    // An unknown gate draws nothing; a known one to a sector not yet found is a stub.
+    Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    auto links = [&] {
+        std::vector<Ref<GameObject>> found;
+        for (const Ref<GameObject>& child : map->ItemHolder->GetGameObject().GetChildren())
+            if (!child->GetComponent<UniverseMapItemUI>())
+                found.push_back(child);
+        return found;
+    };
+    ASSERT_EQ(map->GetItems().size(), 1u);
+    EXPECT_TRUE(links().empty());
+    discovery().DiscoverUnit(nearGate.Get(), false);
+    map->Refresh();
+    ASSERT_EQ(links().size(), 1u);
+    EXPECT_NEAR(links()[0]->GetComponent<Widget>()->Size.x, map->SceneConnectionStubLength, 0.5);
+
+    // Both found and both gates known: one line of the full length, named from the first sector.
+    discovery().DiscoverSector(*far);
+    discovery().DiscoverUnit(farGate.Get(), false);
+    map->Refresh();
+    ASSERT_EQ(map->GetItems().size(), 2u);
+    ASSERT_EQ(links().size(), 1u);
+    EXPECT_EQ(links()[0]->GetName(), "Near to Far");
+    const double full = (map->GetSceneLocalPosition(*far) - map->GetSceneLocalPosition(*near)).Length();
+    EXPECT_NEAR(links()[0]->GetComponent<Widget>()->Size.x, std::round(full), 0.5);
+
+    // Each refresh rebuilds every node; the selection and the player's node are the new ones, and the player's
+    // sector alone is named in green.
+    map->Refresh();
+    RunFrames(1);
+    const Ref<UniverseMapItemUI> selected = map->GetCurrentItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Sector, near);
+    EXPECT_EQ(map->GetPlayerUniverseMapItem(), selected);
+    EXPECT_EQ(selected->NameLabel->color, Theme::Good);
+    EXPECT_EQ(map->GetItems()[1]->NameLabel->color, Theme::Text);
+    EXPECT_TRUE(map->SelectedSceneRoot->IsActiveSelf());
+    EXPECT_EQ(map->SelectedSectorLabel->Text, "Near");
+}
+
+TEST_F(MapScreens, TheUniverseMapCentresOnTheMiddleOfItsSectorsAndSizesItsHolderRoundThem) {
+    const Ref<Sector> near = sectorNamed("Near");
+    const Ref<Sector> far = sectorNamed("Far");
+    near->MapPosition = {-500, 0, 0};
+    far->MapPosition = {1500, 0, 1000};
+    discovery().DiscoverSector(*near);
+    discovery().DiscoverSector(*far);
+    const Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    EXPECT_THAT(map->GetWorldCenterMapPosition(), IsNear(Vec3(500, 0, 500), 1e-9));
+    const Vec2 holder = map->ItemHolder->Size;
+    const double k = map->ScenePositionScaleFactor;
+    EXPECT_NEAR(holder.x, 2000 * k + 2 * map->GutterSize, 1e-6);
+    EXPECT_NEAR(holder.y, 1000 * k + 2 * map->GutterSize, 1e-6);
+}
+
+TEST_F(MapScreens, SectorIconsShowWhatASectorHoldsAndNothingWithoutASector) {
+    const Ref<GameObject> object =
+        SpawnYaml("SectorDisplayIcons: {AsteroidIconImage: A, PropertyImage: P, PlanetImage: L}\n"
+                  "children:\n"
+                  "  - {name: A, Widget: {}, Image: {}}\n"
+                  "  - {name: P, Widget: {}, Image: {}}\n"
+                  "  - {name: L, Widget: {}, Image: {}}\n");
+    const Ref<SectorDisplayIcons> icons = object->GetComponent<SectorDisplayIcons>();
+    icons->Refresh();
+    EXPECT_FALSE(icons->AsteroidIconImage->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(icons->PropertyImage->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(icons->PlanetImage->GetGameObject().IsActiveSelf());
+
+    // The player owns a ship in Near; it has no planet and no asteroid.
+    icons->SetSector(sectorNamed("Near").Get());
+    icons->Refresh();
+    EXPECT_TRUE(icons->PropertyImage->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(icons->PlanetImage->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(icons->AsteroidIconImage->GetGameObject().IsActiveSelf());
+}
+
+} // namespace
+} // namespace gatewake
