@@ -17,6 +17,12 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/maps/SectorMapScreen.h"
+#include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/setup/GameModeScreen.h"
+#include "ui/menus/setup/UniverseGameTypeScreen.h"
+#include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
+#include "ui/menus/setup/UniverseSelectScreen.h"
 #include "ui/station/UnitComponentsScreen.h"
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
@@ -71,6 +77,12 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(CargoTradeScreen), "trade_scene"},
         {typeid(CargoTradeItemScreen), "cargo_trade_item_scene"},
         {typeid(UnitCargoScreen), "ship_cargo_scene"},
+        {typeid(GameModeScreen), "game_mode_scene"},
+        {typeid(UniverseSelectScreen), "universe_select_scene"},
+        {typeid(UniverseSandboxSettingsScreen), "universe_sandbox_settings_scene"},
+        {typeid(UniverseGameTypeScreen), "universe_game_type_scene"},
+        {typeid(SectorMapScreen), "sector_map_scene"},
+        {typeid(UniverseMapUI), "universe_map_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
