@@ -2,6 +2,7 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupState.h"
+#include "game/ai/objectives/AIObjectiveTarget.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/EngineStats.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -18,6 +19,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -47,6 +49,25 @@ std::size_t countNew(const std::vector<FactionTransaction>& before, const std::v
             return fresh;
     }
     return now.size();
+}
+
+/// How near its target a group holds a post: a guard keeps to within this of the spot it was sent to.
+constexpr float HoldingDistance = 200;
+
+/// A group in its moving state that is already where it was sent, as a guard at its post is: it has got there.
+bool isHoldingAtTarget(const AIGroup& group, const Unit& leader) {
+    const AIObjectiveTarget& target = group.GetTarget();
+    if (group.GetCurState() != AIGroupState::MoveToTarget || !target.IsActive || !target.GetIsValid() ||
+        target.GetTargetScene() != leader.GetSector())
+        return false;
+    return Distance(target.GetTargetPosition(), leader.GetTransform().GetPosition()) <=
+           std::max(target.ArrivalThreshold, HoldingDistance);
+}
+
+/// What the leader carries: a miner that fills its hold at an asteroid is at work, not stuck.
+float loadOf(const Unit& leader) {
+    const Ref<CargoBayComponent> bay = leader.GetCargoBayComponent();
+    return bay ? bay->GetUsage() : 0;
 }
 
 bool isMoving(AIGroupState state) {
@@ -244,17 +265,19 @@ void UniverseRecorder::Sample(double scenarioSeconds) {
 
     // A group is stuck when it spends ten minutes on the way somewhere without getting anywhere. Only the time in a
     // moving state counts, so that a pause to fight or to trade neither ends nor fills the ten minutes; reaching
-    // another sector or a place 50 away does end them.
+    // another sector or a place 50 away does end them, and so do being where it was sent and a change in the
+    // leader's hold.
     std::map<int, GroupProgress> seen;
     for (const Ref<AIGroup>& group : engine->AIGroups) {
         const Ref<Unit> leader = group ? group->GetLeaderUnit() : nullptr;
         if (!leader || !group->GetActiveObjective())
             continue;
         const Vec3 position = leader->GetTransform().GetPosition();
-        GroupProgress progress{leader->GetSector(), position, scenarioSeconds, 0};
+        GroupProgress progress{leader->GetSector(), position, scenarioSeconds, 0, loadOf(*leader)};
         const auto before = groups.find(group->UniqueId);
         if (before != groups.end() && before->second.sector == progress.sector &&
-            Distance(before->second.position, position) < ProgressDistance) {
+            Distance(before->second.position, position) < ProgressDistance && before->second.load == progress.load &&
+            !isHoldingAtTarget(*group, *leader)) {
             progress = before->second;
             if (isMoving(group->GetCurState()))
                 progress.movingSeconds += scenarioSeconds - progress.since;

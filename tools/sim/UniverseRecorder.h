@@ -68,6 +68,8 @@ private:
         /// The last sample, and the time spent in a moving state since the progress.
         double since = 0;
         double movingSeconds = 0;
+        /// What the leader carried then.
+        float load = 0;
     };
 
     struct CargoMove {
