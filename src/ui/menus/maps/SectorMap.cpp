@@ -17,6 +17,7 @@
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorMapItem.h"
 
+#include <algorithm>
 #include <typeindex>
 
 namespace gatewake {
@@ -72,7 +73,10 @@ void SectorMap::UpdateMapSize() {
     if (!MapAreaTransform)
         return;
     const double side = 2.0 * GetMapWorldRadius() * WorldToScreenConversion;
-    MapAreaTransform->Size = {side, side};
+    // Zoomed far out, the sector is smaller than the view. The area still fills the view, so that the sector's
+    // centre can be brought to the middle of it instead of resting in its corner.
+    const Vec2 view = MapScrollRect ? MapScrollRect->GetWidget().GetRect().Size() : Vec2();
+    MapAreaTransform->Size = {std::max(side, view.x), std::max(side, view.y)};
     applyPendingMapAreaPosition();
 }
 

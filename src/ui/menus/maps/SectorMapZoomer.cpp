@@ -3,6 +3,8 @@
 #include "platform/core/Time.h"
 #include "platform/host/Input.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Widget.h"
 #include "ui/framework/widgets/RepeatableButton.h"
 #include "ui/menus/maps/SectorMap.h"
 
@@ -11,6 +13,7 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(SectorMapZoomer);
+GATEWAKE_COMPONENT(SectorMapWheelZoom);
 
 void SectorMapZoomer::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -74,6 +77,21 @@ void SectorMapZoomer::Update() {
         ZoomIn();
     if (ZoomOutButton && ZoomOutButton->IsPressed())
         ZoomOut();
+}
+
+void SectorMapWheelZoom::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("Zoomer", Zoomer, Optional);
+}
+
+bool SectorMapWheelZoom::IsPointerOver() const {
+    const Ref<Widget> area = GetComponent<Widget>();
+    return area && area->IsShown() && area->GetScreenRect().Contains(Input::GetPointerPosition());
+}
+
+void SectorMapWheelZoom::Update() {
+    if (Zoomer && Input::GetWheel() != 0 && IsPointerOver())
+        Zoomer->MouseScroll();
 }
 
 } // namespace gatewake

@@ -1,16 +1,20 @@
 #include "ui/hud/HudWorld.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "platform/host/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Theme.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/widgets/RepeatableButton.h"
@@ -154,6 +158,86 @@ TEST_F(MapScreens, ATapTargetsTheNearestLiveUnitWithinReachAndNeverAGoneOne) {
     EXPECT_TRUE(!found || found->Unit) << "a tap chose an item whose unit is gone";
 }
 
+TEST_F(MapScreens, AUnitKilledSinceTheLastRebuildIsNoTargetAndAPictureTapTargetsItsOwnUnit) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    screen->Zoomer->SetMaxZoom();
+    RunFrames(2);
+    const Ref<SectorMapUnitItem> stationItem = itemOf(map, *station);
+    const Ref<SectorMapUnitItem> ownItem = itemOf(map, *player);
+    ASSERT_TRUE(stationItem && ownItem);
+
+    // The picture's own button: another unit becomes the target, the player's own ship never does.
+    hud->SetCurrentTarget(nullptr);
+    const Ref<SectorMapSelectableUnit> ownButton = ownItem->GetComponent<SectorMapSelectableUnit>();
+    const Ref<SectorMapSelectableUnit> stationButton = stationItem->GetComponent<SectorMapSelectableUnit>();
+    ASSERT_TRUE(ownButton && stationButton) << "the unit template carries no button of its own";
+    ownButton->OnClick();
+    EXPECT_FALSE(hud->GetCurrentTarget());
+    stationButton->OnClick();
+    EXPECT_EQ(hud->GetCurrentTarget(), station);
+
+    // Killed but not yet taken away: its item is still on the map, but a tap on it finds nothing there.
+    const Vec2 at = pictureAt(*stationItem);
+    station->GetDestructable()->Kill();
+    ASSERT_TRUE(stationItem->Unit && stationItem->Unit->IsDestroyed());
+    const Ref<SectorMapUnitItem> found = SectorMapUnitSelector::FindNearestItem(map.GetItems(), at, 100);
+    EXPECT_NE(found, stationItem);
+}
+
+TEST_F(MapScreens, ZoomedFullyOutTheMapStillFillsItsViewWithTheSectorCentreInTheMiddle) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    // Far enough out that the whole sector is smaller than the view on any display.
+    screen->Zoomer->MinZoom = 0.02f;
+    screen->Zoomer->SetMinZoom();
+    RunFrames(2);
+    const Vec2 view = map.MapScrollRect->GetWidget().GetRect().Size();
+    ASSERT_LT(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, view.x) << "the fixture no longer tests this";
+    EXPECT_GE(map.MapAreaTransform->Size.x, view.x);
+    EXPECT_GE(map.MapAreaTransform->Size.y, view.y);
+
+    // The whole sector is in view, and its centre in the middle of the view rather than off in a corner.
+    map.SetViewWorldPosition(station->GetTransform().GetPosition());
+    RunFrames(4);
+    const Vec3 middle = map.GetViewWorldPosition();
+    const Vec3 centre = map.sector->GetTransform().GetPosition();
+    EXPECT_NEAR(middle.x, centre.x, 1 / map.WorldToScreenConversion);
+    EXPECT_NEAR(middle.z, centre.z, 1 / map.WorldToScreenConversion);
+}
+
+TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    SectorMapZoomer& zoomer = *screen->Zoomer;
+    zoomer.SetZoomLevel(0.5f);
+    RunFrames(2);
+    const Rect view = map.MapScrollRect->GetWidget().GetScreenRect();
+    const Vec3 middle = map.GetViewWorldPosition();
+
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, view.Centre()});
+    Input::Push(WheelEvent{2});
+    RunFrames(1);
+    EXPECT_NEAR(map.WorldToScreenConversion, 0.5f + 2 * zoomer.MouseWheelZoomRate, 1e-5);
+    Input::Push(WheelEvent{-1});
+    RunFrames(1);
+    EXPECT_NEAR(map.WorldToScreenConversion, 0.5f + zoomer.MouseWheelZoomRate, 1e-5);
+    RunFrames(3);
+    const Vec3 after = map.GetViewWorldPosition();
+    EXPECT_NEAR(after.x, middle.x, 2 / map.WorldToScreenConversion) << "the wheel panned the view";
+    EXPECT_NEAR(after.z, middle.z, 2 / map.WorldToScreenConversion) << "the wheel panned the view";
+
+    // Beside the map, over the side panel, the wheel leaves the zoom alone.
+    const float before = map.WorldToScreenConversion;
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, {view.Max().x + 40, view.Centre().y}});
+    Input::Push(WheelEvent{3});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(map.WorldToScreenConversion, before);
+}
+
 TEST_F(MapScreens, TheTargetPanelNamesTheTargetAndItsFactionAndTheMarkerIsNeverTooSmall) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
@@ -241,6 +325,49 @@ TEST_F(MapScreens, TheUniverseMapCentresOnTheMiddleOfItsSectorsAndSizesItsHolder
     const double k = map->ScenePositionScaleFactor;
     EXPECT_NEAR(holder.x, 2000 * k + 2 * map->GutterSize, 1e-6);
     EXPECT_NEAR(holder.y, 1000 * k + 2 * map->GutterSize, 1e-6);
+}
+
+TEST_F(MapScreens, AUniverseMapWithoutAKnownSectorIsEmptySelectsNothingAndSurvivesRefreshes) {
+    discovery().DiscoveredSectorIds.Clear();
+    const Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        map->Refresh();
+        RunFrames(1);
+        EXPECT_TRUE(map->GetItems().empty());
+        EXPECT_TRUE(map->ItemHolder->GetGameObject().GetChildren().empty());
+        EXPECT_FALSE(map->GetCurrentItem());
+        EXPECT_FALSE(map->GetPlayerUniverseMapItem());
+        EXPECT_FALSE(map->SelectedSceneRoot->IsActiveSelf());
+    }
+    // Nothing selected: the way to the sector map goes nowhere.
+    map->ViewSectorMapButtonClick();
+    RunFrames(2);
+    EXPECT_EQ(UIScreenNavigator::GetInstance()->GetCurrentScreen(), map);
+}
+
+TEST_F(MapScreens, WithSelectionOffATappedSectorIsNotChosenAndNoneIsChosenForThePlayer) {
+    discovery().DiscoverSector(*sectorNamed("Near"));
+    discovery().DiscoverSector(*sectorNamed("Far"));
+    const Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    map->AllowSceneSelection = false;
+    map->Refresh();
+    RunFrames(1);
+    ASSERT_EQ(map->GetItems().size(), 2u);
+    EXPECT_FALSE(map->GetCurrentItem());
+    ASSERT_TRUE(map->GetItems()[1]->toggle) << "a node's toggle is not wired to it";
+    map->GetItems()[1]->toggle->SetOn(true);
+    EXPECT_FALSE(map->GetCurrentItem());
+    EXPECT_FALSE(map->SelectedSceneRoot->IsActiveSelf());
+
+    // With selection on, a tapped sector is chosen and named.
+    map->AllowSceneSelection = true;
+    map->GetItems()[1]->toggle->SetOn(false);
+    map->GetItems()[1]->toggle->SetOn(true);
+    EXPECT_EQ(map->GetCurrentItem(), map->GetItems()[1]);
+    EXPECT_EQ(map->SelectedSectorLabel->Text, map->GetItems()[1]->Sector->Name);
+    EXPECT_TRUE(map->SelectedSceneRoot->IsActiveSelf());
 }
 
 TEST_F(MapScreens, SectorIconsShowWhatASectorHoldsAndNothingWithoutASector) {
