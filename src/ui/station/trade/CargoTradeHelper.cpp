@@ -78,8 +78,9 @@ int CargoTradeHelper::GetMaxBuyable(const Unit& playerUnit, const Unit& dockUnit
         return quantity;
     if (!playerFaction)
         return 0;
-    quantity = std::min<std::int64_t>(quantity, playerFaction->GetCredits() / *unitPrice);
-    return fitToCredits(playerFaction, *playerFaction, dockUnit, cargoClass, quantity, true);
+    // The station asks the same per unit whatever the quantity (its price follows its stock before the sale), so the
+    // price of one unit is the price of the whole purchase.
+    return static_cast<int>(std::min<std::int64_t>(quantity, playerFaction->GetCredits() / *unitPrice));
 }
 
 int CargoTradeHelper::GetMaxSellable(const Unit& playerUnit, const Unit& dockUnit, const CargoClass& cargoClass) {
@@ -96,19 +97,18 @@ int CargoTradeHelper::GetMaxSellable(const Unit& playerUnit, const Unit& dockUni
     // A class worth nothing costs the station nothing, so its owner's credits do not limit it.
     if (*price < 1)
         return quantity;
-    quantity = std::min<std::int64_t>(quantity, stationFaction->GetCredits() / *price);
-    return fitToCredits(playerFaction, *stationFaction, dockUnit, cargoClass, quantity, false);
+    quantity = static_cast<int>(std::min<std::int64_t>(quantity, stationFaction->GetCredits() / *price));
+    return fitSaleToCredits(playerFaction, *stationFaction, dockUnit, cargoClass, quantity);
 }
 
-int CargoTradeHelper::fitToCredits(const Faction* playerFaction, const Faction& payer, const Unit& dockUnit,
-                                   const CargoClass& cargoClass, int quantity, bool playerBuys) {
-    // The unit price depends on the quantity: a smaller sale fetches more a unit, a larger purchase costs more a
-    // unit. Shrink the quantity until it pays for itself at its own price, or the payer would be charged beyond
-    // what it has and the clamp at zero would make money out of nothing.
+int CargoTradeHelper::fitSaleToCredits(const Faction* playerFaction, const Faction& payer, const Unit& dockUnit,
+                                       const CargoClass& cargoClass, int quantity) {
+    // The station pays less a unit the more it takes in, so a smaller sale fetches more a unit. Shrink the quantity
+    // until the station can pay for it at its own price, or its owner would be charged beyond what it has and the
+    // clamp at zero would make money out of nothing.
     const std::int64_t credits = payer.GetCredits();
     while (quantity > 0) {
-        const std::optional<int> price = playerBuys ? GetBuyPrice(playerFaction, dockUnit, cargoClass, quantity)
-                                                    : GetSellPrice(playerFaction, dockUnit, cargoClass, quantity);
+        const std::optional<int> price = GetSellPrice(playerFaction, dockUnit, cargoClass, quantity);
         if (price && static_cast<std::int64_t>(quantity) * *price <= credits)
             return quantity;
         const int affordable = price && *price >= 1 ? clampToInt(credits / *price) : quantity - 1;

@@ -51,9 +51,9 @@ public:
     static void DoTransferToPlayer(Unit& playerUnit, Unit& dockUnit, CargoClass& cargoClass, int quantity);
 
 private:
-    /// The largest quantity up to `quantity` whose cost at its own unit price the faction can pay.
-    static int fitToCredits(const Faction* playerFaction, const Faction& payer, const Unit& dockUnit,
-                            const CargoClass& cargoClass, int quantity, bool playerBuys);
+    /// The largest sale up to `quantity` that the payer can pay for at the unit price of that quantity.
+    static int fitSaleToCredits(const Faction* playerFaction, const Faction& payer, const Unit& dockUnit,
+                                const CargoClass& cargoClass, int quantity);
 };
 
 } // namespace gatewake

@@ -2,6 +2,7 @@
 
 #include "ui/station/trade/CargoTradeHelper.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +59,13 @@ TEST_F(CargoTradeHelperTest, NoTradeMakesOrLosesCargoOrCredits) {
         const int quantity = c.buy ? CargoTradeHelper::GetMaxBuyable(*ship, *station, *goods)
                                    : CargoTradeHelper::GetMaxSellable(*ship, *station, *goods);
         const std::optional<int> price = c.buy ? buyPrice(*goods, quantity) : sellPrice(*goods, quantity);
+        if (c.buy) {
+            // The station asks the same a unit for any quantity, so the most the credits buy is credits over the
+            // price of one unit.
+            const std::int64_t byCredits = c.playerCredits / *buyPrice(*goods, 1);
+            const int bySpace = std::min(CargoTradeHelper::GetUnitFreeSpaceFor(ship.Get(), *goods), c.stationGoods);
+            EXPECT_EQ(quantity, std::min<std::int64_t>(bySpace, byCredits));
+        }
         const bool traded = c.buy ? CargoTradeHelper::BuyMax(*ship, *station, *goods)
                                   : CargoTradeHelper::SellMax(*ship, *station, *goods);
         EXPECT_EQ(traded, quantity > 0);

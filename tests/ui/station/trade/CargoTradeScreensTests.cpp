@@ -1,5 +1,9 @@
 #include "ui/station/trade/TradeStation.h"
 
+#include "game/universe/components/InstalledComponents.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/widgets/Button.h"
@@ -201,6 +205,27 @@ TEST_F(CargoTradeScreensTest, TheListSortsByEachColumn) {
     EXPECT_EQ(sorted(Mode::DockQuantity, -1).front(), "Goods");
     // The kit has no price here: it sorts as -1, first when the direction is 1.
     EXPECT_EQ(sorted(Mode::BuyPrice, 1).front(), "Kit");
+}
+
+TEST_F(CargoTradeScreensTest, TheStationColumnSortsByTheStationsStockAlsoFromACarriersHangar) {
+    // The ship sits in a carrier's hangar, the carrier at the station: the column shows the station's stock, so the
+    // order follows that and not the carrier's hold.
+    TestShip carrier;
+    carrier.holder->CargoCapacity = 500;
+    const Ref<GameObject> hangarObject = GameObject::Create("Hangar", carrier.object);
+    const Ref<UnitHangar> hangar = hangarObject->AddComponent<UnitHangar>();
+    const Ref<UnitHangarBay> hangarBay = GameObject::Create("Bay", hangarObject)->AddComponent<UnitHangarBay>();
+    hangar->Init();
+    ASSERT_TRUE(shipHolder->TryDockInHangar(hangar.Get()));
+    ASSERT_EQ(dockUI->GetPlayerCurrentUnit(), ship);
+    carrier.unit->GetCargoBayComponent()->SetCount(*missiles, 300);
+    bay->SetCount(*goods, 40);
+    market->SortMode = CargoTradeScreen::SortPriceMode::DockQuantity;
+    market->SortDirection = -1;
+    std::vector<Ref<CargoClass>> items{missiles, goods};
+    list->SortItems(items);
+    EXPECT_EQ(items.front(), goods);
+    hangarBay->SetDockedUnit(nullptr);
 }
 
 TEST_F(CargoTradeScreensTest, AHeaderSortsByItsColumnOrTurnsTheDirectionRound) {
