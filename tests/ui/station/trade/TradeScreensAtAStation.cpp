@@ -6,8 +6,11 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
+#include "platform/scene/Scenes.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Widgets.h"
@@ -193,6 +196,29 @@ TEST_F(TradeScreensAtAStation, TheMarketClosesWhenItsStationIsDestroyed) {
 
 /// The HUD world's player in flight with some ore in the hold.
 class UnitCargoScreenInFlight : public HudWorld {};
+
+TEST_F(UnitCargoScreenInFlight, EjectedCargoSoundsOnceAndLeavesNothingBehind) {
+    const Ref<CargoClass> ore = engine->GetCargoClasses().front();
+    const Ref<CargoBayComponent> hold = player->GetCargoBayComponent();
+    hold->RemoveAllCargo();
+    hold->AddToCargo(*ore, 3, true);
+    std::vector<std::string> warnings;
+    const Log::Sink outer = Log::SetSink([&warnings](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Info)
+            warnings.push_back(message);
+    });
+    hold->EjectCargo(*ore, 3, true);
+    RunSeconds(3);
+    Log::SetSink(outer);
+    EXPECT_EQ(hold->GetCountOf(*ore), 0);
+    // The sound is made for this ejection alone, not lent by the pool: once played it is gone, not handed to a pool
+    // that never knew it.
+    EXPECT_EQ(Join(warnings, "\n"), "");
+    int sounds = 0;
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>(Inactive::Include))
+        sounds += source->GetGameObject().GetName().starts_with("EjectCargo") && !source->GetGameObject().GetParent();
+    EXPECT_EQ(sounds, 0);
+}
 
 TEST_F(UnitCargoScreenInFlight, ListsTheHoldLargestFirstAndEjectsFromOneUnitToAll) {
     const std::vector<Ref<CargoClass>>& classes = engine->GetCargoClasses();
