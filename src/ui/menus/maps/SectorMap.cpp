@@ -17,7 +17,6 @@
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorMapItem.h"
 
-#include <algorithm>
 #include <typeindex>
 
 namespace gatewake {
@@ -73,10 +72,11 @@ void SectorMap::UpdateMapSize() {
     if (!MapAreaTransform)
         return;
     const double side = 2.0 * GetMapWorldRadius() * WorldToScreenConversion;
-    // Zoomed far out, the sector is smaller than the view. The area still fills the view, so that the sector's
-    // centre can be brought to the middle of it instead of resting in its corner.
+    // The view pans the area only within the area's size, so the area reaches half a view past the sector on
+    // every side: any point of the sector, the player's ship above all, can then be brought to the middle of the
+    // view, also zoomed so far out that the whole sector is smaller than the view.
     const Vec2 view = MapScrollRect ? MapScrollRect->GetWidget().GetRect().Size() : Vec2();
-    MapAreaTransform->Size = {std::max(side, view.x), std::max(side, view.y)};
+    MapAreaTransform->Size = {side + view.x, side + view.y};
     applyPendingMapAreaPosition();
 }
 

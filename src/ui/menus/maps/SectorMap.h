@@ -51,7 +51,8 @@ public:
     Vec3 ConvertScreenToWorld(const Vec3& screenPosition) const;
     /// The world's gate distance times `MapAreaBorderPercent`, in world units.
     float GetMapWorldRadius() const;
-    /// Twice the radius at the present zoom on each side, and never smaller than the view.
+    /// Twice the radius at the present zoom, and a view's width and height more, so that every point of the sector
+    /// can lie in the middle of the view.
     void UpdateMapSize();
     /// The world position under the map area's offset; the zoomer keeps it in view across a change of zoom.
     Vec3 GetViewWorldPosition() const;

@@ -30,7 +30,8 @@ public:
 
     /// The start types of the active options, in the scene's order.
     std::vector<Ref<UniverseGameTypeInfo>> GetOfferedGameTypes() const;
-    /// The further ships of a start type, its own ship left out: "Class Series, Class Series".
+    /// The ships a start type spawns, in order, by full class and series: "Class Series, Class Series". The list
+    /// holds the ship the player flies too; the field of that ship is not read a second time.
     static std::string GetStartingShipsText(const UniverseGameTypeInfo& gameType);
     /// Starts the open universe with the selected start type; nothing without a selection.
     void Play();

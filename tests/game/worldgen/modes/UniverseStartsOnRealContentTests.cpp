@@ -157,16 +157,18 @@ TEST_P(UniverseStartsOnRealContent, TheStartTypesOfTheirOwnAreSetUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStartType, UniverseStartsOnRealContent,
-                         ::testing::Combine(::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer",
-                                                              "Scavenger", "MerchantFleetCaptain", "MiningFleetCaptain",
-                                                              "Miner", "Citizen", "VeteranFighter", "FleetCommander",
-                                                              "RefineryOwner", "Interceptor"),
-                                            // A few universes each, since where the start lies is drawn.
-                                            ::testing::Values(3, 8, 21)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
-                             return std::get<0>(info.param) + "_Seed" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryStartType, UniverseStartsOnRealContent,
+    ::testing::Combine(::testing::Values("Newcomer", "Enforcer", "Merchant", "Plunderer", "Scavenger",
+                                         "Merchant Fleet Captain", "Mining Fleet Captain", "Miner", "Citizen",
+                                         "Veteran Fighter", "Fleet Commander", "Refinery Owner", "Interceptor"),
+                       // A few universes each, since where the start lies is drawn.
+                       ::testing::Values(3, 8, 21)),
+    [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+        std::string name = std::get<0>(info.param);
+        std::erase(name, ' ');
+        return name + "_Seed" + std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace
 

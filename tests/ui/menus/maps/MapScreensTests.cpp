@@ -186,7 +186,9 @@ TEST_F(MapScreens, AUnitKilledSinceTheLastRebuildIsNoTargetAndAPictureTapTargets
     EXPECT_NE(found, stationItem);
 }
 
-TEST_F(MapScreens, ZoomedFullyOutTheMapStillFillsItsViewWithTheSectorCentreInTheMiddle) {
+TEST_F(MapScreens, ZoomedFullyOutTheMapStillFillsItsViewAndCentresOnThePlayersShip) {
+    Time::SetScale(0);
+    player->GetTransform().SetPosition(player->GetSector()->GetTransform().GetPosition() + Vec3(2500, 0, -1200));
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
     SectorMap& map = *screen->SectorMap;
@@ -194,18 +196,21 @@ TEST_F(MapScreens, ZoomedFullyOutTheMapStillFillsItsViewWithTheSectorCentreInThe
     screen->Zoomer->MinZoom = 0.02f;
     screen->Zoomer->SetMinZoom();
     RunFrames(2);
-    const Vec2 view = map.MapScrollRect->GetWidget().GetRect().Size();
-    ASSERT_LT(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, view.x) << "the fixture no longer tests this";
-    EXPECT_GE(map.MapAreaTransform->Size.x, view.x);
-    EXPECT_GE(map.MapAreaTransform->Size.y, view.y);
+    const Rect view = map.MapScrollRect->GetWidget().GetScreenRect();
+    ASSERT_LT(2 * map.GetMapWorldRadius() * map.WorldToScreenConversion, view.width) << "the fixture tests nothing";
+    EXPECT_GE(map.MapAreaTransform->Size.x, view.width);
+    EXPECT_GE(map.MapAreaTransform->Size.y, view.height);
 
-    // The whole sector is in view, and its centre in the middle of the view rather than off in a corner.
-    map.SetViewWorldPosition(station->GetTransform().GetPosition());
+    // The player's ship lies far off the sector's centre; the view still comes to rest on it, and a zoom keeps it
+    // there.
+    const Ref<SectorMapUnitItem> own = itemOf(map, *player);
+    ASSERT_TRUE(own);
+    screen->CenterOnPlayerButton->Clicked.Raise(MouseButton::Left);
     RunFrames(4);
-    const Vec3 middle = map.GetViewWorldPosition();
-    const Vec3 centre = map.sector->GetTransform().GetPosition();
-    EXPECT_NEAR(middle.x, centre.x, 1 / map.WorldToScreenConversion);
-    EXPECT_NEAR(middle.z, centre.z, 1 / map.WorldToScreenConversion);
+    EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0));
+    screen->Zoomer->SetZoomLevel(0.5f);
+    RunFrames(4);
+    EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0));
 }
 
 TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
@@ -214,9 +219,12 @@ TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
     SectorMap& map = *screen->SectorMap;
     SectorMapZoomer& zoomer = *screen->Zoomer;
     zoomer.SetZoomLevel(0.5f);
-    RunFrames(2);
+    map.CenterOnLocalUnit();
+    RunFrames(4);
     const Rect view = map.MapScrollRect->GetWidget().GetScreenRect();
-    const Vec3 middle = map.GetViewWorldPosition();
+    const Ref<SectorMapUnitItem> own = itemOf(map, *player);
+    ASSERT_TRUE(own);
+    EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0)) << "the view is not on the player's ship";
 
     Input::Push(PointerEvent{PointerEvent::Kind::Move, view.Centre()});
     Input::Push(WheelEvent{2});
@@ -225,10 +233,8 @@ TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
     Input::Push(WheelEvent{-1});
     RunFrames(1);
     EXPECT_NEAR(map.WorldToScreenConversion, 0.5f + zoomer.MouseWheelZoomRate, 1e-5);
-    RunFrames(3);
-    const Vec3 after = map.GetViewWorldPosition();
-    EXPECT_NEAR(after.x, middle.x, 2 / map.WorldToScreenConversion) << "the wheel panned the view";
-    EXPECT_NEAR(after.z, middle.z, 2 / map.WorldToScreenConversion) << "the wheel panned the view";
+    RunFrames(4);
+    EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0)) << "the wheel moved the view off the player's ship";
 
     // Beside the map, over the side panel, the wheel leaves the zoom alone.
     const float before = map.WorldToScreenConversion;

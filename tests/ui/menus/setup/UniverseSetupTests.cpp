@@ -19,6 +19,8 @@
 #include "ui/menus/setup/UniverseSelectList.h"
 #include "ui/menus/setup/UniverseSelectScreen.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,21 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
     EXPECT_EQ(types->UniverseScenarioData->GameTypeInfo, newcomer);
     EXPECT_EQ(types->UniverseScenarioData->PilotName, "Ada");
     EXPECT_EQ(types->UniverseScenarioData->FullSaveGamePath, "");
+}
+
+TEST_F(UniverseSetup, EveryStartTypeIsTitledAsAPlayerReadsIt) {
+    const Ref<UniverseSandboxSettingsScreen> sandbox = openSandbox();
+    ASSERT_TRUE(sandbox);
+    const Ref<UniverseGameTypeScreen> types = nextToGameTypes([&] { sandbox->Next(); });
+    ASSERT_TRUE(types);
+    const std::vector<std::string> shown = names(types->GameTypeList->GetActiveItems());
+    EXPECT_NE(std::ranges::find(shown, "Merchant Fleet Captain"), shown.end());
+    // The title is the object's name, so a name run together ("FleetCommander") would reach the screen as it is.
+    for (const std::string& title : shown)
+        for (std::size_t i = 1; i < title.size(); ++i)
+            EXPECT_FALSE(std::islower(static_cast<unsigned char>(title[i - 1])) &&
+                         std::isupper(static_cast<unsigned char>(title[i])))
+                << "\"" << title << "\" is not written as words";
 }
 
 TEST(StartTypeShips, AreTheSpawnUnitsClassNamesInOrder) {
