@@ -20,8 +20,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-
-#include <cmath>
+#include "platform/core/Scalar.h"
 
 namespace gatewake {
 
@@ -47,8 +46,7 @@ int FactionAIBase::GetTotalRpProvision() const {
     if (!faction)
         return 0;
     const double worldMultiplier = engine && engine->world ? engine->world->AIRequisitionPointMultiplier : 1.0;
-    return static_cast<int>(static_cast<double>(GetUnscaledRpProvision()) * faction->RequisitionPointMultiplier *
-                            worldMultiplier);
+    return ToInt(static_cast<double>(GetUnscaledRpProvision()) * faction->RequisitionPointMultiplier * worldMultiplier);
 }
 
 int FactionAIBase::GetTotalRpUsage() const {
@@ -66,8 +64,7 @@ int FactionAIBase::GetAvailableRequisitionPoints() const {
 }
 
 int FactionAIBase::CalculateAvailableRp(float percentage) const {
-    // Halves go to the even neighbour, as the default rounding mode does.
-    return static_cast<int>(std::nearbyint(static_cast<double>(GetAvailableRequisitionPoints()) * percentage));
+    return RoundToInt(static_cast<double>(GetAvailableRequisitionPoints()) * percentage);
 }
 
 void FactionAIBase::CalculateRpUsageAndProvision() const {

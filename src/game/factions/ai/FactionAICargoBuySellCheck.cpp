@@ -7,8 +7,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "game/universe/units/Unit.h"
-
-#include <cmath>
+#include "platform/core/Scalar.h"
 
 namespace gatewake {
 
@@ -65,7 +64,7 @@ int FactionAICargoBuySellCheck::GetCargoPrice(const FactionAIBase& factionAI, co
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction)
         return 0;
-    return static_cast<int>(
+    return ToInt(
         faction->GetMarkedUpPriceAfterOpinionChange(tradeType, static_cast<float>(cargoClass.BasePrice), otherFaction));
 }
 
@@ -75,11 +74,11 @@ bool FactionAICargoBuySellCheck::WillFactionBuyEquipment(const Unit& unit, const
     const Ref<CargoBayComponent> bay = unit.GetCargoBayComponent();
     if (!bay || !UnitCanUseEquipment(unit, cargoClass) || cargoClass.Volume <= 0)
         return false;
-    const float allowance = std::nearbyint(bay->GetCapacity() * equipmentHoldShare);
+    const float allowance = Round(bay->GetCapacity() * equipmentHoldShare);
     const float carried = bay->GetEquipmentUsage();
     if (allowance <= carried)
         return false;
-    maxQuantity = static_cast<int>((allowance - carried) / cargoClass.Volume);
+    maxQuantity = ToInt((allowance - carried) / cargoClass.Volume);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Lifetime.h"
 
 #include <cmath>
 #include <numbers>
@@ -53,9 +54,14 @@ Ref<Unit> FactionAIStationBuilder::SpawnStationBuilder(Unit* unitTemplate, Secto
         return nullptr;
     const Vec3 position = GetStationBuilderDeploymentPosition(sector);
     const Ref<AIGroup> group = SpawnGroup(sector, position, nullptr);
+    if (!group)
+        return nullptr;
     const Ref<Unit> unit = WorldHelper::SpawnUnitAndInstallComponents(*unitPrefab, true, false);
-    if (!group || !unit)
-        return unit;
+    if (!unit) {
+        // An empty group would stand there for good: only losing its last pilot ends it.
+        Destroy(Ref<GameObject>(group->GetGameObject()));
+        return nullptr;
+    }
     unit->SetSector(&sector);
     unit->GetTransform().SetPosition(position);
     unit->SetFaction(GetFaction().Get());

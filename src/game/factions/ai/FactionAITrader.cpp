@@ -15,7 +15,6 @@
 #include "platform/scene/Fields.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace gatewake {
 
@@ -51,11 +50,11 @@ void FactionAITrader::TrySpawnGroupWithRandomCargoOnNewCargo(AIGroup& group, flo
     const float space = group.GetFreeCargoSpace();
     if (space <= 0)
         return;
-    const int a = std::min(count, static_cast<int>(space / cargoClass.Volume));
+    const int a = std::min(count, ToInt(space / cargoClass.Volume));
     const EngineEconomySettings& economy = *running->EconomySettings;
     const float share =
         Lerp(economy.TraderInitWithCargoMinVolume, economy.TraderInitWithCargoMaxVolume, Random::Shared().Value());
-    const int b = static_cast<int>(std::nearbyint(static_cast<float>(a) * share));
+    const int b = RoundToInt(static_cast<float>(a) * share);
     if (b < 1)
         return;
     for (const Ref<AIUnitController>& pilot : group.GetControllers()) {
@@ -63,7 +62,7 @@ void FactionAITrader::TrySpawnGroupWithRandomCargoOnNewCargo(AIGroup& group, flo
         const Ref<CargoBayComponent> bay = ship ? ship->GetCargoBayComponent() : nullptr;
         if (!bay)
             continue;
-        const int quantity = static_cast<int>(static_cast<float>(b) * (bay->GetFreeSpace() / space));
+        const int quantity = ToInt(static_cast<float>(b) * (bay->GetFreeSpace() / space));
         if (quantity <= 0)
             continue;
         bay->AddToCargo(cargoClass, quantity, false);

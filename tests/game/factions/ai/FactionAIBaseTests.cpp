@@ -2,22 +2,29 @@
 
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAICargoBuySellCheck.h"
 #include "game/factions/ai/FactionAIMercenary.h"
 #include "game/factions/ai/FactionAIRepairer.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/ai/FactionRetirer.h"
 #include "game/factions/ai/IdleUnitGrouper.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
+#include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "platform/core/Enum.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -25,6 +32,8 @@ namespace {
 
 class FactionAITest : public ObjectiveWorld {
 protected:
+    static constexpr int MaxBounty = FactionAIBase::MaxPlaceableBounty;
+
     void SetUp() override {
         ObjectiveWorld::SetUp();
         settings().factionSettings = GameObject::Create("FactionSettings")->AddComponent<FactionSettings>();
@@ -65,6 +74,40 @@ protected:
         pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
         pilot->SetAIGroup(group.Get());
         return group;
+    }
+
+    /// A group of the faction whose one pilot flies a ship of `addShip` with the given hull damage.
+    Ref<AIGroup> addFlownGroup(Faction& owner, Sector& sector, float damage, const Vec3& position = {}) {
+        const Ref<Unit> ship = addShip(owner, sector, position);
+        ship->GetDestructable()->SetNormalizedDamage(damage);
+        const Ref<AIGroup> group = makeGroup(&owner, sector, position);
+        const Ref<GameObject> brain = GameObject::Create("Pilot", ship->GetGameObject());
+        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+        const Ref<Person> person = brain->AddComponent<Person>();
+        pilot->SetPerson(person.Get());
+        person->SetFaction(&owner);
+        pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
+        pilot->SetAIGroup(group.Get());
+        return group;
+    }
+
+    /// The repair order the group holds, running or queued.
+    static Ref<RepairAtNearestStationObjective> repairOrderOf(const AIGroup& group) {
+        if (const Ref<AIActiveObjective> active = group.GetActiveObjective())
+            if (const Ref<AIObjective> definition = active->GetObjectiveData())
+                if (const Ref<RepairAtNearestStationObjective> repair =
+                        definition.As<RepairAtNearestStationObjective>())
+                    return repair;
+        for (const Ref<AIObjective>& queued : group.ObjectiveQueue)
+            if (const Ref<RepairAtNearestStationObjective> repair =
+                    queued ? queued.As<RepairAtNearestStationObjective>() : nullptr)
+                return repair;
+        return nullptr;
+    }
+
+    static void runFor(double seconds) {
+        for (double run = 0; run < seconds; run += FrameLoop::MaxFrameSeconds)
+            FrameLoop::RunFrame(FrameLoop::MaxFrameSeconds);
     }
 
     Ref<Sector> near;
@@ -328,6 +371,194 @@ TEST_F(FactionAITest, BanditsWarForGoodWithTheVirtuousAndNaviesTurnOnRivalsTheyL
         navy->SetAttitudeForNavy(*other, *attitude);
         EXPECT_EQ(navy->GetFaction()->GetNeutralityWith(other.Get()) == Neutrality::Hostile, c.hostile)
             << c.navyVirtue << " " << EnumName(c.other);
+    }
+}
+
+TEST_F(FactionAITest, OneDamagedGroupIsSentToRepairPerCheckOnceTheFactionCanPay) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Faction> faction = ai->GetFaction();
+    const Ref<AIGroup> first = addFlownGroup(*faction, *home, 0.5f);
+    const Ref<AIGroup> scratched = addFlownGroup(*faction, *home, 0.1f, {2000, 0, 0});
+    const Ref<AIGroup> second = addFlownGroup(*faction, *home, 0.5f, {4000, 0, 0});
+    runFor(0.2);
+    faction->SetCredits(1999);
+    ai->RepairGroups();
+    EXPECT_FALSE(first->HasAnyObjectives());
+    // Too poor does not move the clock: the check runs as soon as the credits suffice.
+    faction->SetCredits(2000);
+    ai->RepairGroups();
+    const Ref<RepairAtNearestStationObjective> order = repairOrderOf(*first);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->InsufficientCreditsMode, RepairGroupInsufficientCreditsMode::Wait);
+    EXPECT_FALSE(second->HasAnyObjectives());
+    ai->RepairGroups();
+    EXPECT_FALSE(second->HasAnyObjectives()) << "not before the next check";
+    runFor(3.1);
+    ai->RepairGroups();
+    EXPECT_FALSE(scratched->HasAnyObjectives());
+    EXPECT_TRUE(repairOrderOf(*second));
+    EXPECT_EQ(repairOrderOf(*first), order) << "a group on its way to repair is not sent again";
+
+    // A faction of one unit gives the repair up when it cannot pay.
+    const Ref<FactionAIBase> loner = makeAI("Loner");
+    const Ref<AIGroup> alone = addFlownGroup(*loner->GetFaction(), *home, 0.5f);
+    loner->GetRepairer().RepairGroup(*alone);
+    ASSERT_TRUE(repairOrderOf(*alone));
+    EXPECT_EQ(repairOrderOf(*alone)->InsufficientCreditsMode, RepairGroupInsufficientCreditsMode::Abort);
+}
+
+TEST_F(FactionAITest, BountiesAreClampedKeepTheReserveAndFollowThePreferenceToPlaceThem) {
+    const Ref<FactionAIBase> ai = makeAI("Navy", FactionType::Navy);
+    const Ref<Faction> navy = ai->GetFaction();
+    navy->FindOrCreateBountyBoard();
+    const Ref<Faction> raiders = makeFaction("Raiders");
+    navy->SetNeutralityWith(*raiders, Neutrality::Hostile);
+    addShip(*navy, *home);
+    const Ref<AIGroup> raid = addFlownGroup(*raiders, *home, 0, {500, 0, 0});
+    const Ref<Unit> raider = raid->GetLeaderUnit();
+    ASSERT_TRUE(raider);
+    const Ref<Person> pilot = raider->GetComponents()->GetPilot();
+    ASSERT_TRUE(pilot);
+    const auto bountyOn = [&] {
+        Ref<FactionBountyItem> item;
+        return navy->GetBountyBoard()->TryGetBounty(*pilot, item) ? item->Bounty : 0;
+    };
+
+    // 25,000 is not below 30,000 less the reserve of 10,000.
+    navy->SetCredits(30000);
+    ai->TryPlaceBounty(30000, *pilot);
+    EXPECT_EQ(bountyOn(), 0);
+    EXPECT_EQ(navy->GetCredits(), 30000);
+    navy->SetCredits(40000);
+    ai->TryPlaceBounty(30000, *pilot);
+    EXPECT_EQ(bountyOn(), MaxBounty);
+    EXPECT_EQ(navy->GetCredits(), 15000);
+
+    // Revenge for a lost ship: a tenth of its price, never with a negative preference.
+    navy->SetCredits(100000);
+    const Ref<UnitClass> cruiser = MakeClass(UnitType::Ship);
+    cruiser->SaleCost = 100000;
+    const Ref<Unit> lost = addShip(*navy, *home, {0, 0, 300});
+    lost->SetUnitClass(cruiser.Get());
+    ai->GetAISettings()->PreferenceToPlaceBounty = -1;
+    ai->RevengeBounty(*lost, raider.Get(), *raiders);
+    EXPECT_EQ(bountyOn(), MaxBounty);
+    ai->GetAISettings()->PreferenceToPlaceBounty = 1;
+    ai->RevengeBounty(*lost, raider.Get(), *raiders);
+    EXPECT_EQ(bountyOn(), MaxBounty + 10000);
+}
+
+TEST_F(FactionAITest, OthersDockInsideItsShipsOnlyWhenWellLikedOrAlliedAndAtItsStationsByAttitude) {
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Faction> visitor = makeFaction("Visitor");
+    const Ref<Unit> carrier = addShip(*ai->GetFaction(), *home);
+    const Ref<Unit> station = addUnit(*stationClass, *home, {1000, 0, 0});
+    station->SetFaction(ai->GetFaction().Get());
+    const struct {
+        float opinion;
+        Neutrality neutrality;
+        bool inShip;
+        bool atStation;
+    } cases[] = {{0.8f, Neutrality::Neutral, false, true},
+                 {0.81f, Neutrality::Neutral, true, true},
+                 {0, Neutrality::Allied, true, true},
+                 {-0.5f, Neutrality::Neutral, false, false}};
+    for (const auto& c : cases) {
+        ai->GetFaction()->CreateOrSetAttitude(*visitor, c.opinion, c.neutrality);
+        EXPECT_EQ(ai->RequestDock(*carrier, visitor.Get()), c.inShip) << c.opinion;
+        EXPECT_EQ(ai->RequestDock(*station, visitor.Get()), c.atStation) << c.opinion;
+    }
+    // An equipment dealer's ships take visitors as its stations do.
+    ai->GetFaction()->factionType = FactionType::EquipmentDealer;
+    ai->GetFaction()->CreateOrSetAttitude(*visitor, 0, Neutrality::Neutral);
+    EXPECT_TRUE(ai->RequestDock(*carrier, visitor.Get()));
+}
+
+TEST_F(FactionAITest, OnlyAFreeGroupOfAnUnhiredMercenaryCanBeHiredBySomeoneWithALeader) {
+    const Ref<FactionAIBase> ai = makeAI("Guns", FactionType::Mercenary);
+    const Ref<FactionTypeInfo> mercenaryType = GameObject::Create("Mercenaries")->AddComponent<FactionTypeInfo>();
+    mercenaryType->factionType = FactionType::Mercenary;
+    ai->SetFactionTypeInfo(mercenaryType.Get());
+    const Ref<AIGroup> group = addFlownGroup(*ai->GetFaction(), *home, 0);
+    const Ref<Faction> employer = makeFaction("Player");
+    const Ref<Person> boss = GameObject::Create("Boss")->AddComponent<Person>();
+    boss->SetFaction(employer.Get());
+    EXPECT_FALSE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss)) << "no leader";
+    employer->SetLeaderPerson(boss.Get());
+    EXPECT_TRUE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss));
+
+    // On its way home it may still be hired; on any other errand it may not.
+    group->EnqueueObjective(*makeDefinition<MoveToNearestFriendlyStationObjective>());
+    group->AssignNextObjective();
+    EXPECT_TRUE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss));
+    group->RemoveAllObjectives();
+    group->EnqueueObjective(*makeDefinition<MoveToObjective>());
+    EXPECT_FALSE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss));
+    group->RemoveAllObjectives();
+
+    ai->SetMercenaryHireInfo(MercenaryHireInfo{employer, 3600});
+    EXPECT_FALSE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss)) << "already hired";
+    ai->SetMercenaryHireInfo(std::nullopt);
+    ai->GetFaction()->SetNeutralityWith(*employer, Neutrality::Hostile);
+    EXPECT_FALSE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss)) << "hostile";
+    ai->GetFaction()->SetNeutralityWith(*employer, Neutrality::Neutral);
+    group->ExcludeFromFactionAI = true;
+    EXPECT_FALSE(FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*ai, *group, *boss)) << "excluded";
+}
+
+TEST_F(FactionAITest, OnlyAWealthyMajorFactionMakesTheNewsWhenItRetires) {
+    const struct {
+        FactionType type;
+        bool singleShip;
+        std::int64_t netWorth;
+        bool news;
+    } cases[] = {{FactionType::Trader, false, 2000000, true},
+                 {FactionType::Trader, false, 1999999, false},
+                 {FactionType::Trader, true, 5000000, false},
+                 {FactionType::StationBuilder, false, 5000000, false},
+                 {FactionType::StationBuilder | FactionType::Trader, false, 5000000, true}};
+    for (const auto& c : cases) {
+        const Ref<FactionAIBase> ai = makeAI("Faction", c.type);
+        ai->GetAISettings()->PreferSingleShip = c.singleShip;
+        ai->GetFaction()->SetHighestEverNetWorth(c.netWorth);
+        EXPECT_EQ(FactionRetirer::ShouldShowFactionRetireMessage(*ai->GetFaction()), c.news)
+            << EnumName(c.type) << " " << c.netWorth;
+    }
+}
+
+TEST_F(FactionAITest, WhatAnAIFactionTradesOverCommsFollowsItsType) {
+    const auto cargo = [](const char* name, bool ore, bool traded, bool legal) {
+        const Ref<CargoClass> cargoClass = GameObject::Create(name)->AddComponent<CargoClass>();
+        cargoClass->IsOre = ore;
+        cargoClass->IsTraded = traded;
+        cargoClass->Legal = legal;
+        cargoClass->BasePrice = 100;
+        return cargoClass;
+    };
+    const Ref<CargoClass> ore = cargo("Ore", true, false, true);
+    const Ref<CargoClass> goods = cargo("Goods", false, true, true);
+    const Ref<CargoClass> contraband = cargo("Contraband", false, true, false);
+    const Ref<Faction> customer = makeFaction("Customer");
+    const struct {
+        FactionType type;
+        Ref<CargoClass> cargoClass;
+        bool trades;
+    } cases[] = {{FactionType::Miner, ore, true},          {FactionType::Miner, goods, false},
+                 {FactionType::Trader, goods, true},       {FactionType::Trader, ore, false},
+                 {FactionType::Scavenger, ore, true},      {FactionType::Scavenger, contraband, false},
+                 {FactionType::BountyHunter, goods, false}};
+    for (const auto& c : cases) {
+        const Ref<FactionAIBase> ai = makeAI("Faction", c.type);
+        const Ref<Unit> ship = addShip(*ai->GetFaction(), *home);
+        for (const auto& offer :
+             {FactionAICargoBuySellCheck::FactionWillSellItem(*ai, *ship, *c.cargoClass, customer.Get()),
+              FactionAICargoBuySellCheck::FactionWillBuyItem(*ai, *ship, *c.cargoClass, customer.Get())}) {
+            ASSERT_EQ(offer.has_value(), c.trades) << EnumName(c.type) << " " << c.cargoClass->GetObjectName();
+            if (offer) {
+                EXPECT_GT(offer->Price, 0);
+                EXPECT_FALSE(offer->MaxQuantity) << "only equipment is limited";
+            }
+        }
     }
 }
 
