@@ -326,7 +326,15 @@ void CargoTrader::CacheCargoTypesIfNeeded() {
 }
 
 void CargoTrader::CacheCargoTypes() {
+    CacheSoldCargoTypes();
+    CacheBoughtCargoTypes();
+}
+
+void CargoTrader::CacheSoldCargoTypes() {
     cacheCargoTypes(TradeType::Sell, cachedSoldCargoTypes, cachedSoldTradableCargoTypes);
+}
+
+void CargoTrader::CacheBoughtCargoTypes() {
     cacheCargoTypes(TradeType::Buy, cachedBoughtCargoTypes, cachedBoughtTradableCargoTypes);
 }
 

@@ -84,6 +84,10 @@ public:
     const OrderedSet<int>& GetBoughtTradableCargoClasses();
     void CacheCargoTypesIfNeeded();
     void CacheCargoTypes();
+    /// Every class the trader prices for a one-unit sale, as its stock stands now.
+    void CacheSoldCargoTypes();
+    /// Every class the trader prices for a one-unit purchase, as its stock stands now.
+    void CacheBoughtCargoTypes();
 
 private:
     void OnDestroy() override;
