@@ -1,5 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
+#include "game/ai/groups/AIGroupSettings.h"
+
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
@@ -23,6 +25,7 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Lifetime.h"
@@ -560,6 +563,61 @@ TEST_F(FactionAITest, WhatAnAIFactionTradesOverCommsFollowsItsType) {
             }
         }
     }
+}
+
+TEST_F(FactionAITest, IdleShipsGetPilotsAndGroupsAndALeaderIsFoundAboardTheDearestStationWithAHangar) {
+    const Ref<GameObject> groupTemplate = GameObject::CreateTemplate("Group");
+    engine->GenericGroupPrefab = groupTemplate->AddComponent<AIGroup>();
+    engine->GenericGroupPrefab->Settings = groupTemplate->AddComponent<AIGroupSettings>();
+    const Ref<GameObject> pilotTemplate = GameObject::CreateTemplate("Pilot");
+    pilotTemplate->AddComponent<Person>();
+    engine->GenericPilotPrefab = pilotTemplate->AddComponent<AIUnitController>();
+
+    const Ref<FactionAIBase> ai = makeAI("Haulers");
+    const Ref<Faction> faction = ai->GetFaction();
+    const Ref<UnitClass> freighter = MakeClass(UnitType::Ship);
+    freighter->SaleCost = 90000;
+    const Ref<Unit> cheap = addShip(*faction, *home);
+    const Ref<Unit> dear = addShip(*faction, *home, {3000, 0, 0});
+    dear->SetUnitClass(freighter.Get());
+    const Ref<Unit> recovered = addShip(*faction, *home, {0, 0, 3000});
+    recovered->UniqueId = 41;
+    ai->GetAISettings()->GetExcludedUnitIds().Add(41);
+    ai->AssignPilotsToIdleShips();
+    for (const Ref<Unit>& ship : {cheap, dear}) {
+        const Ref<Person> pilot = ship->GetComponents()->GetPilot();
+        ASSERT_TRUE(pilot);
+        EXPECT_EQ(pilot->GetFaction(), faction);
+        const Ref<AIGroup> group = UnitExtensions::GetGroupFromCurrentPilot(*ship);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->GetFaction(), faction);
+        EXPECT_EQ(group->GetControllers().size(), 1u) << "at most one ship a group by default";
+    }
+    EXPECT_FALSE(recovered->GetComponents()->GetPilot()) << "a ship the faction must not crew";
+
+    // Without a station with a hangar the pilot of the dearest ship leads.
+    ai->CreateLeaderAtOwnedStationIfNone();
+    EXPECT_FALSE(faction->GetLeaderPerson());
+    ai->PickLeaderFromExisingPilotsIfNone();
+    EXPECT_EQ(faction->GetLeaderPerson(), dear->GetComponents()->GetPilot());
+
+    faction->SetLeaderPerson(nullptr);
+    const Ref<UnitClass> fortress = MakeClass(UnitType::Station);
+    fortress->SaleCost = 900000;
+    const Ref<UnitClass> depot = MakeClass(UnitType::Station);
+    depot->SaleCost = 500000;
+    const Ref<Unit> bare = addUnit(*fortress, *home, {6000, 0, 0});
+    const Ref<Unit> small = addUnit(*stationClass, *home, {8000, 0, 0});
+    const Ref<Unit> hub = addUnit(*depot, *home, {10000, 0, 0});
+    for (const Ref<Unit>& station : {bare, small, hub})
+        station->SetFaction(faction.Get());
+    addHangar(*small);
+    addHangar(*hub);
+    ai->CreateLeaderAtOwnedStationIfNone();
+    const Ref<Person> leader = faction->GetLeaderPerson();
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->GetCurrentUnit(), hub);
+    EXPECT_EQ(leader->GetFaction(), faction);
 }
 
 } // namespace
