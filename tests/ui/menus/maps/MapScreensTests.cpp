@@ -3,6 +3,9 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/universe/player/PlayerWaypoint.h"
+#include "game/universe/player/PlayerWaypointController.h"
+#include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/host/Input.h"
@@ -315,6 +318,53 @@ TEST_F(MapScreens, TheUniverseMapDrawsKnownGatesAsOneLineOrAStubAndSurvivesARefr
     EXPECT_EQ(map->GetItems()[1]->NameLabel->color, Theme::Text);
     EXPECT_TRUE(map->SelectedSceneRoot->IsActiveSelf());
     EXPECT_EQ(map->SelectedSectorLabel->Text, "Near");
+}
+
+TEST_F(MapScreens, TheWaypointRouteIsDrawnInItsColourAndOtherLinksByTheLowerSecurity) {
+    const Ref<Sector> near = sectorNamed("Near");
+    const Ref<Sector> far = sectorNamed("Far");
+    discovery().DiscoverSector(*near);
+    discovery().DiscoverSector(*far);
+    discovery().DiscoverUnit(unitNamed("NearGate").Get(), false);
+    near->SecurityLevel = 0.9f;
+    far->SecurityLevel = 0.2f;
+    Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    auto link = [&]() -> Ref<Image> {
+        for (const Ref<GameObject>& child : map->ItemHolder->GetGameObject().GetChildren())
+            if (!child->GetComponent<UniverseMapItemUI>())
+                return child->GetComponent<Image>();
+        return nullptr;
+    };
+    auto node = [&](const Sector& sector) -> Ref<UniverseMapItemUI> {
+        for (const Ref<UniverseMapItemUI>& item : map->GetItems())
+            if (item->Sector == &sector)
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(link() && node(*near) && node(*far));
+    EXPECT_EQ(link()->color, engine->GetFactionHostilityColor(0.2f));
+    EXPECT_NEAR(link()->GetComponent<Widget>()->Size.y, std::round(map->SceneConnectionWidthScale), 1e-9);
+    EXPECT_EQ(node(*far)->Sprite.As<Image>()->color, engine->GetFactionHostilityColor(0.2f));
+
+    // A waypoint in Far: the route runs Near to Far, drawn in the waypoint's colour and width; only Far, where
+    // it ends, carries the waypoint's marker.
+    PlayerWaypointPath& custom = *engine->WaypointController->CustomPath;
+    custom.SetWaypoint(PlayerWaypoint::FromScenePosition(*far, far->GetTransform().GetPosition() + Vec3(100, 0, 0)));
+    custom.UpdatePath(true);
+    ASSERT_TRUE(custom.HasValidPath());
+    map->Refresh();
+    RunFrames(1);
+    ASSERT_TRUE(link());
+    EXPECT_EQ(link()->color, custom.WaypointColor);
+    EXPECT_NEAR(link()->GetComponent<Widget>()->Size.y, std::round(map->WaypointSceneConnectionWidthScale), 1e-9);
+    EXPECT_EQ(node(*far)->Sprite.As<Image>()->color, custom.WaypointColor);
+    const Ref<SectorPathIconsDisplay> farMarks = node(*far)->SectorPathIconsDisplay;
+    const Ref<SectorPathIconsDisplay> nearMarks = node(*near)->SectorPathIconsDisplay;
+    EXPECT_TRUE(farMarks->CustomPathIcon->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(farMarks->MissionPathIcon->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(nearMarks->CustomPathIcon->GetGameObject().IsActiveSelf()) << "a sector passed through is marked";
+    EXPECT_EQ(farMarks->CustomPathIcon.As<Image>()->color, engine->CustomPathColor);
 }
 
 TEST_F(MapScreens, TheUniverseMapCentresOnTheMiddleOfItsSectorsAndSizesItsHolderRoundThem) {
