@@ -1,6 +1,7 @@
 #include "game/ai/objectives/economy/EconomyObjectiveWorld.h"
 
 #include "game/ai/objectives/definitions/economy/ManualTradeObjective.h"
+#include "game/ai/objectives/definitions/movement/ExploreObjective.h"
 #include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "game/factions/ai/FactionAITrader.h"
 
@@ -60,6 +61,19 @@ TEST_F(TraderOnNewGame, LessThanOneCrateLoadsNothing) {
     EXPECT_EQ(countOf(*ship, *crates), 0);
     EXPECT_EQ(countOf(*buy->GetUnit(), *crates), 10);
     EXPECT_NE(trade->GetCurrentState(), State::GoSell);
+}
+
+TEST_F(TraderOnNewGame, ATradingFactionsGroupWhoseTradeTimesOutGoesExploring) {
+    // A miner does not give up on a trade, only on mining.
+    traders->factionType = FactionType::Miner;
+    ai->OnGroupObjectiveTimeout(*group, *trade);
+    EXPECT_EQ(group->GetActiveObjective(), trade);
+
+    traders->factionType = FactionType::Trader;
+    ai->OnGroupObjectiveTimeout(*group, *trade);
+    EXPECT_NE(group->GetActiveObjective(), trade);
+    ASSERT_EQ(group->ObjectiveQueue.size(), 1u);
+    EXPECT_TRUE(group->ObjectiveQueue.front().As<ExploreObjective>());
 }
 
 } // namespace
