@@ -76,11 +76,14 @@ TEST_F(DockScreens, DockingShowsTheShipAndTheStationAndUndockingReturnsToTheHud)
     ASSERT_TRUE(location);
     EXPECT_EQ(location->Text, UnitExtensions::GetFriendlyName(*station, false) + " (Haven Union), Near");
 
+    // A long name of the place still reads whole on a 4:3 screen, sector and all.
+    station->UnitName = "Harbour of the Seven Drifting Lanterns";
     for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
         Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
         RunSeconds(0.3);
         Widgets::Refresh();
         EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << size.x << "x" << size.y;
+        EXPECT_FALSE(location->GetLayout().isTruncated) << location->Text << " at " << size.x << "x" << size.y;
     }
 
     engine->SetPaused(true);
