@@ -25,6 +25,7 @@
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Enum.h"
 #include "platform/scene/FrameLoop.h"
@@ -618,6 +619,49 @@ TEST_F(FactionAITest, IdleShipsGetPilotsAndGroupsAndALeaderIsFoundAboardTheDeare
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader->GetCurrentUnit(), hub);
     EXPECT_EQ(leader->GetFaction(), faction);
+}
+
+TEST_F(FactionAITest, AHunterRobbedOfItsPreyByThePlayerLikesThemLessTurnsOnThemWhenItLikesThemLittleAndTellsThem) {
+    const Ref<GameObject> playerObject = GameObject::Create("Player");
+    const Ref<Person> playerPerson = playerObject->AddComponent<Person>();
+    const Ref<GamePlayer> player = playerObject->AddComponent<GamePlayer>();
+    engine->SetLocalPlayer(player);
+    const Ref<Faction> playerFaction = makeFaction("Player");
+    playerPerson->SetFaction(playerFaction.Get());
+    ASSERT_TRUE(playerFaction->IsPlayerFaction());
+
+    const Ref<FactionAIBase> ai = makeAI("Hunters", FactionType::BountyHunter);
+    const Ref<Faction> hunters = ai->GetFaction();
+    hunters->Virtue = 0;
+    const Ref<AIGroup> group = addFlownGroup(*hunters, *home, 0);
+    const Ref<AIGroup> quarryGroup = addFlownGroup(*makeFaction("Outlaws"), *home, 0, {1000, 0, 0});
+    const Ref<Unit> wreck = quarryGroup->GetLeaderUnit();
+    const Ref<Person> quarry = wreck->GetComponents()->GetPilot();
+    hunters->CreateOrSetAttitude(*playerFaction, 0.95f, Neutrality::Neutral);
+
+    // Still liked well enough: a warning, and no war.
+    ai->HandleBountyHunterTargetDestroyedByOtherFaction(*group, *wreck, *quarry, *playerFaction);
+    EXPECT_FLOAT_EQ(hunters->GetOpinion(*playerFaction), 0.7f);
+    EXPECT_NE(hunters->GetNeutralityWith(playerFaction.Get()), Neutrality::Hostile);
+    ASSERT_EQ(player->GetDelayedMessages().size(), 1u);
+    EXPECT_EQ(player->GetDelayedMessages()[0].Message->MessageText,
+              "I don't like someone stealing my bounty. I suggest you stay out of my way in future");
+    EXPECT_EQ(player->GetDelayedMessages()[0].Message->FromText, hunters->GetLongNameElseShort());
+
+    // 0.45 with a virtue of 0 is not below 0.4 yet.
+    ai->HandleBountyHunterTargetDestroyedByOtherFaction(*group, *wreck, *quarry, *playerFaction);
+    EXPECT_FLOAT_EQ(hunters->GetOpinion(*playerFaction), 0.45f);
+    EXPECT_NE(hunters->GetNeutralityWith(playerFaction.Get()), Neutrality::Hostile);
+
+    // A kill farther than 1500 from the group is no theft.
+    const Ref<AIGroup> distant = addFlownGroup(*hunters, *home, 0, {5000, 0, 0});
+    ai->HandleBountyHunterTargetDestroyedByOtherFaction(*distant, *wreck, *quarry, *playerFaction);
+    EXPECT_FLOAT_EQ(hunters->GetOpinion(*playerFaction), 0.45f);
+
+    // 0.2 is: the hunters turn hostile, though not for good.
+    ai->HandleBountyHunterTargetDestroyedByOtherFaction(*group, *wreck, *quarry, *playerFaction);
+    EXPECT_TRUE(hunters->IsHostileTo(playerFaction.Get()));
+    EXPECT_FALSE(hunters->GetAttitude(*playerFaction)->RestrictHostilityTimeout);
 }
 
 } // namespace
