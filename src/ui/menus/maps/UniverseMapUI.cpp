@@ -223,6 +223,7 @@ void UniverseMapUI::applyPendingCentre() {
 
 void UniverseMapUI::update() {
     EngineScreenUI::update();
+    applyItemHolderSize();
     applyPendingCentre();
 }
 
@@ -448,9 +449,17 @@ void UniverseMapUI::updateItemHolderSize() {
         width = std::max(width, 2 * std::abs(position.x));
         height = std::max(height, 2 * std::abs(position.y));
     }
-    // A map smaller than its view fills the view, so that it can sit in the middle of it.
+    nodesExtent = {width + 2 * GutterSize, height + 2 * GutterSize};
+    applyItemHolderSize();
+}
+
+void UniverseMapUI::applyItemHolderSize() {
+    if (!ItemHolder)
+        return;
+    // A map smaller than its view fills the view, so that it can sit in the middle of it. The view's size is known
+    // only once it has been laid out, which may come after the map was built, so this follows it every frame.
     const Vec2 view = MapScrollView ? MapScrollView->GetWidget().GetRect().Size() : Vec2();
-    ItemHolder->Size = {std::max(width + 2 * GutterSize, view.x), std::max(height + 2 * GutterSize, view.y)};
+    ItemHolder->Size = {std::max(nodesExtent.x, view.x), std::max(nodesExtent.y, view.y)};
 }
 
 } // namespace gatewake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "ui/framework/EngineScreenUI.h"
 
@@ -125,6 +126,7 @@ private:
     void createSceneConnections();
     void createSceneItems();
     void updateItemHolderSize();
+    void applyItemHolderSize();
     bool showSceneConnectionForGate(const Unit& gate) const;
     void setConnectionColor(Graphic& line, bool onPath, const gatewake::Sector& from, const gatewake::Sector& to);
     Color getConnectionColor(float securityLevel) const;
@@ -137,6 +139,8 @@ private:
     Ref<UniverseMapItemUI> playerUniverseMapItem;
     /// Emptied with the map; the links live only as children of the holder.
     std::vector<Ref<GameObject>> sectorConnections;
+    /// The holder's size that the nodes and the gutter ask for; the view may make it larger.
+    Vec2 nodesExtent;
     std::optional<Vec3> pendingCentre;
     int pendingFrames = 0;
 };

@@ -383,6 +383,26 @@ TEST_F(MapScreens, TheUniverseMapCentresOnTheMiddleOfItsSectorsAndSizesItsHolder
     EXPECT_NEAR(holder.y, 1000 * k + 2 * map->GutterSize, 1e-6);
 }
 
+TEST_F(MapScreens, AUniverseMapSmallerThanItsViewFillsItWithThePlayersSectorInTheMiddle) {
+    const Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    // Built while the view is still small, as when the map is refreshed before its first layout; then the view
+    // takes its full size.
+    Widget& viewWidget = map->MapScrollView->GetWidget();
+    const Vec2 fullSize = viewWidget.Size;
+    viewWidget.Size = fullSize - Vec2(400, 300);
+    RunFrames(1);
+    map->Refresh();
+    viewWidget.Size = fullSize;
+    RunFrames(4);
+    ASSERT_EQ(map->GetItems().size(), 1u);
+    EXPECT_GE(map->ItemHolder->Size.x, viewWidget.GetRect().width);
+    EXPECT_GE(map->ItemHolder->Size.y, viewWidget.GetRect().height);
+    const Rect view = viewWidget.GetScreenRect();
+    const Vec2 node = map->GetItems()[0]->GetComponent<Widget>()->GetToScreen().origin;
+    EXPECT_THAT(node, IsNear(view.Centre(), 2.0));
+}
+
 TEST_F(MapScreens, AUniverseMapWithoutAKnownSectorIsEmptySelectsNothingAndSurvivesRefreshes) {
     discovery().DiscoveredSectorIds.Clear();
     const Ref<UniverseMapUI> map = openUniverseMap();
