@@ -2,6 +2,8 @@
 
 #include "game/ai/groups/AIGroupSettings.h"
 
+#include "game/ai/objectives/AIActivePatrolObjective.h"
+#include "game/ai/objectives/definitions/combat/PatrolObjective.h"
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
@@ -662,6 +664,36 @@ TEST_F(FactionAITest, AHunterRobbedOfItsPreyByThePlayerLikesThemLessTurnsOnThemW
     ai->HandleBountyHunterTargetDestroyedByOtherFaction(*group, *wreck, *quarry, *playerFaction);
     EXPECT_TRUE(hunters->IsHostileTo(playerFaction.Get()));
     EXPECT_FALSE(hunters->GetAttitude(*playerFaction)->RestrictHostilityTimeout);
+}
+
+TEST_F(FactionAITest, ANewGamePutsAPatrolPartWayAlongItsRouteButLeavesAOneNodePatrolWhereItIs) {
+    const Ref<FactionAIBase> ai = makeAI("Navy", FactionType::Navy);
+    const auto patrolling = [&](int nodeCount) {
+        const Ref<AIGroup> group = addFlownGroup(*ai->GetFaction(), *home, 0, {0, 0, -3000});
+        const Ref<PatrolObjective> route = makeDefinition<PatrolObjective>();
+        for (int i = 0; i < nodeCount; ++i) {
+            AIPatrolPathNode node;
+            node.SetSector(home.Get());
+            node.SetPosition({0, 0, 10000.0 * i});
+            route->Nodes.push_back(node);
+        }
+        start<AIActivePatrolObjective>(*group, *route);
+        return group;
+    };
+    const Ref<AIGroup> lone = patrolling(1);
+    ai->RandomizeGroupOnNewGame(*lone);
+    EXPECT_EQ(lone->GetTransform().GetPosition(), Vec3(0, 0, -3000));
+
+    const Ref<AIGroup> line = patrolling(2);
+    ai->RandomizeGroupOnNewGame(*line);
+    const Vec3 placed = line->GetTransform().GetPosition();
+    EXPECT_EQ(line->GetSector(), home);
+    EXPECT_GE(placed.z, 500);
+    EXPECT_LE(placed.z, 9500);
+    const Ref<Unit> ship = line->GetLeaderUnit();
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->GetSector(), home);
+    EXPECT_LT((ship->GetTransform().GetPosition() - placed).Length(), 500) << "the ship goes with its group";
 }
 
 } // namespace
