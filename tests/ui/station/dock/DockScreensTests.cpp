@@ -13,10 +13,12 @@
 #include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TextField.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/hud/QuickMsgDisplay.h"
+#include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/ToggleWaypointButtonController.h"
 #include "ui/station/dock/DockFacilitiesUI.h"
 #include "ui/station/dock/DockUIHeader.h"
@@ -211,6 +213,28 @@ TEST_F(DockScreens, TheShipNameShowsInQuotesAndHidesWhenEmpty) {
     player->GetComponents()->SetShipName("");
     RunFrames(2);
     EXPECT_FALSE(shipPanel()->ShipNameText->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(DockScreens, RenamingTheShipPausesTheGameUntilTheScreenAnswers) {
+    player->GetComponents()->SetShipName("Wren");
+    for (const bool confirm : {false, true}) {
+        shipPanel()->RenameShipButtonClick();
+        Ref<RenameUnitScreen> screen;
+        const bool shown = RunUntil(
+            [&] { return (screen = ui->screenNavigator->GetCurrentScreen().As<RenameUnitScreen>()) != nullptr; }, 5);
+        ASSERT_TRUE(shown) << "the rename screen did not open";
+        EXPECT_TRUE(engine->IsPaused());
+        RunSeconds(1);
+        screen->InputField->SetText("Osprey");
+        RunFrames(1);
+        if (confirm)
+            screen->OkButtonClick();
+        else
+            screen->CancelButtonClick();
+        RunFrames(2);
+        EXPECT_FALSE(engine->IsPaused()) << (confirm ? "confirmed" : "cancelled");
+        EXPECT_EQ(player->GetComponents()->GetShipName(), confirm ? "Osprey" : "Wren");
+    }
 }
 
 TEST_F(DockScreens, ClearingTheWaypointDisablesItsButtonAtOnce) {
