@@ -12,6 +12,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/menus/ScenarioItemListUI.h"
+#include "ui/menus/ScenariosUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeList.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
@@ -67,6 +69,34 @@ protected:
         return shown;
     }
 };
+
+TEST_F(UniverseSetup, TheSetPiecesOpenTheScenarioListInItsScenarioAndItsTutorialForm) {
+    struct Case {
+        void (GameModeScreen::*open)();
+        EngineLaunchSource origin;
+        bool tutorials, missions;
+        std::string title;
+    };
+    for (const Case& form :
+         {Case{&GameModeScreen::NavigateToScenarios, EngineLaunchSource::ScenariosUI, false, true, "Scenarios"},
+          Case{&GameModeScreen::NavigateToTutorials, EngineLaunchSource::TutorialsUI, true, false, "Tutorials"}}) {
+        const Ref<GameModeScreen> mode = openGameMode();
+        ASSERT_TRUE(mode);
+        ((*mode).*form.open)();
+        const Ref<ScenariosUI> list = waitForScreen<ScenariosUI>();
+        ASSERT_TRUE(list) << form.title;
+        RunFrames(1);
+        EXPECT_EQ(list->LaunchOrigin, form.origin) << form.title;
+        EXPECT_EQ(list->ScenarioItemList->ShowTutorials, form.tutorials) << form.title;
+        EXPECT_EQ(list->ScenarioItemList->ShowMissions, form.missions) << form.title;
+        EXPECT_EQ(list->TitleText->Text, form.title);
+        list->NavigateBack();
+        ASSERT_TRUE(waitForScreen<GameModeScreen>());
+        mode->NavigateBack();
+        ASSERT_TRUE(waitForScreen<MainMenuUI>());
+        RunSeconds(1);
+    }
+}
 
 TEST_F(UniverseSetup, APreparedUniverseGoesOnToTheStartTypesWithoutSeedSettingsOfItsOwn) {
     const Ref<GameModeScreen> mode = openGameMode();
