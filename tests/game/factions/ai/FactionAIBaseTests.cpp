@@ -2,7 +2,9 @@
 
 #include "game/ai/groups/AIGroupSettings.h"
 
+#include "game/ai/objectives/AIActiveAutonomousBountyHunterObjective.h"
 #include "game/ai/objectives/AIActivePatrolObjective.h"
+#include "game/ai/objectives/definitions/combat/AutonomousBountyHunterObjective.h"
 #include "game/ai/objectives/definitions/combat/PatrolObjective.h"
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
@@ -18,6 +20,7 @@
 #include "game/factions/ai/FactionAIMercenary.h"
 #include "game/factions/ai/FactionAIRepairer.h"
 #include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/ai/FactionAIStationBuilder.h"
 #include "game/factions/ai/FactionRetirer.h"
 #include "game/factions/ai/IdleUnitGrouper.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
@@ -694,6 +697,45 @@ TEST_F(FactionAITest, ANewGamePutsAPatrolPartWayAlongItsRouteButLeavesAOneNodePa
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->GetSector(), home);
     EXPECT_LT((ship->GetTransform().GetPosition() - placed).Length(), 500) << "the ship goes with its group";
+}
+
+TEST_F(FactionAITest, NoTruceWithAFactionAlwaysAtWarOrWhileAHunterIsAfterOneOfItsPilots) {
+    const Ref<Faction> requestor = makeFaction("Requestor");
+    const Ref<Person> wanted = GameObject::Create("Wanted")->AddComponent<Person>();
+    wanted->SetFaction(requestor.Get());
+    const Ref<FactionAIBase> hunters = makeAI("Hunters", FactionType::BountyHunter);
+    EXPECT_TRUE(hunters->RequestTruce(*requestor));
+    const Ref<AIGroup> group = addFlownGroup(*hunters->GetFaction(), *home, 0);
+    const Ref<AIActiveAutonomousBountyHunterObjective> hunt =
+        start<AIActiveAutonomousBountyHunterObjective>(*group, *makeDefinition<AutonomousBountyHunterObjective>());
+    hunt->SetTargetPilot(wanted.Get());
+    ASSERT_EQ(hunt->GetTargetPilot(), wanted);
+    EXPECT_FALSE(hunters->RequestTruce(*requestor));
+
+    const Ref<FactionAIBase> zealots = makeAI("Zealots", FactionType::Trader);
+    EXPECT_TRUE(zealots->RequestTruce(*requestor));
+    zealots->GetAISettings()->HostileWithAll = true;
+    EXPECT_FALSE(zealots->RequestTruce(*requestor));
+}
+
+TEST_F(FactionAITest, AStationBuilderThatCannotHaveAGroupPutsNoShipIntoTheWorld) {
+    const Ref<Faction> faction = makeFaction("Builders");
+    faction->factionType = FactionType::StationBuilder;
+    const Ref<FactionAIStationBuilder> ai =
+        GameObject::Create("AI", faction->GetGameObject())->AddComponent<FactionAIStationBuilder>();
+    ai->Init();
+    const Ref<GameObject> builder = GameObject::CreateTemplate("Builder");
+    builder->AddComponent<Unit>()->SetUnitClass(shipClass.Get());
+    builder->AddComponent<UnitComponentHolder>();
+    Faction::GetFactionSettings().StationBuilderUnitPrefab = builder;
+    const std::size_t before = engine->GetUnits().size();
+    // No group template: a ship would stand ownerless and outside every sector.
+    {
+        const ExpectedError missing("Cannot create a group: its template is missing");
+        EXPECT_FALSE(ai->SpawnStationBuilder(nullptr, *home));
+    }
+    RunFrames();
+    EXPECT_EQ(engine->GetUnits().size(), before);
 }
 
 } // namespace
