@@ -111,6 +111,20 @@ TEST_F(MapScreens, TheSectorMapDrawsItsGridThenTheUnitsWithThePlayersShipNeverTo
     EXPECT_TRUE(screen->CenterOnPlayerButton->Interactable);
 }
 
+TEST_F(MapScreens, TheMapOfAnotherSectorShowsItsGridOnlyAndCannotCentreOnThePlayer) {
+    const Ref<Sector> far = sectorNamed("Far");
+    ASSERT_TRUE(far);
+    ScreenNavigatorExtensions::ShowSectorMapScreen(*UIScreenNavigator::GetInstance(), *far);
+    const Ref<SectorMapScreen> screen = waitForScreen<SectorMapScreen>();
+    ASSERT_TRUE(screen);
+    RunFrames(2);
+    EXPECT_EQ(screen->SceneNameLabel->Text, "Sector Map - Far");
+    EXPECT_FALSE(screen->CenterOnPlayerButton->Interactable);
+    ASSERT_FALSE(screen->SectorMap->GetItems().empty());
+    for (const Ref<SectorMapItem>& item : screen->SectorMap->GetItems())
+        EXPECT_TRUE(item.As<SectorMapGridLineItem>()) << "an item other than the grid on another sector's map";
+}
+
 TEST_F(MapScreens, TheZoomStaysWithinItsLimitsKeepsTheViewAndRunsOnTheRealClockWhilePaused) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
