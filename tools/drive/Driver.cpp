@@ -22,6 +22,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <regex>
 
 namespace gatewake {
 
@@ -123,6 +124,50 @@ bool isQuitting(const ShownWidget& shown) {
     return std::ranges::find(QuittingCaptions, shown.text) != QuittingCaptions.end();
 }
 
+/// A number read off the screen stands still for this long before `read` takes it, so that a count that is still
+/// running up, such as the credits after a trade, is taken where it ends.
+constexpr double SteadySeconds = 0.5;
+/// How far apart two sides of `check` may lie and still be equal, relative to the larger.
+constexpr double CheckTolerance = 1e-6;
+
+/// A pattern of `read` as a regular expression: `#` stands for a number as the game writes it, with a sign, thousands
+/// separators and decimals, and every other character for itself.
+std::regex readPattern(std::string_view pattern) {
+    std::string expression;
+    for (const char character : pattern) {
+        if (character == '#')
+            expression += R"(([-+]?[0-9][0-9,]*(?:\.[0-9]+)?))";
+        else if (std::string_view(R"(\^$.|?*+()[]{})").find(character) != std::string_view::npos)
+            expression += std::string("\\") + character;
+        else
+            expression += character;
+    }
+    return std::regex(expression);
+}
+
+/// A text as the player reads it, without its colour and weight tags.
+std::string plainText(const std::string& text) {
+    static const std::regex tag("<[^<>]*>");
+    return std::regex_replace(text, tag, "");
+}
+
+/// Whether the widget is the named object or lies below one.
+bool isBelowObject(const ShownWidget& shown, std::string_view name) {
+    if (!shown.widget)
+        return false;
+    for (Ref<GameObject> object = &shown.widget->GetGameObject(); object; object = object->GetParent())
+        if (object->GetName() == name)
+            return true;
+    return false;
+}
+
+std::string describeNumbers(const std::vector<double>& values) {
+    std::string text;
+    for (const double value : values)
+        text += (text.empty() ? "" : ", ") + Format("{0}", value);
+    return text;
+}
+
 } // namespace
 
 Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double startedAt)
@@ -133,7 +178,8 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"state", &Driver::state},   {"dump", &Driver::dump},     {"shot", &Driver::shot},
                 {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
-                {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference}};
+                {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference},
+                {"read", &Driver::read},     {"check", &Driver::check}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -558,6 +604,166 @@ void Driver::preference(const std::string&) {
 
 void Driver::clock(const std::string& argument) {
     fmt::print("clock {}: {:.3f} s\n", Trim(argument), Host::ReadStopwatch() - startedAt);
+}
+
+void Driver::read(const std::string& argument) {
+    std::string_view rest = Trim(argument);
+    const std::size_t namesEnd = rest.find_first_of(" \t");
+    if (namesEnd == std::string_view::npos)
+        throw DriveError("expects names, then a text with # where each number stands");
+    const std::vector<std::string> names = Split(rest.substr(0, namesEnd), ",");
+    rest = Trim(rest.substr(namesEnd));
+    std::string object;
+    if (rest.starts_with('@')) {
+        const std::size_t objectEnd = rest.find_first_of(" \t");
+        if (objectEnd == std::string_view::npos)
+            throw DriveError("expects a text after the object's name");
+        object = std::string(rest.substr(1, objectEnd - 1));
+        rest = Trim(rest.substr(objectEnd));
+    }
+    // "~TEXT" stands for any text that holds TEXT, as elsewhere; else the whole text must match.
+    const bool holds = rest.size() > 1 && rest.front() == '~';
+    const std::string_view pattern = holds ? rest.substr(1) : rest;
+    if (std::ranges::count(pattern, '#') != std::ssize(names))
+        throw DriveError(
+            Format("names {0} number(s) but the text has {1} #", names.size(), std::ranges::count(pattern, '#')));
+    for (const std::string& name : names)
+        if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name.front())) || name.front() == '_'))
+            throw DriveError(Format("'{0}' is not a name for a number", name));
+    const std::regex expression = readPattern(pattern);
+
+    std::string why = Format("nothing shown reads '{0}'", pattern);
+    std::optional<std::vector<double>> last;
+    int steadyFrames = 0;
+    const auto look = [&] {
+        std::vector<std::vector<double>> found;
+        for (const ShownWidget& shown : Widgets::ListShown()) {
+            if (!object.empty() && !isBelowObject(shown, object))
+                continue;
+            const std::string text = plainText(shown.text);
+            std::smatch match;
+            if (!(holds ? std::regex_search(text, match, expression) : std::regex_match(text, match, expression)))
+                continue;
+            std::vector<double> values;
+            for (std::size_t i = 1; i < match.size(); ++i) {
+                std::string digits = match[i].str();
+                std::erase(digits, ',');
+                values.push_back(parseNumber(digits.front() == '+' ? digits.substr(1) : digits));
+            }
+            if (std::ranges::find(found, values) == found.end())
+                found.push_back(std::move(values));
+        }
+        if (found.size() != 1) {
+            if (found.size() > 1)
+                why = Format("several texts read '{0}', with {1} and {2}", pattern, describeNumbers(found[0]),
+                             describeNumbers(found[1]));
+            last.reset();
+            steadyFrames = 0;
+            return false;
+        }
+        steadyFrames = last == found.front() ? steadyFrames + 1 : 0;
+        last = found.front();
+        why = Format("'{0}' went on changing", pattern);
+        return steadyFrames * FrameSeconds >= SteadySeconds;
+    };
+    if (!runUntil(look, FindSeconds + SteadySeconds))
+        throw DriveError(why);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        numbers[names[i]] = (*last)[i];
+}
+
+void Driver::check(const std::string& argument) {
+    static constexpr std::array operators{"<=", ">=", "!=", "=", "<", ">"};
+    for (const std::string_view op : operators) {
+        const std::size_t at = argument.find(op);
+        if (at == std::string::npos)
+            continue;
+        const double left = evaluate(std::string_view(argument).substr(0, at));
+        const double right = evaluate(std::string_view(argument).substr(at + op.size()));
+        const bool equal = std::abs(left - right) <= CheckTolerance * std::max({1.0, std::abs(left), std::abs(right)});
+        const bool holds = op == "="    ? equal
+                           : op == "!=" ? !equal
+                           : op == "<=" ? left <= right || equal
+                           : op == ">=" ? left >= right || equal
+                           : op == "<"  ? left < right && !equal
+                                        : left > right && !equal;
+        if (!holds)
+            throw DriveError(Format("it does not hold: {0} against {1}", left, right));
+        return;
+    }
+    throw DriveError("expects two sums compared by = != < <= > or >=");
+}
+
+double Driver::evaluate(std::string_view expression) const {
+    // A small descent over sums of products of numbers, kept names and bracketed sums.
+    std::size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < expression.size() && std::isspace(static_cast<unsigned char>(expression[at])))
+            ++at;
+    };
+    const auto fail = [&](std::string_view what) {
+        return DriveError(Format("{0} at '{1}'", what, expression.substr(std::min(at, expression.size()))));
+    };
+    std::function<double()> sum;
+    std::function<double()> factor;
+    factor = [&]() -> double {
+        skipSpaces();
+        if (at >= expression.size())
+            throw fail("a number or a name is missing");
+        const char first = expression[at];
+        if (first == '-') {
+            ++at;
+            return -factor();
+        }
+        if (first == '(') {
+            ++at;
+            const double inside = sum();
+            skipSpaces();
+            if (at >= expression.size() || expression[at] != ')')
+                throw fail("a bracket is not closed");
+            ++at;
+            return inside;
+        }
+        const std::size_t start = at;
+        if (std::isdigit(static_cast<unsigned char>(first)) || first == '.') {
+            while (at < expression.size() &&
+                   (std::isdigit(static_cast<unsigned char>(expression[at])) || expression[at] == '.'))
+                ++at;
+            return parseNumber(expression.substr(start, at - start));
+        }
+        while (at < expression.size() &&
+               (std::isalnum(static_cast<unsigned char>(expression[at])) || expression[at] == '_'))
+            ++at;
+        if (at == start)
+            throw fail("a number or a name is missing");
+        const auto kept = numbers.find(expression.substr(start, at - start));
+        if (kept == numbers.end())
+            throw DriveError(Format("nothing was read as '{0}'", expression.substr(start, at - start)));
+        return kept->second;
+    };
+    const auto product = [&] {
+        double value = factor();
+        for (skipSpaces(); at < expression.size() && (expression[at] == '*' || expression[at] == '/'); skipSpaces()) {
+            const char op = expression[at++];
+            const double next = factor();
+            value = op == '*' ? value * next : value / next;
+        }
+        return value;
+    };
+    sum = [&] {
+        double value = product();
+        for (skipSpaces(); at < expression.size() && (expression[at] == '+' || expression[at] == '-'); skipSpaces()) {
+            const char op = expression[at++];
+            const double next = product();
+            value = op == '+' ? value + next : value - next;
+        }
+        return value;
+    };
+    const double value = sum();
+    skipSpaces();
+    if (at != expression.size())
+        throw fail("the sum does not end");
+    return value;
 }
 
 void Driver::load(const std::string& argument) {

@@ -64,6 +64,13 @@ private:
     void storePreference(const std::string& argument);
     /// Prints the real seconds since the drive began, for measuring how long the game takes to get somewhere.
     void clock(const std::string& argument);
+    /// "read NAME[,NAME...] [@OBJECT] PATTERN": keeps the numbers that a shown text gives where its pattern has `#`,
+    /// once they have stopped changing, so that a later `check` can reckon with what the player was shown.
+    void read(const std::string& argument);
+    /// "check EXPRESSION OP EXPRESSION": compares sums of numbers and kept names, with = != < <= > >=.
+    void check(const std::string& argument);
+    /// The value of a sum of numbers and kept names with + - * / and brackets.
+    double evaluate(std::string_view expression) const;
 
     /// The control shown with that caption or object name, where a press reaches it; waits for it to appear.
     ShownWidget findClickable(const std::string& name);
@@ -96,6 +103,8 @@ private:
     std::vector<std::string> toleratedTexts;
     int toleratedCount = 0;
     std::map<std::string, Command, std::less<>> commands;
+    /// The numbers kept by `read`, by name.
+    std::map<std::string, double, std::less<>> numbers;
 };
 
 } // namespace gatewake
