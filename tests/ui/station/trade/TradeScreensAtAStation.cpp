@@ -152,6 +152,50 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowBuysAndSells) {
     EXPECT_EQ(playerFaction->GetCredits() + owner->GetCredits(), creditsBefore);
 }
 
+TEST_F(TradeScreensAtAStation, ASaleThatTheStationCannotStoreOrPayForIsRefusedWithItsReason) {
+    const Ref<CargoTradeScreen> market = openMarket();
+    ASSERT_TRUE(market);
+    Ref<CargoClass> sold;
+    for (const Ref<CargoClass>& cargoClass : market->ItemList->GetActiveItems())
+        if (!sold && !cargoClass->IsEquipment && market->GetSellPrice(*cargoClass) > 0)
+            sold = cargoClass;
+    ASSERT_TRUE(sold) << "the station buys nothing";
+    const Ref<CargoBayComponent> hold = player->GetCargoBayComponent();
+    const Ref<CargoBayComponent> stationHold = station->GetCargoBayComponent();
+    hold->AddToCargo(*sold, 5, true);
+    ScreenNavigatorExtensions::ShowCargoTradeItemScreen(*ui->screenNavigator, *player, *station, *sold);
+    RunSeconds(1);
+    const Ref<CargoTradeItemScreen> item = current<CargoTradeItemScreen>();
+    ASSERT_TRUE(item);
+    item->RemoveCargo();
+    item->RemoveCargo();
+    // The owner has the price of one unit, and two are offered.
+    const Ref<Faction> owner = station->GetFaction();
+    const std::int64_t ownerCredits = owner->GetCredits();
+    owner->SetCredits(*item->GetCurrentPrice());
+    std::string message;
+    EXPECT_FALSE(item->CanBuySell(message));
+    EXPECT_EQ(message, "Station owner has insufficient credits");
+    owner->SetCredits(ownerCredits);
+    // The station's hold is full of something else.
+    Ref<CargoClass> filler;
+    for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses())
+        if (!filler && cargoClass != sold && cargoClass->Volume > 0)
+            filler = cargoClass;
+    ASSERT_TRUE(filler);
+    const int fillerStock = stationHold->GetCountOf(*filler);
+    stationHold->AddToCargo(*filler, static_cast<int>(stationHold->GetFreeSpace() / filler->Volume) + 1, true);
+    EXPECT_FALSE(item->CanBuySell(message));
+    EXPECT_EQ(message, "Station owner has insufficient cargo space");
+    // Refused, the press trades nothing and says why.
+    item->BuySell();
+    EXPECT_EQ(hold->GetCountOf(*sold), 5);
+    RunFrames(1);
+    EXPECT_TRUE(item->UnableToTradeText->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(item->UnableToTradeText->Text, "Station owner has insufficient cargo space");
+    stationHold->SetCount(*filler, fillerStock);
+}
+
 TEST_F(TradeScreensAtAStation, TheFiltersListAmmunitionTheShipCanUseOrPlainCargo) {
     const Ref<CargoTradeScreen> market = openMarket();
     ASSERT_TRUE(market);
