@@ -445,6 +445,12 @@ void CargoTradeItemScreen::update() {
             QuantityChangeLabel->Text.clear();
         if (BuySellLabel)
             BuySellLabel->Text = "Trade";
+        // Nor do the trade buttons stay live for a class that has gone.
+        for (const Ref<Button>& button : {BuyMaxButton, SellMaxButton, BuySellButton})
+            if (button)
+                button->Interactable = false;
+        if (UnableToTradeText)
+            UnableToTradeText->GetGameObject().SetActive(false);
         return;
     }
     refreshUsageBars();

@@ -164,9 +164,21 @@ TEST_F(CargoTradeScreensTest, AStationDestroyedUnderTheScreenTradesNothing) {
 
 TEST_F(CargoTradeScreensTest, SteppingThroughAnEmptyListGivesNoClass) {
     EXPECT_EQ(market->SwitchCargo(goods.Get(), 1), nullptr);
+    bay->SetCount(*goods, 100);
+    navy->SetCredits(1'000'000);
+    item->BuyMaxButton = GameObject::Create("BuyMax")->AddComponent<Button>();
+    item->BuySellButton = GameObject::Create("BuySell")->AddComponent<Button>();
     item->SetCargoClass(goods.Get());
+    item->SetNewPlayerQuantity(5);
+    RunFrames(1);
+    ASSERT_TRUE(item->BuyMaxButton->Interactable);
+    ASSERT_TRUE(item->BuySellButton->Interactable);
     item->NextCargo();
     EXPECT_EQ(item->GetCargoClass(), nullptr);
+    // Nothing is left to trade, and the buttons say so.
+    RunFrames(1);
+    EXPECT_FALSE(item->BuyMaxButton->Interactable);
+    EXPECT_FALSE(item->BuySellButton->Interactable);
 }
 
 TEST_F(CargoTradeScreensTest, TheFilterCyclesThroughAllCargoAndAmmo) {
