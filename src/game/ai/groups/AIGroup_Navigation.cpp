@@ -530,6 +530,10 @@ void AIGroup::updateMaxPilotDistFromNavpoint() {
             greatest = SeparatedPilotDistance;
             break;
         }
+        // A ship already in the hangar the group is bound for has got there: its berth lies far from its place in
+        // formation, and counting it would stop the anchor short of the dock, so that its partners never dock.
+        if (first.TargetType == WorldNavpointTargetType::Dock && ship->IsDocked())
+            continue;
         const Vec3 place = anchor.TransformPoint(member->FormationPosition);
         greatest = std::max(greatest, static_cast<float>((ship->GetTransform().GetPosition() - place).Length()));
     }

@@ -178,6 +178,43 @@ TEST_F(AIGroupNavigationTest, AnIdleGroupWhoseLeaderIsDockedHeadsForItsDock) {
     wingman.holder->UndockIfDocked();
 }
 
+TEST_F(AIGroupNavigationTest, AMemberAlreadyInTheHangarItIsBoundForDoesNotHoldTheRestShortOfTheDock) {
+    const Ref<Unit> station = AddStation(*a, {3000, 0, 0}, 3);
+    const Ref<Unit> other = AddStation(*a, {-3000, 0, 0}, 3);
+    const GroupMember leader = AddMember({0, 0, 0}, 300);
+    const GroupMember wingman = AddMember({});
+    // The wingman keeps its place as the anchor moves.
+    const auto keepPlace = [&] {
+        wingman.unit->GetTransform().SetPosition(
+            group->GetTransform().TransformPoint(wingman.pilot->FormationPosition));
+    };
+    keepPlace();
+    group->SetTargetToDock(nullptr, *station);
+    group->Tick();
+    group->Tick();
+    ASSERT_FALSE(group->GetPath().empty());
+    ASSERT_EQ(group->GetPath().front().TargetType, WorldNavpointTargetType::Dock);
+
+    // The leader got into the hangar first; its berth lies 3000 from its place in formation.
+    ASSERT_TRUE(leader.holder->TryDockInUnit(station.Get()));
+    RunSeconds(3.5);
+    keepPlace();
+    group->Tick();
+    EXPECT_EQ(group->GetCurState(), AIGroupState::MoveToTarget);
+    ASSERT_TRUE(group->GetTarget().GetMaxPilotDistFromNavpoint());
+    EXPECT_LT(*group->GetTarget().GetMaxPilotDistFromNavpoint(), 1.0f);
+    EXPECT_EQ(group->GetGroupMoveSpeed(), group->CalculateMoveSpeed()) << "the anchor must not slow down for it";
+
+    // A member in another hangar is still far from the group.
+    leader.holder->UndockIfDocked();
+    ASSERT_TRUE(leader.holder->TryDockInUnit(other.Get()));
+    RunSeconds(3.5);
+    keepPlace();
+    group->Tick();
+    EXPECT_EQ(group->GetCurState(), AIGroupState::Regrouping);
+    leader.holder->UndockIfDocked();
+}
+
 TEST_F(AIGroupNavigationTest, AnArrivalBeforeThePathIsKnownReadsNoWaypoint) {
     const GroupMember leader = AddMember({});
     group->SetTargetToScenePos(nullptr, *a, {1000, 0, 0});
