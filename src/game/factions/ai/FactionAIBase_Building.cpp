@@ -8,7 +8,6 @@
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
-#include "game/universe/navigation/PhysicsNonOverlappingPositionFinder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -21,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace gatewake {
 
@@ -119,9 +120,18 @@ void FactionAIBase::reportOverlappingStation(const StationBuild& stationToBuild,
         return;
     const Ref<GameController> controller = GameController::GetInstance();
     const LayerMask mask = controller ? controller->NonOVerlappingUnitsMask : LayerMask{};
-    if (PhysicsNonOverlappingPositionFinder::IsOverlapping(stationToBuild.Position,
-                                                           engine->GetGameSettings().MinDistanceBetweenStations, mask))
+    const int found =
+        Physics::OverlapSphere(stationToBuild.Position, engine->GetGameSettings().MinDistanceBetweenStations, mask,
+                               EngineWQD::ColliderCache, Triggers::Include);
+    for (int i = 0; i < found && i < EngineWQD::ColliderCacheSize; ++i) {
+        // The new station already exists, at its prefab's place until the caller moves it: near the centre of a
+        // sector at the world's origin its own colliders would lie within the clearance.
+        const Ref<Collider> collider = EngineWQD::ColliderCache[i];
+        if (!collider || collider->GetGameObject().IsWithin(unit.GetGameObject()))
+            continue;
         Log::Error("WorldStationSeeder returned overlapping station {0}", unit);
+        return;
+    }
 }
 
 void FactionAIBase::SetLastBuiltUnitTimeToCurrent() {

@@ -14,6 +14,7 @@
 #include "game/worldgen/modes/UniverseWorldSpawnData.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Random.h"
 
 #include <set>
 
@@ -86,6 +87,46 @@ TEST_F(SeededUniverseOnRealContent, StationsFactionsAndStartsAreSeededAsANewGame
     for (const Ref<UniverseGameTypeInfo>& type : controller->gameSettings->worldPopulatorSettings->GameTypeInfos)
         EXPECT_TRUE(starts.contains(type.Get())) << type->GetGameObject().GetName();
 }
+
+/// A universe as the set-up screens start it: a prepared one with the seed settings of its own scene, or a generated
+/// one with the screens' choices laid over the default settings. Every error logged while it seeds fails the test.
+struct UniverseStart {
+    const char* scene;
+    const char* scenario;
+    int seed;
+    int maxConnections = 0;
+};
+
+class UniverseStartsWithoutSeedingErrors : public WorldLifecycle,
+                                           public ::testing::WithParamInterface<UniverseStart> {};
+
+// Seed 123 plans a station beside the centre of the sector at the world's origin, where the new station itself first
+// stands.
+TEST_P(UniverseStartsWithoutSeedingErrors, NoStationIsPlacedOnAnother) {
+    const UniverseStart& start = GetParam();
+    auto data = std::make_shared<UniverseScenarioData>();
+    data->scenarioInfo =
+        Resources::Load<ScenarioInfo>(std::string("Prefabs/WorldData/ScenarioInfos/") + start.scenario);
+    data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer");
+    data->PilotName = "Player";
+    ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo);
+    if (start.maxConnections > 0) {
+        data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
+        data->SeedSettings->worldGeneratorSettings->SetMaxConnections(start.maxConnections);
+    }
+    WorldBase::LoadData = data;
+    Random::Shared().Seed(start.seed);
+    Scenes::Load(start.scene);
+    const Ref<WorldBase> world = waitForWorld(start.scene);
+    ASSERT_TRUE(world && world->HasInitialised());
+    EXPECT_GT(EngineWQD::GetInstance()->GetStations().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreparedAndGenerated, UniverseStartsWithoutSeedingErrors,
+                         ::testing::Values(UniverseStart{"MeridianWorld", "Meridian", 5000},
+                                           UniverseStart{"MeridianWorld", "Meridian", 123},
+                                           UniverseStart{"ShatteredWorld", "Shattered", 5000},
+                                           UniverseStart{"UniverseWorld", "Universe", 5000, 5}));
 
 } // namespace
 
