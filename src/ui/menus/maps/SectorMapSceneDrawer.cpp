@@ -18,6 +18,7 @@
 #include "ui/menus/maps/SectorMapItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gatewake {
 
@@ -25,6 +26,13 @@ GATEWAKE_COMPONENT(SectorMapSceneDrawer);
 GATEWAKE_COMPONENT(SectorMapSceneDrawerRefresh);
 
 namespace {
+
+/// A unit far out beyond the sector's gates lies past the edge of the map, where no one could scroll to it.
+bool liesOnMap(const SectorMap& map, const Unit& unit) {
+    const Vec3 onMap = map.ConvertWorldToScreen(unit.GetTransform().GetPosition());
+    const double edge = map.GetMapWorldRadius() * map.WorldToScreenConversion;
+    return std::abs(onMap.x) <= edge && std::abs(onMap.y) <= edge;
+}
 
 bool isScannedByHud(const EngineWQD& engine, const Unit& unit) {
     const Ref<HudScreenUI> hud = engine.GetHud().As<HudScreenUI>();
@@ -123,8 +131,9 @@ bool SectorMapSceneDrawer::ShouldShowUnitSprite(const SectorMapUnitItem& unitIte
     const Ref<Unit> unit = unitItem.Unit;
     if (!unit || !ShowWidgetForUnit(unit.Get()))
         return false;
-    return UnitExtensions::HasSameRootUnitAsPlayer(*unit) ||
-           (SectorMap && SectorMap->ShowUnitAtCurrentZoomLevel(*unit));
+    if (UnitExtensions::HasSameRootUnitAsPlayer(*unit))
+        return true;
+    return SectorMap && SectorMap->ShowUnitAtCurrentZoomLevel(*unit) && liesOnMap(*SectorMap, *unit);
 }
 
 bool SectorMapSceneDrawer::ShouldShowUnitLabel(const SectorMapUnitItem& unitItem) const {
