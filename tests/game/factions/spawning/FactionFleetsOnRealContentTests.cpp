@@ -1,4 +1,4 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/NineSectorUniverse.h"
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
@@ -27,28 +27,7 @@ namespace gatewake {
 namespace {
 
 /// The fleets that a nine-sector open universe of the game's content starts with.
-class FactionFleetsOnRealContent : public WorldLifecycle {
-protected:
-    void SetUp() override {
-        WorldLifecycle::SetUp();
-        auto data = std::make_shared<UniverseScenarioData>();
-        data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
-        data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer");
-        data->PilotName = "Player";
-        data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
-        ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo && data->SeedSettings);
-        data->SeedSettings->worldGeneratorSettings->SetMinNumScenes(9);
-        data->SeedSettings->worldGeneratorSettings->SetMaxNumScenes(9);
-        WorldBase::LoadData = data;
-        Scenes::Load("UniverseWorld");
-        world = waitForWorld("UniverseWorld");
-        ASSERT_TRUE(world && world->HasInitialised());
-        engine = EngineWQD::GetInstance();
-    }
-
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
-};
+using FactionFleetsOnRealContent = NineSectorUniverse;
 
 TEST_F(FactionFleetsOnRealContent, CompaniesFindDealersInReachAndStartWithOverAHundredShips) {
     int ships = 0;

@@ -1,4 +1,4 @@
-#include "game/engine/WorldLifecycle.h"
+#include "game/engine/NineSectorUniverse.h"
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
@@ -23,28 +23,7 @@ namespace gatewake {
 namespace {
 
 /// An open universe of nine sectors started on the game's content as the set-up starts one.
-class SeededUniverseOnRealContent : public WorldLifecycle {
-protected:
-    void SetUp() override {
-        WorldLifecycle::SetUp();
-        auto data = std::make_shared<UniverseScenarioData>();
-        data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
-        data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer");
-        data->PilotName = "Player";
-        data->SeedSettings = controller->gameSettings->DefaultWorldSeedSettings;
-        ASSERT_TRUE(data->scenarioInfo && data->GameTypeInfo && data->SeedSettings);
-        data->SeedSettings->worldGeneratorSettings->SetMinNumScenes(9);
-        data->SeedSettings->worldGeneratorSettings->SetMaxNumScenes(9);
-        WorldBase::LoadData = data;
-        Scenes::Load("UniverseWorld");
-        world = waitForWorld("UniverseWorld");
-        ASSERT_TRUE(world && world->HasInitialised());
-        engine = EngineWQD::GetInstance();
-    }
-
-    Ref<WorldBase> world;
-    Ref<EngineWQD> engine;
-};
+using SeededUniverseOnRealContent = NineSectorUniverse;
 
 TEST_F(SeededUniverseOnRealContent, StationsFactionsAndStartsAreSeededAsANewGameNeedsThem) {
     ASSERT_EQ(engine->GetSectors().size(), 9u);
