@@ -113,6 +113,7 @@ void SectorMapUnitItem::Describe(Fields& fields) {
     SectorMapItem::Describe(fields);
     fields("Unit", Unit, Optional);
     fields("UnitNameLabel", UnitNameLabel, Optional);
+    fields("AttitudeMark", AttitudeMark, Optional);
     fields("UpdateImageSpriteEnabled", UpdateImageSpriteEnabled);
 }
 
@@ -132,19 +133,29 @@ void SectorMapUnitItem::Refresh() {
         }
         const UnitType type = Unit->GetUnitType();
         const bool byAttitude = type == UnitType::Ship || type == UnitType::Station;
+        const Color color =
+            byAttitude ? engine->GetFactionHostilityColor(Unit->GetFaction().Get(), engine->GetLocalFaction().Get())
+                       : Color::White;
         if (Image)
-            GraphicExtensions::SetColor(*Image, byAttitude
-                                                    ? engine->GetFactionHostilityColor(Unit->GetFaction().Get(),
-                                                                                       engine->GetLocalFaction().Get())
-                                                    : Color::White);
+            GraphicExtensions::SetColor(*Image, color);
+        if (AttitudeMark) {
+            AttitudeMark->GetGameObject().SetActive(byAttitude);
+            GraphicExtensions::SetColor(*AttitudeMark, color);
+        }
     }
     minDrawSize = SectorMap && Unit->IsPlayerCurrentUnitOrRoot() ? SectorMap->MinPlayerUnitDrawSize : 0;
 }
 
 void SectorMapUnitItem::OnReposition() {
     SectorMapItem::OnReposition();
-    if (UnitNameLabel && Unit)
-        UnitNameLabel->GetGameObject().SetActive(ShowLabel);
+    if (!UnitNameLabel || !Unit)
+        return;
+    UnitNameLabel->GetGameObject().SetActive(ShowLabel);
+    // The name hangs just under the picture, whose size follows the zoom, so that it never lies across it.
+    const Ref<Widget> picture = Image ? Image->GetComponent<Widget>() : nullptr;
+    const Ref<Widget> label = UnitNameLabel->GetComponent<Widget>();
+    if (ShowLabel && picture && label)
+        label->GetTransform().SetLocalPosition({0, -(picture->Size.y + label->Size.y) / 2 - LabelGap, 0});
 }
 
 std::optional<Vec2> SectorMapUnitItem::GetSize() const {

@@ -83,6 +83,9 @@ class SectorMapUnitItem : public SectorMapItem {
 public:
     Ref<gatewake::Unit> Unit;
     Ref<Label> UnitNameLabel;
+    /// A mark of a fixed size in the picture's attitude colour, for ships and stations: it tells whose a unit is at a
+    /// zoom that leaves its picture too small to make out. None in a template that has no such mark.
+    Ref<Graphic> AttitudeMark;
     bool UpdateImageSpriteEnabled = true;
     /// Decided every frame by the drawer.
     bool ShowLabel = false;
@@ -98,6 +101,10 @@ public:
     bool ShouldShowSprite() const override;
     /// "To {sector}" or "Wormhole" for a gate, the friendly name for anything else.
     virtual std::string GetLabel() const;
+
+private:
+    /// Map units between the picture's lower edge and the name.
+    static constexpr double LabelGap = 2;
 };
 
 } // namespace gatewake

@@ -30,10 +30,12 @@
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/GraphicExtensions.h"
 #include "ui/menus/MenuNavigation.h"
+#include "ui/menus/maps/MapLabelLayout.h"
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorIcons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -310,6 +312,7 @@ void UniverseMapUI::autoSelectItem() {
 
 void UniverseMapUI::PopulateSceneItems() {
     sectorConnections.clear();
+    linkLines.clear();
     items.clear();
     if (ItemHolder)
         VarnObjectHelper::DestroyChildren(ItemHolder->GetGameObject(), true);
@@ -319,6 +322,7 @@ void UniverseMapUI::PopulateSceneItems() {
     updateWorldCenter();
     createSceneConnections();
     createSceneItems();
+    layOutNames();
     updateItemHolderSize();
 }
 
@@ -386,6 +390,8 @@ void UniverseMapUI::createSceneConnections() {
             const double length = toDiscovered ? (end - start).Length() : SceneConnectionStubLength;
             const float width = onPath ? WaypointSceneConnectionWidthScale : SceneConnectionWidthScale;
             setSize(*link, {std::round(length), std::round(width)});
+            const Vec2 from2{start.x, start.y};
+            linkLines.emplace_back(from2, from2 + Vec2(std::cos(angle), std::sin(angle)) * std::round(length));
         }
     }
 }
@@ -438,6 +444,65 @@ void UniverseMapUI::createSceneItems() {
         if (item->Sprite)
             GraphicExtensions::SetColor(*item->Sprite, getSceneColor(*sector));
         items.push_back(item);
+    }
+}
+
+namespace {
+
+/// The box of a node's part, in the holder, when the part is there at all.
+std::optional<MapLabelLayout::Box> partBox(const Vec3& node, const Component* part) {
+    const Ref<Widget> widget = part ? part->GetComponent<Widget>() : nullptr;
+    if (!widget)
+        return std::nullopt;
+    const Vec3 at = node + widget->GetTransform().GetLocalPosition();
+    return MapLabelLayout::Box{{at.x, at.y}, widget->Size};
+}
+
+} // namespace
+
+void UniverseMapUI::layOutNames() {
+    MapLabelLayout layout;
+    for (const Ref<UniverseMapItemUI>& item : items) {
+        const Vec3 node = item->GetTransform().GetLocalPosition();
+        // The waypoint marks show seldom and are small: a name beside the node stands clear of them instead.
+        for (const Component* part : {static_cast<const Component*>(item->Sprite.Get()),
+                                      static_cast<const Component*>(item->SectorDisplayIcons.Get())})
+            if (const std::optional<MapLabelLayout::Box> box = partBox(node, part))
+                layout.AddMark(*box);
+    }
+    for (const auto& [from, to] : linkLines)
+        layout.AddLine(from, to, std::max(SceneConnectionWidthScale, WaypointSceneConnectionWidthScale));
+
+    for (const Ref<UniverseMapItemUI>& item : items) {
+        const Ref<Label> name = item->NameLabel;
+        const Ref<Widget> widget = name ? name->GetComponent<Widget>() : nullptr;
+        if (!widget)
+            continue;
+        // A name is as wide as its text, up to the width its template gives it, so that it can stand beside the node
+        // as well as under it.
+        const Vec2 size{std::min(widget->Size.x, name->MeasurePreferred(-1, 1).x + NamePadding), widget->Size.y};
+        widget->Size = size;
+        const Vec3 node = item->GetTransform().GetLocalPosition();
+        const std::optional<MapLabelLayout::Box> dot = partBox(node, item->Sprite.Get());
+        const std::optional<MapLabelLayout::Box> icons = partBox(node, item->SectorDisplayIcons.Get());
+        const std::optional<MapLabelLayout::Box> paths = partBox(node, item->SectorPathIconsDisplay.Get());
+        const double left = (dot ? dot->size.x / 2 : 0) + NamePadding + size.x / 2;
+        const double right =
+            std::max(left, (paths ? paths->centre.x - node.x + paths->size.x / 2 : 0) + NamePadding + size.x / 2);
+        // Above the node a name clears the marks of what the sector holds.
+        const double above =
+            icons ? icons->centre.y - node.y + icons->size.y / 2 + NamePadding + size.y / 2 : -DefaultLabelOffset.y;
+        const double below = DefaultLabelOffset.y;
+        const std::array<Vec2, 6> offsets{
+            Vec2{DefaultLabelOffset.x, below},
+            Vec2{right, 0},
+            Vec2{-left, 0},
+            Vec2{0, above},
+            Vec2{right, below},
+            Vec2{-left, below},
+        };
+        const Vec2 offset = layout.Place({node.x, node.y}, size, offsets);
+        name->GetTransform().SetLocalPosition({offset.x, offset.y, 0});
     }
 }
 

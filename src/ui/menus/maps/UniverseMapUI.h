@@ -6,6 +6,7 @@
 #include "ui/framework/EngineScreenUI.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
@@ -115,6 +116,8 @@ protected:
 private:
     /// Frames for which a centring is given again while the view's range catches up with a rebuilt map.
     static constexpr int PendingCentreFrames = 3;
+    /// The room a sector's name keeps round its text and from the node's picture.
+    static constexpr double NamePadding = 4;
 
     void applyPendingCentre();
 
@@ -125,6 +128,8 @@ private:
     void updateWorldCenter();
     void createSceneConnections();
     void createSceneItems();
+    /// Moves each sector's name to the place beside its node where it lies across the fewest links, nodes and names.
+    void layOutNames();
     void updateItemHolderSize();
     void applyItemHolderSize();
     bool showSceneConnectionForGate(const Unit& gate) const;
@@ -139,6 +144,8 @@ private:
     Ref<UniverseMapItemUI> playerUniverseMapItem;
     /// Emptied with the map; the links live only as children of the holder.
     std::vector<Ref<GameObject>> sectorConnections;
+    /// Where each link runs in the holder, start and end, for the names to keep clear of.
+    std::vector<std::pair<Vec2, Vec2>> linkLines;
     /// The holder's size that the nodes and the gutter ask for; the view may make it larger.
     Vec2 nodesExtent;
     std::optional<Vec3> pendingCentre;

@@ -20,6 +20,7 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/GraphicExtensions.h"
 #include "ui/framework/widgets/RepeatableButton.h"
 #include "ui/menus/maps/SectorIcons.h"
 #include "ui/menus/maps/SectorMap.h"
@@ -29,7 +30,9 @@
 #include "ui/menus/maps/SectorMapZoomer.h"
 #include "ui/menus/maps/UniverseMapUI.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
@@ -109,6 +112,44 @@ TEST_F(MapScreens, TheSectorMapDrawsItsGridThenTheUnitsWithThePlayersShipNeverTo
     EXPECT_GE(ownSize.x, map.MinPlayerUnitDrawSize);
     EXPECT_GE(ownSize.y, map.MinPlayerUnitDrawSize);
     EXPECT_TRUE(screen->CenterOnPlayerButton->Interactable);
+}
+
+TEST_F(MapScreens, ShipsAndStationsCarryAMarkInTheirAttitudeColourAndAGateIsNamedUnderItsPictureAtEveryZoom) {
+    const Ref<Unit> gate = unitNamed("NearGate");
+    // A known gate is on the scanner at any distance once it has scanned again.
+    discovery().DiscoverUnit(gate.Get(), false);
+    RunFrames(120);
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    const Faction* local = player->GetFaction().Get();
+    const std::vector<std::pair<Ref<Unit>, Color>> marked{
+        {player, engine->OwnedColor},
+        {hostile, engine->HostilityColor},
+        {station, engine->GetFactionHostilityColor(station->GetFaction().Get(), local)},
+    };
+    for (const auto& [unit, color] : marked) {
+        const Ref<SectorMapUnitItem> item = itemOf(map, *unit);
+        ASSERT_TRUE(item && item->AttitudeMark) << unit->GetGameObject().GetName();
+        EXPECT_TRUE(item->AttitudeMark->GetGameObject().IsActiveSelf()) << unit->GetGameObject().GetName();
+        EXPECT_EQ(GraphicExtensions::GetColor(*item->AttitudeMark), color) << unit->GetGameObject().GetName();
+        EXPECT_EQ(GraphicExtensions::GetColor(*item->Image), color) << unit->GetGameObject().GetName();
+    }
+    EXPECT_NE(engine->OwnedColor, engine->HostilityColor);
+
+    const Ref<SectorMapUnitItem> gateItem = itemOf(map, *gate);
+    ASSERT_TRUE(gateItem);
+    EXPECT_FALSE(gateItem->AttitudeMark->GetGameObject().IsActiveSelf()) << "a gate belongs to no one";
+    for (const float zoom : {screen->Zoomer->MinZoom, screen->Zoomer->MaxZoom}) {
+        screen->Zoomer->SetZoomLevel(zoom);
+        RunFrames(2);
+        ASSERT_TRUE(gateItem->UnitNameLabel->GetGameObject().IsActiveSelf()) << "zoom " << zoom;
+        EXPECT_EQ(gateItem->UnitNameLabel->Text, UnitExtensions::GetFriendlyName(*gate, false));
+        const Widget& label = *gateItem->UnitNameLabel->GetComponent<Widget>();
+        const Widget& picture = *gateItem->Image->GetComponent<Widget>();
+        EXPECT_LE(label.GetTransform().GetLocalPosition().y + label.Size.y / 2, -picture.Size.y / 2)
+            << "the name lies across the gate's picture at zoom " << zoom;
+    }
 }
 
 TEST_F(MapScreens, TheMapOfAnotherSectorShowsItsGridOnlyAndCannotCentreOnThePlayer) {
@@ -395,6 +436,31 @@ TEST_F(MapScreens, TheUniverseMapCentresOnTheMiddleOfItsSectorsAndSizesItsHolder
     const double k = map->ScenePositionScaleFactor;
     EXPECT_NEAR(holder.x, 2000 * k + 2 * map->GutterSize, 1e-6);
     EXPECT_NEAR(holder.y, 1000 * k + 2 * map->GutterSize, 1e-6);
+}
+
+TEST_F(MapScreens, ASectorsNameMovesBesideItsNodeOffALinkThatRunsUnderItAndTakesOnlyTheRoomOfItsText) {
+    const Ref<Sector> near = sectorNamed("Near");
+    const Ref<Sector> far = sectorNamed("Far");
+    // Far straight below Near: the link leaves Near downward, through the place under it, and reaches Far from above.
+    near->MapPosition = {0, 0, 0};
+    far->MapPosition = {0, 0, -250};
+    for (const Ref<Sector>& sector : {near, far})
+        discovery().DiscoverSector(*sector);
+    for (const std::string_view gate : {"NearGate", "FarGate"})
+        discovery().DiscoverUnit(unitNamed(gate).Get(), false);
+    const Ref<UniverseMapUI> map = openUniverseMap();
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->GetItems().size(), 2u);
+    const Label& nearName = *map->GetItems()[0]->NameLabel;
+    const Label& farName = *map->GetItems()[1]->NameLabel;
+    ASSERT_EQ(nearName.Text, "Near");
+
+    const Vec3 nearAt = nearName.GetTransform().GetLocalPosition();
+    const double nearWidth = nearName.GetComponent<Widget>()->Size.x;
+    EXPECT_GT(std::abs(nearAt.x) - nearWidth / 2, map->SceneConnectionWidthScale / 2) << "Near's name lies on the link";
+    EXPECT_THAT(farName.GetTransform().GetLocalPosition(), IsNear(map->DefaultLabelOffset, 1e-9))
+        << "nothing lies under Far, so its name stays there";
+    EXPECT_LT(nearWidth, 100) << "a short name keeps the template's whole width";
 }
 
 TEST_F(MapScreens, AUniverseMapSmallerThanItsViewFillsItWithThePlayersSectorInTheMiddle) {
