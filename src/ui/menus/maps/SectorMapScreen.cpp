@@ -6,6 +6,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
@@ -30,6 +31,7 @@ void SectorMapScreen::Describe(Fields& fields) {
     fields("Zoomer", Zoomer);
     fields("SceneNameLabel", SceneNameLabel, Optional);
     fields("CenterOnPlayerButton", CenterOnPlayerButton, Optional);
+    fields("InactiveSectorNote", InactiveSectorNote, Optional);
 }
 
 void SectorMapScreen::SetSector(gatewake::Sector* value) {
@@ -74,6 +76,9 @@ void SectorMapScreen::refresh() {
         SceneDrawer->Refresh();
     if (CanCenterOnLocalUnit() && SectorMap)
         SectorMap->CenterOnLocalUnit();
+    else if (SectorMap)
+        // Without the player's ship in it, a sector is seen from its middle, where its grid lines cross.
+        SectorMap->SetMapAreaPosition({});
 }
 
 void SectorMapScreen::update() {
@@ -87,6 +92,8 @@ void SectorMapScreen::update() {
     }
     if (CenterOnPlayerButton)
         CenterOnPlayerButton->Interactable = CanCenterOnLocalUnit();
+    if (InactiveSectorNote)
+        InactiveSectorNote->SetActive(engine && sector && sector != engine->GetActiveSector());
 }
 
 } // namespace gatewake

@@ -5,6 +5,7 @@
 namespace gatewake {
 
 class Button;
+class GameObject;
 class Label;
 class Sector;
 class SectorMap;
@@ -20,6 +21,9 @@ public:
     /// May be absent.
     Ref<Label> SceneNameLabel;
     Ref<Button> CenterOnPlayerButton;
+    /// Says why the map of a sector other than the one being played shows nothing but its grid; shown only then.
+    /// May be absent.
+    Ref<GameObject> InactiveSectorNote;
 
     void Describe(Fields& fields) override;
 

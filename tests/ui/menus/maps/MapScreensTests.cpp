@@ -112,6 +112,7 @@ TEST_F(MapScreens, TheSectorMapDrawsItsGridThenTheUnitsWithThePlayersShipNeverTo
     EXPECT_GE(ownSize.x, map.MinPlayerUnitDrawSize);
     EXPECT_GE(ownSize.y, map.MinPlayerUnitDrawSize);
     EXPECT_TRUE(screen->CenterOnPlayerButton->Interactable);
+    EXPECT_FALSE(screen->InactiveSectorNote->IsActiveSelf());
 }
 
 TEST_F(MapScreens, ShipsAndStationsCarryAMarkInTheirAttitudeColourAndAGateIsNamedUnderItsPictureAtEveryZoom) {
@@ -161,6 +162,10 @@ TEST_F(MapScreens, TheMapOfAnotherSectorShowsItsGridOnlyAndCannotCentreOnThePlay
     RunFrames(2);
     EXPECT_EQ(screen->SceneNameLabel->Text, "Sector Map - Far");
     EXPECT_FALSE(screen->CenterOnPlayerButton->Interactable);
+    ASSERT_TRUE(screen->InactiveSectorNote);
+    EXPECT_TRUE(screen->InactiveSectorNote->IsActiveSelf()) << "an empty map says why it is empty";
+    EXPECT_THAT(screen->SectorMap->GetViewWorldPosition(), IsNear(far->GetTransform().GetPosition(), 1.0))
+        << "a sector without the player's ship is seen from its middle";
     ASSERT_FALSE(screen->SectorMap->GetItems().empty());
     for (const Ref<SectorMapItem>& item : screen->SectorMap->GetItems())
         EXPECT_TRUE(item.As<SectorMapGridLineItem>()) << "an item other than the grid on another sector's map";
