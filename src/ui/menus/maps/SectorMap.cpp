@@ -17,6 +17,8 @@
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorMapItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <typeindex>
 
 namespace gatewake {
@@ -71,7 +73,15 @@ float SectorMap::GetMapWorldRadius() const {
 void SectorMap::UpdateMapSize() {
     if (!MapAreaTransform)
         return;
-    const double side = 2.0 * GetMapWorldRadius() * WorldToScreenConversion;
+    // The player's own ship may have flown out past the map's edge; the area then reaches out to it, so that it can
+    // still be brought to the middle of the view.
+    double reach = GetMapWorldRadius();
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (const Ref<Unit> own = engine ? engine->GetLocalUnit() : nullptr; own && sector && own->GetSector() == sector) {
+        const Vec3 offset = own->GetTransform().GetPosition() - sector->GetTransform().GetPosition();
+        reach = std::max({reach, std::abs(offset.x), std::abs(offset.z)});
+    }
+    const double side = 2.0 * reach * WorldToScreenConversion;
     // The view pans the area only within the area's size, so the area reaches half a view past the sector on
     // every side: any point of the sector, the player's ship above all, can then be brought to the middle of the
     // view, also zoomed so far out that the whole sector is smaller than the view.

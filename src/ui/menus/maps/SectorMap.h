@@ -52,7 +52,7 @@ public:
     /// The world's gate distance times `MapAreaBorderPercent`, in world units.
     float GetMapWorldRadius() const;
     /// Twice the radius at the present zoom, and a view's width and height more, so that every point of the sector
-    /// can lie in the middle of the view.
+    /// can lie in the middle of the view; farther out when the player's ship lies beyond the radius.
     void UpdateMapSize();
     /// The world position under the map area's offset; the zoomer keeps it in view across a change of zoom.
     Vec3 GetViewWorldPosition() const;

@@ -276,6 +276,27 @@ TEST_F(MapScreens, ZoomedFullyOutTheMapStillFillsItsViewAndCentresOnThePlayersSh
     EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0));
 }
 
+TEST_F(MapScreens, APlayersShipFlownOutPastTheMapsEdgeIsStillBroughtToTheMiddleOfTheView) {
+    Time::SetScale(0);
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    const double radius = map.GetMapWorldRadius();
+    player->GetTransform().SetPosition(player->GetSector()->GetTransform().GetPosition() +
+                                       Vec3(0.5 * radius, 0, -1.5 * radius));
+    screen->Refresh();
+    RunFrames(4);
+    const Ref<SectorMapUnitItem> own = itemOf(map, *player);
+    ASSERT_TRUE(own);
+    const Rect view = map.MapScrollRect->GetWidget().GetScreenRect();
+    for (const float zoom : {screen->Zoomer->MinZoom, screen->Zoomer->MaxZoom}) {
+        screen->Zoomer->SetZoomLevel(zoom);
+        screen->CenterOnPlayerButton->Clicked.Raise(MouseButton::Left);
+        RunFrames(4);
+        EXPECT_THAT(pictureAt(*own), IsNear(view.Centre(), 2.0)) << "zoom " << zoom;
+    }
+}
+
 TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
