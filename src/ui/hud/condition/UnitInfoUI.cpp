@@ -6,6 +6,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/condition/UnitConstructionControllerUI.h"
 #include "ui/hud/condition/UnitInfoHelper.h"
 #include "ui/hud/condition/UnitPathIconsDisplay.h"
+#include "ui/menus/maps/SectorIcons.h"
 
 namespace gatewake {
 
@@ -40,6 +42,7 @@ void show(const Ref<Label>& label, bool visible) {
 
 void UnitInfoUI::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields("SectorDisplayIcons", SectorDisplayIcons, Optional);
     fields("BountyIcon", BountyIcon, Optional);
     fields("UnitConstructionController", UnitConstructionController, Optional);
     fields("UnitPathIconsDisplay", UnitPathIconsDisplay, Optional);
@@ -115,8 +118,14 @@ void UnitInfoUI::drawStatic() {
     show(JumpGateNameLabel, isGate);
     show(NameLabel, !isGate);
     drawName();
-    // TODO(station): show the destination sector's icons of a discovered gate
-    // (UnitInfoHelper::GetForeignUnitDiscoveredTargetSector) once the sector display icons exist.
+    if (SectorDisplayIcons) {
+        const Ref<Sector> destination = UnitInfoHelper::GetForeignUnitDiscoveredTargetSector(unit);
+        show(Ref<GameObject>(&SectorDisplayIcons->GetGameObject()), static_cast<bool>(destination));
+        if (destination) {
+            SectorDisplayIcons->SetSector(destination.Get());
+            SectorDisplayIcons->Refresh();
+        }
+    }
 
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     const Ref<UnitComponentHolder> holder = unit.GetComponents();

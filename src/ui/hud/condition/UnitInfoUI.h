@@ -9,6 +9,7 @@ namespace gatewake {
 class EngineWQD;
 class Faction;
 class Label;
+class SectorDisplayIcons;
 class Unit;
 class UnitConstructionControllerUI;
 class UnitPathIconsDisplay;
@@ -17,7 +18,8 @@ class UnitPathIconsDisplay;
 /// construction progress, distance and speed.
 class UnitInfoUI : public Component {
 public:
-    // TODO(station): the destination sector's icons of a jump gate, once the sector display icons exist.
+    /// The icons of a jump gate's destination sector, once the local faction has discovered it.
+    Ref<gatewake::SectorDisplayIcons> SectorDisplayIcons;
     Ref<GameObject> BountyIcon;
     Ref<UnitConstructionControllerUI> UnitConstructionController;
     Ref<gatewake::UnitPathIconsDisplay> UnitPathIconsDisplay;

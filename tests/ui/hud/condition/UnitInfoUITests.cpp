@@ -1,8 +1,13 @@
 #include "ui/hud/targeting/TargetingWorld.h"
 
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/navigation/JumpGate.h"
+#include "game/universe/sectors/Sector.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/hud/condition/UnitConstructionControllerUI.h"
+#include "ui/menus/maps/SectorIcons.h"
 
 namespace gatewake {
 
@@ -60,6 +65,29 @@ TEST_F(UnitInfo, AUnitUnderConstructionShowsItsProgressInWholePercent) {
     holder.IsUnderConstruction = false;
     RunFrames(1);
     EXPECT_FALSE(build.Root->IsActiveSelf());
+}
+
+TEST_F(UnitInfo, AGateShowsTheIconsOfItsDestinationOnlyOnceThatSectorIsFound) {
+    const Ref<Unit> gate = unitNamed("NearGate");
+    const Ref<Sector> far = gate->GetJumpGateComponent()->GetActualTargetSector();
+    ASSERT_TRUE(far);
+    SectorDisplayIcons& icons = *panel().SectorDisplayIcons;
+
+    hud->SetCurrentTarget(gate.Get());
+    RunFrames(1);
+    EXPECT_FALSE(icons.GetGameObject().IsActiveSelf()) << "the far side is not known yet";
+
+    player->GetFaction()->GetDiscovery()->DiscoverSector(*far);
+    hud->SetCurrentTarget(nullptr);
+    hud->SetCurrentTarget(gate.Get());
+    RunFrames(1);
+    EXPECT_TRUE(icons.GetGameObject().IsActiveSelf());
+    EXPECT_EQ(icons.GetSector(), far);
+    EXPECT_FALSE(icons.PlanetImage->GetGameObject().IsActiveSelf()) << "the far side holds no planet";
+
+    hud->SetCurrentTarget(station.Get());
+    RunFrames(1);
+    EXPECT_FALSE(icons.GetGameObject().IsActiveSelf()) << "a station leads nowhere";
 }
 
 } // namespace gatewake
