@@ -9,6 +9,7 @@
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/UIScreenScaler.h"
 #include "ui/hud/QuickMsgDisplay.h"
+#include "ui/menus/PauseMenuUI.h"
 
 namespace gatewake {
 
@@ -103,9 +104,19 @@ Routine UIRoot::preloadMessageBox() {
 }
 
 Routine UIRoot::preloadPauseMenu() {
-    // TODO(menus): the same load-only request for PauseMenuUI ("paused_scene"), whose screen object is deactivated
-    // one frame later, once the pause menu exists.
-    co_return;
+    // A root without a pause menu, such as one on a scene of its own, has nothing to preload.
+    if (!screenNavigator || !screenNavigator->GetSceneName(typeid(PauseMenuUI)))
+        co_return;
+    const auto request = loadOnlyRequest(typeid(PauseMenuUI));
+    screenNavigator->LoadAndNavigateToScreen(request, true);
+    co_await NextFrame();
+    const Ref<PauseMenuUI> pauseMenu = request->ResultConcrete<PauseMenuUI>();
+    if (!pauseMenu)
+        co_return;
+    // Like the box, the hidden menu must not stay the root of the stack it found empty.
+    if (pauseMenu->IsInNavigationStack())
+        screenNavigator->RemoveFromNavigationStack(*pauseMenu);
+    pauseMenu->GetGameObject().SetActive(false);
 }
 
 Routine UIRoot::loadAndShowMessageBox(ShowMessageArgs args, MessageBoxDismissedHandler callback) {

@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/UIScreenNavigator.h"
 #include "ui/menus/PauseMenuUI.h"
 
 namespace gatewake {
@@ -21,6 +23,19 @@ protected:
         return menu;
     }
 };
+
+TEST(PauseMenuPreload, TheGameLoadsTheMenuHiddenAtStartAndOutOfTheStack) {
+    MountContent();
+    SpawnYaml("GameControllerInstantiator: {GameContollerPrefab: /Prefabs/GameController}");
+    RunFrames(3);
+    const Ref<UIRoot> root = UIRoot::GetInstance();
+    ASSERT_TRUE(root && root->screenNavigator);
+    const Ref<PauseMenuUI> loaded = root->screenNavigator->GetLoadedScreen<PauseMenuUI>();
+    ASSERT_TRUE(loaded) << "the menu is loaded before it is first asked for";
+    EXPECT_FALSE(loaded->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(loaded->IsInNavigationStack());
+    EXPECT_EQ(Time::GetScale(), 1) << "loading it pauses nothing";
+}
 
 TEST_F(PauseMenu_, ItPausesAndResumingRestoresWhatItFound) {
     Time::SetScale(2);
