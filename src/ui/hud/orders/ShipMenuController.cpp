@@ -123,11 +123,11 @@ void ShipMenuController::ComponentsButtonClick() {
 }
 
 void ShipMenuController::PassengersButtonClick() {
-    // TODO(station): ShowPassengerInfoScreen for the player's ship, with no dock.
+    // TODO(station): ShowPassengerInfoScreen for the player's ship, with no dock, once the passengers screen exists.
 }
 
 void ShipMenuController::ShipInfoButtonClick() {
-    // TODO(station): ShowUnitInfoScreen for the player's ship.
+    // TODO(station): ShowUnitInfoScreen for the player's ship, once the unit information screen exists.
 }
 
 void ShipMenuController::UnitOrdersButtonClick() {

@@ -54,7 +54,7 @@ void TargetInGameMenu::ScanTargetButtonOnClick() {
     if (!CanScan(current.Get()) || !player)
         return;
     engine->OnShipScanned(*current, *player);
-    // TODO(station): ShowShipScanScreen for the target.
+    // TODO(station): ShowShipScanScreen for the target, once the ship scan screen exists.
 }
 
 void TargetInGameMenu::CargoTransferButtonClick() {
@@ -63,7 +63,8 @@ void TargetInGameMenu::CargoTransferButtonClick() {
     const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
     if (!player || !current || !WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get()))
         return;
-    // TODO(station): ShowCargoTransferScreen between the player's ship and the target.
+    // TODO(station): ShowCargoTransferScreen between the player's ship and the target, once the cargo transfer screen
+    // exists.
 }
 
 } // namespace gatewake
