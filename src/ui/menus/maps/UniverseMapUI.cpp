@@ -21,6 +21,7 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Theme.h"
@@ -458,6 +459,16 @@ std::optional<MapLabelLayout::Box> partBox(const Vec3& node, const Component* pa
     return MapLabelLayout::Box{{at.x, at.y}, widget->Size};
 }
 
+/// The marks of what a sector holds, when it holds any of them.
+std::optional<MapLabelLayout::Box> iconsBox(const Vec3& node, const SectorDisplayIcons* icons) {
+    if (!icons)
+        return std::nullopt;
+    const bool anyShown = std::ranges::any_of(
+        std::array{icons->AsteroidIconImage.Get(), icons->PropertyImage.Get(), icons->PlanetImage.Get()},
+        [](const Image* icon) { return icon && icon->GetGameObject().IsActiveSelf(); });
+    return anyShown ? partBox(node, icons) : std::nullopt;
+}
+
 } // namespace
 
 void UniverseMapUI::layOutNames() {
@@ -465,9 +476,9 @@ void UniverseMapUI::layOutNames() {
     for (const Ref<UniverseMapItemUI>& item : items) {
         const Vec3 node = item->GetTransform().GetLocalPosition();
         // The waypoint marks show seldom and are small: a name beside the node stands clear of them instead.
-        for (const Component* part : {static_cast<const Component*>(item->Sprite.Get()),
-                                      static_cast<const Component*>(item->SectorDisplayIcons.Get())})
-            if (const std::optional<MapLabelLayout::Box> box = partBox(node, part))
+        for (const std::optional<MapLabelLayout::Box>& box :
+             {partBox(node, item->Sprite.Get()), iconsBox(node, item->SectorDisplayIcons.Get())})
+            if (box)
                 layout.AddMark(*box);
     }
     for (const auto& [from, to] : linkLines)
@@ -484,22 +495,19 @@ void UniverseMapUI::layOutNames() {
         widget->Size = size;
         const Vec3 node = item->GetTransform().GetLocalPosition();
         const std::optional<MapLabelLayout::Box> dot = partBox(node, item->Sprite.Get());
-        const std::optional<MapLabelLayout::Box> icons = partBox(node, item->SectorDisplayIcons.Get());
+        const std::optional<MapLabelLayout::Box> icons = iconsBox(node, item->SectorDisplayIcons.Get());
         const std::optional<MapLabelLayout::Box> paths = partBox(node, item->SectorPathIconsDisplay.Get());
         const double left = (dot ? dot->size.x / 2 : 0) + NamePadding + size.x / 2;
         const double right =
             std::max(left, (paths ? paths->centre.x - node.x + paths->size.x / 2 : 0) + NamePadding + size.x / 2);
-        // Above the node a name clears the marks of what the sector holds.
+        // Above the node a name clears the marks of what the sector holds; under it, it may also reach out to one side
+        // from the node's middle, off a link that leaves straight down.
         const double above =
             icons ? icons->centre.y - node.y + icons->size.y / 2 + NamePadding + size.y / 2 : -DefaultLabelOffset.y;
         const double below = DefaultLabelOffset.y;
         const std::array<Vec2, 6> offsets{
-            Vec2{DefaultLabelOffset.x, below},
-            Vec2{right, 0},
-            Vec2{-left, 0},
-            Vec2{0, above},
-            Vec2{right, below},
-            Vec2{-left, below},
+            Vec2{DefaultLabelOffset.x, below}, Vec2{right, 0},           Vec2{-left, 0}, Vec2{0, above},
+            Vec2{size.x / 2, below},           Vec2{-size.x / 2, below},
         };
         const Vec2 offset = layout.Place({node.x, node.y}, size, offsets);
         name->GetTransform().SetLocalPosition({offset.x, offset.y, 0});
