@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/SharedSeed.h"
 #include "platform/core/StaticReset.h"
 
 namespace gatewake {
@@ -21,6 +22,10 @@ constexpr double DoubleSteps = 9007199254740992.0;
 /// Shorter points are not turned into directions, which they would have only by rounding.
 constexpr double MinSqrLength = 1e-6;
 
+/// The game's source, once made, and the value it was last seeded with.
+const Random* sharedSource = nullptr;
+std::uint64_t sharedSeed = 0;
+
 const StaticReset reset{[] {
     Random::Shared().Seed(0);
     Random::Cosmetic().Seed(0);
@@ -28,8 +33,13 @@ const StaticReset reset{[] {
 
 } // namespace
 
+std::uint64_t SharedSeed() {
+    return sharedSeed;
+}
+
 Random& Random::Shared() {
     static Random shared;
+    sharedSource = &shared;
     return shared;
 }
 
@@ -40,6 +50,8 @@ Random& Random::Cosmetic() {
 
 void Random::Seed(std::uint64_t seed) {
     state = seed;
+    if (this == sharedSource)
+        sharedSeed = seed;
 }
 
 std::uint32_t Random::Bits() {

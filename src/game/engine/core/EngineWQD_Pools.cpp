@@ -69,7 +69,7 @@ Ref<DebrisSimple> EngineWQD::PlayPooledDebris(DebrisSimple& prefab, const Vec3& 
     if (!copy)
         return nullptr;
     Transform& transform = copy->GetTransform();
-    transform.SetRotation(Random::Shared().Rotation());
+    transform.SetRotation(Random::Cosmetic().Rotation());
     transform.SetPosition(position);
     // Debris flies on its own; it goes back below the pool when it is handed back.
     copy->SetParent(nullptr, Keep::WorldPose);

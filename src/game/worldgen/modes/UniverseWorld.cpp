@@ -19,6 +19,8 @@
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "game/worldgen/seeding/WorldSeeder.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SharedSeed.h"
 #include "platform/scene/Fields.h"
 
 #include <stdexcept>
@@ -31,6 +33,13 @@ namespace {
 
 std::string gameTypeName(const UniverseGameTypeInfo& info) {
     return info.GetGameObject().GetName();
+}
+
+/// The universe behind the menus flies its ships on the game's own source, every frame: drawn from where that source
+/// stands, a new universe would depend on the time spent on the set-up screens. It is made from the run's seed
+/// instead, so that one seed and the same choices give the same universe whatever came before.
+void seedNewUniverse() {
+    Random::Shared().Seed(SharedSeed());
 }
 
 } // namespace
@@ -87,6 +96,7 @@ void UniverseWorld::TrimTraderCargos() {
 
 void UniverseWorld::SeedWorldOnNewGame() {
     UniverseScenarioData& data = requireNewGameData(GetUniverseScenarioData());
+    seedNewUniverse();
     if (data.SeedSettings && Seeder)
         Seeder->SetSettings(data.SeedSettings.Get());
     WorldAdvanced::SeedWorldOnNewGame();
