@@ -15,6 +15,8 @@ public:
 
     /// A dock that is valid, not destroyed and finished.
     bool IsValid() const override;
+    /// Waits, as any objective, for a bay to come free; the player, whose autopilot it may be, is told why.
+    void OnControllerUnableToDockAtNavpoint(AIUnitController& controller, Unit& unit) override;
 
 protected:
     void update(float elapsedTime) override;

@@ -3,9 +3,14 @@
 #include "game/ai/objectives/AIActiveDockObjective.h"
 #include "game/ai/objectives/definitions/movement/DockObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
 #include "platform/scene/Lifetime.h"
+
+#include <string>
+#include <vector>
 
 namespace gatewake {
 namespace {
@@ -46,6 +51,51 @@ TEST_F(DockAt, AGroupAlreadySittingInTheDockCompletesWhileOneInSpaceWaitsForItsA
     ASSERT_TRUE(ship->GetComponents()->TryDockInHangar(station->GetComponents()->HangarComponent.Get()));
     ObjectiveUpdate::Run(*inSpace);
     EXPECT_FALSE(group->GetActiveObjective());
+}
+
+TEST_F(DockAt, ThePlayerIsToldOnceWhenTheAutopilotFindsEveryBayTakenAndAnAIShipIsNot) {
+    const Ref<HeadlessUIController> ui = GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
+    const Ref<Unit> station = addUnit(*stationClass, *home, {500, 0, 0});
+    addHangar(*station);
+    const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
+    const Ref<Unit> occupant = addUnit(*shipClass, *home);
+    occupant->GetComponents()->Init();
+    ASSERT_TRUE(occupant->GetComponents()->TryDockInUnit(station.Get()));
+
+    const Ref<Faction> faction = makeFaction("Pilots");
+    const auto flown = [&](const char* name) {
+        const Ref<Unit> ship = addUnit(*shipClass, *home);
+        ship->GetComponents()->Init();
+        const Ref<GameObject> brain = GameObject::Create(name, ship->GetGameObject());
+        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+        pilot->SetPerson(brain->AddComponent<Person>().Get());
+        pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
+        pilot->SetAIGroup(makeGroup(faction.Get(), *home).Get());
+        return pilot;
+    };
+    const Ref<AIUnitController> autopilot = flown("Autopilot");
+    const Ref<AIUnitController> trader = flown("Trader");
+    const Ref<GameObject> playerObject = GameObject::Create("Player");
+    const Ref<Person> person = playerObject->AddComponent<Person>();
+    person->SetEngine(engine.Get());
+    engine->SetLocalPlayer(playerObject->AddComponent<GamePlayer>());
+    person->SetCurrentUnit(autopilot->GetPilottedUnit().Get());
+    ASSERT_EQ(engine->GetPlayerUnit(), autopilot->GetPilottedUnit());
+
+    const Ref<DockObjective> definition = makeDefinition<DockObjective>();
+    definition->TargetDock = station;
+    const Ref<AIActiveDockObjective> players = start<AIActiveDockObjective>(*autopilot->GetAIGroup(), *definition);
+    const Ref<AIActiveDockObjective> traders = start<AIActiveDockObjective>(*trader->GetAIGroup(), *definition);
+    ui->GetHeadlessQuickMsg()->Messages.clear();
+    // The pilot tries again at every arrival while it waits: the player hears of it once.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        players->OnControllerUnableToDockAtNavpoint(*autopilot, *station);
+        traders->OnControllerUnableToDockAtNavpoint(*trader, *station);
+    }
+    EXPECT_TRUE(players->IsIdle());
+    EXPECT_TRUE(traders->IsIdle());
+    EXPECT_EQ(ui->GetHeadlessQuickMsg()->GetTexts(), std::vector<std::string>{"No available bays in hangar"});
+    UIController::SetInstance(nullptr);
 }
 
 TEST_F(DockAt, IsInvalidOnceTheDockIsGoneOrUnfinished) {
