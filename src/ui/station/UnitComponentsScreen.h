@@ -2,6 +2,7 @@
 
 #include "game/universe/components/bays/ComponentBay.h"
 #include "platform/core/Color.h"
+#include "platform/widgets/Theme.h"
 #include "ui/framework/EngineScreenUI.h"
 
 #include <string>
@@ -20,8 +21,8 @@ class Unit;
 /// for the selected bay the power switch, the ammunition change and the component's information.
 class UnitComponentsScreen : public EngineScreenUI<> {
 public:
-    static constexpr Color OnlineColor{0, 1, 0, 1};
-    static constexpr Color OfflineColor{1, 0, 0, 1};
+    static constexpr Color OnlineColor = Theme::Good;
+    static constexpr Color OfflineColor = Theme::Bad;
 
     Ref<ShipComponentsItemList> ItemList;
     /// The selected bay's panel; shown only while a bay is selected.

@@ -22,6 +22,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Theme.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeScreen.h"
@@ -485,7 +486,7 @@ void CargoTradeItemScreen::refreshFullTradePrices() {
             return;
         if (!price || !engine) {
             label->Text = std::string(NoPriceText);
-            label->color = Color::White;
+            label->color = Theme::Text;
             return;
         }
         label->Text = TextFormattingHelper::FormatCredits(*price, true);
@@ -514,8 +515,8 @@ void CargoTradeItemScreen::refreshBuySellButton() {
 void CargoTradeItemScreen::refreshQuantityAndCost() {
     const int change = GetPlayerQuantityChange();
     const Ref<EngineWQD> engine = GetEng();
-    const Color affordable = engine ? engine->GetGameSettings().AffordableColor : Color::Green;
-    const Color unaffordable = engine ? engine->GetGameSettings().UnaffordableColor : Color::Red;
+    const Color affordable = engine ? engine->GetGameSettings().AffordableColor : Theme::Good;
+    const Color unaffordable = engine ? engine->GetGameSettings().UnaffordableColor : Theme::Bad;
     if (QuantityLabel)
         QuantityLabel->Text = std::to_string(newPlayerQuantity);
     if (QuantityChangeLabel) {
@@ -553,7 +554,7 @@ void CargoTradeItemScreen::refreshQuantityAndCost() {
     }
     if (CostLabel) {
         CostLabel->Text = std::string(NoCostText);
-        CostLabel->color = Color::White;
+        CostLabel->color = Theme::Text;
     }
     if (PriceLabel)
         PriceLabel->Text = std::string(NoPriceText);

@@ -10,6 +10,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Theme.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ GATEWAKE_COMPONENT(TradePriceDisplay);
 
 namespace {
 /// The grey of a price that has no trader to come from.
-constexpr Color NoFactionPriceColor{0.5f, 0.5f, 0.5f, 1};
+constexpr Color NoFactionPriceColor = Theme::QuietText;
 /// Degrees about the screen axis of an arrow that points up, and of one that points down.
 constexpr double RiseAngle = 90;
 constexpr double FallAngle = -90;
