@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Theme.h"
 #include "platform/widgets/Widget.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
@@ -238,6 +239,67 @@ TEST_F(CargoTradeScreensTest, TheStationColumnSortsByTheStationsStockAlsoFromACa
     list->SortItems(items);
     EXPECT_EQ(items.front(), goods);
     hangarBay->SetDockedUnit(nullptr);
+}
+
+TEST_F(CargoTradeScreensTest, ACostIsDrawnInTheInterfacesGoodColourWhenAffordableAndItsBadOneWhenNot) {
+    item->CostLabel = GameObject::Create("Cost", Ref<GameObject>(&item->GetGameObject()))->AddComponent<Label>();
+    bay->SetCount(*goods, 20);
+    item->SetCargoClass(goods.Get());
+    item->SetNewPlayerQuantity(5);
+    navy->SetCredits(1'000'000);
+    RunFrames(1);
+    ASSERT_EQ(item->GetPlayerQuantityChange(), 5);
+    EXPECT_EQ(item->CostLabel->color, Theme::Good);
+    navy->SetCredits(0);
+    RunFrames(1);
+    EXPECT_EQ(item->CostLabel->color, Theme::Bad);
+}
+
+TEST_F(CargoTradeScreensTest, AShipInACarrierDockedAtTheStationSortsAndTradesWithTheStationAndLeavesTheCarrierBe) {
+    // The station's hangar holds a carrier, the carrier's hangar the player's ship: the market opens, as the dock
+    // screen opens it, on the outermost unit, which sorts the station column and takes the trade.
+    const auto hangarOn = [](const Ref<GameObject>& owner) {
+        const Ref<GameObject> object = GameObject::Create("Hangar", owner);
+        const Ref<UnitHangar> made = object->AddComponent<UnitHangar>();
+        GameObject::Create("Bay", object)->AddComponent<UnitHangarBay>()->MaxHullType = ShipHullType::Cruiser;
+        made->Init();
+        return made;
+    };
+    TestShip carrier;
+    carrier.holder->CargoCapacity = 500;
+    carrier.unit->SetFaction(navy.Get());
+    const Ref<UnitHangar> stationHangar = hangarOn(Ref<GameObject>(&station->GetGameObject()));
+    const Ref<UnitHangar> carrierHangar = hangarOn(carrier.object);
+    ASSERT_TRUE(carrier.holder->TryDockInHangar(stationHangar.Get()));
+    ASSERT_TRUE(shipHolder->TryDockInHangar(carrierHangar.Get()));
+    ASSERT_EQ(shipHolder->GetDockUnit(), carrier.unit);
+    ASSERT_EQ(dockUI->GetPlayerRootUnit(), station);
+    market->SetDockUnit(dockUI->GetPlayerRootUnit().Get());
+    item->SetDockUnit(dockUI->GetPlayerRootUnit().Get());
+
+    const Ref<CargoBayComponent> carrierBay = carrier.unit->GetCargoBayComponent();
+    carrierBay->SetCount(*goods, 300);
+    carrierBay->SetCount(*missiles, 5);
+    bay->SetCount(*goods, 10);
+    bay->SetCount(*missiles, 40);
+    market->SortMode = CargoTradeScreen::SortPriceMode::DockQuantity;
+    market->SortDirection = -1;
+    std::vector<Ref<CargoClass>> items{goods, missiles};
+    list->SortItems(items);
+    EXPECT_EQ(items, (std::vector<Ref<CargoClass>>{missiles, goods}));
+
+    navy->SetCredits(100'000);
+    const std::int64_t credits = totalCredits();
+    const int price = *CargoTradeHelper::GetBuyPrice(navy.Get(), *station, *goods);
+    item->SetCargoClass(goods.Get());
+    item->BuyMax();
+    EXPECT_EQ(shipBay->GetCountOf(*goods), 10);
+    EXPECT_EQ(bay->GetCountOf(*goods), 0);
+    EXPECT_EQ(carrierBay->GetCountOf(*goods), 300);
+    EXPECT_EQ(navy->GetCredits(), 100'000 - static_cast<std::int64_t>(price) * 10);
+    EXPECT_EQ(totalCredits(), credits);
+    shipHolder->UndockIfDocked();
+    carrier.holder->UndockIfDocked();
 }
 
 TEST_F(CargoTradeScreensTest, AHeaderSortsByItsColumnOrTurnsTheDirectionRound) {
