@@ -12,12 +12,15 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
+#include "ui/menus/maps/MapLabelLayout.h"
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorMapItem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <typeindex>
 
@@ -179,6 +182,41 @@ void SectorMap::RepositionWidgets() {
     for (const Ref<SectorMapItem>& item : mapItems)
         if (item)
             item->Reposition();
+    layOutUnitNames();
+}
+
+void SectorMap::layOutUnitNames() {
+    MapLabelLayout layout;
+    std::vector<SectorMapUnitItem*> named;
+    for (const Ref<SectorMapItem>& item : mapItems) {
+        SectorMapUnitItem* unitItem = item ? item.As<SectorMapUnitItem>().Get() : nullptr;
+        if (!unitItem || !unitItem->GetGameObject().IsActiveSelf() || !unitItem->Image)
+            continue;
+        const Vec3 at = unitItem->GetTransform().GetLocalPosition();
+        if (const Ref<Widget> picture = unitItem->Image->GetComponent<Widget>())
+            layout.AddMark({{at.x, at.y}, picture->Size});
+        if (unitItem->ShowLabel && unitItem->UnitNameLabel)
+            named.push_back(unitItem);
+    }
+    for (SectorMapUnitItem* item : named) {
+        const Ref<Widget> label = item->UnitNameLabel->GetComponent<Widget>();
+        const Ref<Widget> picture = item->Image->GetComponent<Widget>();
+        if (!label || !picture)
+            continue;
+        // The text stands centred in its widget, so the text's own box is what must keep clear.
+        const Vec2 text{std::min(label->Size.x, item->UnitNameLabel->MeasurePreferred(-1, 1).x), label->Size.y};
+        const Vec2 half = picture->Size / 2;
+        const double gap = SectorMapUnitItem::LabelGap;
+        const std::array<Vec2, 4> offsets{
+            Vec2{0, -half.y - gap - text.y / 2},
+            Vec2{0, half.y + gap + text.y / 2},
+            Vec2{half.x + gap + text.x / 2, 0},
+            Vec2{-half.x - gap - text.x / 2, 0},
+        };
+        const Vec3 at = item->GetTransform().GetLocalPosition();
+        const Vec2 offset = layout.Place({at.x, at.y}, text, offsets);
+        label->GetTransform().SetLocalPosition({offset.x, offset.y, 0});
+    }
 }
 
 Ref<SectorMapItem> SectorMap::CreateAndActivateItemWidget(GameObject& itemTemplate) {

@@ -69,6 +69,7 @@ public:
     void AddItem(SectorMapItem& item);
     /// Deactivates every item in use and keeps it for reuse.
     void ClearItems();
+    /// Places every item in use, then the names beside their pictures so that they do not pile up.
     void RepositionWidgets();
 
     /// An item of the template's kind, handed out and active.
@@ -86,6 +87,8 @@ private:
     static constexpr int PendingPositionFrames = 3;
 
     void applyPendingMapAreaPosition();
+    /// Moves each shown name to the side of its picture where it covers the fewest pictures and names.
+    void layOutUnitNames();
 
     std::vector<Ref<SectorMapItem>> mapItems;
     std::vector<Ref<SectorMapItem>> itemCache;

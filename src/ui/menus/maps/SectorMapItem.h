@@ -102,8 +102,7 @@ public:
     /// "To {sector}" or "Wormhole" for a gate, the friendly name for anything else.
     virtual std::string GetLabel() const;
 
-private:
-    /// Map units between the picture's lower edge and the name.
+    /// Map units between the picture's edge and the name.
     static constexpr double LabelGap = 2;
 };
 

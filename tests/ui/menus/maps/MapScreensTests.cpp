@@ -153,6 +153,34 @@ TEST_F(MapScreens, ShipsAndStationsCarryAMarkInTheirAttitudeColourAndAGateIsName
     }
 }
 
+TEST_F(MapScreens, AGatesNameStandsAsideForAStationThatLiesWhereTheNameWouldHang) {
+    const Ref<Unit> gate = unitNamed("NearGate");
+    discovery().DiscoverUnit(gate.Get(), false);
+    RunFrames(120);
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    const Ref<SectorMapUnitItem> gateItem = itemOf(map, *gate);
+    const Ref<SectorMapUnitItem> stationItem = itemOf(map, *station);
+    ASSERT_TRUE(gateItem && stationItem);
+    const Label& name = *gateItem->UnitNameLabel;
+    const Widget& gatePicture = *gateItem->Image->GetComponent<Widget>();
+    const Widget& stationPicture = *stationItem->Image->GetComponent<Widget>();
+    ASSERT_TRUE(name.GetGameObject().IsActiveSelf());
+
+    // The station moves to just under the gate, where the name hangs by itself.
+    const double under = gatePicture.Size.y / 2 + name.GetComponent<Widget>()->Size.y / 2 + SectorMapUnitItem::LabelGap;
+    station->GetTransform().SetPosition(gate->GetTransform().GetPosition() -
+                                        Vec3(0, 0, under / map.WorldToScreenConversion));
+    RunFrames(2);
+    const Vec3 nameAt = gateItem->GetTransform().GetLocalPosition() + name.GetTransform().GetLocalPosition();
+    const Vec3 stationAt = stationItem->GetTransform().GetLocalPosition();
+    const Vec2 nameSize{name.MeasurePreferred(-1, 1).x, name.GetComponent<Widget>()->Size.y};
+    const Vec2 apart = (nameSize + stationPicture.Size) / 2;
+    EXPECT_TRUE(std::abs(nameAt.x - stationAt.x) >= apart.x || std::abs(nameAt.y - stationAt.y) >= apart.y)
+        << "the gate's name lies on the station's picture";
+}
+
 TEST_F(MapScreens, TheMapOfAnotherSectorShowsItsGridOnlyAndCannotCentreOnThePlayer) {
     const Ref<Sector> far = sectorNamed("Far");
     ASSERT_TRUE(far);
