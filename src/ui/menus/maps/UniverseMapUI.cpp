@@ -490,8 +490,10 @@ void UniverseMapUI::layOutNames() {
         if (!widget)
             continue;
         // A name is as wide as its text, up to the width its template gives it, so that it can stand beside the node
-        // as well as under it.
-        const Vec2 size{std::min(widget->Size.x, name->MeasurePreferred(-1, 1).x + NamePadding), widget->Size.y};
+        // as well as under it. The text is measured at one pixel a unit; drawn at the display's scale its glyphs may
+        // take a little more room, which the slack leaves them.
+        const double text = name->MeasurePreferred(-1, 1).x * NameSlack + NamePadding;
+        const Vec2 size{std::min(widget->Size.x, text), widget->Size.y};
         widget->Size = size;
         const Vec3 node = item->GetTransform().GetLocalPosition();
         const std::optional<MapLabelLayout::Box> dot = partBox(node, item->Sprite.Get());

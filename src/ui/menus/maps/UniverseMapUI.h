@@ -118,6 +118,7 @@ private:
     static constexpr int PendingCentreFrames = 3;
     /// The room a sector's name keeps round its text and from the node's picture.
     static constexpr double NamePadding = 4;
+    static constexpr double NameSlack = 1.1;
 
     void applyPendingCentre();
 
