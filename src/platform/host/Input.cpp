@@ -163,8 +163,10 @@ void BeginFrame() {
         else
             ReleaseEverything();
     }
-    if (input.queuedAcceleration)
-        input.acceleration = *std::exchange(input.queuedAcceleration, std::nullopt);
+    if (input.queuedAcceleration) {
+        input.acceleration = *input.queuedAcceleration;
+        input.queuedAcceleration.reset();
+    }
 }
 
 const FrameTask beginFrame{FramePhase::Begin, &BeginFrame};

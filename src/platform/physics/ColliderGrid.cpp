@@ -34,7 +34,7 @@ std::int32_t CellOf(double coordinate, double size) {
 }
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
-    const auto biased = [](std::int32_t cell) { return static_cast<std::uint64_t>(cell + CellBias); };
+    const auto biased = [](std::int32_t cell) { return static_cast<std::uint64_t>(std::int64_t{cell} + CellBias); };
     return biased(x) << (2 * CellBits) | biased(y) << CellBits | biased(z);
 }
 

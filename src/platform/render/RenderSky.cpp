@@ -50,8 +50,8 @@ void bakeCubeMap(const Sky& sky, Sky::Native& native) {
     const GLenum internal = device.hasFloatTargets ? GL_RGBA16F : GL_RGBA8;
     const GLenum type = device.hasFloatTargets ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
     for (int face = 0; face < 6; ++face)
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, internal, SkyFaceSize, SkyFaceSize, 0, GL_RGBA, type,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, static_cast<GLint>(internal), SkyFaceSize, SkyFaceSize,
+                     0, GL_RGBA, type, nullptr);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
@@ -63,9 +63,10 @@ void bakeCubeMap(const Sky& sky, Sky::Native& native) {
     const int hueCount = std::min<int>(static_cast<int>(sky.NebulaColors.size()), MaxHues);
     for (int i = 0; i < MaxHues; ++i) {
         const Color hue = sky.NebulaColors.empty() ? Color::Black : sky.NebulaColors[std::min(i, hueCount - 1)];
-        hues[i * 3] = hue.r;
-        hues[i * 3 + 1] = hue.g;
-        hues[i * 3 + 2] = hue.b;
+        float* rgb = &hues[static_cast<std::size_t>(i) * 3];
+        rgb[0] = hue.r;
+        rgb[1] = hue.g;
+        rgb[2] = hue.b;
     }
     glUniform3fv(program.Uniform("uHues"), MaxHues, hues);
     glUniform1i(program.Uniform("uHueCount"), hueCount);

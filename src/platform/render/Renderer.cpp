@@ -59,7 +59,7 @@ unsigned compile(GLenum kind, const char* source, const std::string& defines) {
 
 /// A soft round glow with a thin horizontal streak, for lens flares.
 unsigned makeGlowTexture() {
-    std::vector<std::uint8_t> pixels(GlowTextureSize * GlowTextureSize * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(GlowTextureSize) * GlowTextureSize * 4);
     for (int y = 0; y < GlowTextureSize; ++y)
         for (int x = 0; x < GlowTextureSize; ++x) {
             const double u = (x + 0.5) / GlowTextureSize * 2 - 1;
@@ -67,7 +67,7 @@ unsigned makeGlowTexture() {
             const double round = std::exp(-(u * u + v * v) * 9) + 0.6 * std::exp(-(u * u + v * v) * 60);
             const double streak = std::exp(-v * v * 900) * (1 - std::abs(u)) * 0.7;
             const auto value = static_cast<std::uint8_t>(RoundToInt(Clamp01(round + streak) * 255));
-            std::uint8_t* pixel = &pixels[(y * GlowTextureSize + x) * 4];
+            std::uint8_t* pixel = &pixels[static_cast<std::size_t>((y * GlowTextureSize) + x) * 4];
             pixel[0] = pixel[1] = pixel[2] = 255;
             pixel[3] = value;
         }

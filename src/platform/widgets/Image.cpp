@@ -53,7 +53,8 @@ Ref<Texture> makeMask(int radius, bool isEdge) {
                 std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
             const double amount =
                 isEdge ? coverage(distance) - coverage(distance + Theme::LineWidth) : coverage(distance);
-            pixels[static_cast<std::size_t>(y * side + x)] = static_cast<std::uint8_t>(std::lround(amount * 255));
+            pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(side)) + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(std::lround(amount * 255));
         }
     }
     texture->Apply();

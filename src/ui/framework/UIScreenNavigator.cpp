@@ -179,7 +179,7 @@ void UIScreenNavigator::RegisterScreen(ScreenBase& screen) {
     const auto answered = std::ranges::find_if(
         navigationRequests, [&](const Request& request) { return request->ScreenType == screen.GetScreenType(); });
     if (answered != navigationRequests.end()) {
-        const Request request = *answered;
+        const Request request = std::move(*answered);
         // Off the list before the screen is shown, so that its hooks may make the same request again.
         navigationRequests.erase(answered);
         request->ScreenResult = Ref<Object>(screen);

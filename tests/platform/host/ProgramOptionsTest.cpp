@@ -8,6 +8,7 @@ namespace {
 ProgramOptions Parse(std::vector<std::string> arguments, std::vector<std::string_view> ownFlags = {}) {
     arguments.insert(arguments.begin(), "gatewake");
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     return ProgramOptions::Parse(pointers, ownFlags);

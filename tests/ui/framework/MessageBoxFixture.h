@@ -19,12 +19,17 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         installScenes();
-        addMessageBoxScene();
+        if (withBoxScene)
+            addMessageBoxScene();
         uiRoot = navigator->GetGameObject().AddComponent<UIRoot>();
         uiRoot->screenNavigator = navigator;
         // The root's start preloads the box, which is ready one frame later.
-        RunFrames(2);
+        if (withBoxScene)
+            RunFrames(2);
     }
+
+    /// Without it the root starts at the test's first frame, and finds no box to preload.
+    bool withBoxScene = true;
 
     void installScenes() { navigatorSource = Scenes::SetSource(&findScene); }
 

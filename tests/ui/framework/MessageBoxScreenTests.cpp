@@ -218,13 +218,7 @@ TEST_F(MessageBoxScreenTest, AMessageAfterTheBoxHasEndedLoadsItAgain) {
 
 class MessageBoxLoadTest : public MessageBoxFixture {
 protected:
-    // No scene for the box.
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        installScenes();
-        uiRoot = navigator->GetGameObject().AddComponent<UIRoot>();
-        uiRoot->screenNavigator = navigator;
-    }
+    MessageBoxLoadTest() { withBoxScene = false; }
 };
 
 TEST_F(MessageBoxLoadTest, WithoutAScenePreloadingAndShowingFailAloud) {

@@ -147,7 +147,7 @@ bool Projectile::UsesAimPoint(const std::optional<Vec3>& targetPosition) const {
 }
 
 Vec3 Projectile::GetAdjustedTargetPosition(const std::optional<Vec3>& targetPosition) const {
-    if (!UsesAimPoint(targetPosition))
+    if (!targetPosition || !UsesAimPoint(targetPosition))
         return Vec3::Zero;
     const Vec3 targetVelocity = targetRigidBody ? targetRigidBody->GetVelocity() : Vec3::Zero;
     Vec3 interception;

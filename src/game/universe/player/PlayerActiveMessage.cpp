@@ -45,7 +45,7 @@ std::string PlayerActiveMessage::GetFriendlyFromText(const Unit* senderUnit) con
 }
 
 std::string PlayerActiveMessage::GetFriendlyToText() const {
-    const std::string to = GetToText();
+    std::string to = GetToText();
     if (to.empty())
         return "-";
     if (to.find(PlayerEnvVar) == std::string::npos)

@@ -136,7 +136,7 @@ void Unit::ReloadActiveUnit() {
 std::string Unit::GetActiveUnitResourceName() const {
     if (!unitClass || !unitClass->DisplayData)
         return {};
-    const std::string constructionName = unitClass->GetUnderConstructionActiveUnitClassName();
+    std::string constructionName = unitClass->GetUnderConstructionActiveUnitClassName();
     if (IsUnderConstruction() && !constructionName.empty())
         return constructionName;
     return unitClass->GetActiveUnitClassName();

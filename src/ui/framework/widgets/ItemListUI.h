@@ -429,9 +429,7 @@ void ItemListUI<T>::NotifyToggleValueChanged(Row& item, bool isOn) {
         SetItemSelected(item.Item, isOn);
         return;
     }
-    if (isOn && selectedItems.size() != 1)
-        SetSelectedItem(item.Item);
-    else if (!(GetSelectedItem() == item.Item))
+    if ((isOn && selectedItems.size() != 1) || !(GetSelectedItem() == item.Item))
         SetSelectedItem(item.Item);
     else if (isOn)
         return;

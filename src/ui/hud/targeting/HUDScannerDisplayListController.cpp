@@ -155,9 +155,8 @@ void HUDScannerDisplayListController::Start() {
         HUD->CurrentTargetChanged.Subscribe(*this, [this](HudScreen&, Ref<Unit>) { SyncSelectedListItemWithHud(); });
     if (ScannerDisplayList)
         ScannerDisplayList->SelectedItemChanged.Subscribe(
-            *this, [this](ItemListUI<HUDScannerItemRef>&, HUDScannerItemRef oldItem, HUDScannerItemRef newItem) {
-                onSelectedItemChanged(oldItem, newItem);
-            });
+            *this, [this](ItemListUI<HUDScannerItemRef>&, const HUDScannerItemRef& oldItem,
+                          const HUDScannerItemRef& newItem) { onSelectedItemChanged(oldItem, newItem); });
     if (FilterToggles)
         for (const Ref<HUDScannerFilterToggle>& filter : FilterToggles->GetAll())
             if (filter && filter->Toggle)
@@ -178,7 +177,8 @@ void HUDScannerDisplayListController::Update() {
     nextListRefreshTime = Time::Now() + ListRefreshFrequency;
 }
 
-void HUDScannerDisplayListController::onSelectedItemChanged(HUDScannerItemRef /*oldItem*/, HUDScannerItemRef newItem) {
+void HUDScannerDisplayListController::onSelectedItemChanged(const HUDScannerItemRef& /*oldItem*/,
+                                                            const HUDScannerItemRef& newItem) {
     if (syncingSelection || !newItem || !HUD)
         return;
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();

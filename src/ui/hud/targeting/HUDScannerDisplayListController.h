@@ -49,7 +49,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    void onSelectedItemChanged(HUDScannerItemRef oldItem, HUDScannerItemRef newItem);
+    void onSelectedItemChanged(const HUDScannerItemRef& oldItem, const HUDScannerItemRef& newItem);
     void onFilterChanged();
     /// The first point of the player's own path, after refilling the first points of the mission paths.
     Ref<SceneObject> refreshPathObjects();

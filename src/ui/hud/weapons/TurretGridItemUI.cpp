@@ -164,7 +164,7 @@ void TurretGridItemUI::RefreshFiringArcSprite() {
         return;
     const double yaw = bay->GetTransform().GetLocalRotation().ToEuler().y;
     FiringArcSprite->GetTransform().SetLocalRotation(Quat::Euler(0, 0, -yaw));
-    const float arc = bay->WeaponArc.y;
+    const auto arc = static_cast<float>(bay->WeaponArc.y);
     const Ref<Texture> picture = arc == 360 ? WeaponArc360Sprite : arc == 180 ? WeaponArc180Sprite : WeaponArc90Sprite;
     // Drawn from its shapes the first time it is shown.
     if (picture)

@@ -169,6 +169,7 @@ private:
         for (std::size_t i = 0; i < faces.size(); ++i)
             grouped[find(i)].push_back(faces[i]);
         std::vector<std::vector<const ModelTriangle*>> result;
+        result.reserve(grouped.size());
         for (auto& [root, members] : grouped)
             result.push_back(std::move(members));
         return result;

@@ -14,7 +14,7 @@ namespace gatewake {
 
 namespace {
 
-Ref<UnitClass> MakeClass(std::function<void(UnitClass&)> tune = {}) {
+Ref<UnitClass> MakeClass(const std::function<void(UnitClass&)>& tune = {}) {
     const Ref<UnitClass> definition = GameObject::Create("Heron")->AddComponent<UnitClass>();
     if (tune)
         tune(*definition);

@@ -77,7 +77,7 @@ void CourierMission::ManualComplete() {
 }
 
 std::string CourierMission::CalculateTitle() const {
-    const std::string title = missionData ? missionData->Title : std::string();
+    std::string title = missionData ? missionData->Title : std::string();
     if (!CargoItem.cargoClass)
         return title;
     return Format("{0} - {1}x {2}", title, CargoItem.Quantity, CargoItem.cargoClass->ClassName);

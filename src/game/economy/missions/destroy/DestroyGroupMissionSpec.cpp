@@ -93,6 +93,7 @@ std::string DestroyGroupMissionSpec::CalculateBrief() const {
         sector ? MissionText::Colored(sector->Name, MissionText::Kind::Scene) : std::string());
     brief += "\n\n";
     std::vector<Ref<UnitClass>> classes;
+    classes.reserve(TargetGroupParams.Ships.size());
     for (const AIGroupSpawnShipParams& ship : TargetGroupParams.Ships)
         classes.push_back(ship.unitClass);
     UnitClassListFormatter::FormatList(brief, classes, 0, false, true);

@@ -30,7 +30,7 @@ namespace {
 
 template <class Screen>
 HeadlessNavigator::ScreenMaker makerOf(std::string name) {
-    return [name] {
+    return [name = std::move(name)] {
         const Ref<GameObject> object = GameObject::Create(name);
         return Ref<Object>(object->AddComponent<Screen>());
     };
@@ -64,6 +64,7 @@ void HeadlessQuickMsg::ClearMessages() {
 
 std::vector<std::string> HeadlessQuickMsg::GetTexts() const {
     std::vector<std::string> texts;
+    texts.reserve(Messages.size());
     for (const Message& message : Messages)
         texts.push_back(message.Text);
     return texts;
