@@ -45,7 +45,7 @@ bool isWashedOut(const std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i + 2 < pixels.size(); i += 4)
         if (pixels[i] > WashedOutLevel && pixels[i + 1] > WashedOutLevel && pixels[i + 2] > WashedOutLevel)
             ++bright;
-    return static_cast<double>(bright) > MaxWashedOutShare * static_cast<double>(pixels.size() / 4);
+    return static_cast<double>(bright) > MaxWashedOutShare * static_cast<double>(pixels.size()) / 4;
 }
 
 bool isAlive(const Ref<Unit>& unit) {

@@ -181,6 +181,7 @@ std::vector<Ref<GameObject>> loadWith(std::string_view folder, bool (*has)(const
 
 std::vector<std::string> labelsOf(const std::vector<Ref<GameObject>>& objects) {
     std::vector<std::string> labels;
+    labels.reserve(objects.size());
     for (const Ref<GameObject>& object : objects)
         labels.push_back(object->GetName());
     return labels;

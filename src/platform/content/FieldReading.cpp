@@ -69,6 +69,7 @@ void Fields::Read(const DataNode& map, FieldReader& reader, std::string_view own
             const auto field = std::ranges::find(fields, entry.key, &Field::name);
             if (field == fields.end()) {
                 std::vector<std::string> names;
+                names.reserve(fields.size());
                 for (const Field& known : fields)
                     names.emplace_back(known.name);
                 entry.Fail(Format("{0} has no field '{1}'.{2}", owner, entry.key, SuggestName(entry.key, names)));

@@ -249,6 +249,7 @@ bool RefreshShape(BodySlot& slot) {
     }
     const Pose& pose = body.GetTransform().GetPose();
     std::vector<WorldShape> placed;
+    placed.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders)
         placed.push_back(PlaceInBody(collider->GetWorldShape(), pose));
 
@@ -364,8 +365,8 @@ Vec3 TurnBy(const BodySlot& slot, const Vec3& torque) {
 void Accelerate(BodySlot& slot, double step) {
     Rigidbody& body = *slot.body;
     slot.positionBeforeStep = body.GetTransform().GetPosition();
-    if (MotionOf(body).targetPosition && !body.IsKinematic)
-        PlaceBullet(slot, {*MotionOf(body).targetPosition, body.GetTransform().GetRotation()});
+    if (const std::optional<Vec3>& target = MotionOf(body).targetPosition; target && !body.IsKinematic)
+        PlaceBullet(slot, {*target, body.GetTransform().GetRotation()});
     if (body.IsKinematic) {
         const Vec3 target = MotionOf(body).targetPosition.value_or(slot.positionBeforeStep);
         slot.bullet->setLinearVelocity(ToBullet((target - slot.positionBeforeStep) / step));

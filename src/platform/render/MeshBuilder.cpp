@@ -254,6 +254,7 @@ void MeshBuilder::AddDisc(const Pose& pose, double radius, int segments, int rin
 void MeshBuilder::AddRock(const Pose& pose, double radius, int subdivisions, double roughness, std::uint64_t seed) {
     Random random(seed);
     std::vector<Vec3> lumps;
+    lumps.reserve(7);
     for (int i = 0; i < 7; ++i)
         lumps.push_back(random.OnUnitSphere());
     const auto [directions, faces] = icosphere(subdivisions);

@@ -95,6 +95,7 @@ void Scheduler::Run(FrameHook hook) {
     HookList& list = hookLists[static_cast<int>(hook)];
     // Components that begin listening during the walk wait for the next one.
     std::vector<std::pair<Bucket*, std::size_t>> walked;
+    walked.reserve(list.buckets.size());
     for (auto& [order, bucket] : list.buckets)
         walked.emplace_back(&bucket, bucket.size());
 
@@ -136,9 +137,8 @@ void Scheduler::StepRoutines() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineRun& run = *routines[i];
         const Component* owner = run.owner.Get();
-        if (!owner || owner->life.routineEpoch != run.epoch)
-            run.owner = nullptr;
-        else if (run.lastFrame != Time::FrameCount() && !advance(run))
+        // A routine whose owner has gone, or has restarted its routines, ends without another step.
+        if (!owner || owner->life.routineEpoch != run.epoch || (run.lastFrame != Time::FrameCount() && !advance(run)))
             run.owner = nullptr;
     }
     DropEndedRoutines();

@@ -150,6 +150,7 @@ void SkirmishTeamSetupScreen::LoadAvailableShipData() {
     std::ranges::stable_sort(
         classes, [](const Ref<UnitClass>& a, const Ref<UnitClass>& b) { return a->SaleCost < b->SaleCost; });
     std::vector<SkirmishShipItemRef> items;
+    items.reserve(classes.size());
     for (const Ref<UnitClass>& unitClass : classes)
         items.push_back(SkirmishShipItem::FromUnitClass(unitClass, false));
     if (!AvailableShipList)
@@ -185,9 +186,8 @@ void SkirmishTeamSetupScreen::start() {
     ScreenBase::start();
     BindLeftClick(*this, ClearButton, &SkirmishTeamSetupScreen::ClearShipSelection);
     BindLeftClick(*this, ShipInfoButton, &SkirmishTeamSetupScreen::ShowShipInfo);
-    const auto refreshButtons = [this](ItemListUI<SkirmishShipItemRef>&, SkirmishShipItemRef, SkirmishShipItemRef) {
-        RefreshButtons();
-    };
+    const auto refreshButtons = [this](ItemListUI<SkirmishShipItemRef>&, const SkirmishShipItemRef&,
+                                       const SkirmishShipItemRef&) { RefreshButtons(); };
     if (AvailableShipList)
         AvailableShipList->SelectedItemChanged.Subscribe(*this, refreshButtons);
     if (SelectedShipList)

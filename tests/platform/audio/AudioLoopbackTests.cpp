@@ -34,13 +34,13 @@ protected:
 
     /// Runs the game for that many seconds and gives the level of what was mixed meanwhile.
     static Heard Hear(double seconds) {
-        std::vector<float> mixed(2 * FramesPerGameFrame);
+        std::vector<float> mixed(static_cast<std::size_t>(2) * FramesPerGameFrame);
         double left = 0, right = 0;
         int frames = 0;
         for (double elapsed = 0; elapsed < seconds - 1e-9; elapsed += TestFrameSeconds) {
             RunFrames(1);
             Audio::RenderLoopback(mixed);
-            for (int i = 0; i < FramesPerGameFrame; ++i) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(FramesPerGameFrame); ++i) {
                 left += mixed[2 * i] * mixed[2 * i];
                 right += mixed[2 * i + 1] * mixed[2 * i + 1];
             }

@@ -15,6 +15,7 @@ namespace {
 
 std::vector<std::string> namesOf(const std::vector<Ref<GameObject>>& objects) {
     std::vector<std::string> names;
+    names.reserve(objects.size());
     for (const Ref<GameObject>& object : objects)
         names.push_back(object->GetName());
     return names;

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 7> Kinds{"Ore", "Food", "Water", "Alloys"
 SampleCargoRef MakeLot(int index) {
     auto lot = std::make_shared<SampleCargo>();
     lot->Name = Format("Lot {0:000}", index + 1);
-    lot->Kind = std::string(Kinds[(index * 5) % Kinds.size()]);
+    lot->Kind = std::string(Kinds[static_cast<std::size_t>(index) * 5 % Kinds.size()]);
     lot->Quantity = (index * 37) % 400 + 1;
     lot->Price = 4 + static_cast<float>((index * 53) % 997) / 4;
     return lot;
@@ -93,7 +93,8 @@ void SampleCargoList::start() {
     SetItems(lots);
 }
 
-void SampleCargoList::showDetails(ItemListUI& /*sender*/, SampleCargoRef /*oldItem*/, SampleCargoRef newItem) {
+void SampleCargoList::showDetails(ItemListUI& /*sender*/, const SampleCargoRef& /*oldItem*/,
+                                  const SampleCargoRef& newItem) {
     DetailsTitle->Text = newItem ? newItem->Name : "";
     DetailsSubtitle->Text = newItem ? newItem->Kind : "";
     Stats->Item = newItem;

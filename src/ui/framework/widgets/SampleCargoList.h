@@ -56,7 +56,7 @@ protected:
     void start() override;
 
 private:
-    void showDetails(ItemListUI& sender, SampleCargoRef oldItem, SampleCargoRef newItem);
+    void showDetails(ItemListUI& sender, const SampleCargoRef& oldItem, const SampleCargoRef& newItem);
 };
 
 /// Sorts the sample list by the column whose header was chosen, named as the header's object.

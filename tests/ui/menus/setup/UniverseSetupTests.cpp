@@ -57,6 +57,7 @@ protected:
 
     static std::vector<std::string> titles(const std::vector<Ref<ScenarioInfo>>& scenarios) {
         std::vector<std::string> shown;
+        shown.reserve(scenarios.size());
         for (const Ref<ScenarioInfo>& scenario : scenarios)
             shown.push_back(scenario->Title);
         return shown;
@@ -64,6 +65,7 @@ protected:
 
     static std::vector<std::string> names(const std::vector<Ref<UniverseGameTypeInfo>>& types) {
         std::vector<std::string> shown;
+        shown.reserve(types.size());
         for (const Ref<UniverseGameTypeInfo>& type : types)
             shown.push_back(type->GetGameObject().GetName());
         return shown;

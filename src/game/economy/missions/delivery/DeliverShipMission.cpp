@@ -99,7 +99,7 @@ void DeliverShipMission::ManualComplete() {
 }
 
 std::string DeliverShipMission::CalculateTitle() const {
-    const std::string title = missionData ? missionData->Title : std::string();
+    std::string title = missionData ? missionData->Title : std::string();
     if (!unitClass)
         return title;
     return replaceAll(title, UnitClassEnvVar, unitClass->GetClassAndSeriesName(false));
