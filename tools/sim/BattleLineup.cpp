@@ -3,6 +3,7 @@
 #include "game/engine/controller/GameController.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -15,18 +16,6 @@ namespace {
 bool isBattleShip(const UnitClass& unitClass) {
     return unitClass.unitType == UnitType::Ship && unitClass.PurposeWarship && unitClass.IsArmed &&
            unitClass.IsUsable && unitClass.UnitPrefab;
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
 }
 
 Ref<UnitClass> findWarship(std::string_view name) {
@@ -46,7 +35,7 @@ int parseCount(std::string_view text) {
 
 BattleTeamLineup parseTeam(std::string_view text) {
     BattleTeamLineup team;
-    for (const std::string_view entry : split(text, ',')) {
+    for (const std::string_view entry : SplitViews(text, ",")) {
         const std::size_t star = entry.find('*');
         const Ref<UnitClass> unitClass = findWarship(entry.substr(0, star));
         const int count = star == std::string_view::npos ? 1 : parseCount(entry.substr(star + 1));
@@ -79,7 +68,7 @@ std::vector<BattleTeamLineup> BattleLineup::Draw(int shipCount, int teamCount) {
 
 std::vector<BattleTeamLineup> BattleLineup::Parse(std::string_view text) {
     std::vector<BattleTeamLineup> teams;
-    for (const std::string_view team : split(text, '/'))
+    for (const std::string_view team : SplitViews(text, "/"))
         teams.push_back(parseTeam(team));
     if (teams.size() < 2)
         throw std::invalid_argument("a battle needs at least two teams");

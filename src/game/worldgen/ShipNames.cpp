@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -13,33 +14,10 @@ GATEWAKE_COMPONENT(ShipNames);
 
 namespace {
 
-constexpr char lineSeparator = '\n';
-constexpr char fieldSeparator = ',';
+constexpr std::string_view lineSeparator = "\n";
+constexpr std::string_view fieldSeparator = ",";
 constexpr int fieldCount = 3;
 constexpr std::size_t reservedNameCount = 2000;
-
-/// Every line counts, the empty one after a last line feed too, so that its warning shows up.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(lineSeparator, start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return lines;
-        start = end + 1;
-    }
-}
-
-std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(fieldSeparator, start);
-        fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return fields;
-        start = end + 1;
-    }
-}
 
 /// A flag field that is no number gives 1, which means neutral owners or any ship.
 int parseFlags(std::string_view field) {
@@ -61,8 +39,9 @@ void ShipNames::LoadNamesFromFile() {
         return;
     std::vector<ShipName> loaded;
     loaded.reserve(reservedNameCount);
-    for (const std::string_view line : splitLines(NamesFile->Text)) {
-        const std::vector<std::string_view> fields = splitFields(line);
+    // Every line counts, the empty one after a last line feed too, so that its warning shows up.
+    for (const std::string_view line : SplitViews(NamesFile->Text, lineSeparator)) {
+        const std::vector<std::string_view> fields = SplitViews(line, fieldSeparator);
         if (static_cast<int>(fields.size()) != fieldCount) {
             Log::Warning("Skipping ship name: {0}", line);
             continue;

@@ -229,16 +229,21 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    const std::vector<std::string_view> views = SplitViews(text, separator);
+    return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator) {
     if (separator.empty())
-        return {std::string(text)};
-    std::vector<std::string> pieces;
+        return {text};
+    std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(separator, start);
         if (end == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
+            pieces.push_back(text.substr(start));
             return pieces;
         }
-        pieces.emplace_back(text.substr(start, end - start));
+        pieces.push_back(text.substr(start, end - start));
         start = end + separator.size();
     }
 }

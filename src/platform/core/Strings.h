@@ -28,6 +28,8 @@ int CompareNames(std::string_view a, std::string_view b);
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
+/// As `Split`, with pieces that look into `text`, which must outlive them.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

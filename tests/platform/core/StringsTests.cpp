@@ -76,6 +76,10 @@ TEST(Strings, TrimsSplitsJoinsAndReplaces) {
     EXPECT_EQ(Split("a::b", "::"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Split("", ","), (std::vector<std::string>{""}));
     EXPECT_EQ(Split("abc", ""), (std::vector<std::string>{"abc"}));
+    const std::string_view line = "Kestrel,5,2";
+    const std::vector<std::string_view> fields = SplitViews(line, ",");
+    ASSERT_EQ(fields.size(), 3U);
+    EXPECT_EQ(fields[2].data(), line.data() + 10) << "the pieces look into the text";
     const std::vector<std::string> pieces = {"a", "", "b"};
     EXPECT_EQ(Join(pieces, ", "), "a, , b");
     EXPECT_EQ(Join({}, ", "), "");

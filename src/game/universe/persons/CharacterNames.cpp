@@ -5,6 +5,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Fields.h"
 
 #include <array>
@@ -17,7 +18,7 @@ GATEWAKE_COMPONENT(CharacterNames);
 namespace {
 
 constexpr std::string_view lineBreak = "\r\n";
-constexpr char fieldSeparator = ',';
+constexpr std::string_view fieldSeparator = ",";
 constexpr std::string_view femaleMark = "F";
 
 /// Fields that a line must have: the name and the country, and in the first-names file the sex.
@@ -32,33 +33,6 @@ constexpr std::array<std::pair<std::string_view, CountryOrigin>, 4> countryCodes
     {"GER", CountryOrigin::German},
 }};
 
-/// Only "\r\n" ends a line; empty lines vanish.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find(lineBreak);
-        const std::string_view line = text.substr(0, end);
-        if (!line.empty())
-            lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + lineBreak.size());
-    }
-    return lines;
-}
-
-/// Every comma separates, so empty fields are kept, also a last one after a trailing comma.
-std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(fieldSeparator, start);
-        fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos)
-            return fields;
-        start = end + 1;
-    }
-}
-
 /// The fields of each line that has enough of them and a known country; the others are dropped with an error.
 std::vector<std::vector<std::string_view>> readLines(const TextAsset* file, int fieldCount) {
     std::vector<std::vector<std::string_view>> accepted;
@@ -66,8 +40,11 @@ std::vector<std::vector<std::string_view>> readLines(const TextAsset* file, int 
         Log::Warning("A name list has no text file; it stays empty");
         return accepted;
     }
-    for (const std::string_view line : splitLines(file->Text)) {
-        std::vector<std::string_view> fields = splitFields(line);
+    // Only "\r\n" ends a line, and empty lines vanish; every comma separates, so empty fields are kept.
+    for (const std::string_view line : SplitViews(file->Text, lineBreak)) {
+        if (line.empty())
+            continue;
+        std::vector<std::string_view> fields = SplitViews(line, fieldSeparator);
         if (static_cast<int>(fields.size()) < fieldCount) {
             Log::Error("Found a line with fewer than {0} fields in names: {1}", fieldCount, line);
             continue;
