@@ -2,6 +2,7 @@
 #include "BattleLineup.h"
 #include "BattleRecorder.h"
 #include "BattleView.h"
+#include "FrameTimes.h"
 #include "SimCommand.h"
 
 #include "platform/core/Log.h"
@@ -70,31 +71,6 @@ BattleOptions parseOptions(std::span<const std::string> arguments) {
     }
     return options;
 }
-
-/// The time of each frame's work, kept in milliseconds for the mean and the 99th percentile.
-class FrameTimes {
-public:
-    void Add(double milliseconds) { times.push_back(milliseconds); }
-
-    double GetMean() const {
-        double sum = 0;
-        for (const double time : times)
-            sum += time;
-        return times.empty() ? 0 : sum / static_cast<double>(times.size());
-    }
-
-    double GetPercentile99() {
-        if (times.empty())
-            return 0;
-        std::vector<double> sorted = times;
-        std::ranges::sort(sorted);
-        const auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1;
-        return sorted[std::min(index, sorted.size() - 1)];
-    }
-
-private:
-    std::vector<double> times;
-};
 
 void showProgress(double seconds, const BattleArena& arena, const BattleRecorder& recorder) {
     std::fprintf(stderr, "\r%6.0f s  teams %d  shots %d  hits %d  kills %d ", seconds, arena.CountTeamsLeft(),

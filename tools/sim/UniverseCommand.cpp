@@ -1,3 +1,4 @@
+#include "FrameTimes.h"
 #include "SimCommand.h"
 #include "UniverseRecorder.h"
 
@@ -178,28 +179,6 @@ double readPeakMegabytes() {
             return std::stod(line.substr(6)) / 1024;
     return 0;
 }
-
-class FrameTimes {
-public:
-    void Add(double milliseconds) { times.push_back(milliseconds); }
-    double GetMean() const {
-        double sum = 0;
-        for (const double time : times)
-            sum += time;
-        return times.empty() ? 0 : sum / static_cast<double>(times.size());
-    }
-    double GetPercentile99() const {
-        if (times.empty())
-            return 0;
-        std::vector<double> sorted = times;
-        std::ranges::sort(sorted);
-        const auto index = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1;
-        return sorted[std::min(index, sorted.size() - 1)];
-    }
-
-private:
-    std::vector<double> times;
-};
 
 double rounded(double value) {
     return std::round(value * 1000) / 1000;
