@@ -15,22 +15,11 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(PauseMenuUI);
-
-namespace {
-
-void bind(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
-    if (button)
-        button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                handler();
-        });
-}
-
-} // namespace
 
 void PauseMenuUI::Describe(Fields& fields) {
     EngineScreenUI<>::Describe(fields);
@@ -43,11 +32,11 @@ void PauseMenuUI::Describe(Fields& fields) {
 
 void PauseMenuUI::awake() {
     EngineScreenUI<>::awake();
-    bind(*this, ResumeButton, [this] { ResumeButton_Activated(); });
-    bind(*this, SaveGameButton, [this] { SaveGameButton_Activated(); });
-    bind(*this, LoadGameButton, [this] { LoadGameButton_Activated(); });
-    bind(*this, OptionsButton, [this] { OptionsButton_Activated(); });
-    bind(*this, QuitButton, [this] { QuitButton_Activated(); });
+    BindLeftClick(*this, ResumeButton, &PauseMenuUI::ResumeButton_Activated);
+    BindLeftClick(*this, SaveGameButton, &PauseMenuUI::SaveGameButton_Activated);
+    BindLeftClick(*this, LoadGameButton, &PauseMenuUI::LoadGameButton_Activated);
+    BindLeftClick(*this, OptionsButton, &PauseMenuUI::OptionsButton_Activated);
+    BindLeftClick(*this, QuitButton, &PauseMenuUI::QuitButton_Activated);
 }
 
 void PauseMenuUI::refresh() {

@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/dock/DockingBayButtonController.h"
@@ -17,14 +18,6 @@ namespace gatewake {
 GATEWAKE_COMPONENT(ShipMenuController);
 
 namespace {
-
-void bind(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
-    if (button)
-        button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                handler();
-        });
-}
 
 Ref<UIScreenNavigator> navigator() {
     return UIScreenNavigator::GetInstance();
@@ -48,12 +41,12 @@ void ShipMenuController::Awake() {
     hud = GetComponentInParent<HudScreenUI>();
     if (!hud)
         hud = HudScreenUI::GetInstance();
-    bind(*this, CargoButton, [this] { CargoButtonClick(); });
-    bind(*this, ComponentsButton, [this] { ComponentsButtonClick(); });
-    bind(*this, PassengersButton, [this] { PassengersButtonClick(); });
-    bind(*this, ShipInfoButton, [this] { ShipInfoButtonClick(); });
-    bind(*this, UnitOrdersButton, [this] { UnitOrdersButtonClick(); });
-    bind(*this, RenameShipButton, [this] { RenameShipButtonClick(); });
+    BindLeftClick(*this, CargoButton, &ShipMenuController::CargoButtonClick);
+    BindLeftClick(*this, ComponentsButton, &ShipMenuController::ComponentsButtonClick);
+    BindLeftClick(*this, PassengersButton, &ShipMenuController::PassengersButtonClick);
+    BindLeftClick(*this, ShipInfoButton, &ShipMenuController::ShipInfoButtonClick);
+    BindLeftClick(*this, UnitOrdersButton, &ShipMenuController::UnitOrdersButtonClick);
+    BindLeftClick(*this, RenameShipButton, &ShipMenuController::RenameShipButtonClick);
     if (UnitOrdersButton)
         UnitOrdersButton->GetGameObject().SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 
 #include <functional>
 #include <utility>
@@ -19,11 +20,7 @@ class DockWidgets {
 public:
     /// Calls the handler on a left click, for as long as the owner lives.
     static void BindClick(Component& owner, const Ref<Button>& button, std::function<void()> handler) {
-        if (button)
-            button->Clicked.Subscribe(owner, [handler = std::move(handler)](MouseButton pressed) {
-                if (pressed == MouseButton::Left)
-                    handler();
-            });
+        BindLeftClick(owner, button, std::move(handler));
     }
 
     static void SetInteractable(const Ref<Button>& button, bool interactable) {
