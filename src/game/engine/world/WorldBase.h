@@ -20,6 +20,8 @@ class EngineWQD;
 class Faction;
 class FactionSpawner;
 class GamePlayer;
+class GameSettings;
+class HudQuickMsg;
 class MessageTemplate;
 class Mission;
 class MissionObjective;
@@ -202,6 +204,10 @@ protected:
     void InitNewGameObjects();
 
 private:
+    static GameSettings* findGameSettings();
+    static HudQuickMsg* findQuickMsg();
+    static void clearAndShowQuickMessages();
+
     void Awake() override;
     void Update() override;
 
