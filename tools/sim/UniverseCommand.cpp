@@ -26,7 +26,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -173,16 +172,6 @@ void parkPlayer(EngineWQD& engine) {
             return;
 }
 
-/// A line of the process's status in megabytes: "VmHWM:" the peak resident memory, "VmRSS:" the present.
-double readStatusMegabytes(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024;
-    return 0;
-}
-
 int countObjects(const GameObject& object) {
     int count = 1;
     for (int i = 0; i < object.GetChildCount(); ++i)
@@ -263,7 +252,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         if (frame % FramesPerSample == 0)
             recorder.Sample(engine.ScenarioElapsedTime);
         if (frame % FramesPerHour == 0) {
-            hours.push_back({recorder.GetTrades() - tradesBefore, countLiveObjects(), readStatusMegabytes("VmRSS:")});
+            hours.push_back({recorder.GetTrades() - tradesBefore, countLiveObjects(), Host::ReadResidentMegabytes()});
             tradesBefore = recorder.GetTrades();
         }
         if (progress && frame % FramesPerProgress == 0) {
@@ -302,7 +291,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"seed_ms", rounded(seedMilliseconds)},
         {"frame_ms_mean", rounded(frameTimes.GetMean())},
         {"frame_ms_p99", rounded(frameTimes.GetPercentile99())},
-        {"rss_mb", rounded(readStatusMegabytes("VmHWM:"))},
+        {"rss_mb", rounded(Host::ReadPeakResidentMegabytes())},
     };
     for (const auto& [name, value] : lines) {
         if (value == std::floor(value)) {
