@@ -38,6 +38,8 @@ constexpr double RestSeconds = 0.3;
 constexpr double SettleSeconds = 3;
 /// The faults an audit names before it only counts the rest.
 constexpr std::size_t ReportedFaults = 12;
+/// How many of the longest timed frames a timing report lists.
+constexpr std::size_t LongestFramesReported = 8;
 /// A drag moves over this many frames.
 constexpr int DragFrames = 12;
 /// The finger that stands for the player's on a touch device.
@@ -179,7 +181,7 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
                 {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference},
-                {"read", &Driver::read},     {"check", &Driver::check}};
+                {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -250,8 +252,15 @@ void Driver::run(const ScriptLine& line) {
 }
 
 void Driver::runFrames(int count) {
-    for (int i = 0; i < count; ++i)
-        program.RunFrame(FrameSeconds, false);
+    for (int i = 0; i < count; ++i) {
+        if (!frameTimes) {
+            program.RunFrame(FrameSeconds, false);
+            continue;
+        }
+        const double start = Host::ReadStopwatch();
+        program.RunFrame(FrameSeconds, true);
+        frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, currentLine});
+    }
 }
 
 void Driver::runSeconds(double seconds) {
@@ -604,6 +613,33 @@ void Driver::preference(const std::string&) {
 
 void Driver::clock(const std::string& argument) {
     fmt::print("clock {}: {:.3f} s\n", Trim(argument), Host::ReadStopwatch() - startedAt);
+}
+
+void Driver::timing(const std::string& argument) {
+    const std::string_view word = Trim(argument);
+    if (word == "on") {
+        if (!program.CanDraw())
+            throw DriveError("there is no renderer to time");
+        frameTimes.emplace();
+        return;
+    }
+    if (word != "report")
+        throw DriveError("expects on or report");
+    if (!frameTimes || frameTimes->empty())
+        throw DriveError("no frame was timed: timing on comes first");
+    double sum = 0;
+    for (const TimedFrame& frame : *frameTimes)
+        sum += frame.milliseconds;
+    fmt::print("timing: {} frames drawn, mean {:.2f} ms, peak memory {:.0f} MB\n", frameTimes->size(),
+               sum / static_cast<double>(frameTimes->size()), Host::ReadPeakResidentMegabytes());
+    std::vector<TimedFrame> longest = *frameTimes;
+    std::ranges::stable_sort(longest, std::ranges::greater(), &TimedFrame::milliseconds);
+    longest.resize(std::min<std::size_t>(longest.size(), LongestFramesReported));
+    for (const TimedFrame& frame : longest)
+        fmt::print("  {:.1f} ms at {}\n", frame.milliseconds,
+                   frame.line ? Format("{0}:{1} {2} {3}", frame.line->file, frame.line->number, frame.line->command,
+                                       frame.line->argument)
+                              : std::string("start-up"));
 }
 
 void Driver::read(const std::string& argument) {

@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -69,6 +72,9 @@ private:
     void read(const std::string& argument);
     /// "check EXPRESSION OP EXPRESSION": compares sums of numbers and kept names, with = != < <= > >=.
     void check(const std::string& argument);
+    /// "timing on" draws every later frame, as the game does, and times it on the real clock; "timing report" prints
+    /// the frames' mean, the longest few with the lines that ran them, and the process's peak memory.
+    void timing(const std::string& argument);
     /// The value of a sum of numbers and kept names with + - * / and brackets.
     double evaluate(std::string_view expression) const;
 
@@ -103,6 +109,12 @@ private:
     std::vector<std::string> toleratedTexts;
     int toleratedCount = 0;
     std::map<std::string, Command, std::less<>> commands;
+    /// The real milliseconds of each frame since "timing on", with the line that ran it; none while it is off.
+    struct TimedFrame {
+        double milliseconds;
+        const ScriptLine* line;
+    };
+    std::optional<std::vector<TimedFrame>> frameTimes;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
 };

@@ -26,7 +26,8 @@ constexpr std::string_view Usage =
 constexpr std::array<std::string_view, 1> OwnFlags{"--tolerate"};
 
 bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
-    return std::ranges::any_of(lines, [](const gatewake::ScriptLine& line) { return line.command == "shot"; });
+    return std::ranges::any_of(
+        lines, [](const gatewake::ScriptLine& line) { return line.command == "shot" || line.command == "timing"; });
 }
 
 std::uint64_t drawSeed() {

@@ -20,13 +20,13 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -41,7 +41,8 @@ constexpr std::string_view Usage =
     "gatewake-sim universe [--seed N] [--sectors N] [--minutes M] [--start TYPE]: starts an open universe of N "
     "sectors (9 by default) on the game's content as the game does, as start type TYPE (Newcomer by default), parks "
     "the player's ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then prints what "
-    "the universe did, one `name value` line each.";
+    "the universe did, one `name value` line each, and for each whole hour its trades, live objects and resident "
+    "memory.";
 
 constexpr std::string_view WorldSceneName = "UniverseWorld";
 constexpr std::string_view ScenarioPath = "Prefabs/WorldData/ScenarioInfos/Universe";
@@ -57,6 +58,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 constexpr int MaxStartFrames = 1200;
 constexpr int FramesPerSample = 60;
 constexpr int FramesPerProgress = 600;
+/// A soak is read hour by hour: what was traded, how many objects live and how much memory the process holds.
+constexpr long FramesPerHour = 60L * 60 * 60;
 
 struct UniverseOptions {
     int sectors = 9;
@@ -170,15 +173,28 @@ void parkPlayer(EngineWQD& engine) {
             return;
 }
 
-/// The peak resident memory of the process, in megabytes.
-double readPeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
+int countObjects(const GameObject& object) {
+    int count = 1;
+    for (int i = 0; i < object.GetChildCount(); ++i)
+        if (const Ref<GameObject> child = object.GetChild(i))
+            count += countObjects(*child);
+    return count;
 }
+
+/// Every object in the scene, templates aside.
+int countLiveObjects() {
+    int count = 0;
+    for (const Ref<GameObject>& root : Scenes::GetRoots())
+        if (root)
+            count += countObjects(*root);
+    return count;
+}
+
+struct HourSample {
+    int trades = 0;
+    int objects = 0;
+    double residentMegabytes = 0;
+};
 
 double rounded(double value) {
     return std::round(value * 1000) / 1000;
@@ -205,6 +221,8 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     std::FILE* progress = isatty(fileno(stderr)) != 0 ? stderr : isatty(fileno(stdout)) != 0 ? stdout : nullptr;
     const auto frames = static_cast<long>(std::llround(options.minutes * 60 / FrameSeconds));
     FrameTimes frameTimes;
+    std::vector<HourSample> hours;
+    int tradesBefore = 0;
     for (long frame = 1; frame <= frames; ++frame) {
         const double start = Host::ReadStopwatch();
         FrameLoop::RunFrame(FrameSeconds);
@@ -212,6 +230,10 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         recorder.ReadTransactions();
         if (frame % FramesPerSample == 0)
             recorder.Sample(engine.ScenarioElapsedTime);
+        if (frame % FramesPerHour == 0) {
+            hours.push_back({recorder.GetTrades() - tradesBefore, countLiveObjects(), Host::ReadResidentMegabytes()});
+            tradesBefore = recorder.GetTrades();
+        }
         if (progress && frame % FramesPerProgress == 0) {
             std::fprintf(progress, "\r%5.1f of %.0f min  ships %d  trades %d  kills %d  wars %d ",
                          static_cast<double>(frame) * FrameSeconds / 60, options.minutes,
@@ -248,7 +270,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"seed_ms", rounded(seedMilliseconds)},
         {"frame_ms_mean", rounded(frameTimes.GetMean())},
         {"frame_ms_p99", rounded(frameTimes.GetPercentile99())},
-        {"rss_mb", rounded(readPeakMegabytes())},
+        {"rss_mb", rounded(Host::ReadPeakResidentMegabytes())},
     };
     for (const auto& [name, value] : lines) {
         if (value == std::floor(value)) {
@@ -258,6 +280,12 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
             std::printf("%s %.3f\n", name.c_str(), value);
             result.Set(name, value);
         }
+    }
+    for (std::size_t hour = 0; hour < hours.size(); ++hour) {
+        const HourSample& sample = hours[hour];
+        std::printf("hour %zu trades %d objects %d rss_mb %.1f\n", hour + 1, sample.trades, sample.objects,
+                    sample.residentMegabytes);
+        result.Set("trades_hour_" + std::to_string(hour + 1), static_cast<long long>(sample.trades));
     }
     const std::string checksum = UniverseRecorder::MakeChecksum(engine);
     std::printf("checksum %s\n", checksum.c_str());

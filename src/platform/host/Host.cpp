@@ -5,10 +5,23 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 namespace gatewake {
 
 namespace {
+
+/// A line of the process's status, in kilobytes, as megabytes.
+double readStatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024;
+    return 0;
+}
 
 /// The folder below the user's data folder that holds this game's files.
 constexpr const char* GameFolderName = "gatewake";
@@ -79,6 +92,14 @@ double Host::ReadStopwatch() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
     return duration<double>(steady_clock::now() - start).count();
+}
+
+double Host::ReadResidentMegabytes() {
+    return readStatusMegabytes("VmRSS:");
+}
+
+double Host::ReadPeakResidentMegabytes() {
+    return readStatusMegabytes("VmHWM:");
 }
 
 void Host::RequestQuit() {

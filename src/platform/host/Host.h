@@ -38,6 +38,10 @@ public:
     static DateTime GetLocalTime();
     /// Seconds on a steady clock, for pacing and measuring frames.
     static double ReadStopwatch();
+    /// The process's resident memory in megabytes, now or at its peak, for measuring; 0 where the system does not
+    /// tell.
+    static double ReadResidentMegabytes();
+    static double ReadPeakResidentMegabytes();
 
     /// Ends the program after this frame.
     static void RequestQuit();
