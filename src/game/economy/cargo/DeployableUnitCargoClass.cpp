@@ -9,24 +9,14 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/unitclasses/UnitClass.h"
-#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentKind.h"
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(DeployableUnitCargoClass);
-
-namespace {
-
-/// World units from a unit's position to its surface; a class without display data takes no room.
-float displayRadius(const UnitClass* unitClass) {
-    const UnitClassDisplayData* display = unitClass ? unitClass->DisplayData.Get() : nullptr;
-    return display ? display->Radius : 0;
-}
-
-} // namespace
 
 Ref<Unit> DeployableUnitCargoClass::GetUnitPrefab() const {
     const Ref<CargoClass> cargoClass = GetComponent<CargoClass>();
@@ -73,7 +63,7 @@ void DeployableUnitCargoClass::DeployUnit(Sector& scene, const Vec3& position, U
 
 bool DeployableUnitCargoClass::IsUnitBlockingDeployment(const Sector&, const Vec3& deploymentPosition, const Unit& unit,
                                                         float requiredDistance) {
-    return IsBlockingDeployment(unit.GetTransform().GetPosition(), displayRadius(unit.GetUnitClass().Get()),
+    return IsBlockingDeployment(unit.GetTransform().GetPosition(), UnitExtensions::GetDisplayRadius(&unit),
                                 deploymentPosition, requiredDistance);
 }
 
@@ -103,7 +93,7 @@ Ref<Unit> DeployableUnitCargoClass::findBlockingUnit(const Sector& deploymentSec
                                                      const GameSettings& settings) {
     if (!obstacles)
         return nullptr;
-    const float templateRadius = displayRadius(&templateClass);
+    const float templateRadius = UnitExtensions::GetDisplayRadius(&templateClass);
     for (const Ref<Unit>& obstacle : *obstacles) {
         const Unit* unit = obstacle.Get();
         const UnitClass* unitClass = unit ? unit->GetUnitClass().Get() : nullptr;

@@ -63,12 +63,6 @@ Ref<PlayerWaypointController> waypointControllerOf(const Unit& unit) {
     return player ? player->GetWaypointController() : nullptr;
 }
 
-/// Without display data a class takes no room.
-float displayRadius(const Unit& unit) {
-    const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    return unitClass && unitClass->DisplayData ? unitClass->DisplayData->Radius : 0;
-}
-
 Ref<ShieldComponent> shieldOf(const Unit& unit) {
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     return holder ? holder->shieldComponent : nullptr;
@@ -242,7 +236,7 @@ void UnitExtensions::UndockAllShipsOfFaction(Unit& unit, const Faction& faction)
 }
 
 Vec3 UnitExtensions::GetUndockPosition(const Unit& dockUnit, const Unit& undockingUnit, float distanceMultiplier) {
-    const float radius = displayRadius(undockingUnit);
+    const float radius = GetDisplayRadius(&undockingUnit);
     const float undockDistance = engineOf(dockUnit)->GetGameSettings().UndockDistance;
     const Ref<UnitComponentHolder> holder = undockingUnit.GetComponents();
     const Ref<UnitHangarBay> bay = holder ? holder->GetDockedInHangarBay() : nullptr;
@@ -252,7 +246,7 @@ Vec3 UnitExtensions::GetUndockPosition(const Unit& dockUnit, const Unit& undocki
         candidate =
             bayTransform.GetPosition() + bayTransform.GetForward() * (radius * distanceMultiplier + undockDistance);
     } else {
-        const float ahead = (radius + displayRadius(dockUnit) + undockDistance) * distanceMultiplier;
+        const float ahead = (radius + GetDisplayRadius(&dockUnit) + undockDistance) * distanceMultiplier;
         candidate = dockUnit.GetTransform().TransformPoint(Vec3{0, 0, ahead});
     }
     const LayerMask mask = GameController::GetInstance()->NonOVerlappingUnitsMask;
@@ -285,9 +279,18 @@ bool UnitExtensions::StationShouldBeNumbered(const Unit& unit) {
     return unit.GetUnitClass()->stationPurpose != StationPurpose::Defence;
 }
 
+float UnitExtensions::GetDisplayRadius(const UnitClass* unitClass) {
+    const UnitClassDisplayData* display = unitClass ? unitClass->DisplayData.Get() : nullptr;
+    return display ? display->Radius : 0;
+}
+
+float UnitExtensions::GetDisplayRadius(const Unit* unit) {
+    return GetDisplayRadius(unit ? unit->GetUnitClass().Get() : nullptr);
+}
+
 bool UnitExtensions::IsWithinDistanceOf(const Unit& unit, const Unit& otherUnit, float requiredDistance) {
     const double distance = Distance(unit.GetTransform().GetPosition(), otherUnit.GetTransform().GetPosition());
-    return distance - displayRadius(unit) - displayRadius(otherUnit) < requiredDistance;
+    return distance - GetDisplayRadius(&unit) - GetDisplayRadius(&otherUnit) < requiredDistance;
 }
 
 std::vector<Ref<Unit>> UnitExtensions::OrderByDistanceFromSector(const std::vector<Ref<Unit>>& units,

@@ -71,6 +71,10 @@ public:
     static bool CanShowUnitInfo(const Unit& unit);
     /// Defence turrets get no letter suffix.
     static bool StationShouldBeNumbered(const Unit& unit);
+    /// World units from a unit's position to its surface, its class's display radius; a class without display data,
+    /// or no class, takes no room.
+    static float GetDisplayRadius(const UnitClass* unitClass);
+    static float GetDisplayRadius(const Unit* unit);
     /// Distance between the units less both display radii, in world units.
     static bool IsWithinDistanceOf(const Unit& unit, const Unit& otherUnit, float requiredDistance);
     /// Fewest gate jumps first, units in sectors out of reach last; equal distances keep their order.
