@@ -91,17 +91,6 @@ constexpr int FactionsCapacity = 20;
 constexpr int TradersCapacity = 100;
 constexpr int GroupSpawnersCapacity = 20;
 
-constexpr std::string_view ActiveUnitsPath = "Prefabs/WorldData/ActiveUnits/";
-constexpr std::string_view ActiveUnitClassPath = "Prefabs/WorldData/ActiveUnitClass/";
-constexpr std::string_view UnitClassesPath = "Prefabs/WorldData/UnitClasses";
-constexpr std::string_view FactionsPath = "Prefabs/WorldData/Factions";
-constexpr std::string_view PeoplePath = "Prefabs/WorldData/People/";
-constexpr std::string_view AIGroupsPath = "Prefabs/WorldData/AIGroups/";
-constexpr std::string_view WorldScenesPath = "Prefabs/WorldData/WorldScenes";
-constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
-constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
-constexpr std::string_view CargoFactoryProfilesPath = "Prefabs/WorldData/CargoFactoryProfiles";
-constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
 constexpr std::string_view ComponentBayTypesPath = "Prefabs/WorldData/ComponentBayTypes";
 constexpr std::string_view DialogProfilesPath = "Prefabs/WorldData/DialogProfiles";
 constexpr std::string_view ComponentTypesPath = "Prefabs/WorldData/ComponentTypes";
@@ -116,10 +105,6 @@ constexpr std::array<std::string_view, 7> PooledFolders{
     "Prefabs/WorldData/Debris",
     "Prefabs/WorldData/TrailRenderers",
 };
-
-std::string pathOf(std::string_view folder, std::string_view name) {
-    return std::string(folder) + std::string(name);
-}
 
 void logStartUp(const std::string& message, const GameObject& context, int level) {
     if (LogWrapper::LogMsgs())
@@ -420,102 +405,6 @@ void EngineWQD::ApplyAllPlayerPrefs() {
 void EngineWQD::ApplyHudPlayerPrefs() {
     if (hud)
         hud->SetAutoCloseMenu(GameController::GetInstance()->AutoCloseInGameMenu);
-}
-
-// ---- Catalogue look-ups ----
-
-Ref<CargoClass> EngineWQD::GetCargoClassById(int id) const {
-    return cargoClassMap.GetOr(id);
-}
-
-Ref<ComponentClass> EngineWQD::GetComponentClassById(int id) const {
-    return componentClasses.GetOr(id);
-}
-
-Ref<UnitClass> EngineWQD::GetUnitClassById(int id) const {
-    return unitClassMap.GetOr(id);
-}
-
-Ref<DialogProfile> EngineWQD::GetDialogProfileById(int id) const {
-    return dialogProfileMap.GetOr(id);
-}
-
-Ref<MissionData> EngineWQD::GetMissionDataById(int id) const {
-    return missionDatas.GetOr(id);
-}
-
-Ref<Faction> EngineWQD::GetFactionPrefabById(int id) const {
-    return factionPrefabMap.GetOr(id);
-}
-
-std::vector<Ref<UnitClass>> EngineWQD::GetUnitClasses() const {
-    std::vector<Ref<UnitClass>> all;
-    all.reserve(unitClassMap.Count());
-    for (const auto& [id, unitClass] : unitClassMap)
-        all.push_back(unitClass);
-    return all;
-}
-
-std::vector<Ref<MissionData>> EngineWQD::GetMissionDatas() const {
-    std::vector<Ref<MissionData>> all;
-    all.reserve(missionDatas.Count());
-    for (const auto& [id, data] : missionDatas)
-        all.push_back(data);
-    return all;
-}
-
-// ---- Loaders by resource path ----
-
-Ref<GameObject> EngineWQD::LoadActiveUnit(std::string_view className) {
-    return Resources::Load(pathOf(ActiveUnitsPath, className));
-}
-
-Ref<GameObject> EngineWQD::LoadActiveUnitClass(std::string_view className) {
-    return Resources::Load(pathOf(ActiveUnitClassPath, className));
-}
-
-Ref<UnitClass> EngineWQD::LoadUnitClass(std::string_view className) {
-    return VarnObjectHelper::Load<UnitClass>(pathOf(std::string(UnitClassesPath) + "/", className));
-}
-
-Ref<Faction> EngineWQD::LoadFaction(std::string_view name) {
-    return VarnObjectHelper::Load<Faction>(pathOf(std::string(FactionsPath) + "/", name));
-}
-
-Ref<Person> EngineWQD::LoadPerson(std::string_view name) {
-    return VarnObjectHelper::Load<Person>(pathOf(PeoplePath, name));
-}
-
-Ref<AIGroup> EngineWQD::LoadAIGroup(std::string_view name) {
-    return VarnObjectHelper::Load<AIGroup>(pathOf(AIGroupsPath, name));
-}
-
-std::vector<Ref<Sector>> EngineWQD::LoadScenes() {
-    return VarnObjectHelper::LoadAll<Sector>(WorldScenesPath);
-}
-
-std::vector<Ref<UnitClass>> EngineWQD::LoadUnitClasses() {
-    return VarnObjectHelper::LoadAll<UnitClass>(UnitClassesPath);
-}
-
-std::vector<Ref<Faction>> EngineWQD::LoadFactions() {
-    return VarnObjectHelper::LoadAll<Faction>(FactionsPath);
-}
-
-std::vector<Ref<FactionTypeInfo>> EngineWQD::LoadFactionTypes() {
-    return VarnObjectHelper::LoadAll<FactionTypeInfo>(FactionTypesPath);
-}
-
-std::vector<Ref<CargoClass>> EngineWQD::LoadCargoClasses() {
-    return VarnObjectHelper::LoadAll<CargoClass>(CargoClassesPath);
-}
-
-std::vector<Ref<ComponentClass>> EngineWQD::LoadComponentClasses() {
-    return VarnObjectHelper::LoadAll<ComponentClass>(ComponentClassesPath);
-}
-
-std::vector<Ref<CargoFactoryProfile>> EngineWQD::LoadCargoFactoryProfiles() {
-    return VarnObjectHelper::LoadAll<CargoFactoryProfile>(CargoFactoryProfilesPath);
 }
 
 } // namespace gatewake
