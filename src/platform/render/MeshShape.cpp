@@ -149,6 +149,7 @@ void MeshShape::addPart(MeshBuilder& builder, const MeshPart& part, const Pose& 
         break;
     case MeshPart::Kind::Loft: {
         std::vector<MeshBuilder::Section> sections;
+        sections.reserve(part.Sections.size());
         for (const auto& [z, halfWidth, halfHeight, lift] : part.Sections)
             sections.push_back({z, Vec2(halfWidth, halfHeight), lift});
         builder.AddLoft(pose, sections, part.Sides);

@@ -44,7 +44,8 @@ protected:
         return trader->PriceSetter;
     }
 
-    static CargoFactoryProfileItem recipe(std::vector<Ref<CargoClass>> inputs, std::vector<Ref<CargoClass>> outputs) {
+    static CargoFactoryProfileItem recipe(const std::vector<Ref<CargoClass>>& inputs,
+                                          const std::vector<Ref<CargoClass>>& outputs) {
         CargoFactoryProfileItem item;
         for (const Ref<CargoClass>& input : inputs)
             item.Inputs.push_back({{input, 5}});

@@ -14,7 +14,7 @@ namespace {
 
 class RenameUnitScreen_ : public OrdersWorld {
 protected:
-    Ref<RenameUnitScreen> renamePilot(std::string tag) {
+    Ref<RenameUnitScreen> renamePilot(const std::string& tag) {
         ScreenNavigatorExtensions::ShowRenameScreen(
             *navigator, "Ann", 3, 12, [this, tag](RenameUnitScreen&, bool rename, const std::string& name) {
                 answers.push_back(tag + (rename ? " rename " : " cancel ") + name);

@@ -121,6 +121,8 @@ void SimpleMusicPlayer::startNextTrack() {
 }
 
 void SimpleMusicPlayer::updateFadeOut() {
+    if (!playingTrack)
+        return;
     const double elapsed = Time::RealNow() - fadeOutStartTime;
     if (elapsed > FadeOutDuration) {
         StopPlayingTrack();
@@ -135,6 +137,8 @@ void SimpleMusicPlayer::updateFadeOut() {
 }
 
 void SimpleMusicPlayer::updatePlaying() {
+    if (!playingTrack)
+        return;
     AudioSource* source = playingTrack->audioSource.Get();
     if (!source) {
         playingTrack.reset();

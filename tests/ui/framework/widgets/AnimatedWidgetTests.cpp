@@ -152,6 +152,7 @@ protected:
 
     static std::vector<bool> shown(const SimpleLabelCycler& cycler) {
         std::vector<bool> active;
+        active.reserve(cycler.Labels.size());
         for (const Ref<Label>& label : cycler.Labels)
             active.push_back(label->GetGameObject().IsActiveSelf());
         return active;
