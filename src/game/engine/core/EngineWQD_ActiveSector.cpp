@@ -8,31 +8,13 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/CustomParticles.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/content/Resources.h"
-#include "platform/core/Log.h"
 #include "platform/render/Sky.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
-#include <string>
 
 namespace gatewake {
-
-namespace {
-
-constexpr std::string_view SectorScenesPath = "Prefabs/WorldData/Scenes/";
-constexpr std::string_view SkiesPath = "Materials/Skys/";
-constexpr std::string_view SceneThumbnailsPath = "Textures/UI/SceneThumbnails/";
-constexpr std::string_view MusicPath = "Audio/AudioSources/";
-
-std::string resourcePath(std::string_view folder, std::string_view name) {
-    return std::string(folder) + std::string(name);
-}
-
-} // namespace
 
 void EngineWQD::SetActiveSector(Ref<Sector> sector) {
     if (sector == activeSector)
@@ -119,34 +101,6 @@ void EngineWQD::DeactivateInactiveScenes() {
     for (const Ref<Sector>& sector : sectors)
         if (sector && sector != activeSector)
             sector->GetGameObject().SetActive(false);
-}
-
-Ref<ActiveSectorData> EngineWQD::LoadActiveScene(std::string_view name) {
-    return Resources::Load<ActiveSectorData>(resourcePath(SectorScenesPath, name));
-}
-
-Ref<ActiveSectorData> EngineWQD::LoadAndCreateActiveScene(std::string_view resourceName) {
-    const Ref<ActiveSectorData> sceneTemplate = resourceName.empty() ? nullptr : LoadActiveScene(resourceName);
-    if (!sceneTemplate) {
-        Log::Warning("Failed to load active scene. ResourceName: {0}", resourceName);
-        return nullptr;
-    }
-    return Instantiate(sceneTemplate, Vec3(), Quat::Identity);
-}
-
-void EngineWQD::LoadSky(std::string_view materialName) {
-    if (materialName.empty())
-        return;
-    if (const Ref<Sky> sky = Resources::Load<Sky>(resourcePath(SkiesPath, materialName)))
-        Environment::SetSky(sky);
-}
-
-Ref<Texture> EngineWQD::LoadSceneTexture(const Sector& sector) {
-    return Resources::Load<Texture>(resourcePath(SceneThumbnailsPath, sector.ThumbnailImageName));
-}
-
-Ref<AudioSource> EngineWQD::LoadMusicAudioSource(std::string_view name) {
-    return Resources::Load<AudioSource>(resourcePath(MusicPath, name));
 }
 
 Ref<Sector> EngineWQD::GetLocalPlayerScene() const {

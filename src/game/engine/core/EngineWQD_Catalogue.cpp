@@ -1,6 +1,7 @@
 #include "game/engine/core/EngineWQD.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/combat/active/ActiveSectorData.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/factories/CargoFactoryProfile.h"
 #include "game/economy/missions/MissionData.h"
@@ -12,7 +13,12 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/util/scene/VarnObjectHelper.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Lifetime.h"
 
 #include <string>
 
@@ -31,6 +37,10 @@ constexpr std::string_view FactionTypesPath = "Prefabs/WorldData/FactionTypes";
 constexpr std::string_view CargoClassesPath = "Prefabs/WorldData/CargoClasses";
 constexpr std::string_view CargoFactoryProfilesPath = "Prefabs/WorldData/CargoFactoryProfiles";
 constexpr std::string_view ComponentClassesPath = "Prefabs/WorldData/ComponentClasses";
+constexpr std::string_view SectorScenesPath = "Prefabs/WorldData/Scenes/";
+constexpr std::string_view SkiesPath = "Materials/Skys/";
+constexpr std::string_view SceneThumbnailsPath = "Textures/UI/SceneThumbnails/";
+constexpr std::string_view MusicPath = "Audio/AudioSources/";
 
 std::string pathOf(std::string_view folder, std::string_view name) {
     return std::string(folder) + std::string(name);
@@ -132,6 +142,34 @@ std::vector<Ref<ComponentClass>> EngineWQD::LoadComponentClasses() {
 
 std::vector<Ref<CargoFactoryProfile>> EngineWQD::LoadCargoFactoryProfiles() {
     return VarnObjectHelper::LoadAll<CargoFactoryProfile>(CargoFactoryProfilesPath);
+}
+
+Ref<ActiveSectorData> EngineWQD::LoadActiveScene(std::string_view name) {
+    return Resources::Load<ActiveSectorData>(pathOf(SectorScenesPath, name));
+}
+
+Ref<ActiveSectorData> EngineWQD::LoadAndCreateActiveScene(std::string_view resourceName) {
+    const Ref<ActiveSectorData> sceneTemplate = resourceName.empty() ? nullptr : LoadActiveScene(resourceName);
+    if (!sceneTemplate) {
+        Log::Warning("Failed to load active scene. ResourceName: {0}", resourceName);
+        return nullptr;
+    }
+    return Instantiate(sceneTemplate, Vec3(), Quat::Identity);
+}
+
+void EngineWQD::LoadSky(std::string_view materialName) {
+    if (materialName.empty())
+        return;
+    if (const Ref<Sky> sky = Resources::Load<Sky>(pathOf(SkiesPath, materialName)))
+        Environment::SetSky(sky);
+}
+
+Ref<Texture> EngineWQD::LoadSceneTexture(const Sector& sector) {
+    return Resources::Load<Texture>(pathOf(SceneThumbnailsPath, sector.ThumbnailImageName));
+}
+
+Ref<AudioSource> EngineWQD::LoadMusicAudioSource(std::string_view name) {
+    return Resources::Load<AudioSource>(pathOf(MusicPath, name));
 }
 
 } // namespace gatewake
