@@ -5,13 +5,10 @@
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldBase.h"
-#include "game/universe/player/GamePlayer.h"
-#include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/collections/CollectionExtensions.h"
-#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Fields.h"
 
@@ -92,17 +89,7 @@ Ref<CargoClass> NewCargoEvent::GetRandomCargoClass(const WorldBase& world) const
 }
 
 void NewCargoEvent::GenerateMessage(const WorldBase& world, Unit& unit) const {
-    const Ref<EngineWQD> engine = world.GetEngine() ? world.GetEngine() : EngineWQD::GetInstance();
-    const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : nullptr;
-    if (!player)
-        return;
-    auto message = std::make_shared<PlayerActiveMessage>();
-    message->MessageText = MessageText;
-    const Ref<Sector> sector = unit.GetSector();
-    message->SubjectText = Format("{0} in the {1} sector", SubjectText, sector ? sector->Name : std::string());
-    message->FromText = "# Unknown #";
-    message->SubjectUnit = &unit;
-    player->AddMessage(std::move(message), true);
+    SendMessage(world, unit, MessageText, SubjectText);
 }
 
 } // namespace gatewake

@@ -11,8 +11,6 @@
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
-#include "game/universe/player/GamePlayer.h"
-#include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/sectors/WorldHelper.h"
@@ -22,7 +20,6 @@
 #include "game/worldgen/events/NewCargoEvent.h"
 #include "game/worldgen/seeding/ModdedUnitSeeder.h"
 #include "game/worldgen/seeding/ModdedUnitSettings.h"
-#include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
 #include "platform/scene/Fields.h"
@@ -166,17 +163,7 @@ void NewDerilectShip::RandomizeShieldHealth(Unit& unit) const {
 }
 
 void NewDerilectShip::GenerateMessage(const WorldBase& world, Unit& unit) const {
-    const Ref<EngineWQD> engine = world.GetEngine() ? world.GetEngine() : EngineWQD::GetInstance();
-    const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : nullptr;
-    if (!player)
-        return;
-    auto message = std::make_shared<PlayerActiveMessage>();
-    message->MessageText = MessageText;
-    const Ref<Sector> sector = unit.GetSector();
-    message->SubjectText = Format("{0} in the {1} sector", SubjectText, sector ? sector->Name : std::string());
-    message->FromText = "# Unknown #";
-    message->SubjectUnit = &unit;
-    player->AddMessage(std::move(message), true);
+    SendMessage(world, unit, MessageText, SubjectText);
 }
 
 } // namespace gatewake

@@ -2,8 +2,11 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+
 namespace gatewake {
 
+class Unit;
 class WorldBase;
 
 /// Something small that happens by itself in an open universe now and then. Runs loud from the events controller
@@ -26,6 +29,10 @@ public:
 
 protected:
     void Awake() override;
+    /// Tells the local player, from nobody known, of what happened at the unit: the subject is followed by " in the
+    /// {sector} sector".
+    static void SendMessage(const WorldBase& world, Unit& unit, const std::string& messageText,
+                            const std::string& subjectText);
 };
 
 } // namespace gatewake
