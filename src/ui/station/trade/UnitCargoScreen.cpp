@@ -15,7 +15,6 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/unitclasses/UnitClass.h"
-#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/text/TextFormattingHelper.h"
@@ -129,9 +128,7 @@ bool UnitCargoScreen::IsSelectedItemDeployable() const {
 }
 
 float UnitCargoScreen::GetDeployableRadius(const CargoClass& cargoClass) {
-    const Ref<Unit> unit = deployedUnitOf(cargoClass);
-    const Ref<UnitClass> unitClass = unit ? unit->GetUnitClass() : nullptr;
-    return unitClass && unitClass->DisplayData ? unitClass->DisplayData->Radius : 0;
+    return UnitExtensions::GetDisplayRadius(deployedUnitOf(cargoClass).Get());
 }
 
 bool UnitCargoScreen::CanDeployCargo(std::string& message) const {
