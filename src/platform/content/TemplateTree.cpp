@@ -28,6 +28,7 @@ void erase(DataNode& map, std::string_view key) {
 
 std::vector<std::string> keysOf(const DataNode& map) {
     std::vector<std::string> keys;
+    keys.reserve(map.items.size());
     for (const DataNode& entry : map.items)
         keys.push_back(entry.key);
     return keys;

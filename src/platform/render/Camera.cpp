@@ -41,6 +41,7 @@ std::vector<Ref<Camera>> Camera::GetAllInOrder() {
             order.emplace_back(found[i]->Depth, i);
     std::ranges::sort(order);
     std::vector<Ref<Camera>> cameras;
+    cameras.reserve(order.size());
     for (const auto& [depth, index] : order)
         cameras.push_back(found[index]);
     return cameras;

@@ -96,7 +96,7 @@ public:
     static void ShowRepairScreen(UIScreenNavigator& uiController);
     static void ShowRequestTaxiScreen(UIScreenNavigator& uiController);
     static void ShowScenariosScreen(UIScreenNavigator& uiController, EngineLaunchSource launchSource,
-                                    bool showTutorials, bool showMissions, std::string title);
+                                    bool showTutorials, bool showMissions, const std::string& title);
     /// The scenarios without tutorials.
     static void ShowScenariosScreen(UIScreenNavigator& uiController);
     static void ShowScratchcardScreen(UIScreenNavigator& uiController, Faction& faction);

@@ -28,7 +28,7 @@ GATEWAKE_COMPONENT(ScenariosUI);
 
 namespace {
 
-std::string orUnknown(std::string text) {
+std::string orUnknown(const std::string& text) {
     return text.empty() ? std::string(ScenarioUI::UnknownText) : text;
 }
 
@@ -43,7 +43,7 @@ void setText(const Ref<Label>& label, std::string text) {
 
 void ScreenNavigatorExtensions::ShowScenariosScreen(UIScreenNavigator& /*uiController*/,
                                                     EngineLaunchSource launchSource, bool showTutorials,
-                                                    bool showMissions, std::string title) {
+                                                    bool showMissions, const std::string& title) {
     MenuNavigation::Open<ScenariosUI>([=](ScenariosUI& screen) {
         if (screen.ScenarioItemList) {
             screen.ScenarioItemList->ShowTutorials = showTutorials;

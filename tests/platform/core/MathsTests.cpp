@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace gatewake {
 namespace {
 
@@ -164,7 +166,7 @@ TEST(Scalars, RoundAndConvertSafely) {
         {-2.5, -2, -2, -2, -3},
         {-0.7, -1, 0, 0, -1},
         {1e300, MaxInt, MaxInt, MaxInt, MaxInt},
-        {-INFINITY, MinInt, MinInt, MinInt, MinInt},
+        {-std::numeric_limits<double>::infinity(), MinInt, MinInt, MinInt, MinInt},
         {NAN, 0, 0, 0, 0},
     };
     for (const Case& test : cases) {

@@ -64,9 +64,9 @@ TEST(Random, ReachesBothEndsOfValueAndSpreadsEvenly) {
         ++doubleCounts[static_cast<int>(random.Double() * 10)];
     }
     for (int count : counts)
-        EXPECT_NEAR(count, Draws / 10, Draws / 100);
+        EXPECT_NEAR(count, Draws / 10.0, Draws / 100.0);
     for (int count : doubleCounts)
-        EXPECT_NEAR(count, Draws / 10, Draws / 100);
+        EXPECT_NEAR(count, Draws / 10.0, Draws / 100.0);
 
     // Each end is one value in 2^24, so a few times that many draws meet both.
     bool sawZero = false;

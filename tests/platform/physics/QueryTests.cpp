@@ -29,6 +29,7 @@ std::vector<std::string> NamesNear(const Vec3& center, double radius, LayerMask 
     std::array<Ref<Collider>, 500> hits;
     const int count = Physics::OverlapSphere(center, radius, mask, hits, triggers);
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         names.push_back(hits[index]->GetObjectName());
     std::ranges::sort(names);

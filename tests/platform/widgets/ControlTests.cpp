@@ -13,7 +13,7 @@ namespace {
 
 class ToggleTest : public WidgetTest {
 protected:
-    Ref<Toggle> AddToggle(std::string name, Vec2 corner, const Ref<ToggleGroup>& group) {
+    Ref<Toggle> AddToggle(const std::string& name, Vec2 corner, const Ref<ToggleGroup>& group) {
         const Ref<Widget> widget = Add(root, name, Point(0, 0), {100, 44}, corner);
         widget->Pivot = Vec2(0, 0);
         AddTo<Image>(widget);

@@ -49,7 +49,7 @@ private:
     static float smooth(float t) { return t * t * (3 - 2 * t); }
     float cell(int x, int y) const {
         const auto wrap = [](int i) { return (i % SmokeCells + SmokeCells) % SmokeCells; };
-        return values[wrap(y) * SmokeCells + wrap(x)];
+        return values[static_cast<std::size_t>(wrap(y)) * SmokeCells + static_cast<std::size_t>(wrap(x))];
     }
 
     std::array<float, SmokeCells * SmokeCells> values{};

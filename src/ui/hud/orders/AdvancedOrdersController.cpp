@@ -151,7 +151,7 @@ void AdvancedOrdersController::ChooseHomeUnitButtonClick() {
     const Ref<AdvancedOrdersController> self = this;
     ScreenNavigatorExtensions::ShowUnitPickerForPlayerPossibleHomeBases(
         *navigator, *player, orderedGroup ? orderedGroup->GetSector().Get() : nullptr, true,
-        [self](UnitPickerScreen& sender, bool result, std::shared_ptr<UnitPickerItem> item) {
+        [self](UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item) {
             if (self)
                 self->HomeUnitPickedHandler(sender, result, item);
         },

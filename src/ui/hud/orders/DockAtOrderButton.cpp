@@ -58,7 +58,7 @@ std::vector<Ref<Unit>> findTargets(const Unit& orderedUnit, const std::function<
     return targets;
 }
 
-void openPicker(const Unit& orderedUnit, std::vector<Ref<Unit>> targets, std::string_view title,
+void openPicker(const Unit& orderedUnit, const std::vector<Ref<Unit>>& targets, std::string_view title,
                 ScreenNavigatorExtensions::UnitPickedCallback callback) {
     const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
     if (!navigator)
@@ -118,7 +118,7 @@ void DockAtOrderButton::StartOrder() {
         return;
     const Ref<DockAtOrderButton> self = this;
     openPicker(*ordered, std::move(targets), PickerTitle,
-               [self](UnitPickerScreen& sender, bool result, std::shared_ptr<UnitPickerItem> item) {
+               [self](UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item) {
                    if (self)
                        self->DockAtConfirmed(sender, result, item);
                });
@@ -166,7 +166,7 @@ void RepairAtOrderButton::StartOrder() {
         return;
     const Ref<RepairAtOrderButton> self = this;
     openPicker(*ordered, std::move(targets), PickerTitle,
-               [self](UnitPickerScreen& sender, bool result, std::shared_ptr<UnitPickerItem> item) {
+               [self](UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item) {
                    if (self)
                        self->RepairAtConfirmed(sender, result, item);
                });

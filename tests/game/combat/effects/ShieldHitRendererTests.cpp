@@ -41,6 +41,7 @@ protected:
 
 TEST_F(ShieldHitRendererInGame, TheTwentySixthFlashIsRefusedAndAFreedEntryIsTheFirstGivenOut) {
     std::vector<Ref<ShieldHitInfo>> flashes;
+    flashes.reserve(ShieldHitRenderer::PoolSize);
     for (int i = 0; i < ShieldHitRenderer::PoolSize; ++i)
         flashes.push_back(renderer->RequestShieldHit(*target, ahead(10)));
     for (const Ref<ShieldHitInfo>& flash : flashes)

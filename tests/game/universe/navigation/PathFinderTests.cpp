@@ -51,6 +51,7 @@ using PathFinderTest = SectorGraph;
 
 std::vector<std::string> NamesOf(const std::vector<Ref<Sector>>& found) {
     std::vector<std::string> names;
+    names.reserve(found.size());
     for (const Ref<Sector>& sector : found)
         names.push_back(sector->Name);
     return names;

@@ -82,9 +82,10 @@ protected:
         list->ItemTemplate = rowTemplate;
         list->ItemContainer = GameObject::Create("Rows", object);
         list->NoItemsLabel = GameObject::Create("Empty", object)->AddComponent<Label>();
-        list->SelectedItemChanged.Subscribe(*list, [this](ItemListUI<EntryRef>&, EntryRef old, EntryRef now) {
-            events.push_back(NameOf(old) + ">" + NameOf(now));
-        });
+        list->SelectedItemChanged.Subscribe(*list,
+                                            [this](ItemListUI<EntryRef>&, const EntryRef& old, const EntryRef& now) {
+                                                events.push_back(NameOf(old) + ">" + NameOf(now));
+                                            });
         list->SelectedItemsChanged.Subscribe(*list, [this](ItemListUI<EntryRef>&) { events.push_back("items"); });
         list->ToggleValueOn.Subscribe(*list, [this](ItemListUI<EntryRef>&, ItemListItemU<EntryRef>& row) {
             events.push_back("on " + NameOf(row.Item));
