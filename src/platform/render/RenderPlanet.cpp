@@ -337,9 +337,10 @@ void setSurface(const ShaderProgram& program, const Planet& planet, const Quat& 
     float colors[MaxColors * 3] = {};
     const int count = std::min<int>(static_cast<int>(planet.Colors.size()), MaxColors);
     for (int i = 0; i < count; ++i) {
-        colors[i * 3] = planet.Colors[i].r;
-        colors[i * 3 + 1] = planet.Colors[i].g;
-        colors[i * 3 + 2] = planet.Colors[i].b;
+        float* rgb = &colors[static_cast<std::size_t>(i) * 3];
+        rgb[0] = planet.Colors[i].r;
+        rgb[1] = planet.Colors[i].g;
+        rgb[2] = planet.Colors[i].b;
     }
     glUniform3fv(program.Uniform("uColors"), MaxColors, colors);
     glUniform1i(program.Uniform("uColorCount"), std::max(count, 1));
@@ -354,9 +355,10 @@ void setSurface(const ShaderProgram& program, const Planet& planet, const Quat& 
     float matrix[9];
     const Vec3 axes[3] = {inverse * Vec3::Right, inverse * Vec3::Up, inverse * Vec3::Forward};
     for (int column = 0; column < 3; ++column) {
-        matrix[column * 3] = static_cast<float>(axes[column].x);
-        matrix[column * 3 + 1] = static_cast<float>(axes[column].y);
-        matrix[column * 3 + 2] = static_cast<float>(axes[column].z);
+        float* entry = &matrix[static_cast<std::size_t>(column) * 3];
+        entry[0] = static_cast<float>(axes[column].x);
+        entry[1] = static_cast<float>(axes[column].y);
+        entry[2] = static_cast<float>(axes[column].z);
     }
     glUniformMatrix3fv(program.Uniform("uToPlanet"), 1, GL_FALSE, matrix);
 }
