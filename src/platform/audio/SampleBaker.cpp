@@ -96,10 +96,10 @@ void SampleBaker::enqueue(Jobs& asked) {
     }
     wake.notify_one();
     if (!worker.joinable())
-        worker = std::jthread([this](std::stop_token stop) { work(stop); });
+        worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
-void SampleBaker::work(std::stop_token stop) {
+void SampleBaker::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     // The wait holds when there are jobs even if a stop was asked for meanwhile.
     while (wake.wait(lock, stop, [this] { return !jobs.empty(); }) && !stop.stop_requested()) {

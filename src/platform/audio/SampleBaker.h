@@ -46,7 +46,7 @@ private:
     using Jobs = std::list<Job>;
 
     void enqueue(Jobs& asked);
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
     /// Outside the lock. True once the job is over, whether its samples are made or it failed.
     bool makePiece(Job& job) const;
     /// Under the lock.

@@ -19,7 +19,7 @@ void Mesh::Clear() {
     Set({}, {});
 }
 
-void Mesh::Set(std::vector<Vertex> newVertices, std::vector<std::vector<std::uint32_t>> subMeshes) {
+void Mesh::Set(std::vector<Vertex> newVertices, const std::vector<std::vector<std::uint32_t>>& subMeshes) {
     vertices = std::move(newVertices);
     indices.clear();
     subMeshStarts.clear();

@@ -36,7 +36,7 @@ public:
 
     void Clear();
     /// Replaces everything, with one sub-mesh for each list of indices.
-    void Set(std::vector<Vertex> vertices, std::vector<std::vector<std::uint32_t>> subMeshes);
+    void Set(std::vector<Vertex> vertices, const std::vector<std::vector<std::uint32_t>>& subMeshes);
 
     std::span<const Vertex> GetVertices() const { return vertices; }
     /// Every sub-mesh's triangles, one after the other.

@@ -305,8 +305,8 @@ void HudScreenUI::onTargetKilled(Unit& unit, const DestroyedUnitArgs& /*args*/) 
 
 void HudScreenUI::updateTargetDistance(const Unit& playerUnit) {
     if (currentTarget)
-        lastDistToTarget =
-            (currentTarget->GetTransform().GetPosition() - playerUnit.GetTransform().GetPosition()).Length();
+        lastDistToTarget = static_cast<float>(
+            (currentTarget->GetTransform().GetPosition() - playerUnit.GetTransform().GetPosition()).Length());
 }
 
 bool HudScreenUI::CurrentTargetIsPlayerCustomPathTarget() const {

@@ -77,7 +77,7 @@ TEST_F(WindowTest, FingersAreNumberedFromOneAndMakeNoMouseEvents) {
     Poll();
     ASSERT_EQ(Input::GetTouches().size(), 2u);
     EXPECT_EQ(Input::GetTouches()[0].pointer, 1);
-    EXPECT_EQ(Input::GetTouches()[0].position, Vec2(Width / 2, Height * 0.75));
+    EXPECT_EQ(Input::GetTouches()[0].position, Vec2(Width / 2.0, Height * 0.75));
     EXPECT_EQ(Input::GetTouches()[1].pointer, 2);
     EXPECT_EQ(Input::GetEvents().size(), 2u);
 

@@ -270,6 +270,7 @@ TEST(Rigidbodies, OneSetUpGivesOneRun) {
     FrameLoop::Reset();
     // Objects of the second run sit at other addresses, and take slots that the first run freed.
     std::vector<std::unique_ptr<char[]>> ballast;
+    ballast.reserve(1000);
     for (int index = 0; index < 1000; ++index)
         ballast.push_back(std::make_unique<char[]>(64 + index % 7 * 48));
     for (int index = 0; index < 20; ++index)

@@ -34,6 +34,7 @@ protected:
     /// Which completion marks a row shows.
     static std::vector<bool> marksShown(const ScenarioSelectButtonUI& row) {
         std::vector<bool> shown;
+        shown.reserve(row.CompletionImages.size());
         for (const Ref<Graphic>& image : row.CompletionImages)
             shown.push_back(image->GetGameObject().IsActiveSelf());
         return shown;

@@ -48,7 +48,7 @@ void EngineWQD::AutoSaveIfPossible() {
 }
 
 std::string EngineWQD::GetSaveFileName(int globalSaveCount) const {
-    const std::string pilotName = getSafePilotNameForFile();
+    std::string pilotName = getSafePilotNameForFile();
     if (!world)
         return pilotName;
     return Format("{0:D3}_{1}_{2:D3}", globalSaveCount, pilotName, world->SaveGameCount);

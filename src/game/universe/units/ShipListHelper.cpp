@@ -11,7 +11,7 @@
 namespace gatewake {
 
 std::string ShipListHelper::GetShipNameClassAndFleet(const Unit& unit) {
-    const std::string name = UnitExtensions::GetFriendlyName(unit, false);
+    std::string name = UnitExtensions::GetFriendlyName(unit, false);
     const EngineWQD* engine = unit.GetEngine().Get();
     if (!engine || !engine->FleetController)
         return name;

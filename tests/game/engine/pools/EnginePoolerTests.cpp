@@ -55,6 +55,7 @@ protected:
 
 TEST_F(EnginePoolerTest, GrowsByOneForEachUseBeyondItsIdleCopiesAndHandsBackTheLongestIdleFirst) {
     std::vector<Ref<GameObject>> taken;
+    taken.reserve(4);
     for (int use = 0; use < 4; ++use)
         taken.push_back(take());
     EXPECT_EQ(std::set<GameObject*>({taken[0].Get(), taken[1].Get(), taken[2].Get(), taken[3].Get()}).size(), 4u);
@@ -160,6 +161,7 @@ TEST(SimplePool, SkipsIdleCopiesDestroyedElsewhere) {
     pool.PoolRoot = GameObject::Create("Root");
     pool.AddItemsToPool(4);
     std::vector<Ref<Light>> idle;
+    idle.reserve(4);
     for (int take = 0; take < 4; ++take)
         idle.push_back(pool.GetOrCreateItem());
     for (const Ref<Light>& item : idle)

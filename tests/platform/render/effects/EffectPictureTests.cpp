@@ -28,7 +28,7 @@ protected:
         double sum = 0;
         for (std::size_t i = 0; i < picture.pixels.size(); i += 4)
             sum += picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2];
-        return sum / (picture.pixels.size() / 4 * 3 * 255.0);
+        return sum / (static_cast<double>(picture.pixels.size()) / 4 * 3 * 255.0);
     }
 
     Ref<Camera> camera;
