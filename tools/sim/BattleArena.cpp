@@ -150,7 +150,7 @@ void BattleArena::Spawn(const std::vector<BattleTeamLineup>& lineups) {
     }
 }
 
-void BattleArena::spawnGroup(BattleTeam& team, std::vector<Ref<UnitClass>> ships, int row, int teamIndex,
+void BattleArena::spawnGroup(BattleTeam& team, const std::vector<Ref<UnitClass>>& ships, int row, int teamIndex,
                              int teamCount) {
     AIGroupSpawnParams params;
     params.faction = team.faction;

@@ -54,7 +54,7 @@ public:
     EngineWQD& GetEngine() const;
 
 private:
-    void spawnGroup(BattleTeam& team, std::vector<Ref<UnitClass>> ships, int row, int teamIndex, int teamCount);
+    void spawnGroup(BattleTeam& team, const std::vector<Ref<UnitClass>>& ships, int row, int teamIndex, int teamCount);
     Ref<AIGroup> findNearestEnemyGroup(const BattleTeam& team, const AIGroup& group) const;
 
     Ref<EngineWQD> engine;

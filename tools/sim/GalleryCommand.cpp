@@ -68,7 +68,10 @@ std::vector<Model> collectModels(const std::vector<std::string>& folders) {
         std::vector<Model> found;
         for (const Ref<GameObject>& object : Resources::LoadAll(folder)) {
             const std::string name = object->GetName();
-            found.push_back({folder + "/" + name, name, ModelMeasure::Of(*object)});
+            std::string path = folder;
+            path += '/';
+            path += name;
+            found.push_back({std::move(path), name, ModelMeasure::Of(*object)});
         }
         // Smallest first, so that each sheet reads as a ladder of sizes.
         std::ranges::stable_sort(found, {}, [](const Model& model) { return model.measure.bounds.radius; });
@@ -250,7 +253,7 @@ int RunGallery(std::span<const std::string> arguments, SimResult& result) {
     int models = 0;
     for (const Sheet& sheet : Sheets) {
         const std::vector<Model> all = collectModels(sheet.folders);
-        const std::size_t perSheet = static_cast<std::size_t>(sheet.columns * sheet.rows);
+        const std::size_t perSheet = static_cast<std::size_t>(sheet.columns) * static_cast<std::size_t>(sheet.rows);
         for (std::size_t first = 0, page = 1; first < all.size(); first += perSheet, ++page) {
             const std::size_t count = std::min(perSheet, all.size() - first);
             const std::string name = all.size() > perSheet ? Format("{0}-{1}", sheet.file, page) : sheet.file;

@@ -52,7 +52,7 @@ void UIScenarioLoader::LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) 
     QueueSceneLoad(std::move(loadData));
 }
 
-void UIScenarioLoader::QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData) {
+void UIScenarioLoader::QueueSceneLoad(const std::shared_ptr<ScenarioLoadData>& loadData) {
     const Ref<GameController> controller = GameController::GetInstance();
     if (controller && controller->MusicPlayer)
         controller->MusicPlayer->ClearAllTracksWithFadeOut();

@@ -27,7 +27,7 @@ public:
     // TODO(savegame): LoadScenario(EngineSaveGameHeader& header), a saved game, comes with the save header; a
     // scenario id that no scenario has is refused.
     void LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) override;
-    void QueueSceneLoad(std::shared_ptr<ScenarioLoadData> loadData);
+    void QueueSceneLoad(const std::shared_ptr<ScenarioLoadData>& loadData);
     void StartAsyncLoadOperation();
 
 private:

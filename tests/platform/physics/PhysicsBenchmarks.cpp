@@ -29,7 +29,8 @@ public:
     explicit Galaxy(std::uint64_t seed) : random(seed) {}
 
     Vec3 PointIn(int sector, float reach = SectorReach) {
-        const Vec3 centre((sector % 8) * SectorSpacing, 0, (sector / 8) * SectorSpacing);
+        const int column = sector % 8, row = sector / 8;
+        const Vec3 centre(column * SectorSpacing, 0, row * SectorSpacing);
         return centre +
                Vec3(random.Range(-reach, reach), random.Range(-SectorDepth, SectorDepth), random.Range(-reach, reach));
     }
@@ -56,6 +57,7 @@ TEST(PhysicsQueries, DISABLED_MeasureSphereQueriesOverSixtySectors) {
     Galaxy galaxy(7);
     galaxy.AddBystanders();
     std::vector<Vec3> centres;
+    centres.reserve(Queries);
     for (int index = 0; index < Queries; ++index)
         centres.push_back(galaxy.PointIn(index % Sectors));
 

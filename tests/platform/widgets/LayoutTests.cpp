@@ -139,6 +139,7 @@ TEST_F(LayoutTest, GridsFillRowsInChildOrder) {
     layout->CellSize = {100, 50};
     layout->Spacing = 10;
     std::vector<Ref<Widget>> cells;
+    cells.reserve(4);
     for (int i = 0; i < 4; ++i)
         cells.push_back(Add(&layout->GetGameObject(), Format("Cell{0}", i)));
     Show();

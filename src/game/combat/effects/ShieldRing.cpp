@@ -50,7 +50,7 @@ void ShieldRing::Describe(Fields& fields) {
 Ref<Mesh> ShieldRing::CreateRingMesh(float radius, float lineThickness) {
     std::vector<Vec3> vertices(vertexCount);
     std::vector<Vec2> uv(vertexCount);
-    std::vector<int> triangles(FacingCount * IndicesPerSegment);
+    std::vector<int> triangles(static_cast<std::size_t>(FacingCount) * IndicesPerSegment);
     int vertexIndex = 0;
     int uvIndex = 0;
     int triangleIndex = 0;

@@ -109,7 +109,7 @@ protected:
         source->PlayOnEnable = false;
         copy->SetActive(true);
         source->Play();
-        std::vector<float> mixed(2 * FramesPerGameFrame);
+        std::vector<float> mixed(static_cast<std::size_t>(2) * FramesPerGameFrame);
         std::vector<float> heard;
         const double seconds = std::min<double>(HeardSeconds, source->Clip->GetLength());
         for (double elapsed = 0; elapsed < seconds; elapsed += TestFrameSeconds) {
