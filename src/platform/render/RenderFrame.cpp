@@ -144,10 +144,10 @@ View makeView(const Camera& camera, int width, int height) {
     const Quat inverse = pose.rotation.Inverse();
     const Vec3 axes[3] = {inverse * Vec3::Right, inverse * Vec3::Up, inverse * Vec3::Forward};
     for (int column = 0; column < 3; ++column)
-        toFloats(axes[column], &rotation.m[column * 4]);
+        toFloats(axes[column], &rotation.m[static_cast<std::size_t>(column) * 4]);
     const Vec3 worldAxes[3] = {pose.rotation * Vec3::Right, pose.rotation * Vec3::Up, pose.rotation * Vec3::Forward};
     for (int column = 0; column < 3; ++column)
-        toFloats(worldAxes[column], &view.rotationMatrix[column * 3]);
+        toFloats(worldAxes[column], &view.rotationMatrix[static_cast<std::size_t>(column) * 3]);
     const double n = view.nearClip, f = view.farClip;
     Matrix projection;
     projection.m[0] = static_cast<float>(view.focal / view.aspect);
@@ -287,11 +287,12 @@ SceneLighting gatherLighting(const View& view) {
     lighting.pointCount = std::min<int>(static_cast<int>(points.size()), RenderDevice::MaxPointLights);
     for (int i = 0; i < lighting.pointCount; ++i) {
         const Light& light = *points[i].light;
-        toFloats(points[i].position - view.position, &lighting.pointPositions[i * 4]);
-        lighting.pointPositions[i * 4 + 3] = std::max(light.Range, 1e-3f);
+        const auto slot = static_cast<std::size_t>(i);
+        toFloats(points[i].position - view.position, &lighting.pointPositions[slot * 4]);
+        lighting.pointPositions[(slot * 4) + 3] = std::max(light.Range, 1e-3f);
         float color[4];
         toFloats(light.color * light.Intensity, color);
-        std::copy_n(color, 3, &lighting.pointColors[i * 3]);
+        std::copy_n(color, 3, &lighting.pointColors[slot * 3]);
     }
     if (const Ref<Fog> fog = Fog::GetActive()) {
         toFloats(fog->color, lighting.fog);
@@ -372,7 +373,7 @@ void drawInstances(const Mesh& mesh, int subMesh, int firstInstance, int count) 
     const std::size_t base = static_cast<std::size_t>(firstInstance) * stride;
     for (int column = 0; column < 5; ++column)
         glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+                              reinterpret_cast<void*>(base + (static_cast<std::size_t>(column) * 4 * sizeof(float))));
     const std::span<const std::uint32_t> indices = mesh.GetSubMesh(subMesh);
     const std::size_t offset = (indices.data() - mesh.GetIndices().data()) * sizeof(std::uint32_t);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
