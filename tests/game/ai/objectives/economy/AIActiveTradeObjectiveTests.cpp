@@ -50,7 +50,7 @@ TEST_F(Trade, ARouteRunsFromBuyingThroughSellingAndBooksEachSideOnce) {
     EXPECT_EQ(countOf(*first, *food), 30);
     EXPECT_EQ(countOf(*second, *food), 50);
     EXPECT_EQ(countOf(*buy->GetUnit(), *food), 0);
-    EXPECT_EQ(traders->GetCredits(), before - 80 * price);
+    EXPECT_EQ(traders->GetCredits(), before - std::int64_t{80} * price);
 
     advanceScenario(121);
     ObjectiveUpdate::Run(*trade);
