@@ -89,7 +89,7 @@ TEST_F(FactionShipBuilderTest, ARoundBuysAtMostFourShipsBookedAtTheOwnYardWhileS
     hull->UnitPrefab = prefab->GetComponent<Unit>();
     hull->DisplayData = hull->GetGameObject().AddComponent<UnitClassDisplayData>();
     const Ref<Unit> yard = dealer(buyer.Get(), {});
-    buyer->SetCredits(6 * 20000);
+    buyer->SetCredits(std::int64_t{6} * 20000);
     const auto purchases = [&] {
         std::vector<FactionTransaction> found;
         for (const FactionTransaction& transaction : buyer->GetRecentTransactions())
