@@ -86,7 +86,7 @@ TEST_F(CargoTradeHelperTest, APoorStationBuysOnlyWhatItsCreditsCoverAtThePriceOf
     shipBay->SetCount(*goods, 40);
     bay->SetCount(*goods, 10);
     const int wholePrice = *sellPrice(*goods, 40);
-    guild->SetCredits(wholePrice * 20);
+    guild->SetCredits(std::int64_t{wholePrice} * 20);
     const int quantity = CargoTradeHelper::GetMaxSellable(*ship, *station, *goods);
     ASSERT_GT(quantity, 0);
     EXPECT_LT(quantity, 40);
@@ -113,7 +113,7 @@ TEST_F(CargoTradeHelperTest, AClassWorthNothingIsLimitedBySpaceAloneAndNeedsNoCr
 
 TEST_F(CargoTradeHelperTest, TheSecondOfTwoQuickTradesFindsTheFirstDone) {
     bay->SetCount(*missiles, 200);
-    navy->SetCredits(*buyPrice(*missiles, 1) * 10);
+    navy->SetCredits(std::int64_t{*buyPrice(*missiles, 1)} * 10);
     EXPECT_TRUE(CargoTradeHelper::BuyMax(*ship, *station, *missiles));
     EXPECT_FALSE(CargoTradeHelper::BuyMax(*ship, *station, *missiles));
     EXPECT_EQ(shipBay->GetCountOf(*missiles), 10);
