@@ -20,7 +20,7 @@ std::string UnitComponentHolderExtensions::GetClassAndName(const UnitComponentHo
     const Ref<Unit> unit = holder.GetUnit();
     if (!unit)
         return {};
-    const std::string classAndSeries = unit->GetClassAndSeriesName(false);
+    std::string classAndSeries = unit->GetClassAndSeriesName(false);
     const Ref<UnitClass> unitClass = holder.GetUnitClass();
     const bool isShip = unitClass && unitClass->unitType == UnitType::Ship;
     if (!isShip || holder.GetShipName().empty())
