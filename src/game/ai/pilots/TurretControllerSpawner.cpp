@@ -50,7 +50,7 @@ Ref<AIUnitController> createTurretPilot(EngineWQD& engine) {
 
 void TurretControllerSpawner::SpawnTurretGroups(EngineWQD& engine) {
     // Creating pilots may register more objects; walk the units as they stood.
-    const std::vector<Ref<Unit>> units = engine.GetUnits();
+    const std::vector<Ref<Unit>> units(engine.GetUnits().begin(), engine.GetUnits().end());
     for (const Ref<Unit>& unit : units) {
         if (!unit || !isTurret(*unit))
             continue;
