@@ -21,7 +21,7 @@ namespace gatewake {
 
 /// A definition of a kind of component, with its own component type and bay type.
 template <class T>
-Ref<T> MakeComponentClass(std::string name, bool requiresRecharge = true) {
+Ref<T> MakeComponentClass(const std::string& name, bool requiresRecharge = true) {
     const Ref<T> definition = GameObject::Create(name)->AddComponent<T>();
     definition->componentType = GameObject::Create(name + " type")->AddComponent<ComponentType>();
     definition->componentType->FriendlyName = name;
