@@ -50,7 +50,7 @@ struct Kind {
     Ref<ComponentBayType> bayType;
 };
 
-Kind MakeKind(std::string name, int rechargePriority, bool requiresRecharge) {
+Kind MakeKind(const std::string& name, int rechargePriority, bool requiresRecharge) {
     Kind kind{GameObject::Create(name + " type")->AddComponent<ComponentType>(),
               GameObject::Create(name + " bay")->AddComponent<ComponentBayType>()};
     kind.type->FriendlyName = name;
