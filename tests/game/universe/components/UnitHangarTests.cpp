@@ -42,7 +42,7 @@ struct Station : Craft {
     std::vector<Ref<UnitHangarBay>> bays;
     Ref<UnitHangar> hangar;
 
-    explicit Station(std::vector<ShipHullType> bayHullTypes) : Craft("Station", ShipHullType::Station) {
+    explicit Station(const std::vector<ShipHullType>& bayHullTypes) : Craft("Station", ShipHullType::Station) {
         const Ref<GameObject> hangarObject = GameObject::Create("Hangar", object);
         hangar = hangarObject->AddComponent<UnitHangar>();
         for (const ShipHullType hullType : bayHullTypes) {
@@ -152,7 +152,7 @@ TEST(UnitHangar, MovingToAnotherCarrierFreesTheOldBayNewHangarFirst) {
     Station second({ShipHullType::Frigate});
     Craft ship("Ship", ShipHullType::Fighter);
     std::vector<std::string> events;
-    const auto record = [&](std::string name) {
+    const auto record = [&](const std::string& name) {
         return [&events, name](UnitHangar&, UnitHangarBay&, UnitComponentHolder*, UnitComponentHolder* newUnit) {
             events.push_back(name + (newUnit ? " in" : " out"));
         };
