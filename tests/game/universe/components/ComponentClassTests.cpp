@@ -25,7 +25,7 @@ namespace gatewake {
 namespace {
 
 template <class T>
-Ref<T> MakeClass(std::function<void(T&)> tune = {}, std::string name = "Definition") {
+Ref<T> MakeClass(const std::function<void(T&)>& tune = {}, std::string name = "Definition") {
     const Ref<T> definition = GameObject::Create(std::move(name))->AddComponent<T>();
     if (tune)
         tune(*definition);
