@@ -104,6 +104,7 @@ TEST_F(WorldGeneratorTest, WithoutSnappingTheGraphIsATreeAndOneNodeIsTheOriginAl
 
 TEST_F(WorldGeneratorTest, BusyNodesWeighMoreUnlessTheGraphIsToSnake) {
     std::vector<std::unique_ptr<SceneNode>> nodes;
+    nodes.reserve(4);
     for (int i = 0; i < 4; ++i)
         nodes.push_back(std::make_unique<SceneNode>());
     // A hub with three links and three leaves.
@@ -127,7 +128,7 @@ TEST_F(WorldGeneratorTest, DISABLED_MeasureLinksOfNineSectors) {
         for (const auto& node : nodes)
             links += static_cast<int>(node->Connections.size());
     }
-    std::printf("mean links of nine sectors: %.2f\n", links / 2 / 200.0);
+    std::printf("mean links of nine sectors: %.2f\n", links / 400.0);
 }
 
 } // namespace
