@@ -223,8 +223,9 @@ void AIActiveMineObjective::FindBestMineTargetInScene(const Sector& scene, const
             continue;
         float score = -mineTargetScoreJumpDistanceScore * static_cast<float>(jumpDist);
         if (jumpDist == 0)
-            score -= mineTargetScoreDistanceScore *
-                     (Distance(currentPosition, unit->GetTransform().GetPosition()) / gateDistance);
+            score = static_cast<float>(
+                score - (mineTargetScoreDistanceScore *
+                         (Distance(currentPosition, unit->GetTransform().GetPosition()) / gateDistance)));
         score -= mineTargetScoreGroupsScore * static_cast<float>(asteroid->GetAssignedGroups().size());
         score += mineTargetScoreRandomness * Random::Shared().Value();
         if (bestTarget && !(score > bestScore))
