@@ -264,8 +264,9 @@ void AIActiveAutonomousTransportPassengersObjective::FindBestPassengerGroupInSce
             continue;
         float stationScore = -searchJumpDistanceScore * static_cast<float>(jumpDist);
         if (jumpDist == 0)
-            stationScore -=
-                searchDistanceScore * (Distance(currentPosition, station->GetTransform().GetPosition()) / gateDistance);
+            stationScore = static_cast<float>(
+                stationScore - (searchDistanceScore *
+                                (Distance(currentPosition, station->GetTransform().GetPosition()) / gateDistance)));
         const float random = searchScoreRandomness * Random::Shared().Value();
         if (!group->CanDockAllAtUnitIgnoreOccupancy(*station))
             continue;
