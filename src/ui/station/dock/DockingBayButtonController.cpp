@@ -158,7 +158,7 @@ void DynamicCargoTransferButtonController::ButtonClick() {
     const Ref<DynamicCargoTransferButtonController> self = this;
     ScreenNavigatorExtensions::ShowUnitPicker(
         *navigator, targets, TransferringUnit->GetSector().Get(), false,
-        [self](UnitPickerScreen& /*sender*/, bool picked, std::shared_ptr<UnitPickerItem> item) {
+        [self](UnitPickerScreen& /*sender*/, bool picked, const std::shared_ptr<UnitPickerItem>& item) {
             if (self)
                 self->onUnitPicked(picked, item ? item->Unit : nullptr);
         },
