@@ -42,7 +42,7 @@ protected:
 
 TEST_F(UnitPicker_, NoneComesFirstAndItsPickCarriesNoUnit) {
     std::vector<std::string> answers;
-    const Ref<UnitPickerScreen> screen = pick({station}, true, [&](UnitPickerScreen&, bool picked, auto item) {
+    const Ref<UnitPickerScreen> screen = pick({station}, true, [&](UnitPickerScreen&, bool picked, const auto& item) {
         answers.push_back(picked ? (item && item->Unit ? "unit" : "none") : "cancel");
     });
     ASSERT_TRUE(screen);
@@ -67,16 +67,17 @@ TEST_F(UnitPicker_, TheGameStandsStillWhileThePickerIsShownAndResumesAfterACance
 
 TEST_F(UnitPicker_, EachOpeningReplacesTheAnswerAndTheChoices) {
     std::vector<std::string> answers;
-    const Ref<UnitPickerScreen> first = pick({station, player}, false, [&](UnitPickerScreen& sender, bool, auto) {
-        answers.push_back("first");
-        sender.NavigateBack();
-    });
+    const Ref<UnitPickerScreen> first =
+        pick({station, player}, false, [&](UnitPickerScreen& sender, bool, const auto&) {
+            answers.push_back("first");
+            sender.NavigateBack();
+        });
     ASSERT_TRUE(first);
     first->Cancel();
     RunFrames(2);
     answers.clear();
 
-    const Ref<UnitPickerScreen> second = pick({station}, false, [&](UnitPickerScreen& sender, bool, auto) {
+    const Ref<UnitPickerScreen> second = pick({station}, false, [&](UnitPickerScreen& sender, bool, const auto&) {
         answers.push_back("second");
         sender.NavigateBack();
     });
@@ -115,11 +116,12 @@ TEST_F(UnitPicker_, ARowPressedWhileThePickerFadesOutIsNoChoice) {
             errors.push_back(message);
     });
     std::vector<std::string> answers;
-    const Ref<UnitPickerScreen> screen = pick({station}, false, [&](UnitPickerScreen& sender, bool picked, auto) {
-        answers.push_back(picked ? "pick" : "cancel");
-        if (picked)
-            sender.NavigateBack();
-    });
+    const Ref<UnitPickerScreen> screen =
+        pick({station}, false, [&](UnitPickerScreen& sender, bool picked, const auto&) {
+            answers.push_back(picked ? "pick" : "cancel");
+            if (picked)
+                sender.NavigateBack();
+        });
     ASSERT_TRUE(screen);
     const Ref<Widget> row = screen->ItemList->GetUIItems().at(0)->GetGameObject().GetComponent<Widget>();
     ASSERT_TRUE(row);
