@@ -181,7 +181,7 @@ void DockFacilitiesUI::Update() {
     refreshDockedShipsLabel();
     if (DockedShipsButtonController)
         DockedShipsButtonController->Unit = engine->GetPlayerRootUnit();
-    // TODO(station): the mission options controller gets the local player's active mission.
+    // TODO(station): the mission options controller gets the local player's active mission, once it exists.
     DockWidgets::SetInteractable(BountyButton, ShouldShowBountyButton());
 }
 
