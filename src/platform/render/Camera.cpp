@@ -5,7 +5,9 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
-#include "platform/scene/Scenes.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace gatewake {
 
@@ -17,6 +19,20 @@ namespace {
 constexpr double MinDepth = 1e-9;
 
 const char* const MainCameraName = "Main Camera";
+
+/// Where a camera comes in a walk of the tree: the sibling indices from its root down, then its place among the
+/// components of its object.
+std::vector<int> placeInTree(const Camera& camera) {
+    std::vector<int> place;
+    const GameObject& owner = camera.GetGameObject();
+    const std::vector<Ref<Component>> components = owner.GetComponents<Component>();
+    place.push_back(static_cast<int>(std::ranges::find(components, Ref<Component>(const_cast<Camera*>(&camera))) -
+                                     components.begin()));
+    for (const GameObject* object = &owner; object; object = object->GetParent().Get())
+        place.push_back(object->GetSiblingIndex());
+    std::ranges::reverse(place);
+    return place;
+}
 
 } // namespace
 
@@ -33,17 +49,23 @@ void Camera::Describe(Fields& fields) {
 }
 
 std::vector<Ref<Camera>> Camera::GetAllInOrder() {
-    // Each camera's place in the tree breaks ties, so that a plain sort is stable.
-    std::vector<std::pair<float, int>> order;
-    const std::vector<Ref<Camera>> found = Scenes::FindComponents<Camera>();
-    for (int i = 0; i < static_cast<int>(found.size()); ++i)
-        if (found[i]->IsActiveAndEnabled())
-            order.emplace_back(found[i]->Depth, i);
-    std::ranges::sort(order);
+    // Read from the list of enabled cameras rather than the tree, which holds every unit of every sector and is
+    // asked for the main camera many times a frame. Each camera's place in the tree breaks ties in depth.
+    struct Entry {
+        float depth;
+        std::vector<int> place;
+        Camera* camera;
+    };
+    std::vector<Entry> entries;
+    for (Camera* camera : EnabledList<Camera>::Get())
+        entries.push_back({camera->Depth, placeInTree(*camera), camera});
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.place < b.place;
+    });
     std::vector<Ref<Camera>> cameras;
-    cameras.reserve(order.size());
-    for (const auto& [depth, index] : order)
-        cameras.push_back(found[index]);
+    cameras.reserve(entries.size());
+    for (const Entry& entry : entries)
+        cameras.emplace_back(entry.camera);
     return cameras;
 }
 
@@ -117,8 +139,13 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 void Camera::OnEnable() {
+    EnabledList<Camera>::Add(*this, enabledIndex);
     lastPosition = GetTransform().GetPosition();
     velocity = {};
+}
+
+void Camera::OnDisable() {
+    EnabledList<Camera>::Remove(enabledIndex);
 }
 
 void Camera::LateUpdate() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/EnabledList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
@@ -66,13 +67,17 @@ public:
     Vec3 GetVelocity() const { return velocity; }
 
 private:
+    friend class EnabledList<Camera>;
+
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     Vec3 viewportToView(const Vec3& viewport) const;
 
     Vec3 velocity;
     Vec3 lastPosition;
+    int enabledIndex = -1;
 };
 
 } // namespace gatewake

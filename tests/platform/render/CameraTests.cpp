@@ -72,6 +72,22 @@ TEST(Camera, DrawsInRisingDepthAndSkipsDisabledOnes) {
     EXPECT_EQ(Camera::GetMain(), main);
 }
 
+TEST(Camera, BreaksTiesInDepthByPlaceInTheTreeNotByWhenEnabled) {
+    const Ref<Camera> first = makeCamera({});
+    const Ref<Camera> second = makeCamera({});
+    const Ref<Camera> child = makeCamera({});
+    child->GetGameObject().SetParent(&first->GetGameObject());
+    // Enabled again last, yet still drawn in its place in the tree.
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::GetAllInOrder(), (std::vector<Ref<Camera>>{first, child, second}));
+
+    first->GetGameObject().SetActive(false);
+    EXPECT_EQ(Camera::GetAllInOrder(), (std::vector<Ref<Camera>>{second}));
+    first->GetGameObject().SetActive(true);
+    EXPECT_EQ(Camera::GetAllInOrder(), (std::vector<Ref<Camera>>{first, child, second}));
+}
+
 TEST(Camera, VelocityFollowsItsObjectAndStopsInPause) {
     const Ref<Camera> camera = makeCamera({});
     RunFrames(1);
