@@ -49,11 +49,18 @@ struct Mesh::Native : GpuData {
 };
 
 struct Sky::Native : GpuData {
+    /// All six faces make a cube: a face of a bake is drawn at a time.
+    static constexpr int FaceCount = 6;
+
     unsigned cubeMap = 0;
     unsigned stars = 0;
     unsigned starArray = 0;
     int starCount = 0;
+    /// The sky's version being baked, and how many of its faces are done.
     std::uint32_t version = ~0u;
+    int facesBaked = 0;
+
+    bool IsBaked(const Sky& sky) const { return version == sky.GetVersion() && facesBaked == FaceCount; }
 
     ~Native() override;
     void Release() override;

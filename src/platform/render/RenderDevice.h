@@ -98,6 +98,11 @@ RenderDevice& GetDevice();
 
 // The steps of a frame, each in its own source file.
 void BakeSkyIfChanged(Sky& sky);
+/// Bakes one face of the first sky that `Renderer::Prepare` asked for.
+void BakePreparedSkyFace();
+void PrepareSky(Sky& sky);
+/// Drops the lists of prepared and baked skies, as the renderer closes.
+void ForgetSkies();
 void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],
              float pixelHeight);
 void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInWorld);

@@ -623,6 +623,7 @@ void Renderer::Render(int width, int height) {
     ++device.framesDrawn;
     if (const Ref<Sky> sky = Environment::GetSky())
         BakeSkyIfChanged(*sky);
+    BakePreparedSkyFace();
     const bool hasBloom = device.quality >= Quality::Medium;
     const int samples = device.quality == Quality::High && !device.isSoftware ? 4 : 0;
     unsigned screen = 0;

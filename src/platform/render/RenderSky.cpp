@@ -1,10 +1,15 @@
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/FlatBatch.h"
 #include "platform/render/GpuData.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 
 #include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace gatewake {
 
@@ -19,6 +24,8 @@ constexpr int MaxHues = 3;
 constexpr float StarFaintness = 5;
 /// The screen height, in pixels, at which stars have their plain size.
 constexpr float StarReferenceHeight = 720;
+/// Cube maps kept at once, of about 20 MB each.
+constexpr int MaxBakedSkies = 2;
 
 struct Star {
     float direction[3];
@@ -42,21 +49,24 @@ std::vector<Star> makeStars(const Sky& sky) {
     return stars;
 }
 
-void bakeCubeMap(const Sky& sky, Sky::Native& native) {
-    RenderDevice& device = GetDevice();
+void allocateCubeMap(Sky::Native& native) {
+    const RenderDevice& device = GetDevice();
     if (!native.cubeMap)
         glGenTextures(1, &native.cubeMap);
     glBindTexture(GL_TEXTURE_CUBE_MAP, native.cubeMap);
     const GLenum internal = device.hasFloatTargets ? GL_RGBA16F : GL_RGBA8;
     const GLenum type = device.hasFloatTargets ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
-    for (int face = 0; face < 6; ++face)
+    for (int face = 0; face < Sky::Native::FaceCount; ++face)
         glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, static_cast<GLint>(internal), SkyFaceSize, SkyFaceSize,
                      0, GL_RGBA, type, nullptr);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+}
 
+void bakeFace(const Sky& sky, const Sky::Native& native, int face) {
+    const RenderDevice& device = GetDevice();
     const ShaderProgram& program = device.skyBake;
     glUseProgram(program.id);
     float hues[MaxHues * 3] = {};
@@ -94,15 +104,15 @@ void bakeCubeMap(const Sky& sky, Sky::Native& native) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(device.emptyArray);
-    for (int face = 0; face < 6; ++face) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
-                               native.cubeMap, 0);
-        glUniform1i(program.Uniform("uFace"), face);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, native.cubeMap,
+                           0);
+    glUniform1i(program.Uniform("uFace"), face);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
+    glBindVertexArray(0);
 }
 
 void uploadStars(const Sky& sky, Sky::Native& native) {
@@ -122,17 +132,86 @@ void uploadStars(const Sky& sky, Sky::Native& native) {
     native.starCount = static_cast<int>(stars.size());
 }
 
-} // namespace
+/// Skies asked for by `Prepare`, baked in turn.
+std::vector<Ref<Sky>> prepared;
+/// Skies whose cube maps are kept, the one used last at the back.
+std::vector<Ref<Sky>> baked;
 
-void BakeSkyIfChanged(Sky& sky) {
+/// Lets go of the cube maps of the skies used longest ago, so that a long flight through many sectors does not keep
+/// one for each; the sky shown and those prepared stay.
+void forgetOldBakes() {
+    std::erase_if(baked, [](const Ref<Sky>& sky) { return !sky; });
+    const Ref<Sky> shown = Environment::GetSky();
+    for (auto sky = baked.begin(); std::ssize(baked) > MaxBakedSkies && sky != baked.end();) {
+        if (*sky == shown || std::ranges::find(prepared, *sky) != prepared.end()) {
+            ++sky;
+            continue;
+        }
+        if (Sky::Native* native = (*sky)->GetNative())
+            native->Release();
+        sky = baked.erase(sky);
+    }
+}
+
+void markUsed(Sky& sky) {
+    const Ref<Sky> used(&sky);
+    if (!baked.empty() && baked.back() == used)
+        return;
+    std::erase(baked, used);
+    baked.push_back(used);
+    forgetOldBakes();
+}
+
+/// Starts the bake of the sky's present version, or goes on with it; false once every face is done.
+bool bakeNextFace(Sky& sky) {
     if (!sky.GetNative())
         sky.SetNative(std::make_unique<Sky::Native>());
     Sky::Native& native = *sky.GetNative();
-    if (native.version == sky.GetVersion())
+    if (native.IsBaked(sky))
+        return false;
+    if (native.version != sky.GetVersion() || !native.cubeMap) {
+        native.version = sky.GetVersion();
+        native.facesBaked = 0;
+        allocateCubeMap(native);
+        uploadStars(sky, native);
+    }
+    bakeFace(sky, native, native.facesBaked++);
+    markUsed(sky);
+    return true;
+}
+
+const StaticReset reset{[] { ForgetSkies(); }};
+
+} // namespace
+
+void BakeSkyIfChanged(Sky& sky) {
+    while (bakeNextFace(sky)) {
+    }
+    markUsed(sky);
+}
+
+void BakePreparedSkyFace() {
+    std::erase_if(prepared,
+                  [](const Ref<Sky>& sky) { return !sky || (sky->GetNative() && sky->GetNative()->IsBaked(*sky)); });
+    if (prepared.empty())
         return;
-    bakeCubeMap(sky, native);
-    uploadStars(sky, native);
-    native.version = sky.GetVersion();
+    bakeNextFace(*prepared.front());
+}
+
+void PrepareSky(Sky& sky) {
+    const Ref<Sky> wanted(&sky);
+    if (std::ranges::find(prepared, wanted) == prepared.end())
+        prepared.push_back(wanted);
+}
+
+void ForgetSkies() {
+    prepared.clear();
+    baked.clear();
+}
+
+void Renderer::Prepare(Sky& sky) {
+    if (IsOpen())
+        PrepareSky(sky);
 }
 
 void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],

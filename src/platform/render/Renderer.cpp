@@ -194,6 +194,7 @@ void Sky::Native::Release() {
     glDeleteVertexArrays(1, &starArray);
     cubeMap = stars = starArray = 0;
     version = ~0u;
+    facesBaked = 0;
 }
 
 Texture::Native::~Native() {
@@ -229,6 +230,7 @@ void Renderer::Open() {
 void Renderer::Close() {
     if (!device.isOpen)
         return;
+    ForgetSkies();
     GpuData::ReleaseAll();
     ReleaseTarget(device.scene);
     for (RenderTarget& target : device.bloom)

@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GpuData.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
@@ -77,6 +78,41 @@ TEST_F(RenderTest, ASkyBakesAgainOnlyWhenChanged) {
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
     sky->Changed();
     EXPECT_LT(Brightness(Draw().At(Width / 2, Height / 2)), 0.6);
+}
+
+TEST_F(RenderTest, APreparedSkyBakesAFaceAFrameAndIsThenShownWithoutBakingAgain) {
+    Renderer::SetQuality(Quality::Low);
+    const Ref<Sky> sky = Resources::Create<Sky>("Sky");
+    sky->SunDirection = {0, 0, 1};
+    makeCamera({0, 0, 1});
+    Renderer::Prepare(*sky);
+    for (int frame = 1; frame <= Sky::Native::FaceCount; ++frame) {
+        Draw();
+        ASSERT_TRUE(sky->GetNative());
+        EXPECT_EQ(sky->GetNative()->facesBaked, frame);
+    }
+    const unsigned cubeMap = sky->GetNative()->cubeMap;
+    Environment::SetSky(sky);
+    EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
+    EXPECT_EQ(sky->GetNative()->cubeMap, cubeMap);
+    EXPECT_TRUE(sky->GetNative()->IsBaked(*sky));
+}
+
+TEST_F(RenderTest, OnlyTheLatestSkiesKeepTheirBakesAndAForgottenOneBakesAgainWhenShown) {
+    Renderer::SetQuality(Quality::Low);
+    makeCamera({0, 0, 1});
+    std::vector<Ref<Sky>> skies;
+    for (int i = 0; i < 3; ++i) {
+        skies.push_back(Resources::Create<Sky>("Sky"));
+        skies.back()->SunDirection = {0, 0, 1};
+        Environment::SetSky(skies.back());
+        Draw();
+    }
+    EXPECT_EQ(skies[0]->GetNative()->cubeMap, 0u) << "the sky left longest ago lets its cube map go";
+    EXPECT_NE(skies[1]->GetNative()->cubeMap, 0u);
+    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
+    Environment::SetSky(skies[0]);
+    EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
 }
 
 } // namespace gatewake

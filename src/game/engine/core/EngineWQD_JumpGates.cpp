@@ -1,3 +1,4 @@
+#include "game/combat/active/ActiveSectorData.h"
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/effects/UnitSpectator.h"
@@ -20,9 +21,25 @@
 #include "game/util/text/Helper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sky.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
+
+namespace {
+
+/// Has the sky of the sector behind the gate baked while the wormhole plays, so that the first frame there costs no
+/// more than another.
+void prepareSkyOf(const Sector& sector) {
+    if (sector.ActiveSceneResourceName.empty())
+        return;
+    const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(sector.ActiveSceneResourceName);
+    if (scene && scene->SkyMaterial)
+        Renderer::Prepare(*scene->SkyMaterial);
+}
+
+} // namespace
 
 bool EngineWQD::AllowPlayerEnterGate() const {
     return world && world->GetObjectiveState() == ScenarioState::Playing;
@@ -62,6 +79,7 @@ void EngineWQD::StartJumpgateSceneTransition(Unit& unit, JumpGate& gateRequestor
     }
     if (hud)
         hud->ClearAutoTurnDesiredBearing();
+    prepareSkyOf(targetScene);
     SetActiveSector(nullptr);
     hideHud();
     wormholeTransitionInfo = JumpGateEntryData(gateRequestor, targetScene, unit);
