@@ -197,6 +197,9 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
         isTouch = true;
         Host::SetMobile(true);
     }
+    // A timed script draws every frame, as the game does, so that a timed frame carries only its own work and not
+    // the first drawing of all that came up before "timing on".
+    drawsEveryFrame = std::ranges::any_of(lines, [](const ScriptLine& line) { return line.command == "timing"; });
     // "preference KEY VALUE" lines at the head of a script are stored before the first frame, when the game reads
     // its preferences, as a player's earlier choice would be.
     for (const ScriptLine& line : lines) {
@@ -254,7 +257,7 @@ void Driver::run(const ScriptLine& line) {
 void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!frameTimes) {
-            program.RunFrame(FrameSeconds, false);
+            program.RunFrame(FrameSeconds, drawsEveryFrame);
             continue;
         }
         const double start = Host::ReadStopwatch();

@@ -115,6 +115,8 @@ private:
         const ScriptLine* line;
     };
     std::optional<std::vector<TimedFrame>> frameTimes;
+    /// Whether frames are drawn before "timing on" too.
+    bool drawsEveryFrame = false;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
 };
