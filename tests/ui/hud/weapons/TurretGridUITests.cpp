@@ -86,6 +86,8 @@ TEST_F(TurretGridUI_, TheCellsFireToggleFiresAReadyTurretAndStopsOnlyWhatMayBeSt
     gunRow->FireToggle->SetOn(!gunRow->FireToggle->IsOn());
     EXPECT_TRUE(laser()->IsFiring()) << "a gun's shot runs its course";
 
+    // Without a target the toggle has nothing to fire the tractor at again, whatever the tractor's reach.
+    hud->SetCurrentTarget(nullptr);
     tractor->activeTurret->SetFireState(TurretFireState::Firing);
     const Ref<TurretGridItemUI> tractorRow = rowOf(tractor);
     tractorRow->FireToggle->SetOn(!tractorRow->FireToggle->IsOn());
