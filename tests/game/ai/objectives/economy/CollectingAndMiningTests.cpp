@@ -86,8 +86,8 @@ TEST_F(Collecting, AChosenAsteroidIsApproachedAtItsStandOffFromTheStart) {
     EXPECT_EQ(asteroid->GetAssignedGroups().size(), 1U);
     const Vec3 parking = group->GetTarget().GetTargetPosition();
     // The stand-off lies beyond the asteroid's own radius.
-    const float standOff = Distance(parking, asteroid->GetUnit()->GetTransform().GetPosition()) -
-                           asteroid->GetUnit()->GetUnitClass()->GetShieldRingRadius();
+    const auto standOff = static_cast<float>(Distance(parking, asteroid->GetUnit()->GetTransform().GetPosition()) -
+                                             asteroid->GetUnit()->GetUnitClass()->GetShieldRingRadius());
     EXPECT_GE(standOff, AIActiveMineObjective::MinDistanceFromMine - 0.01);
     EXPECT_LE(standOff, AIActiveMineObjective::MaxDistanceFromMine + 0.01);
     EXPECT_NEAR(standOff, mine->GetRandomDistanceFromAsteroid(), 0.01);
