@@ -80,7 +80,7 @@ std::string SectorNamer::GenerateShortName() const {
 }
 
 std::string SectorNamer::GenerateLongName() const {
-    const std::string shortName = GenerateShortName();
+    std::string shortName = GenerateShortName();
     Random& random = Random::Shared();
     if (prefixProbability > random.Value())
         return randomPart(prefixes) + " " + shortName;
