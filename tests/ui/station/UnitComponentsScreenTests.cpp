@@ -41,6 +41,7 @@ Ref<ComponentBay> AddBay(const TestShip& ship, std::string name, Ref<ComponentBa
 
 std::vector<std::string> namesOf(const std::vector<Ref<ComponentBay>>& bays) {
     std::vector<std::string> names;
+    names.reserve(bays.size());
     for (const Ref<ComponentBay>& bay : bays)
         names.push_back(bay->GetObjectName());
     return names;
