@@ -100,7 +100,7 @@ TEST_F(CargoTradeScreensTest, WithNothingPendingTheButtonReadsBuyAndRefusesSilen
 TEST_F(CargoTradeScreensTest, TheSliderBuysUpToTheSpaceAndSellsDownToNothing) {
     // 200 endless missiles, 50 free, credits for 30: the right end asks for 50, which the credits refuse, while the
     // buy-max trade takes 30.
-    navy->SetCredits(*CargoTradeHelper::GetBuyPrice(navy.Get(), *station, *missiles) * 30);
+    navy->SetCredits(std::int64_t{*CargoTradeHelper::GetBuyPrice(navy.Get(), *station, *missiles)} * 30);
     item->SetCargoClass(missiles.Get());
     item->QuantitySlider->SetValue(1);
     EXPECT_EQ(item->GetNewPlayerQuantity(), 50);
@@ -207,6 +207,7 @@ TEST_F(CargoTradeScreensTest, TheListSortsByEachColumn) {
         std::vector<Ref<CargoClass>> items{kit, missiles, goods, scrap};
         list->SortItems(items);
         std::vector<std::string> names;
+        names.reserve(items.size());
         for (const Ref<CargoClass>& cargoClass : items)
             names.push_back(cargoClass->ClassName);
         return names;
