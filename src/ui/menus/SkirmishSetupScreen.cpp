@@ -142,6 +142,7 @@ void SkirmishSetupScreen::SetDefaults() {
 
 void SkirmishSetupScreen::Clear() {
     std::vector<SkirmishTeamRef> cleared;
+    cleared.reserve(static_cast<std::size_t>(maxTeams()));
     for (int i = 0; i < maxTeams(); ++i)
         cleared.push_back(CreateSkirmishTeam(i));
     setTeams(std::move(cleared));
@@ -350,8 +351,9 @@ void SkirmishSetupScreen::start() {
     PopulateInitialTeams();
     Refresh();
     if (TeamList)
-        TeamList->SelectedItemChanged.Subscribe(*this, [this](ItemListUI<SkirmishTeamRef>&, SkirmishTeamRef,
-                                                              SkirmishTeamRef) { RefreshSelectedTeamShipItems(); });
+        TeamList->SelectedItemChanged.Subscribe(*this,
+                                                [this](ItemListUI<SkirmishTeamRef>&, const SkirmishTeamRef&,
+                                                       const SkirmishTeamRef&) { RefreshSelectedTeamShipItems(); });
 }
 
 void SkirmishSetupScreen::update() {

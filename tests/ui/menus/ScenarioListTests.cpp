@@ -27,6 +27,7 @@ Ref<ScenarioInfo> scenario(const std::string& title, int id, int year, int month
 
 std::vector<std::string> titles(const std::vector<Ref<ScenarioInfo>>& scenarios) {
     std::vector<std::string> shown;
+    shown.reserve(scenarios.size());
     for (const Ref<ScenarioInfo>& item : scenarios)
         shown.push_back(item->Title);
     return shown;

@@ -120,7 +120,7 @@ public:
     // Inbox.
 
     /// Notifications are a quick message and a sound, and only for a message that was added.
-    void AddMessage(std::shared_ptr<PlayerActiveMessage> message, bool notifications);
+    void AddMessage(const std::shared_ptr<PlayerActiveMessage>& message, bool notifications);
     /// As a new deletable, unopened message.
     void AddMessage(MessageTemplate& messageTemplate, bool notifications);
     /// As a new deletable message.
@@ -148,7 +148,7 @@ private:
     void Update() override;
 
     /// False, with the inbox unchanged but trimmed, for a repeated id.
-    bool addMessageInternal(std::shared_ptr<PlayerActiveMessage> message);
+    bool addMessageInternal(const std::shared_ptr<PlayerActiveMessage>& message);
     void deliverDelayedMessages();
 
     Ref<EngineWQD> engine;

@@ -28,7 +28,7 @@ void GamePlayer::Update() {
     deliverDelayedMessages();
 }
 
-void GamePlayer::AddMessage(std::shared_ptr<PlayerActiveMessage> message, bool notifications) {
+void GamePlayer::AddMessage(const std::shared_ptr<PlayerActiveMessage>& message, bool notifications) {
     if (!message) {
         Log::Error("Null message");
         return;
@@ -65,7 +65,7 @@ void GamePlayer::AddMessageDelayed(std::shared_ptr<PlayerActiveMessage> message,
     delayedMessages.push_back({std::move(message), engine->ScenarioElapsedTime + delay});
 }
 
-bool GamePlayer::addMessageInternal(std::shared_ptr<PlayerActiveMessage> message) {
+bool GamePlayer::addMessageInternal(const std::shared_ptr<PlayerActiveMessage>& message) {
     if (message->UniqueId == 0)
         message->UniqueId = GetUniqueMessageId();
     bool added = false;

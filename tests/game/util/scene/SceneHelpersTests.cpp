@@ -211,8 +211,8 @@ TEST(AnimToggleGameObject, BlinksItsTargetsAndShowsThemWhenSwitchedOff) {
         (visible ? shown : hidden) += 1;
     }
     // Two thirds of each period shown.
-    EXPECT_NEAR(shown, Frames * 2 / 3, 8);
-    EXPECT_NEAR(hidden, Frames / 3, 8);
+    EXPECT_NEAR(shown, Frames * 2 / 3.0, 8);
+    EXPECT_NEAR(hidden, Frames / 3.0, 8);
 
     a->SetActive(false);
     b->SetActive(false);

@@ -40,7 +40,7 @@ protected:
         price = AddHeader("Price", 60);
     }
 
-    Ref<ColumnHeaderUI> AddHeader(std::string title, double width) {
+    Ref<ColumnHeaderUI> AddHeader(const std::string& title, double width) {
         const Ref<GameObject> object = GameObject::Create(title, root);
         const Ref<Widget> widget = object->AddComponent<Widget>();
         widget->anchors = *Anchors::Named("Centre");
