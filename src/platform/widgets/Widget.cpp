@@ -57,6 +57,7 @@ void FieldCodec<Anchors>::Read(Anchors& anchors, const DataNode& node, FieldRead
         return;
     }
     std::vector<std::string> names;
+    names.reserve(AnchorNames.size());
     for (const NamedAnchors& entry : AnchorNames)
         names.emplace_back(entry.name);
     node.Fail(Format("Unknown anchors '{0}'.{1}", node.text, SuggestName(node.text, names)));

@@ -46,6 +46,7 @@ protected:
 
     static std::vector<std::string> names(const SkirmishTeamSetupShipList& list) {
         std::vector<std::string> shown;
+        shown.reserve(list.GetActiveItems().size());
         for (int i = 0; i < static_cast<int>(list.GetActiveItems().size()); ++i)
             shown.push_back(list.GetUIItems()[i].As<SkirmishTeamSetupShipItem>()->NameLabel->Text);
         return shown;
