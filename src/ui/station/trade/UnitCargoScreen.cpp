@@ -238,8 +238,8 @@ void UnitCargoScreen::awake() {
     onClick(DeployButton, *this, [this] { DeployCargo(); });
     if (ItemList)
         ItemList->SelectedItemChanged.Subscribe(
-            *this, [this](ItemListUI<std::shared_ptr<CargoBayItem>>&, std::shared_ptr<CargoBayItem>,
-                          std::shared_ptr<CargoBayItem>) { RefreshSelectedItemInfo(); });
+            *this, [this](ItemListUI<std::shared_ptr<CargoBayItem>>&, const std::shared_ptr<CargoBayItem>&,
+                          const std::shared_ptr<CargoBayItem>&) { RefreshSelectedItemInfo(); });
 }
 
 void UnitCargoScreen::onEnable() {
