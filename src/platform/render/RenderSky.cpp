@@ -24,8 +24,8 @@ constexpr int MaxHues = 3;
 constexpr float StarFaintness = 5;
 /// The screen height, in pixels, at which stars have their plain size.
 constexpr float StarReferenceHeight = 720;
-/// Cube maps kept at once, of about 20 MB each.
-constexpr int MaxBakedSkies = 2;
+/// Cube maps kept at once besides those of skies prepared, of about 20 MB each: the sky shown.
+constexpr int MaxBakedSkies = 1;
 
 struct Star {
     float direction[3];
@@ -169,6 +169,8 @@ bool bakeNextFace(Sky& sky) {
     Sky::Native& native = *sky.GetNative();
     if (native.IsBaked(sky))
         return false;
+    // Older cube maps go first, so that the new one can take their memory.
+    markUsed(sky);
     if (native.version != sky.GetVersion() || !native.cubeMap) {
         native.version = sky.GetVersion();
         native.facesBaked = 0;
@@ -176,7 +178,6 @@ bool bakeNextFace(Sky& sky) {
         uploadStars(sky, native);
     }
     bakeFace(sky, native, native.facesBaked++);
-    markUsed(sky);
     return true;
 }
 

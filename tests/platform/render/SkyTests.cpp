@@ -98,7 +98,7 @@ TEST_F(RenderTest, APreparedSkyBakesAFaceAFrameAndIsThenShownWithoutBakingAgain)
     EXPECT_TRUE(sky->GetNative()->IsBaked(*sky));
 }
 
-TEST_F(RenderTest, OnlyTheLatestSkiesKeepTheirBakesAndAForgottenOneBakesAgainWhenShown) {
+TEST_F(RenderTest, OnlyTheSkyShownAndThosePreparedKeepTheirBakesAndAForgottenOneBakesAgainWhenShown) {
     Renderer::SetQuality(Quality::Low);
     makeCamera({0, 0, 1});
     std::vector<Ref<Sky>> skies;
@@ -108,8 +108,14 @@ TEST_F(RenderTest, OnlyTheLatestSkiesKeepTheirBakesAndAForgottenOneBakesAgainWhe
         Environment::SetSky(skies.back());
         Draw();
     }
-    EXPECT_EQ(skies[0]->GetNative()->cubeMap, 0u) << "the sky left longest ago lets its cube map go";
-    EXPECT_NE(skies[1]->GetNative()->cubeMap, 0u);
+    EXPECT_EQ(skies[0]->GetNative()->cubeMap, 0u) << "a sky left lets its cube map go";
+    EXPECT_EQ(skies[1]->GetNative()->cubeMap, 0u);
+    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
+    // One prepared keeps its bake beside the one shown.
+    Renderer::Prepare(*skies[0]);
+    for (int face = 0; face < Sky::Native::FaceCount; ++face)
+        Draw();
+    EXPECT_NE(skies[0]->GetNative()->cubeMap, 0u);
     EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
     Environment::SetSky(skies[0]);
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
