@@ -117,7 +117,7 @@ void DockAtOrderButton::StartOrder() {
     if (!ordered || targets.empty())
         return;
     const Ref<DockAtOrderButton> self = this;
-    openPicker(*ordered, std::move(targets), PickerTitle,
+    openPicker(*ordered, targets, PickerTitle,
                [self](UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item) {
                    if (self)
                        self->DockAtConfirmed(sender, result, item);
@@ -165,7 +165,7 @@ void RepairAtOrderButton::StartOrder() {
     if (!ordered || targets.empty())
         return;
     const Ref<RepairAtOrderButton> self = this;
-    openPicker(*ordered, std::move(targets), PickerTitle,
+    openPicker(*ordered, targets, PickerTitle,
                [self](UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item) {
                    if (self)
                        self->RepairAtConfirmed(sender, result, item);
