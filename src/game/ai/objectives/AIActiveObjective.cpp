@@ -175,7 +175,7 @@ void AIActiveObjective::SendPlayerCompletedMessage() {
     message->SenderUnit = leaderUnit;
     message->MessageText = std::string(CompletedMessageText);
     message->SubjectText = Format("{0} completed", objectiveData->GetDescription());
-    player->AddMessage(std::move(message), true);
+    player->AddMessage(message, true);
 }
 
 void AIActiveObjective::ResetTargetPosition() {
