@@ -58,7 +58,7 @@ void UniverseEventsNotifierController::OnDestroy() {
 void UniverseEventsNotifierController::send(std::shared_ptr<PlayerActiveMessage> message) {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : nullptr)
-        player->AddMessage(std::move(message), true);
+        player->AddMessage(message, true);
 }
 
 // ---- Construction ----
