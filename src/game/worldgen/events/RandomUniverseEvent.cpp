@@ -40,7 +40,7 @@ void RandomUniverseEvent::SendMessage(const WorldBase& world, Unit& unit, const 
     message->SubjectText = Format("{0} in the {1} sector", subjectText, sector ? sector->Name : std::string());
     message->FromText = "# Unknown #";
     message->SubjectUnit = &unit;
-    player->AddMessage(std::move(message), true);
+    player->AddMessage(message, true);
 }
 
 } // namespace gatewake
