@@ -58,7 +58,7 @@ void tellPlayerOfBountyReceived(EngineWQD& engine, const FactionBountyItem& item
     if (localFaction)
         localFaction->CreateAttitudeIfNone(*item.Source);
     if (player)
-        player->AddMessage(std::move(message), true);
+        player->AddMessage(message, true);
 }
 
 } // namespace
