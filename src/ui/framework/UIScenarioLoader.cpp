@@ -49,7 +49,7 @@ void UIScenarioLoader::LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) 
         Log::Error("VarnSceneName is not assigned");
         return;
     }
-    QueueSceneLoad(std::move(loadData));
+    QueueSceneLoad(loadData);
 }
 
 void UIScenarioLoader::QueueSceneLoad(const std::shared_ptr<ScenarioLoadData>& loadData) {

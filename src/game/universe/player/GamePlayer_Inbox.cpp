@@ -47,14 +47,14 @@ void GamePlayer::AddMessage(MessageTemplate& messageTemplate, bool notifications
     message->messageTemplate = messageTemplate;
     message->AllowDelete = true;
     message->Opened = false;
-    AddMessage(std::move(message), notifications);
+    AddMessage(message, notifications);
 }
 
 void GamePlayer::AddMessage(const std::string& messageText, bool notifications) {
     auto message = std::make_shared<PlayerActiveMessage>();
     message->MessageText = messageText;
     message->AllowDelete = true;
-    AddMessage(std::move(message), notifications);
+    AddMessage(message, notifications);
 }
 
 void GamePlayer::AddMessageDelayed(std::shared_ptr<PlayerActiveMessage> message, float delay) {

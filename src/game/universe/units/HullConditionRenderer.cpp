@@ -75,7 +75,7 @@ void HullConditionRenderer::SetMeshColors() {
         const std::span<const std::uint32_t> indices = mesh->GetSubMesh(i);
         subMeshes.emplace_back(indices.begin(), indices.end());
     }
-    mesh->Set(std::move(vertices), std::move(subMeshes));
+    mesh->Set(std::move(vertices), subMeshes);
 }
 
 void HullConditionRenderer::drawPlate() {
