@@ -22,8 +22,8 @@ namespace gatewake {
 namespace {
 
 template <class T>
-Ref<T> MakeClassForBay(std::string name, BayType bayType) {
-    const Ref<T> definition = MakeComponentClass<T>(std::move(name));
+Ref<T> MakeClassForBay(const std::string& name, BayType bayType) {
+    const Ref<T> definition = MakeComponentClass<T>(name);
     definition->componentBayType->bayType = bayType;
     return definition;
 }
