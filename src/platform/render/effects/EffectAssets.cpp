@@ -52,7 +52,7 @@ private:
         return values[static_cast<std::size_t>(wrap(y)) * SmokeCells + static_cast<std::size_t>(wrap(x))];
     }
 
-    std::array<float, SmokeCells * SmokeCells> values{};
+    std::array<float, static_cast<std::size_t>(SmokeCells) * SmokeCells> values{};
 };
 
 /// Opacity at a point of the picture, with x and y from -1 to 1 across it.
