@@ -55,7 +55,7 @@ void UniverseEventsNotifierController::OnDestroy() {
     engine->UnitConstructed.UnsubscribeAll(*this);
 }
 
-void UniverseEventsNotifierController::send(std::shared_ptr<PlayerActiveMessage> message) {
+void UniverseEventsNotifierController::send(const std::shared_ptr<PlayerActiveMessage>& message) {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : nullptr)
         player->AddMessage(message, true);

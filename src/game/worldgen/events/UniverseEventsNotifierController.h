@@ -66,7 +66,7 @@ private:
     void onUnitKilled(EngineWQD& engine, Unit& unit, Ref<Unit> attackingUnit, Ref<Faction> attackerFaction);
     /// Conditions 1, 2, 3 and 5 of a notice about an attack or a loss.
     bool isPlayerPropertyHitByOther(const Unit& unit, const Faction* attackerFaction) const;
-    static void send(std::shared_ptr<PlayerActiveMessage> message);
+    static void send(const std::shared_ptr<PlayerActiveMessage>& message);
 
     /// Set once subscribed.
     Ref<EngineWQD> engine;
