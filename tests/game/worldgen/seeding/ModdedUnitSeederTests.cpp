@@ -28,8 +28,8 @@ Ref<T> MakeClassForBay(const std::string& name, BayType bayType) {
     return definition;
 }
 
-Ref<ProjectileTurretClass> MakeGun(std::string name, TurretType type) {
-    const Ref<ProjectileTurretClass> gun = MakeClassForBay<ProjectileTurretClass>(std::move(name), BayType::Turret);
+Ref<ProjectileTurretClass> MakeGun(const std::string& name, TurretType type) {
+    const Ref<ProjectileTurretClass> gun = MakeClassForBay<ProjectileTurretClass>(name, BayType::Turret);
     gun->ProjectileTurretType = type;
     return gun;
 }
