@@ -2,6 +2,8 @@
 
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/trade/CargoTrader.h"
+#include "game/economy/trade/TradeType.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/player/GamePlayer.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Theme.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
@@ -150,6 +153,30 @@ TEST_F(TradeScreensAtAStation, TheSingleCargoScreenOpensFromARowBuysAndSells) {
     EXPECT_EQ(player->GetCargoBayComponent()->GetCountOf(*sold), 3);
     EXPECT_EQ(station->GetCargoBayComponent()->GetCountOf(*sold), stockBefore + 2);
     EXPECT_EQ(playerFaction->GetCredits() + owner->GetCredits(), creditsBefore);
+}
+
+// Prices are coloured from the player's side of the deal: a sale never costs the player, so a sale well above the
+// base price reads as good as a purchase well below it, and the other way round.
+TEST_F(TradeScreensAtAStation, APriceReadsGoodWhenTheDealFavoursThePlayerWhicheverWayTheGoodsGo) {
+    Ref<CargoClass> priced;
+    for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses())
+        if (!priced && cargoClass->BasePrice > 0)
+            priced = cargoClass;
+    ASSERT_TRUE(priced);
+    const float base = static_cast<float>(priced->BasePrice);
+    const struct {
+        TradeType side;
+        float price;
+        Color color;
+    } cases[] = {
+        {TradeType::Sell, base * 3, Theme::Good},
+        {TradeType::Buy, base / 3, Theme::Good},
+        {TradeType::Sell, base / 3, Theme::Bad},
+        {TradeType::Buy, base * 3, Theme::Bad},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine->GetPriceColor(c.side, *priced, c.price), c.color)
+            << (c.side == TradeType::Sell ? "selling at " : "buying at ") << c.price << " of " << base;
 }
 
 TEST_F(TradeScreensAtAStation, ASaleThatTheStationCannotStoreOrPayForIsRefusedWithItsReason) {
