@@ -85,6 +85,27 @@ void DockAtOrderButton::OnOrderUnitChanged(Unit* /*oldOrderedUnit*/, Unit* newOr
 
 void DockAtOrderButton::FindDockAtTargets() {
     dockAtTargets = GetDockAtTargets();
+    basis = currentBasis();
+}
+
+DockAtOrderButton::Basis DockAtOrderButton::currentBasis() const {
+    Basis now;
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Faction> faction = engine ? engine->GetLocalFaction() : nullptr;
+    if (!faction)
+        return now;
+    if (const Ref<FactionDiscovery> discovery = faction->GetDiscovery())
+        now.discoveredUnits = discovery->GetDiscoveredUnitIds().size();
+    if (const std::vector<Ref<Unit>>* ships = faction->GetUnitsByType(UnitType::Ship))
+        now.ownShips = ships->size();
+    return now;
+}
+
+void DockAtOrderButton::refreshWhenStale() const {
+    if (!GetOrderedUnit() || basis == currentBasis())
+        return;
+    dockAtTargets = GetDockAtTargets();
+    basis = currentBasis();
 }
 
 std::vector<Ref<Unit>> DockAtOrderButton::GetDockAtTargets() const {
@@ -99,7 +120,8 @@ std::vector<Ref<Unit>> DockAtOrderButton::GetLiveDockAtTargets() const {
     std::vector<Ref<Unit>> live;
     if (!ordered)
         return live;
-    // The list is made when the ship is set; units destroyed since then are left out.
+    refreshWhenStale();
+    // Units destroyed since the list was made are left out.
     for (const Ref<Unit>& unit : dockAtTargets)
         if (isOtherLiveUnit(unit.Get(), *ordered))
             live.push_back(unit);

@@ -2,6 +2,7 @@
 
 #include "ui/hud/orders/OrderButton.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,8 @@ public:
     void StartOrder() override;
     void OnOrderUnitChanged(Unit* oldOrderedUnit, Unit* newOrderedUnit) override;
 
-    /// Made anew when the ordered unit changes.
+    /// Made anew when the ordered unit changes, and again once the player's faction has discovered more units or
+    /// owns other ships: a list kept from before a jump would offer only the stations of the sector left behind.
     void FindDockAtTargets();
     /// Never the ship itself, nor a destroyed unit.
     std::vector<Ref<Unit>> GetDockAtTargets() const;
@@ -34,7 +36,17 @@ public:
     std::vector<Ref<Unit>> GetLiveDockAtTargets() const;
 
 private:
-    std::vector<Ref<Unit>> dockAtTargets;
+    /// What the list was made from.
+    struct Basis {
+        std::size_t discoveredUnits = 0;
+        std::size_t ownShips = 0;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis currentBasis() const;
+    void refreshWhenStale() const;
+
+    mutable std::vector<Ref<Unit>> dockAtTargets;
+    mutable Basis basis;
 };
 
 /// Repairs at a station the player picks: discovered units with repair facilities and the player's own ships that

@@ -6,10 +6,15 @@
 #include "game/ai/objectives/economy/AIActiveAutonomousTradeObjective.h"
 #include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/core/Log.h"
+#include "ui/hud/orders/DockAtOrderButton.h"
 #include "ui/hud/orders/OrderButton.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -89,6 +94,28 @@ TEST_F(OrderButtons_, ThePlayersOwnShipIsSentToDockOnlyWhereThePlayerMayDock) {
     EXPECT_FALSE(own->ShouldBeInteractable()) << "the game holds the player's docking";
     EXPECT_TRUE(wingmans->ShouldBeInteractable()) << "other ships still dock";
     settings.AllowPlayerDock = wasAllowed;
+}
+
+// The orders screen stays loaded and keeps its ship, so its dock list outlives a jump: the stations that the scanner
+// discovers on arrival must still be offered, or the picker lists only the sector left behind.
+TEST_F(OrderButtons_, TheDockListTakesInStationsDiscoveredAfterItWasMade) {
+    // The player's faction as it stands on arriving in a sector whose station it has not met yet.
+    const Ref<Faction> faction = engine->GetLocalFaction();
+    const Ref<FactionDiscovery> known = faction->GetDiscovery();
+    const Ref<FactionDiscovery> discovery = SpawnYaml("FactionDiscovery: {}")->GetComponent<FactionDiscovery>();
+    discovery->SetFaction(faction.Get());
+    faction->SetDiscovery(discovery.Get());
+    const Ref<DockAtOrderButton> dockAt = make("DockAtOrderButton").As<DockAtOrderButton>();
+    ASSERT_TRUE(dockAt);
+    const auto offered = [&] {
+        const std::vector<Ref<Unit>> targets = dockAt->GetLiveDockAtTargets();
+        return std::find(targets.begin(), targets.end(), station) != targets.end();
+    };
+    EXPECT_FALSE(offered());
+
+    discovery->DiscoverUnit(station.Get(), true);
+    EXPECT_TRUE(offered());
+    faction->SetDiscovery(known.Get());
 }
 
 // Each economy order gives the ship the running objective that carries it out, without an error on the way.
