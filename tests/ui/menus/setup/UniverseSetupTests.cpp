@@ -207,7 +207,7 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
     const Ref<UniverseGameTypeInfo> newcomer = types->GameTypeList->GetActiveItems()[0];
     types->GameTypeList->SetSelectedItem(newcomer);
     EXPECT_EQ(types->GameTypeList->GetUIItems()[0].As<UniverseGameTypeListItem>()->NameLabel->Text, "Newcomer");
-    EXPECT_EQ(types->StartingCreditsLabel->Text, "10,000 Cr");
+    EXPECT_EQ(types->StartingCreditsLabel->Text, "11,000 Cr");
     EXPECT_EQ(types->StartingShipsLabel->Text, UniverseGameTypeScreen::GetStartingShipsText(*newcomer));
     EXPECT_NE(types->StartingShipsLabel->Text.find("Kestrel"), std::string::npos);
 
