@@ -5,7 +5,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace gatewake {
 
@@ -89,11 +91,19 @@ std::string typeNameOf(const char* mangled) {
 } // namespace
 
 std::string TypeName(const std::type_info& type) {
-    return typeNameOf(type.name());
+    return TypeName(std::type_index(type));
 }
 
 std::string TypeName(std::type_index type) {
-    return typeNameOf(type.name());
+    // Names are asked for in every frame, for messages and look-ups, and demangling is slow: each type's is worked
+    // out once. The sound's worker thread asks too.
+    static std::mutex guard;
+    static std::map<std::type_index, std::string> names;
+    const std::scoped_lock lock(guard);
+    auto found = names.find(type);
+    if (found == names.end())
+        found = names.emplace(type, typeNameOf(type.name())).first;
+    return found->second;
 }
 
 namespace detail {
