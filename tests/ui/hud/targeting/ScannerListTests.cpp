@@ -1,6 +1,9 @@
 #include "ui/hud/targeting/TargetingWorld.h"
 
+#include "platform/host/Input.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widget.h"
 #include "ui/hud/targeting/HUDScannerDisplayFilterToggles.h"
 #include "ui/hud/targeting/HUDScannerFilterToggle.h"
 
@@ -87,6 +90,43 @@ TEST_F(ScannerList, TheRowsStayAsTheyWereWhileThePauseLasts) {
     scan();
     RunSeconds(1.5);
     EXPECT_EQ(rows(), (std::vector<Ref<Unit>>{station, hostile}));
+}
+
+// With room for one row the two rows scroll. A rebuild leaves the view where the player scrolled it, and when the new
+// order moves the row under the pointer, the view goes with it, so that a tap lands on the unit the player aimed at.
+TEST_F(ScannerList, ARebuildKeepsTheScrollAndTheUnitUnderThePointer) {
+    const Ref<ScrollView> view = list().GetGameObject().GetComponent<ScrollView>();
+    ASSERT_TRUE(view);
+    view->GetWidget().Size.y = 44;
+    RunFrames(2);
+    const double range = view->GetRange().y;
+    ASSERT_GT(range, 0);
+    const auto unitAt = [&](Vec2 point) -> Ref<Unit> {
+        for (const auto& row : list().GetUIItems())
+            if (row && row->GetGameObject().IsActiveSelf() &&
+                row->GetGameObject().GetComponent<Widget>()->GetScreenRect().Contains(point))
+                return row->Item ? row->Item->Unit : nullptr;
+        return nullptr;
+    };
+
+    view->SetOffset({0, range});
+    listController->RefreshItems();
+    RunFrames(2);
+    EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the rebuild scrolled the list";
+
+    view->SetOffset({0, 0});
+    RunFrames(1);
+    const Vec2 pointer = view->GetWidget().GetScreenRect().Centre();
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, pointer});
+    RunFrames(1);
+    ASSERT_EQ(unitAt(pointer), station);
+    place(*hostile, Vec3(0, 0, 100));
+    scan();
+    listController->RefreshItems();
+    ASSERT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
+    RunFrames(1);
+    EXPECT_EQ(unitAt(pointer), station) << "another unit's row came under the pointer";
+    EXPECT_NEAR(view->GetOffset().y, range, 0.01);
 }
 
 } // namespace gatewake
