@@ -1,5 +1,6 @@
 #include "game/engine/RunningWorld.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/scenarios/SkirmishScenarioData.h"
 #include "game/engine/scenarios/SkirmishScenarioParams.h"
 #include "game/factions/Faction.h"
@@ -126,6 +127,21 @@ TEST_F(SkirmishWorldTest, TeamsWithoutShipsTakeNoPlaceAndThePlayersOwnTeamIsTheA
     EXPECT_TRUE(factions[3]->IsHostileTo(localFaction().Get()));
 }
 
+TEST_F(SkirmishWorldTest, ThePlayersFactionOutlivesThePlayersShip) {
+    // The player's shots still in flight when the ship is lost go on hitting the enemy, who must still know whose
+    // they are.
+    ASSERT_TRUE(startSkirmish({team({"Kestrel"}), team({"Raider"})})->HasInitialised());
+    const Ref<Faction> pilot = localFaction();
+    const Ref<Faction> enemy = skirmish->GetActiveAIFactions()[1];
+    ASSERT_TRUE(pilot && enemy->IsHostileTo(pilot.Get()));
+
+    engine->GetPlayerUnit()->GetDestructable()->Kill();
+
+    EXPECT_TRUE(pilot->IsValidInGame());
+    EXPECT_EQ(engine->GetFactionByid(pilot->UniqueId), pilot);
+    EXPECT_TRUE(enemy->IsHostileTo(pilot.Get()));
+}
+
 TEST_F(SkirmishWorldTest, ALineUpWithoutAnyShipFailsToStart) {
     const ExpectedError failure("No team has any ships");
     const Ref<WorldBase> started = startSkirmish({team({"", ""}), team({})});
@@ -206,7 +222,8 @@ TEST_F(SkirmishWorldTest, EveryBattleAndLineUpIsFoughtUntilOneSideIsLeft) {
 
         EXPECT_GE(sidesLeft(), 2u) << name;
         Time::SetScale(Time::MaxScale);
-        const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 240);
+        // The player's ship waits where it started until the enemy comes to it.
+        const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 600);
         EXPECT_TRUE(ended) << name << ": sides left: " << sidesLeft();
         Time::SetScale(1);
     }
