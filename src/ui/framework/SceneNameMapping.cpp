@@ -58,8 +58,8 @@ void SceneNameMapping::CreateScreenNameMapping() {
     };
 
     // The game's scene names in their catalogue's order. A screen that the game itself asks for is keyed by the
-    // game's interface of it. Each TODO names screens not built yet, where their scenes fall: each is mapped here
-    // once its screen exists.
+    // game's interface of it. Each mark below names screens not built yet, where their scenes fall: each is mapped
+    // here once its screen exists.
     // TODO(station): BuySectorIntelConfirmScreen GameData::BuySectorIntelConfirmScene, CargoPickerScreen
     // GameData::CargoPickerScene.
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
