@@ -49,8 +49,8 @@ TEST(GameSettingsTemplate, LoadsWithTheRecordsDefaultsAndItsSettingsObjects) {
 
     const SandboxSettings& sandbox = *settings->sandboxSettings;
     ASSERT_GE(sandbox.GetDefaultSectorCountIndex(), 0);
-    EXPECT_EQ(sandbox.DefaultSectorCount->MinCount, 4);
-    EXPECT_EQ(sandbox.DefaultSectorCount->MaxCount, 6);
+    EXPECT_EQ(sandbox.DefaultSectorCount->MinCount, 8);
+    EXPECT_EQ(sandbox.DefaultSectorCount->MaxCount, 12);
     EXPECT_FALSE(settings->wealthLevels->Levels.empty());
     EXPECT_FALSE(settings->PowerLevels->Levels.empty());
 }

@@ -171,8 +171,8 @@ TEST_F(UniverseSetup, TheSandboxHandsOnACopyOfTheDefaultSeedSettingsFilledFromIt
     EXPECT_EQ(types->UniverseScenarioData->scenarioInfo, sandbox->SandboxScenarioInfo);
     const Ref<WorldSeedSettings> seed = types->UniverseScenarioData->SeedSettings;
     ASSERT_TRUE(seed && seed->worldGeneratorSettings && seed->DiscoverySettings);
-    EXPECT_EQ(seed->worldGeneratorSettings->GetMinNumScenes(), 10);
-    EXPECT_EQ(seed->worldGeneratorSettings->GetMaxNumScenes(), 13);
+    EXPECT_EQ(seed->worldGeneratorSettings->GetMinNumScenes(), 40);
+    EXPECT_EQ(seed->worldGeneratorSettings->GetMaxNumScenes(), 60);
     EXPECT_FLOAT_EQ(seed->worldGeneratorSettings->GetSnakiness(), 0.75f);
     EXPECT_TRUE(seed->DiscoverySettings->DiscoverAllNormalJumpGates);
 
