@@ -77,10 +77,6 @@ const StaticReset reset{[] {
     trees().Forget();
 }};
 
-std::string lastSegment(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 const std::string& readText(SourceFile& file) {
     if (!file.clash.empty())
         throw ContentError(Format("{0}:0: '{1}' has the same path.", *file.fileName, file.clash));
@@ -286,7 +282,7 @@ public:
 };
 
 Ref<GameObject> loadTextAsset(std::string_view path, SourceFile& file) {
-    const Ref<GameObject> root = Resources::Create<TextAsset>(lastSegment(path))->GetGameObject();
+    const Ref<GameObject> root = Resources::Create<TextAsset>(LastPathSegment(path))->GetGameObject();
     root->GetComponent<TextAsset>()->Text = readText(file);
     return root;
 }
@@ -297,7 +293,7 @@ Ref<GameObject> build(const std::string& path, const Location& location) {
     std::optional<TemplateBuilder> builder;
     try {
         builder.emplace(finder, trees().Resolve(own, path), !isAbstract(own));
-        const Ref<GameObject> root = builder->MakeObjects(lastSegment(path));
+        const Ref<GameObject> root = builder->MakeObjects(LastPathSegment(path));
         // Known before its fields are read, so that the resources it names may name it in turn.
         library().loaded[path] = {root, {}};
         builder->ReadFields();
@@ -322,7 +318,7 @@ Ref<GameObject> findScene(std::string_view name) {
     for (const auto& [path, file] : library().files) {
         if (file.isText || !path.starts_with(ScenesFolder))
             continue;
-        if (path == name || lastSegment(path) == name || std::string_view(path).substr(ScenesFolder.size()) == name)
+        if (path == name || LastPathSegment(path) == name || std::string_view(path).substr(ScenesFolder.size()) == name)
             return Resources::Load(path);
     }
     return nullptr;

@@ -97,16 +97,12 @@ void mergeValue(DataNode& into, const DataNode& over) {
     }
 }
 
-std::string lastSegment(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 /// A child is named by its `name`, or else as its base.
 std::string childName(const DataNode& child) {
     if (const DataNode* name = child.Find("name"))
         return name->AsText();
     if (const DataNode* base = child.Find("base"))
-        return lastSegment(base->AsText());
+        return LastPathSegment(base->AsText());
     return {};
 }
 
@@ -244,7 +240,7 @@ void TemplateTree::mergeChildren(DataNode& into, const DataNode& over) {
         if (!name.empty()) {
             DataNode nameNode = *(child.Find("name") ? child.Find("name") : child.Find("base"));
             nameNode.key = "name";
-            nameNode.text = lastSegment(name);
+            nameNode.text = LastPathSegment(name);
             made.items.insert(made.items.begin(), std::move(nameNode));
         }
         if (place.list)

@@ -16,11 +16,11 @@ std::optional<std::uint32_t> readHex(std::string_view digits) {
     return value;
 }
 
-int toByte(float channel) {
-    return RoundToInt(Clamp01(channel) * ChannelSteps);
-}
-
 } // namespace
+
+std::uint8_t Color::ChannelToByte(float channel) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * ChannelSteps));
+}
 
 std::optional<Color> Color::Parse(std::string_view text) {
     constexpr std::size_t RgbLength = 7;
@@ -41,7 +41,7 @@ std::string Color::ToHex() const {
     static constexpr std::string_view Digits = "0123456789ABCDEF";
     std::string hex;
     for (float channel : {r, g, b}) {
-        const int byte = toByte(channel);
+        const int byte = ChannelToByte(channel);
         hex += Digits[byte >> 4];
         hex += Digits[byte & 15];
     }

@@ -24,6 +24,9 @@ struct Color {
     /// Reads "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
 
+    /// A channel clamped to 0 to 1, in steps of 1/255.
+    static std::uint8_t ChannelToByte(float channel);
+
     /// "RRGGBB", as rich text wants it.
     std::string ToHex() const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -258,6 +258,10 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     return text;
 }
 
+std::string LastPathSegment(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty())
         return std::string(text);

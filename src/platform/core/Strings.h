@@ -32,6 +32,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// What follows the last '/' of a path: the whole path when it has none.
+std::string LastPathSegment(std::string_view path);
 
 /// The fewest insertions, removals and replacements of characters that turn one text into the other.
 int EditDistance(std::string_view a, std::string_view b);

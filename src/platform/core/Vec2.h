@@ -2,6 +2,8 @@
 
 #include "platform/core/Scalar.h"
 
+#include <algorithm>
+
 namespace gatewake {
 
 /// A point or direction in a plane. On the screen x runs right and y up, from the bottom left corner.
@@ -69,6 +71,13 @@ struct Rect {
 
     constexpr bool Overlaps(const Rect& other) const {
         return x < other.Max().x && other.x < Max().x && y < other.Max().y && other.y < Max().y;
+    }
+
+    /// The part that both share; of no width or no height, at the nearest corner, where they do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        const Vec2 low{std::max(x, other.x), std::max(y, other.y)};
+        const Vec2 high{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+        return FromCorners(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
     }
 
     constexpr bool operator==(const Rect&) const = default;

@@ -16,16 +16,6 @@ struct Registry {
 
 Registry registry;
 
-std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    const Vec2 low(std::max(a.x, b.x), std::max(a.y, b.y));
-    const Vec2 high(std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y));
-    return Rect::FromCorners(low, Vec2(std::max(low.x, high.x), std::max(low.y, high.y)));
-}
-
 } // namespace
 
 FlatBatch::FlatBatch() : serial(registry.nextSerial++) {
@@ -37,8 +27,8 @@ FlatBatch::~FlatBatch() {
 }
 
 std::uint32_t FlatBatch::Pack(const Color& color) {
-    return toByte(color.r) | toByte(color.g) << 8 | toByte(color.b) << 16 |
-           static_cast<std::uint32_t>(toByte(color.a)) << 24;
+    return Color::ChannelToByte(color.r) | Color::ChannelToByte(color.g) << 8 | Color::ChannelToByte(color.b) << 16 |
+           static_cast<std::uint32_t>(Color::ChannelToByte(color.a)) << 24;
 }
 
 std::vector<FlatBatch*> FlatBatch::GetAll() {
@@ -58,7 +48,7 @@ void FlatBatch::Clear() {
 }
 
 void FlatBatch::PushClip(const Rect& rect) {
-    clips.push_back(clips.empty() ? rect : intersect(clips.back(), rect));
+    clips.push_back(clips.empty() ? rect : clips.back().Intersection(rect));
 }
 
 void FlatBatch::PopClip() {

@@ -9,10 +9,6 @@ GATEWAKE_COMPONENT(Texture);
 
 namespace {
 
-std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
-}
-
 int bytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba8 ? 4 : 1;
 }
@@ -39,13 +35,13 @@ void Texture::SetPixel(int x, int y, const Color& color) {
         return;
     const std::size_t at = (static_cast<std::size_t>(y) * width + x) * bytesPerPixel(format);
     if (format == Format::Alpha8) {
-        pixels[at] = toByte(color.a);
+        pixels[at] = Color::ChannelToByte(color.a);
         return;
     }
-    pixels[at] = toByte(color.r);
-    pixels[at + 1] = toByte(color.g);
-    pixels[at + 2] = toByte(color.b);
-    pixels[at + 3] = toByte(color.a);
+    pixels[at] = Color::ChannelToByte(color.r);
+    pixels[at + 1] = Color::ChannelToByte(color.g);
+    pixels[at + 2] = Color::ChannelToByte(color.b);
+    pixels[at + 3] = Color::ChannelToByte(color.a);
 }
 
 Color Texture::GetPixel(int x, int y) const {

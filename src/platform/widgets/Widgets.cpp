@@ -46,11 +46,7 @@ PassRecord lastPass;
 Ref<Selectable> focus;
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, const Rect& rect) {
-    if (!clip)
-        return rect;
-    const Vec2 low{std::max(clip->x, rect.x), std::max(clip->y, rect.y)};
-    const Vec2 high{std::min(clip->Max().x, rect.Max().x), std::min(clip->Max().y, rect.Max().y)};
-    return Rect::FromCorners(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+    return clip ? clip->Intersection(rect) : rect;
 }
 
 bool contains(const Placed& entry, Vec2 point) {

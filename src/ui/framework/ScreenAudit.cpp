@@ -27,11 +27,10 @@ constexpr double OverlapTolerance = 1;
 constexpr float VisibleAlpha = 0.05f;
 
 std::optional<Rect> intersect(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
-    if (high.x <= low.x || high.y <= low.y)
+    const Rect shared = a.Intersection(b);
+    if (shared.width <= 0 || shared.height <= 0)
         return std::nullopt;
-    return Rect::FromCorners(low, high);
+    return shared;
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
