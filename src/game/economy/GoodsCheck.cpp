@@ -32,11 +32,6 @@ struct StationTrade {
     ClassSet boughtOrSold;
 };
 
-bool listed(const CargoTraderPriceSetter& setter, const CargoClass& cargoClass) {
-    return std::ranges::any_of(setter.SetSpecificPrices,
-                               [&](const Ref<CargoClass>& item) { return item.Get() == &cargoClass; });
-}
-
 /// The classes of a recipe list with at least one unit, as the trader bands them.
 template <class Part>
 void addParts(const std::vector<Part>& parts, ClassSet& into) {
@@ -64,7 +59,7 @@ StationTrade tradeOf(const Unit& prefab, const std::vector<Ref<CargoClass>>& cla
         if (factory)
             continue;
         const Ref<CargoTraderPriceSetter> setter = trader->PriceSetter;
-        if (setter && ((defaults.SetMiscPrices && setter->SetAllPrices) || listed(*setter, *cargoClass))) {
+        if (setter && ((defaults.SetMiscPrices && setter->SetAllPrices) || setter->HasSpecificPrice(*cargoClass))) {
             trade.boughtOnStock.insert(cargoClass.Get());
             trade.soldOnStock.insert(cargoClass.Get());
         }

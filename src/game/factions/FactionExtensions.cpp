@@ -7,6 +7,7 @@
 #include "game/engine/settings/WealthLevels.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -21,11 +22,6 @@ namespace {
 
 const StaticReset reset{[] { FactionExtensions::ResetBetweenGames(); }};
 
-const GameSettings* gameSettings() {
-    const Ref<GameController> controller = GameController::GetInstance();
-    return controller && controller->gameSettings ? controller->gameSettings.Get() : nullptr;
-}
-
 std::optional<std::string> describe(const WealthLevels* levels, std::int64_t value) {
     if (!levels)
         return std::nullopt;
@@ -39,12 +35,12 @@ void FactionExtensions::ResetBetweenGames() {
 }
 
 std::optional<std::string> FactionExtensions::GetWealthLevelDescription(const Faction& faction) {
-    const GameSettings* settings = gameSettings();
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     return describe(settings ? settings->wealthLevels.Get() : nullptr, faction.GetCredits());
 }
 
 std::optional<std::string> FactionExtensions::GetPowerLevelDescription(Faction& faction) {
-    const GameSettings* settings = gameSettings();
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     return describe(settings ? settings->PowerLevels.Get() : nullptr, faction.GetCachedNetWorth());
 }
 
@@ -69,6 +65,10 @@ void FactionExtensions::MakePeaceWithAllEnemiesOneWay(Faction& faction) {
         if (enemy)
             faction.MakePeace(*enemy);
     tempFactionCache.clear();
+}
+
+bool FactionExtensions::PrefersSingleShip(const Faction& faction) {
+    return faction.AISettings && faction.AISettings->PreferSingleShip;
 }
 
 Ref<Faction> FactionExtensions::GetFirstAlliedFaction(const Faction& faction) {

@@ -27,6 +27,8 @@ public:
     /// Only the faction's own side ends the hostility.
     static void MakePeaceWithAllEnemiesOneWay(Faction& faction);
     static Ref<Faction> GetFirstAlliedFaction(const Faction& faction);
+    /// Its AI flies one ship rather than a group; false without AI settings.
+    static bool PrefersSingleShip(const Faction& faction);
     static void UndockAllUnits(Faction& faction);
     static void UndockUnits(Faction& faction, UnitType type);
     /// Every unit docked in the unit's hangar, whatever its faction.

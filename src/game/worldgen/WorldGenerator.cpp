@@ -27,11 +27,6 @@ Vec2 flat(const Vec3& position) {
     return {position.x, position.z};
 }
 
-/// Both ends of a link are copied from the same node positions, so they match exactly; the margin is only for safety.
-bool samePoint(const Vec2& p, const Vec2& q) {
-    return (p - q).SqrLength() < 1e-10;
-}
-
 } // namespace
 
 Vec3 SceneConnection::GetDirection(const SceneNode& node) const {
@@ -177,8 +172,8 @@ bool WorldGenerator::ConnectionIntersects(const Vec3& pos1, const Vec3& pos2, fl
     // A stored link that ends where the tested one starts or ends can only meet it there, which never counts; with
     // rounding, though, the meeting point may fall a hair inside both and wrongly refuse a link of a busy node.
     const auto sharesEnd = [&](const Line& line) {
-        return samePoint(line.GetP1(), a) || samePoint(line.GetP2(), a) || samePoint(line.GetP1(), b) ||
-               samePoint(line.GetP2(), b);
+        return Line::IsSamePoint(line.GetP1(), a) || Line::IsSamePoint(line.GetP2(), a) ||
+               Line::IsSamePoint(line.GetP1(), b) || Line::IsSamePoint(line.GetP2(), b);
     };
     return std::ranges::any_of(sectorLines, [&](const Line& line) {
         return !sharesEnd(line) && Line::IntersectionDist(a, end, line.GetP1(), line.GetP2()).has_value();

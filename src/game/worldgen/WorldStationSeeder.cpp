@@ -9,6 +9,7 @@
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/collections/CollectionExtensions.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
@@ -48,18 +49,14 @@ const std::vector<Ref<Unit>>& stationsOf(const Sector& sector) {
     return stations ? *stations : none;
 }
 
-StationPurpose purposeOf(const Unit& unit) {
-    const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    return unitClass ? unitClass->stationPurpose : StationPurpose::None;
-}
-
 bool isLiveNonDefenceStation(const Ref<Unit>& unit) {
-    return unit && unit->IsValidAndNotDestroyed() && purposeOf(*unit) != StationPurpose::Defence;
+    return unit && unit->IsValidAndNotDestroyed() &&
+           UnitExtensions::GetStationPurpose(*unit) != StationPurpose::Defence;
 }
 
 bool hasLiveShipyard(const Faction& faction) {
     return std::ranges::any_of(stationsOf(faction), [](const Ref<Unit>& unit) {
-        return isLiveNonDefenceStation(unit) && purposeOf(*unit) == StationPurpose::Shipyard;
+        return isLiveNonDefenceStation(unit) && UnitExtensions::GetStationPurpose(*unit) == StationPurpose::Shipyard;
     });
 }
 
@@ -171,8 +168,9 @@ int WorldStationSeeder::GetFactionTypeCountOfStationPurpose(StationPurpose purpo
 }
 
 int WorldStationSeeder::GetFactionSameStationPurposeCount(const Faction& faction, StationPurpose purpose) {
-    return static_cast<int>(std::ranges::count_if(
-        stationsOf(faction), [&](const Ref<Unit>& unit) { return unit && purposeOf(*unit) == purpose; }));
+    return static_cast<int>(std::ranges::count_if(stationsOf(faction), [&](const Ref<Unit>& unit) {
+        return unit && UnitExtensions::GetStationPurpose(*unit) == purpose;
+    }));
 }
 
 int WorldStationSeeder::GetSectorCountOfStationClass(const Sector& sector, const UnitClass& unitClass) {
@@ -198,7 +196,7 @@ int WorldStationSeeder::GetFactionTypeMaxCountOfUnitClass(EngineWQD& engine, con
         return ceilTimes(0.5f, sectors);
     case StationPurpose::Defence:
         return 5 * static_cast<int>(std::ranges::count_if(engine.GetStations(), [](const Ref<Unit>& unit) {
-                   return unit && purposeOf(*unit) != StationPurpose::Defence;
+                   return unit && UnitExtensions::GetStationPurpose(*unit) != StationPurpose::Defence;
                }));
     default:
         return static_cast<int>(std::ceil(static_cast<float>(sectors) / 3));
@@ -253,7 +251,7 @@ bool WorldStationSeeder::CanFactionHaveStationType(const Faction& faction, const
             faction.GetCredits() - unitClass.SaleCost < BanditFirstShipyardCreditsReserve)
             return false;
         const Ref<Unit> single = GetSingleFactionValidNonDefensiveStationOrNull(faction);
-        if (single && purposeOf(*single) == purpose)
+        if (single && UnitExtensions::GetStationPurpose(*single) == purpose)
             return false;
         if (stations > 0 && !hasLiveShipyard(faction) && purpose != StationPurpose::Shipyard)
             return false;
@@ -267,7 +265,7 @@ bool WorldStationSeeder::CanFactionHaveStationType(const Faction& faction, const
 Ref<Unit> WorldStationSeeder::GetSingleFactionValidNonDefensiveStationOrNull(const Faction& faction) {
     Ref<Unit> single;
     for (const Ref<Unit>& unit : stationsOf(faction)) {
-        if (!unit || purposeOf(*unit) == StationPurpose::Defence)
+        if (!unit || UnitExtensions::GetStationPurpose(*unit) == StationPurpose::Defence)
             continue;
         if (single)
             return nullptr;

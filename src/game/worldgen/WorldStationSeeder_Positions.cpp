@@ -9,6 +9,7 @@
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/maths/Geometry.h"
 #include "game/worldgen/WorldPopulatorSettings.h"
 #include "game/worldgen/WorldStationSeeder.h"
@@ -50,17 +51,6 @@ LayerMask nonOverlappingMask() {
     return controller ? controller->NonOVerlappingUnitsMask : LayerMask{};
 }
 
-StationPurpose purposeOf(const Unit& unit) {
-    const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    return unitClass ? unitClass->stationPurpose : StationPurpose::None;
-}
-
-const std::vector<Ref<Unit>>& unitsOf(const Sector& sector, UnitType type) {
-    static const std::vector<Ref<Unit>> none;
-    const std::vector<Ref<Unit>>* units = sector.GetUnitsByType(type);
-    return units ? *units : none;
-}
-
 Vec3 sectorPosition(const Sector& sector) {
     return sector.GetTransform().GetPosition();
 }
@@ -96,7 +86,7 @@ bool WorldStationSeeder::AsteroidClusterContainsRefinery(const AsteroidCluster& 
     for (int i = 0; i < count; ++i) {
         const Ref<Collider> collider = EngineWQD::ColliderCache[i];
         const Ref<Unit> unit = collider ? collider->GetComponentInParent<Unit>() : nullptr;
-        if (unit && purposeOf(*unit) == StationPurpose::Refinery)
+        if (unit && UnitExtensions::GetStationPurpose(*unit) == StationPurpose::Refinery)
             return true;
     }
     return false;
@@ -106,7 +96,7 @@ Ref<AsteroidCluster> WorldStationSeeder::GetBestAsteroidClusterForRefinery(Secto
     const Vec3 origin = sectorPosition(sector);
     Ref<AsteroidCluster> best;
     double bestDistance = std::numeric_limits<double>::max();
-    for (const Ref<Unit>& unit : unitsOf(sector, UnitType::AsteroidCluster)) {
+    for (const Ref<Unit>& unit : SectorExtensions::GetUnitsOfType(sector, UnitType::AsteroidCluster)) {
         const Ref<AsteroidCluster> cluster = unit ? unit->GetComponent<AsteroidCluster>() : nullptr;
         if (!cluster || AsteroidClusterContainsRefinery(*cluster))
             continue;
@@ -143,7 +133,7 @@ int WorldStationSeeder::GetDefensiveTurretCountAroundUnit(const Unit& unit, floa
         const Ref<Unit> other = collider ? collider->GetComponentInParent<Unit>() : nullptr;
         if (!other || other == &unit || !other->IsValidAndNotDestroyed() || other->GetFaction() != faction)
             continue;
-        if (purposeOf(*other) == StationPurpose::Defence)
+        if (UnitExtensions::GetStationPurpose(*other) == StationPurpose::Defence)
             ++turrets;
     }
     return turrets;
@@ -172,7 +162,7 @@ bool WorldStationSeeder::SectorPositionWithinAngleOfWormhole(const Sector& secto
     if (toPosition.SqrLength() < 1e-6)
         return false;
     const Quat towardPosition = Quat::LookRotation(toPosition, Vec3::Up);
-    for (const Ref<Unit>& gate : unitsOf(sector, UnitType::JumpGate)) {
+    for (const Ref<Unit>& gate : SectorExtensions::GetUnitsOfType(sector, UnitType::JumpGate)) {
         if (!gate)
             continue;
         const Vec3 toGate = gate->GetTransform().GetPosition() - centre;
@@ -186,7 +176,7 @@ bool WorldStationSeeder::SectorPositionWithinAngleOfWormhole(const Sector& secto
 
 Vec3 WorldStationSeeder::GetNewStationPositionOfEdgeOfSector(Sector& sector) {
     float multiplier = 1;
-    for (const Ref<Unit>& gate : unitsOf(sector, UnitType::JumpGate))
+    for (const Ref<Unit>& gate : SectorExtensions::GetUnitsOfType(sector, UnitType::JumpGate))
         if (const Ref<JumpGate> component = gate ? gate->GetJumpGateComponent() : nullptr)
             multiplier = std::max(multiplier, component->DistanceMultiplier);
     Vec3 position;
@@ -239,7 +229,7 @@ Vec3 WorldStationSeeder::GetNewStationPositionForBandits(const UnitClass& unitCl
 bool WorldStationSeeder::HostileStationsWithinDistanceOfPosition(const Faction& faction, const Sector& sector,
                                                                  const Vec3& position, float distance) {
     const double maxSqr = static_cast<double>(distance) * distance;
-    for (const Ref<Unit>& station : unitsOf(sector, UnitType::Station)) {
+    for (const Ref<Unit>& station : SectorExtensions::GetUnitsOfType(sector, UnitType::Station)) {
         if (!station || !station->IsValidAndNotDestroyed())
             continue;
         const Ref<Faction> owner = station->GetFaction();

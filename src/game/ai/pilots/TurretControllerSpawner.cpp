@@ -9,6 +9,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Fields.h"
@@ -19,11 +20,6 @@ namespace gatewake {
 GATEWAKE_COMPONENT(TurretControllerSpawner);
 
 namespace {
-
-bool isTurret(const Unit& unit) {
-    const UnitClass* unitClass = unit.GetUnitClass().Get();
-    return unitClass && unitClass->IsTurret();
-}
 
 Ref<AIGroup> createTurretGroup(EngineWQD& engine, Unit& unit) {
     const Ref<AIGroup> group = Instantiate(engine.TurretGroupPrefab);
@@ -52,7 +48,7 @@ void TurretControllerSpawner::SpawnTurretGroups(EngineWQD& engine) {
     // Creating pilots may register more objects; walk the units as they stood.
     const std::vector<Ref<Unit>> units(engine.GetUnits().begin(), engine.GetUnits().end());
     for (const Ref<Unit>& unit : units) {
-        if (!unit || !isTurret(*unit))
+        if (!unit || !UnitExtensions::IsTurret(*unit))
             continue;
         const Ref<AIGroup> group = OrdersHelper::FindGroupFromController(*unit);
         if (!group) {
@@ -68,7 +64,7 @@ void TurretControllerSpawner::CreateTurretGroupAndController(Unit& unit) {
         Log::Error("TurretControllerSpawner creating group for unit \"{0}\" with null faction", unit);
     if (unit.GetGameObject().GetComponentInChildren<AIUnitController>(Inactive::Include))
         return;
-    if (!isTurret(unit) && LogWrapper::LogMsgs())
+    if (!UnitExtensions::IsTurret(unit) && LogWrapper::LogMsgs())
         Log::Warning("unit is not a turret? {0}", unit);
     EngineWQD& engine = unit.GetEngine() ? *unit.GetEngine() : *EngineWQD::GetInstance();
     const Ref<AIGroup> group = createTurretGroup(engine, unit);

@@ -52,11 +52,6 @@ void resetInactiveParticleCache() {
 
 const StaticReset reset{resetInactiveParticleCache};
 
-Ref<Camera> findMainCamera() {
-    const Ref<GameController> controller = GameController::GetInstance();
-    return controller ? controller->GetMainCamera() : nullptr;
-}
-
 } // namespace
 
 void ActiveUnit::Describe(Fields& fields) {
@@ -121,7 +116,7 @@ void ActiveUnit::Update() {
     if (!unit)
         return;
     UpdateCloakedRendererActive();
-    if (Time::RealNow() > nextCameraDistanceChk && findMainCamera())
+    if (Time::RealNow() > nextCameraDistanceChk && GameController::FindMainCamera())
         UpdateVisibility();
 }
 
@@ -137,7 +132,7 @@ void ActiveUnit::UpdateFxVisibility() {
 }
 
 void ActiveUnit::UpdateCameraDistance() {
-    const Ref<Camera> camera = findMainCamera();
+    const Ref<Camera> camera = GameController::FindMainCamera();
     if (!camera)
         return;
     lastDistanceFromCamera =

@@ -27,8 +27,7 @@ namespace {
 
 /// The camera of the whole run, which the game controller keeps across scenes.
 Ref<MainCamera> findMainCamera() {
-    const Ref<GameController> controller = GameController::GetInstance();
-    const Ref<Camera> camera = controller ? controller->GetMainCamera() : nullptr;
+    const Ref<Camera> camera = GameController::FindMainCamera();
     return camera ? camera->GetComponent<MainCamera>() : nullptr;
 }
 

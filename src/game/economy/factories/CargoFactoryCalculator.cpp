@@ -14,10 +14,6 @@ namespace gatewake {
 
 namespace {
 
-int basePriceOf(const CargoFactoryProfileItemComponent& component) {
-    return component.cargoClass ? component.cargoClass->BasePrice : 0;
-}
-
 std::string describe(const CargoFactoryProfileItem& item) {
     std::string text;
     for (const CargoFactoryProfileItemInput& input : item.Inputs)
@@ -42,14 +38,14 @@ std::optional<float> CargoFactoryCalculator::SetProfileItemQuantities(CargoFacto
     const float inputMultiplier = item.IsConverter() ? ec.CargoFactoryRequiredInputsMultiplier : 1.0f;
     const float inputCount = static_cast<float>(item.Inputs.size());
     for (CargoFactoryProfileItemInput& input : item.Inputs) {
-        input.Quantity = CeilToInt(inputMultiplier * (value / inputCount / static_cast<float>(basePriceOf(input))));
+        input.Quantity = CeilToInt(inputMultiplier * (value / inputCount / static_cast<float>(input.GetBasePrice())));
         if (input.Quantity < 1 && LogWrapper::LogMsgs())
             Log::Error("Cargo factory item at {0} calculated zero or negative input quantity", describe(item));
     }
     const float outputCount = static_cast<float>(item.Outputs.size());
     for (CargoFactoryProfileItemOutput& output : item.Outputs)
         output.Quantity =
-            CeilToInt(item.RevenueMultiplier * (value / outputCount / static_cast<float>(basePriceOf(output))));
+            CeilToInt(item.RevenueMultiplier * (value / outputCount / static_cast<float>(output.GetBasePrice())));
     return productionTime;
 }
 

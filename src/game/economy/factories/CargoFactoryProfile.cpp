@@ -11,22 +11,18 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(CargoFactoryProfile);
 
-namespace {
-
-int basePriceOf(const CargoFactoryProfileItemComponent& component) {
-    return component.cargoClass ? component.cargoClass->BasePrice : 0;
-}
-
-} // namespace
-
 void CargoFactoryProfileItemComponent::Describe(Fields& fields) {
     fields("CargoClass", cargoClass, Optional);
     fields("Quantity", Quantity);
 }
 
+int CargoFactoryProfileItemComponent::GetBasePrice() const {
+    return cargoClass ? cargoClass->BasePrice : 0;
+}
+
 int CargoFactoryProfileItemInput::CalculateConsumerRevenue(const EngineEconomySettings& settings) const {
     return RoundToInt(static_cast<double>(settings.ConsumerRevenueMultiplier) *
-                      (std::abs(static_cast<double>(Quantity)) * basePriceOf(*this)));
+                      (std::abs(static_cast<double>(Quantity)) * GetBasePrice()));
 }
 
 void CargoFactoryProfileItem::Describe(Fields& fields) {
@@ -50,25 +46,25 @@ bool CargoFactoryProfileItem::IsConverter() const {
 int CargoFactoryProfileItem::GetBaseCostOfInputs() const {
     int cost = 0;
     for (const CargoFactoryProfileItemInput& input : Inputs)
-        cost += basePriceOf(input);
+        cost += input.GetBasePrice();
     return cost;
 }
 
 int CargoFactoryProfileItem::GetBaseCostOfOutputs() const {
     int cost = 0;
     for (const CargoFactoryProfileItemOutput& output : Outputs)
-        cost += basePriceOf(output);
+        cost += output.GetBasePrice();
     return cost;
 }
 
 float CargoFactoryProfileItem::CalculateItemMaxInputCost(const EngineEconomySettings& ec,
                                                          const CargoFactoryProfileItemInput& input) {
-    return static_cast<float>(basePriceOf(input)) * ec.CargoFactoryMaxBuyPrice;
+    return static_cast<float>(input.GetBasePrice()) * ec.CargoFactoryMaxBuyPrice;
 }
 
 float CargoFactoryProfileItem::CalculateItemMinOutputRevenue(const EngineEconomySettings& ec,
                                                              const CargoFactoryProfileItemOutput& output) {
-    return static_cast<float>(basePriceOf(output)) * ec.CargoFactoryMinSellPrice;
+    return static_cast<float>(output.GetBasePrice()) * ec.CargoFactoryMinSellPrice;
 }
 
 float CargoFactoryProfileItem::CalculateMaxCostOfInputs(const EngineEconomySettings& ec) const {
@@ -89,14 +85,14 @@ float CargoFactoryProfileItem::CalculateMinProfitPerCycle(const EngineEconomySet
     float revenue = 0;
     float cost = 0;
     for (const CargoFactoryProfileItemInput& input : Inputs) {
-        const float basePrice = static_cast<float>(basePriceOf(input));
+        const float basePrice = static_cast<float>(input.GetBasePrice());
         if (IsConsumer())
             revenue += basePrice * ec.ConsumerRevenueMultiplier * static_cast<float>(input.Quantity);
         cost += basePrice * ec.CargoFactoryMaxBuyPrice * static_cast<float>(input.Quantity);
     }
     if (!IsConsumer())
         for (const CargoFactoryProfileItemOutput& output : Outputs)
-            revenue += static_cast<float>(basePriceOf(output)) * ec.CargoFactoryMinSellPrice *
+            revenue += static_cast<float>(output.GetBasePrice()) * ec.CargoFactoryMinSellPrice *
                        static_cast<float>(output.Quantity);
     return revenue - cost;
 }

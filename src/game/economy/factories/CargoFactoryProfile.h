@@ -16,6 +16,8 @@ struct CargoFactoryProfileItemComponent {
     int Quantity = 1;
 
     void Describe(Fields& fields);
+    /// The base price of one unit of its class; 0 without a class.
+    int GetBasePrice() const;
 };
 
 /// What one production cycle takes from the bay.

@@ -35,11 +35,6 @@ namespace {
 
 const StaticReset staticReset{[] { Mission::ResetIdCounter(); }};
 
-const GameSettings* findSettings() {
-    const GameController* controller = GameController::GetInstance().Get();
-    return controller ? controller->gameSettings.Get() : nullptr;
-}
-
 } // namespace
 
 void Mission::ResetIdCounter() {
@@ -78,6 +73,10 @@ void Mission::takeFreeId(EngineWQD& registry) {
     while (registry.GetMissionByid(IdCounter))
         ++IdCounter;
     uniqueId = IdCounter;
+}
+
+Ref<EngineWQD> Mission::FindEngine() const {
+    return engine ? engine : EngineWQD::GetInstance();
 }
 
 Ref<WorldBase> Mission::GetWorld() const {
@@ -129,7 +128,7 @@ void Mission::MakeActive() {
     }
     ShowInJournal = true;
     object.SetActive(true);
-    const GameSettings* settings = findSettings();
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     if (!settings || !settings->ShowMissionMsgs || !missionData || !missionData->BroadcastMessages)
         return;
     const std::string title = CalculateTitle();
@@ -144,7 +143,7 @@ void Mission::postMissionMessage(const std::string& text) {
 }
 
 void Mission::PostNewObjectiveMessage(const MissionObjective& objective) {
-    const GameSettings* settings = findSettings();
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     if (!settings || !settings->ShowObjectiveMsgs || !missionData || !missionData->BroadcastMessages)
         return;
     const Ref<MissionObjectiveData> data = objective.GetData();
@@ -243,7 +242,7 @@ void Mission::AbortMission() {
     const Ref<Faction> player = instance ? instance->GetLocalFaction() : nullptr;
     if (!giver || !player || giver == player.Get() || CompletionOpinionChange == 0)
         return;
-    const GameSettings* settings = findSettings();
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     const float multiplier = settings ? settings->AbortMissionPenaltyMultiplier : 4;
     giver->ChangeAttitudeWithAffectOthers(*player, -(CompletionOpinionChange * multiplier));
 }

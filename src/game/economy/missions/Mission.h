@@ -40,6 +40,8 @@ public:
     /// Save readers set it.
     void SetUniqueId(int value) { uniqueId = value; }
     Ref<EngineWQD> GetEngine() const { return engine; }
+    /// Its engine, or the running one while it has none.
+    Ref<EngineWQD> FindEngine() const;
     /// Deregisters from the old engine; with a new one, takes an id when it has none and registers.
     void SetEngine(EngineWQD* value);
     Ref<WorldBase> GetWorld() const;

@@ -35,11 +35,6 @@ bool equipmentDealerInfiniteCargo() {
     return GameSettings().EquipmentDealerInfiniteCargo;
 }
 
-bool listed(const CargoTraderPriceSetter& setter, const CargoClass& cargoClass) {
-    return std::any_of(setter.SetSpecificPrices.begin(), setter.SetSpecificPrices.end(),
-                       [&](const Ref<CargoClass>& item) { return item.Get() == &cargoClass; });
-}
-
 CargoTraderStockLevels bandsFrom(int bandMax, const EngineEconomySettings& ec) {
     CargoTraderStockLevels levels;
     levels.HighStockMax = bandMax;
@@ -109,9 +104,10 @@ bool CargoTrader::HasFixedPrice(const CargoClass& cargoClass) const {
     // A trader without a price setter prices equipment on its factory's bands, like any other class.
     if (!PriceSetter)
         return false;
-    if (cargoClass.IsEquipment && (PriceSetter->SetAllEquipmentPrices || listed(*PriceSetter, cargoClass)))
+    if (cargoClass.IsEquipment && (PriceSetter->SetAllEquipmentPrices || PriceSetter->HasSpecificPrice(cargoClass)))
         return true;
-    return cargoClass.IsDeployable && (PriceSetter->SetAllDeployablePrices || listed(*PriceSetter, cargoClass));
+    return cargoClass.IsDeployable &&
+           (PriceSetter->SetAllDeployablePrices || PriceSetter->HasSpecificPrice(cargoClass));
 }
 
 std::optional<float> CargoTrader::GetOwnPriceMultiplier(const CargoClass& cargoClass, const Faction* tradingFaction,
@@ -248,7 +244,7 @@ std::optional<int> CargoTrader::GetStockBandMax(const CargoClass& cargoClass, st
     if (!factory) {
         if (!PriceSetter)
             return std::nullopt;
-        if ((ec.SetMiscPrices && PriceSetter->SetAllPrices) || listed(*PriceSetter, cargoClass))
+        if ((ec.SetMiscPrices && PriceSetter->SetAllPrices) || PriceSetter->HasSpecificPrice(cargoClass))
             return PriceSetterBandMax;
         return std::nullopt;
     }

@@ -20,6 +20,9 @@ public:
     std::vector<Ref<CargoClass>> SetSpecificPrices;
 
     void Describe(Fields& fields) override;
+
+    /// The class is among `SetSpecificPrices`.
+    bool HasSpecificPrice(const CargoClass& cargoClass) const;
 };
 
 } // namespace gatewake

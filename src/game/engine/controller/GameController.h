@@ -46,6 +46,8 @@ public:
     // ---- Configuration ----
 
     Ref<GameSettings> gameSettings;
+    /// The running game's `gameSettings`; none without a game controller.
+    static Ref<GameSettings> FindGameSettings() { return instance ? instance->gameSettings : nullptr; }
     /// The controller's own copies, made at start-up from the templates in `gameSettings`.
     Ref<AutoSaveSettings> GetAutoSaveSettings() const { return autoSaveSettings; }
     Ref<SandboxPlayerSettings> GetSandboxPlayerSettings() const { return sandboxPlayerSettings; }
@@ -154,6 +156,8 @@ public:
     Ref<Camera> MainCameraPrefab;
     /// Made from `MainCameraPrefab` at start-up.
     Ref<Camera> GetMainCamera() const { return mainCamera; }
+    /// The main camera of the running game; none without a game controller or before start-up.
+    static Ref<Camera> FindMainCamera() { return instance ? instance->mainCamera : nullptr; }
     /// The sky cameras stay at the active sector's origin and turn with the main camera; either may be none.
     Ref<Camera> BackgroundCamera;
     Ref<Camera> PlanetCamera;

@@ -469,6 +469,8 @@ public:
     // ---- Player, piloting, cameras and screens ----
 
     Ref<GamePlayer> GetLocalPlayer() const { return localPlayer; }
+    /// The running engine's local player; none without an engine.
+    static Ref<GamePlayer> FindLocalPlayer() { return instance ? instance->localPlayer : nullptr; }
     void SetLocalPlayer(Ref<GamePlayer> player);
     Ref<Faction> GetLocalFaction() const;
     Ref<Unit> GetPlayerUnit() const;

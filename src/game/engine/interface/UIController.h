@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/MessageBoxButtons.h"
 #include "game/engine/interface/MessageBoxIcon.h"
 #include "game/engine/interface/MessageBoxResult.h"
@@ -7,10 +8,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace gatewake {
 
-class HudQuickMsg;
 class ScreenNavigator;
 
 /// Told how the player dismissed a message box.
@@ -28,6 +29,12 @@ public:
 
     virtual Ref<ScreenNavigator> GetScreenNavigator() const = 0;
     virtual Ref<HudQuickMsg> GetQuickMsg() const = 0;
+    /// Adds a quick message while the interface shows them; nothing before it has started.
+    static void AddQuickMessage(std::string message) {
+        const Ref<HudQuickMsg> quickMsg = instance ? instance->GetQuickMsg() : nullptr;
+        if (quickMsg)
+            quickMsg->AddMessage(std::move(message));
+    }
     /// Loads the message box first when needed. The callback, when given, is called once, on dismissal. An empty title
     /// is hidden.
     virtual void ShowMessageBox(std::string message, MessageBoxButtons buttons, MessageBoxDismissedHandler callback,

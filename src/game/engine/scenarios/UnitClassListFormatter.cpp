@@ -13,11 +13,6 @@ namespace {
 constexpr std::string_view NoClassLine = "-";
 constexpr std::string_view CountedNamePattern = "{0}x {1}";
 
-const GameSettings* findSettings() {
-    const GameController* controller = GameController::GetInstance().Get();
-    return controller ? controller->gameSettings.Get() : nullptr;
-}
-
 } // namespace
 
 void UnitClassListFormatter::FormatList(std::string& text, std::span<const Ref<UnitClass>> unitClasses,
@@ -44,7 +39,7 @@ void UnitClassListFormatter::appendLines(std::string& text, std::vector<Counted>
     for (const Counted& entry : counted) {
         std::string name = entry.name;
         if (colorEncoding)
-            if (const GameSettings* settings = findSettings())
+            if (const GameSettings* settings = GameController::FindGameSettings().Get())
                 name = VarnRichTextHelper::Color(name, settings->TextUnitClassColor);
         if (!excludeCountForSingleItems || entry.count != 1)
             name = Format(CountedNamePattern, entry.count, name);

@@ -1,6 +1,7 @@
 #include "game/factions/ai/FactionAIBase.h"
 
 #include "game/factions/Faction.h"
+#include "game/factions/FactionExtensions.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/sectors/Sector.h"
@@ -15,10 +16,6 @@ constexpr int allianceMaxJumps = 2;
 constexpr float allianceMinOpinion = 0.75f;
 /// The chance of an alliance is the opinion less this.
 constexpr float allianceChanceOffset = 0.59f;
-
-bool prefersSingleShip(const Faction& faction) {
-    return faction.AISettings && faction.AISettings->PreferSingleShip;
-}
 
 } // namespace
 
@@ -38,7 +35,7 @@ bool FactionAIBase::AllyWithOtherFactionRandomly(FactionAttitude& attitude) {
     const Ref<Faction> target = attitude.TargetFaction;
     if (!target || target->IsPlayerFaction())
         return false;
-    if (prefersSingleShip(*faction) || prefersSingleShip(*target))
+    if (FactionExtensions::PrefersSingleShip(*faction) || FactionExtensions::PrefersSingleShip(*target))
         return false;
     const Ref<FactionAIBase> targetAI = target->GetFactionAI();
     if (!targetAI || !targetAI->HomeSector || !HomeSector)
@@ -78,7 +75,7 @@ void FactionAIBase::BreakAllAlliances() {
 }
 
 void FactionAIBase::BreakAlliancesIfMinorFaction() {
-    if (faction && prefersSingleShip(*faction))
+    if (faction && FactionExtensions::PrefersSingleShip(*faction))
         BreakAllAlliances();
 }
 

@@ -28,10 +28,6 @@ constexpr float groupSpawnClearance = 100;
 constexpr int groupSpawnIterations = 4;
 constexpr int bountyHunterMaxJumpDistance = 10;
 
-std::vector<Ref<AIGroup>> groupsOf(Faction& faction) {
-    return {faction.GetGroups().begin(), faction.GetGroups().end()};
-}
-
 } // namespace
 
 // ---- Groups ----
@@ -95,7 +91,7 @@ void FactionAIBase::SetGroupDefaults(AIGroup& group) {
 void FactionAIBase::SetGroupStances() {
     if (!faction)
         return;
-    for (const Ref<AIGroup>& group : groupsOf(*faction))
+    for (const Ref<AIGroup>& group : faction->GetGroups().ToVector())
         if (group && CanOrderGroup(*group))
             SetGroupStance(*group);
 }
@@ -155,7 +151,7 @@ void FactionAIBase::ProcessIdleGroups() {
     if (!faction)
         return;
     // A copy: the assigner may make or end groups.
-    for (const Ref<AIGroup>& group : groupsOf(*faction))
+    for (const Ref<AIGroup>& group : faction->GetGroups().ToVector())
         if (group && group->IdleAndNoObjectives() && CanOrderGroup(*group))
             ProcessIdleGroup(*group);
 }

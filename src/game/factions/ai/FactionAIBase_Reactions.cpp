@@ -69,10 +69,6 @@ Ref<Person> pilotOf(const Unit& unit) {
     return holder ? holder->GetPilot() : nullptr;
 }
 
-bool isTurret(const Unit& unit) {
-    return unit.GetUnitClass() && unit.GetUnitClass()->IsTurret();
-}
-
 } // namespace
 
 // ---- Distress calls ----
@@ -207,7 +203,7 @@ bool FactionAIBase::ShouldPlaceBounty() const {
 bool FactionAIBase::ShouldPlaceBountyOnUnit(const Faction& otherFaction, const Unit* unit) const {
     if (!faction || faction->GetNeutralityWith(&otherFaction) != Neutrality::Hostile)
         return false;
-    return unit && !isTurret(*unit) && pilotOf(*unit);
+    return unit && !UnitExtensions::IsTurret(*unit) && pilotOf(*unit);
 }
 
 Ref<Person> FactionAIBase::GetActualControllerOfUnit(const Unit& unit) const {
@@ -236,7 +232,8 @@ void FactionAIBase::TryPlaceBountyWithRounding(float bounty, Person& pilot) {
 void FactionAIBase::HandleWorldUnitKilled(Unit& lostUnit, Unit* attacker, Faction* attackerFaction) {
     if (!faction || attackerFaction == faction.Get())
         return;
-    if (faction->factionType == FactionType::BountyHunter && attacker && attackerFaction && !isTurret(*attacker)) {
+    if (faction->factionType == FactionType::BountyHunter && attacker && attackerFaction &&
+        !UnitExtensions::IsTurret(*attacker)) {
         const Ref<Person> attackerPilot = pilotOf(*attacker);
         const Ref<Person> lostPilot = pilotOf(lostUnit);
         const Ref<AIGroup> group = faction->GetGroups().IsEmpty() ? nullptr : *faction->GetGroups().begin();

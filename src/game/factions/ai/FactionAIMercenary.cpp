@@ -27,10 +27,6 @@ namespace {
 
 const StaticReset reset{[] { FactionAIMercenary::ClearWorkList(); }};
 
-std::vector<Ref<AIGroup>> groupsOf(Faction& faction) {
-    return {faction.GetGroups().begin(), faction.GetGroups().end()};
-}
-
 } // namespace
 
 void FactionAIMercenary::ClearWorkList() {
@@ -143,7 +139,7 @@ void FactionAIMercenary::OrderMercenaryAfterHire(FactionAIBase& factionAI) {
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction)
         return;
-    for (const Ref<AIGroup>& group : groupsOf(*faction)) {
+    for (const Ref<AIGroup>& group : faction->GetGroups().ToVector()) {
         if (!group || group->ExcludeFromFactionAI)
             continue;
         if (factionAI.GetRepairer().EvaluateGroupNeedsRepair(*faction, *group)) {
@@ -199,7 +195,7 @@ void FactionAIMercenary::InvalidateProtectObjectives(FactionAIBase& factionAI) {
     const Ref<Faction> faction = factionAI.GetFaction();
     if (!faction)
         return;
-    for (const Ref<AIGroup>& group : groupsOf(*faction)) {
+    for (const Ref<AIGroup>& group : faction->GetGroups().ToVector()) {
         if (!group || group->ExcludeFromFactionAI)
             continue;
         const Ref<AIActiveObjective> active = group->GetActiveObjective();

@@ -18,6 +18,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionExtensions.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAIPatrolSettings.h"
 #include "game/factions/ai/FactionAISettings.h"
@@ -42,10 +43,6 @@ Ref<T> newObjective() {
 Ref<FactionAIBase> aiOf(const AIGroup& group) {
     const Ref<Faction> faction = group.GetFaction();
     return faction ? faction->GetFactionAI() : nullptr;
-}
-
-bool prefersSingleShip(const Faction& faction) {
-    return faction.AISettings && faction.AISettings->PreferSingleShip;
 }
 
 } // namespace
@@ -183,7 +180,7 @@ void FactionObjectiveAssigner::AssignNavyObjectives(AIGroup& group) {
         return;
     if (TryOrderGroupToRespondToDistressCall(group))
         return;
-    if (!prefersSingleShip(*faction) && TryOrderGroupToDefend(group, false))
+    if (!FactionExtensions::PrefersSingleShip(*faction) && TryOrderGroupToDefend(group, false))
         return;
     const Ref<FactionAIBase> ai = faction->GetFactionAI();
     const Ref<FactionAIPatrolSettings> patrol = ai ? ai->GetPatrolSettingsOrDefault() : nullptr;

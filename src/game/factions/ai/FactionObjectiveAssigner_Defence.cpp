@@ -14,8 +14,10 @@
 #include "game/universe/navigation/PhysicsNonOverlappingPositionFinder.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/collections/CollectionExtensions.h"
 #include "game/util/maths/Geometry.h"
 #include "game/util/maths/Maths.h"
@@ -30,17 +32,6 @@ namespace gatewake {
 namespace {
 
 constexpr int PositionFinderIterations = 4;
-
-const std::vector<Ref<Unit>>& unitsOf(const Sector& sector, UnitType type) {
-    static const std::vector<Ref<Unit>> none;
-    const std::vector<Ref<Unit>>* units = sector.GetUnitsByType(type);
-    return units ? *units : none;
-}
-
-StationPurpose purposeOf(const Unit& unit) {
-    const Ref<UnitClass> unitClass = unit.GetUnitClass();
-    return unitClass ? unitClass->stationPurpose : StationPurpose::None;
-}
 
 /// Takes a uniformly drawn entry out of the list.
 template <class T>
@@ -141,8 +132,8 @@ float FactionObjectiveAssigner::GetGroupCombatRatingDefendingStation(Faction& fa
     if (!sector)
         return rating;
     const Vec3 position = unit.GetTransform().GetPosition();
-    for (const Ref<Unit>& station : unitsOf(*sector, UnitType::Station)) {
-        if (!station || station == &unit || purposeOf(*station) != StationPurpose::Defence ||
+    for (const Ref<Unit>& station : SectorExtensions::GetUnitsOfType(*sector, UnitType::Station)) {
+        if (!station || station == &unit || UnitExtensions::GetStationPurpose(*station) != StationPurpose::Defence ||
             station->IsUnderConstruction() || station->GetFaction() != &faction)
             continue;
         if (Distance(station->GetTransform().GetPosition(), position) < DefenceStationRadius)
@@ -160,7 +151,7 @@ Ref<Unit> FactionObjectiveAssigner::GetUnitToDefend(AIGroup& group, bool force) 
     for (const Ref<Unit>& station : std::vector(*stations)) {
         if (!station || !station->IsValidAndNotDestroyed())
             continue;
-        const StationPurpose purpose = purposeOf(*station);
+        const StationPurpose purpose = UnitExtensions::GetStationPurpose(*station);
         if (purpose == StationPurpose::None || purpose == StationPurpose::Defence)
             continue;
         const int need = GetUnitRequiredDefenceCombatRating(*station);
@@ -239,7 +230,7 @@ std::vector<Vec3> FactionObjectiveAssigner::GetPatrolNodesInSector(Sector& secto
                                                                    const StationPredicate& stationNodeChecker) {
     std::vector<Ref<Unit>> stations = GetFriendlyStationsInSector(sector, faction, stationNodeChecker);
     std::vector<Ref<Unit>> gates;
-    for (const Ref<Unit>& gate : unitsOf(sector, UnitType::JumpGate))
+    for (const Ref<Unit>& gate : SectorExtensions::GetUnitsOfType(sector, UnitType::JumpGate))
         if (gate)
             gates.push_back(gate);
     const Ref<GameController> controller = GameController::GetInstance();
@@ -269,7 +260,7 @@ std::vector<Ref<Unit>>
 FactionObjectiveAssigner::GetFriendlyStationsInSector(const Sector& sector, const Faction& faction,
                                                       const StationPredicate& stationNodeChecker) {
     std::vector<Ref<Unit>> friendly;
-    for (const Ref<Unit>& station : unitsOf(sector, UnitType::Station)) {
+    for (const Ref<Unit>& station : SectorExtensions::GetUnitsOfType(sector, UnitType::Station)) {
         if (!station || !station->IsValidAndNotDestroyed())
             continue;
         const Ref<Faction> owner = station->GetFaction();
@@ -277,7 +268,7 @@ FactionObjectiveAssigner::GetFriendlyStationsInSector(const Sector& sector, cons
             continue;
         if (station->IsHostileTo(&faction) || faction.IsHostileTo(owner.Get()))
             continue;
-        if (purposeOf(*station) == StationPurpose::Defence || faction.GetOpinion(*owner) < 0)
+        if (UnitExtensions::GetStationPurpose(*station) == StationPurpose::Defence || faction.GetOpinion(*owner) < 0)
             continue;
         friendly.push_back(station);
     }

@@ -24,13 +24,9 @@ namespace gatewake {
 
 namespace {
 
-EngineWQD* runningEngine() {
-    return EngineWQD::GetInstance().Get();
-}
-
 /// A copy of the engine's list for the person, so that the walk survives removals; empty without one.
 std::vector<Ref<FactionBountyItem>> bountiesOn(const Person& person) {
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     const std::vector<Ref<FactionBountyItem>>* items = engine ? engine->GetBountiesOnPerson(person) : nullptr;
     return items ? *items : std::vector<Ref<FactionBountyItem>>{};
 }
@@ -76,7 +72,7 @@ Ref<FactionBountyItem> BountyHelper::AddBounty(Faction& source, Person& person, 
     const Ref<FactionBountyItem> item = board->AddBounty(source, person, bounty);
     if (!item)
         return nullptr;
-    if (EngineWQD* engine = runningEngine())
+    if (EngineWQD* engine = EngineWQD::GetInstance().Get())
         engine->AddBountyOnPerson(person, *item);
     // A repeat bounty also refreshes where the person was last seen.
     item->UpdateLastKnownPilottedShip(person.GetCurrentUnit().Get());
@@ -117,14 +113,14 @@ void BountyHelper::PlaceBountyWithNotifications(Faction& sourceFaction, Person& 
         return;
     targetFaction->CreateAttitudeIfNone(sourceFaction);
     if (targetFaction->IsPlayerFaction())
-        if (EngineWQD* engine = runningEngine())
+        if (EngineWQD* engine = EngineWQD::GetInstance().Get())
             engine->OnBountyPlacedOnPlayer(sourceFaction, bountyValue);
 }
 
 // ---- Granting and releasing ----
 
 void BountyHelper::GrantBounties(Person& killedPerson, Faction* attackerFaction) {
-    EngineWQD* engine = runningEngine();
+    EngineWQD* engine = EngineWQD::GetInstance().Get();
     if (!attackerFaction || !engine || !engine->GetBountiesOnPerson(killedPerson))
         return;
     for (const Ref<FactionBountyItem>& item : bountiesOn(killedPerson)) {
@@ -145,14 +141,14 @@ void BountyHelper::releaseItemInternal(FactionBountyItem& item) {
     if (item.Bounty > 0)
         source->ApplyTransaction(item.Bounty, FactionTransactionType::Bounty, nullptr, nullptr, nullptr, nullptr);
     // Out of the engine's index first: taking it off the board ends the item.
-    if (EngineWQD* engine = runningEngine())
+    if (EngineWQD* engine = EngineWQD::GetInstance().Get())
         engine->RemoveBounty(item);
     if (const Ref<FactionBountyBoard> board = source->GetBountyBoard())
         board->RemoveBounty(item);
 }
 
 void BountyHelper::ReleaseBountiesOnPerson(Person& person) {
-    EngineWQD* engine = runningEngine();
+    EngineWQD* engine = EngineWQD::GetInstance().Get();
     if (!engine || !engine->GetBountiesOnPerson(person))
         return;
     for (const Ref<FactionBountyItem>& item : bountiesOn(person))
@@ -162,7 +158,7 @@ void BountyHelper::ReleaseBountiesOnPerson(Person& person) {
 }
 
 void BountyHelper::ReleaseBountiesOnPersonPlacedByFaction(Person& person, Faction& faction) {
-    EngineWQD* engine = runningEngine();
+    EngineWQD* engine = EngineWQD::GetInstance().Get();
     if (!engine)
         return;
     for (const Ref<FactionBountyItem>& item : bountiesOn(person))
@@ -191,7 +187,7 @@ void BountyHelper::PayOffBountyPlacedByFaction(EngineWQD& engine, Person& target
 // ---- Queries ----
 
 int BountyHelper::GetTotalBountyPlacedOnPersonByFaction(const Person& person, const Faction& faction) {
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     const std::vector<Ref<FactionBountyItem>>* items = engine ? engine->GetBountiesOnPerson(person) : nullptr;
     if (!items)
         return 0;
@@ -205,7 +201,7 @@ int BountyHelper::GetTotalBountyPlacedOnPersonByFaction(const Person& person, co
 bool BountyHelper::IsBountyPlacedOnUnitPilot(const Unit& unit) {
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     return pilot && engine && engine->HasPersonGotBounty(*pilot);
 }
 
@@ -215,7 +211,7 @@ void BountyHelper::RemoveBountiesPlacedByFaction(Faction& faction) {
     const Ref<FactionBountyBoard> board = faction.GetBountyBoard();
     if (!board)
         return;
-    if (EngineWQD* engine = runningEngine())
+    if (EngineWQD* engine = EngineWQD::GetInstance().Get())
         for (const std::unique_ptr<FactionBountyItem>& item : board->GetBountyItems())
             if (item)
                 engine->RemoveBounty(*item);
@@ -226,7 +222,7 @@ void BountyHelper::RemoveBountiesPlacedByFactionOnPerson(Faction& faction, Perso
     const Ref<FactionBountyBoard> board = faction.GetBountyBoard();
     if (!board)
         return;
-    if (EngineWQD* engine = runningEngine())
+    if (EngineWQD* engine = EngineWQD::GetInstance().Get())
         for (const std::unique_ptr<FactionBountyItem>& item : board->GetBountyItems())
             if (item && item->person == &person)
                 engine->RemoveBounty(*item);

@@ -35,10 +35,6 @@ float draw() {
     return static_cast<float>(Random::Shared().Double());
 }
 
-EngineWQD* runningEngine() {
-    return EngineWQD::GetInstance().Get();
-}
-
 } // namespace
 
 void FactionSpawner::Describe(Fields& fields) {
@@ -53,7 +49,7 @@ void FactionSpawner::Start() {
 // ---- Counting ----
 
 int FactionSpawner::GetRequiredFactionCountOfType(const FactionSpawnerSpawnType& spawnType) const {
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     const int sectors = engine ? static_cast<int>(engine->GetSectors().size()) : 0;
     // Halves go to the even neighbour, as the counts always have.
     return static_cast<int>(std::nearbyint(static_cast<double>(sectors) * spawnType.NumFactionsPerScene));
@@ -61,7 +57,7 @@ int FactionSpawner::GetRequiredFactionCountOfType(const FactionSpawnerSpawnType&
 
 std::vector<Ref<Faction>> FactionSpawner::GetFactionsOfType(FactionType type) const {
     std::vector<Ref<Faction>> found;
-    if (const EngineWQD* engine = runningEngine())
+    if (const EngineWQD* engine = EngineWQD::GetInstance().Get())
         for (const Ref<Faction>& faction : engine->Factions)
             if (faction && faction->factionType == type)
                 found.push_back(faction);
@@ -83,7 +79,7 @@ int FactionSpawner::NumMajorFactionsOfType(FactionType type) const {
 Ref<FactionSpawnerSpawnType>
 FactionSpawner::GetNewFactionSpawnType(const std::vector<Ref<FactionSpawnerSpawnType>>& spawnTypes,
                                        bool seeding) const {
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     const double now = engine ? engine->ScenarioElapsedTime : 0;
     Ref<FactionSpawnerSpawnType> best;
     for (const Ref<FactionSpawnerSpawnType>& spawnType : spawnTypes) {
@@ -148,7 +144,7 @@ Ref<Faction> FactionSpawner::Spawn(FactionSpawnerSpawnType& spawnType) {
 void FactionSpawner::Update() {
     if (!world || world->GetObjectiveState() != ScenarioState::Playing || !Settings)
         return;
-    const EngineWQD* engine = runningEngine();
+    const EngineWQD* engine = EngineWQD::GetInstance().Get();
     if (!engine || engine->ScenarioElapsedTime <= nextUpdate)
         return;
     const double now = engine->ScenarioElapsedTime;

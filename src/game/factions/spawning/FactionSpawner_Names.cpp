@@ -2,6 +2,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionExtensions.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/setup/FactionNames.h"
 #include "game/factions/spawning/FactionSpawner.h"
@@ -16,17 +17,9 @@
 
 namespace gatewake {
 
-namespace {
-
-bool prefersSingleShip(const Faction& faction) {
-    return faction.AISettings && faction.AISettings->PreferSingleShip;
-}
-
-} // namespace
-
 void FactionSpawner::AssignFactionName(Faction& faction) {
     faction.CreateAISettingsIfNull();
-    if (prefersSingleShip(faction) && TryAssignFactionNameFromPilotName(faction))
+    if (FactionExtensions::PrefersSingleShip(faction) && TryAssignFactionNameFromPilotName(faction))
         return;
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (engine && engine->factionNames && engine->factionNames->TryGenerateAndAssignName(faction))
@@ -36,7 +29,7 @@ void FactionSpawner::AssignFactionName(Faction& faction) {
 }
 
 bool FactionSpawner::TryAssignFactionNameFromPilotName(Faction& faction) {
-    if (!prefersSingleShip(faction))
+    if (!FactionExtensions::PrefersSingleShip(faction))
         return false;
     const Ref<Person> person = FindSingleFactionPilot(faction);
     if (!person)

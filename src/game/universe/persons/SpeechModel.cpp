@@ -7,6 +7,7 @@
 #include "game/universe/persons/DialogEvent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
@@ -34,11 +35,6 @@ float gameTime() {
 Vec3 positionOf(const Person& person) {
     const Ref<Unit> unit = person.GetCurrentUnit();
     return unit ? unit->GetTransform().GetPosition() : person.GetTransform().GetPosition();
-}
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 } // namespace
@@ -276,8 +272,8 @@ void SpeechModel::refreshDisplay() {
 
 void SpeechModel::refreshVisibility() {
     const bool showing = IsShowingSpeech();
-    setShown(DialogRoot, showing && !menuOpen);
-    setShown(SpeechIndicator, showing && menuOpen);
+    VarnObjectHelper::SetShown(DialogRoot, showing && !menuOpen);
+    VarnObjectHelper::SetShown(SpeechIndicator, showing && menuOpen);
 }
 
 void SpeechModel::OnMenuChanged(bool isMenuOpen) {

@@ -6,18 +6,9 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/Unit.h"
+#include "platform/core/Strings.h"
 
 namespace gatewake {
-
-namespace {
-
-std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-} // namespace
 
 std::string PlayerActiveMessage::GetFromText() const {
     return messageTemplate ? messageTemplate->FromText : FromText;
@@ -50,7 +41,7 @@ std::string PlayerActiveMessage::GetFriendlyToText() const {
         return "-";
     if (to.find(PlayerEnvVar) == std::string::npos)
         return to;
-    return replaceAll(to, PlayerEnvVar, EngineWQD::GetInstance()->GetLocalPlayer()->GetPerson()->Name);
+    return ReplaceAll(to, PlayerEnvVar, EngineWQD::GetInstance()->GetLocalPlayer()->GetPerson()->Name);
 }
 
 std::string PlayerActiveMessage::GetFriendlySubjectText() const {

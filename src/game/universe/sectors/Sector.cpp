@@ -9,6 +9,7 @@
 #include "game/universe/navigation/PhysicsNonOverlappingPositionFinder.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/scene/TransformExtensions.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
@@ -32,14 +33,6 @@ const StaticReset Sector::staticReset{[] {
     connectingSectors.clear();
     connectingSceneNodeQueue.clear();
 }};
-
-namespace {
-
-float radiusOf(const Unit& unit) {
-    return unit.GetUnitClass()->GetShieldRingRadius();
-}
-
-} // namespace
 
 Sector::Sector() {
     neighbors.reserve(NeighborCapacity);
@@ -233,12 +226,12 @@ float Sector::GetActualGateDistance(const WorldBase& world) const {
 
 bool Sector::UnitIntersectsArea(const Unit& unit, const Vec3& position, float radius, float& dist) {
     dist = static_cast<float>(Distance(unit.GetTransform().GetPosition(), position));
-    return dist < radiusOf(unit) + radius;
+    return dist < UnitExtensions::GetShieldRingRadius(unit) + radius;
 }
 
 bool Sector::UnitsIntersecting(const Unit& u1, const Unit& u2, float& dist) {
     dist = static_cast<float>(Distance(u1.GetTransform().GetPosition(), u2.GetTransform().GetPosition()));
-    return dist < radiusOf(u1) + radiusOf(u2);
+    return dist < UnitExtensions::GetShieldRingRadius(u1) + UnitExtensions::GetShieldRingRadius(u2);
 }
 
 void Sector::SeparateUnit(Unit& unit, const Unit& staticUnit) {
@@ -248,7 +241,7 @@ void Sector::SeparateUnit(Unit& unit, const Unit& staticUnit) {
 }
 
 void Sector::SeparateUnit(Unit& unit, const Unit& staticUnit, float dist) {
-    const float radiusSum = radiusOf(unit) + radiusOf(staticUnit);
+    const float radiusSum = UnitExtensions::GetShieldRingRadius(unit) + UnitExtensions::GetShieldRingRadius(staticUnit);
     if (dist >= radiusSum)
         return;
     // Units at the same point have no direction apart and stay where they are.
@@ -266,8 +259,8 @@ void Sector::SeparateOverlappingUnits() {
         if (!ship || ship->IsPlayerCurrentUnit() || ship->IsDocked() || !ship->IsValidAndNotDestroyed())
             continue;
         Transform& transform = ship->GetTransform();
-        transform.SetPosition(
-            PhysicsNonOverlappingPositionFinder::Find(transform.GetPosition(), radiusOf(*ship), mask, SeparationRings));
+        transform.SetPosition(PhysicsNonOverlappingPositionFinder::Find(
+            transform.GetPosition(), UnitExtensions::GetShieldRingRadius(*ship), mask, SeparationRings));
     }
 }
 

@@ -25,13 +25,13 @@ Ref<PlayerWaypointController> waypointController() {
     return engine ? engine->WaypointController : Ref<PlayerWaypointController>();
 }
 
-const std::vector<Ref<Unit>>& unitsOf(const Sector& sector, UnitType type) {
+} // namespace
+
+const std::vector<Ref<Unit>>& SectorExtensions::GetUnitsOfType(const Sector& sector, UnitType type) {
     static const std::vector<Ref<Unit>> none;
     const std::vector<Ref<Unit>>* units = sector.GetUnitsByType(type);
     return units ? *units : none;
 }
-
-} // namespace
 
 bool SectorExtensions::IsDiscoveredByLocalFaction(const Sector& sector) {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
@@ -60,7 +60,7 @@ bool SectorExtensions::HasAsteroidClusters(const Sector& sector) {
 }
 
 bool SectorExtensions::HasStationsHostileToFaction(const Sector& sector, const Faction& faction) {
-    return std::ranges::any_of(unitsOf(sector, UnitType::Station), [&](const Ref<Unit>& station) {
+    return std::ranges::any_of(GetUnitsOfType(sector, UnitType::Station), [&](const Ref<Unit>& station) {
         const Faction* owner = station ? station->GetFaction().Get() : nullptr;
         return owner && owner->IsHostileTo(&faction);
     });

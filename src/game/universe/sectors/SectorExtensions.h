@@ -1,13 +1,18 @@
 #pragma once
 
+#include "game/universe/unitclasses/UnitType.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Layer.h"
+
+#include <vector>
 
 namespace gatewake {
 
 class Faction;
 class PlayerWaypointPath;
 class Sector;
+class Unit;
 
 /// Questions about a sector that combine it with factions, the local player and the player's waypoints.
 class SectorExtensions {
@@ -21,6 +26,8 @@ public:
     static bool HasStationsHostileToFaction(const Sector& sector, const Faction& faction);
     /// Every listed ship counts.
     static int GetValidShipCount(const Sector& sector);
+    /// The sector's live list of exactly that type; empty before the sector's `Init`. Read it at once.
+    static const std::vector<Ref<Unit>>& GetUnitsOfType(const Sector& sector, UnitType type);
 
     // The local player's waypoints.
 

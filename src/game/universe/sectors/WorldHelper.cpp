@@ -29,13 +29,9 @@ const StaticReset WorldHelper::staticReset{[] { waypoints.clear(); }};
 
 namespace {
 
-float radiusOf(const Unit& unit) {
-    return unit.GetUnitClass()->GetShieldRingRadius();
-}
-
 /// The display radius of the class of the unit's outermost carrier.
 float rootRadiusOf(const Unit& unit) {
-    return radiusOf(*unit.GetRootUnit());
+    return UnitExtensions::GetShieldRingRadius(*unit.GetRootUnit());
 }
 
 bool isUsableByPlayer(const Unit& unit) {
@@ -66,7 +62,7 @@ Ref<Unit> WorldHelper::SpawnUnitAndInstallComponentsAtSafePosition(const Unit& u
                                                                    const Vec3& worldPosition, float spacingFromObjects,
                                                                    bool addCargoLoadout, bool isUnderConstruction) {
     const Vec3 position = PhysicsNonOverlappingPositionFinder::Find(
-        worldPosition, radiusOf(unitTemplate) + spacingFromObjects,
+        worldPosition, UnitExtensions::GetShieldRingRadius(unitTemplate) + spacingFromObjects,
         GameController::GetInstance()->NonOVerlappingUnitsMask, FreePositionRings);
     const Ref<Unit> unit = SpawnUnitAndInstallComponents(unitTemplate, addCargoLoadout, isUnderConstruction);
     unit->SetSector(&scene);
@@ -111,7 +107,7 @@ bool WorldHelper::CanTransferCargoToUnit(const Unit* playerUnit, const Unit* tar
         return true;
     const float distance = static_cast<float>(
         Distance(playerUnit->GetTransform().GetPosition(), targetUnit->GetTransform().GetPosition()));
-    const float gap = distance - radiusOf(*targetUnit) - rootRadiusOf(*playerUnit);
+    const float gap = distance - UnitExtensions::GetShieldRingRadius(*targetUnit) - rootRadiusOf(*playerUnit);
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     return gap < settings.TransferCargoDistance && engine && targetUnit->GetFaction() == engine->GetLocalFaction();
 }
@@ -126,7 +122,7 @@ bool WorldHelper::CanEnterUnit(const Unit* currentUnit, const Unit* unit, float 
     const GameSettings& settings = *GameController::GetInstance()->gameSettings;
     if (settings.CanEntershipFromAnyDistance)
         return true;
-    const float gap = distance - radiusOf(*unit) - rootRadiusOf(*currentUnit);
+    const float gap = distance - UnitExtensions::GetShieldRingRadius(*unit) - rootRadiusOf(*currentUnit);
     return gap < settings.EnterShipDistance && unit->GetComponents();
 }
 

@@ -148,6 +148,20 @@ bool UnitExtensions::UnitPilotHasBounty(const Unit& unit) {
     return BountyHelper::IsBountyPlacedOnUnitPilot(unit);
 }
 
+StationPurpose UnitExtensions::GetStationPurpose(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return unitClass ? unitClass->stationPurpose : StationPurpose::None;
+}
+
+bool UnitExtensions::IsTurret(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return unitClass && unitClass->IsTurret();
+}
+
+float UnitExtensions::GetShieldRingRadius(const Unit& unit) {
+    return unit.GetUnitClass()->GetShieldRingRadius();
+}
+
 bool UnitExtensions::IsSellerOfUnitClass(const Unit& unit, const UnitClass& unitClass) {
     const Ref<UnitShipTrader> trader = unit.GetShipTrader();
     return trader && trader->Sells(unitClass);

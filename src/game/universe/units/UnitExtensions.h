@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/universe/unitclasses/StationPurpose.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
@@ -36,6 +37,12 @@ public:
     static Ref<AIGroup> FindAIGroupFromAnyCrewMember(const Unit& unit);
     static bool UnitPilotHasBounty(const Unit& unit);
     static bool IsSellerOfUnitClass(const Unit& unit, const UnitClass& unitClass);
+    /// The purpose of the unit's class; none for a unit without a class.
+    static StationPurpose GetStationPurpose(const Unit& unit);
+    /// Its class is a turret's; false for a unit without a class.
+    static bool IsTurret(const Unit& unit);
+    /// The shield ring radius of its class, which it must have.
+    static float GetShieldRingRadius(const Unit& unit);
 
     // Carriers and docking. A carrier is the unit whose hangar a unit is docked in.
     static Ref<UnitHangar> GetHangar(const Unit* unit);

@@ -55,6 +55,17 @@ public:
         return copy;
     }
 
+    /// Shows or hides the object, or the object that a component or widget stands on; nothing for none.
+    static void SetShown(const Ref<GameObject>& object, bool shown) {
+        if (object)
+            object->SetActive(shown);
+    }
+    template <std::derived_from<Component> T>
+    static void SetShown(const Ref<T>& component, bool shown) {
+        if (component)
+            component->GetGameObject().SetActive(shown);
+    }
+
     /// Lists the direct children first, then destroys each once, now or at the end of the frame.
     static void DestroyChildren(GameObject& object, bool destroyImmediate);
     static void DestroyChildren(Component& component, bool destroyImmediate);

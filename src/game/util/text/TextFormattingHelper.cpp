@@ -17,8 +17,7 @@ constexpr float TenthsInOne = 10;
 
 /// The game controller's tuning record, which is also the running game's.
 const GameSettings& gameSettings() {
-    const GameController* controller = GameController::GetInstance().Get();
-    const GameSettings* settings = controller ? controller->gameSettings.Get() : nullptr;
+    const GameSettings* settings = GameController::FindGameSettings().Get();
     if (!settings)
         throw std::logic_error("The game controller and its settings must exist");
     return *settings;

@@ -9,10 +9,6 @@ namespace {
 /// Points closer than this are one point, as the engine's vectors count them.
 constexpr double SamePointSqrDistance = 1e-10;
 
-bool samePoint(const Vec2& a, const Vec2& b) {
-    return (a - b).SqrLength() < SamePointSqrDistance;
-}
-
 } // namespace
 
 Line::Line(const Vec2& p1, const Vec2& p2) {
@@ -46,8 +42,12 @@ std::optional<float> Line::GetYIntersect() const {
     return static_cast<float>(p1.y - *gradiant * p1.x);
 }
 
+bool Line::IsSamePoint(const Vec2& a, const Vec2& b) {
+    return (a - b).SqrLength() < SamePointSqrDistance;
+}
+
 bool Line::IsZerolLength() const {
-    return samePoint(p1, p2);
+    return IsSamePoint(p1, p2);
 }
 
 PrecisionRectangle Line::ToRectangle() const {
@@ -55,7 +55,7 @@ PrecisionRectangle Line::ToRectangle() const {
 }
 
 std::optional<float> Line::IntersectionDist(const Vec2& p1, const Vec2& p2, const Vec2& q1, const Vec2& q2) {
-    if (samePoint(p1, p2) || samePoint(q1, q2))
+    if (IsSamePoint(p1, p2) || IsSamePoint(q1, q2))
         return std::nullopt;
     const double d = (p2.x - p1.x) * (q2.y - q1.y) - (p2.y - p1.y) * (q2.x - q1.x);
     // Parallel and collinear segments never cross.

@@ -35,6 +35,8 @@ public:
     /// The parameter along p1→p2 where the two segments properly cross: both parameters strictly inside, so
     /// segments meeting only at an end, parallel or collinear ones never cross.
     static std::optional<float> IntersectionDist(const Vec2& p1, const Vec2& p2, const Vec2& q1, const Vec2& q2);
+    /// The two points are closer than the geometry's tolerance.
+    static bool IsSamePoint(const Vec2& a, const Vec2& b);
     /// The crossing point of the two segments, as `IntersectionDist`.
     static std::optional<Vec2> Intersection(const Vec2& p1, const Vec2& p2, const Vec2& q1, const Vec2& q2);
     /// The crossing point of two lines, each limited to its segment unless infinite.

@@ -8,6 +8,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "game/util/collections/CollectionExtensions.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "game/worldgen/WorldPopulatorSettings.h"
@@ -21,13 +22,8 @@ namespace gatewake {
 
 namespace {
 
-StationPurpose purposeOf(const Unit& station) {
-    const Ref<UnitClass> unitClass = station.GetUnitClass();
-    return unitClass ? unitClass->stationPurpose : StationPurpose::None;
-}
-
 bool isCandidate(const Unit& station, float minVirtue, float maxVirtue) {
-    if (!station.IsDockable() || purposeOf(station) == StationPurpose::Defence)
+    if (!station.IsDockable() || UnitExtensions::GetStationPurpose(station) == StationPurpose::Defence)
         return false;
     const Ref<Faction> faction = station.GetFaction();
     return faction && faction->Virtue >= minVirtue && faction->Virtue <= maxVirtue;
@@ -37,13 +33,13 @@ bool isPreferred(const Unit& station, UniverseGameType gameType) {
     switch (gameType) {
     case UniverseGameType::Newcomer:
     case UniverseGameType::Citizen:
-        return purposeOf(station) == StationPurpose::TradeStation;
+        return UnitExtensions::GetStationPurpose(station) == StationPurpose::TradeStation;
     case UniverseGameType::Miner:
     case UniverseGameType::MiningFleetCaptain:
-        return purposeOf(station) == StationPurpose::Refinery;
+        return UnitExtensions::GetStationPurpose(station) == StationPurpose::Refinery;
     case UniverseGameType::RefineryOwner: {
         const Ref<Sector> sector = station.GetSector();
-        return purposeOf(station) != StationPurpose::Refinery && sector &&
+        return UnitExtensions::GetStationPurpose(station) != StationPurpose::Refinery && sector &&
                sector->GetCountOfUnitType(UnitType::AsteroidCluster) > 0;
     }
     default:

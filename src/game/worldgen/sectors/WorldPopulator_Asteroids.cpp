@@ -22,10 +22,6 @@ namespace gatewake {
 
 namespace {
 
-const std::vector<Ref<Sector>>& engineSectors() {
-    return EngineWQD::GetInstance()->GetSectors();
-}
-
 std::vector<Ref<AsteroidCluster>> clustersOf(const Sector& sector) {
     std::vector<Ref<AsteroidCluster>> clusters;
     const std::vector<Ref<Unit>>* units = sector.GetUnitsByType(UnitType::AsteroidCluster);
@@ -151,15 +147,17 @@ Ref<AsteroidType> WorldPopulator::GetRandomAsteroidTypeForSector(const WorldPopu
 }
 
 int WorldPopulator::GetNumAsteroidSectors() {
-    return static_cast<int>(std::ranges::count_if(engineSectors(), [](const Ref<Sector>& sector) {
-        return sector && sector->GetWorldGenerationSectorType() == SectorType::Asteroid;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(EngineWQD::GetInstance()->GetSectors(), [](const Ref<Sector>& sector) {
+            return sector && sector->GetWorldGenerationSectorType() == SectorType::Asteroid;
+        }));
 }
 
 int WorldPopulator::GetEngineSectorCountOfAsteroidType(const AsteroidType& asteroidType) {
-    return static_cast<int>(std::ranges::count_if(engineSectors(), [&](const Ref<Sector>& sector) {
-        return sector && DoesSectorHaveAsteroidType(*sector, asteroidType);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(EngineWQD::GetInstance()->GetSectors(), [&](const Ref<Sector>& sector) {
+            return sector && DoesSectorHaveAsteroidType(*sector, asteroidType);
+        }));
 }
 
 bool WorldPopulator::DoesSectorHaveAsteroidType(const Sector& sector, const AsteroidType& asteroidType) {

@@ -13,15 +13,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(StarParticleSystem);
 
-namespace {
-
-const Camera* findMainCamera() {
-    const GameController* controller = GameController::GetInstance().Get();
-    return controller ? controller->GetMainCamera().Get() : nullptr;
-}
-
-} // namespace
-
 void StarParticleSystem::Describe(Fields& fields) {
     CustomParticles::Describe(fields);
     fields("BaseOffset", BaseOffset);
@@ -46,7 +37,7 @@ void StarParticleSystem::start() {
 void StarParticleSystem::update() {
     CustomParticles::update();
     ParticleSystem* renderer = particleSystemRenderer.Get();
-    const Camera* camera = findMainCamera();
+    const Ref<Camera> camera = GameController::FindMainCamera();
     if (!renderer || !camera)
         return;
     camVelocity = MoveTowards(camVelocity, camera->GetVelocity(), VelocitySmoothing * Time::Delta());
@@ -74,7 +65,7 @@ void StarParticleSystem::updateAutoScale() {
 }
 
 void StarParticleSystem::placeEmitter() {
-    const Camera& camera = *findMainCamera();
+    const Camera& camera = *GameController::FindMainCamera();
     const Vec3 localVelocity = camera.GetTransform().InverseTransformDirection(camVelocity);
     particleSystemRenderer->GetTransform().SetLocalPosition(BaseOffset + localVelocity * MovementOffsetMultiplier);
 }

@@ -22,11 +22,6 @@ GATEWAKE_COMPONENT(CourierMission);
 
 namespace {
 
-/// The engine the mission belongs to, or the running one once it has left it.
-Ref<EngineWQD> engineOf(const Mission& mission) {
-    return mission.GetEngine() ? mission.GetEngine() : EngineWQD::GetInstance();
-}
-
 void discover(Faction& faction, const Ref<Unit>& unit) {
     if (!unit)
         return;
@@ -57,7 +52,7 @@ void CourierMission::OnInit() {
 }
 
 bool CourierMission::CanPlayerManualComplete() const {
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     if (!engine || !DestinationUnit || !CargoItem.cargoClass || engine->GetPlayerRootUnit() != DestinationUnit)
         return false;
     const Ref<Unit> current = engine->GetPlayerUnit();
@@ -68,7 +63,7 @@ bool CourierMission::CanPlayerManualComplete() const {
 void CourierMission::ManualComplete() {
     if (IsFinished())
         return;
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     if (engine && CargoItem.cargoClass)
         engine->TransferToPlayerCargoWithMsg(*CargoItem.cargoClass, -CargoItem.Quantity, true);
     if (DeliverObjective)
@@ -92,7 +87,7 @@ void CourierMission::AddWaypointsToList(std::vector<PlayerWaypoint>& waypoints) 
 void CourierMission::GetMissionOptions(std::vector<MissionOption>& options) const {
     if (hasPlayerPickedUpCargo || !PickupUnit)
         return;
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     if (!engine || engine->GetPlayerRootUnit() != PickupUnit || engine->GetPlayerUnit() == PickupUnit)
         return;
     options.push_back(MissionOption{PickupOptionTitle, PickupOptionMethod});
@@ -124,7 +119,7 @@ bool CourierMission::IsValid() const {
 }
 
 void CourierMission::MsgPickupCargo() {
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     if (!engine || !CargoItem.cargoClass || hasPlayerPickedUpCargo)
         return;
     const Ref<Unit> current = engine->GetPlayerUnit();

@@ -17,6 +17,7 @@
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/maths/Maths.h"
 #include "platform/core/Format.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -25,20 +26,9 @@ GATEWAKE_COMPONENT(DeliverShipMission);
 
 namespace {
 
-Ref<EngineWQD> engineOf(const Mission& mission) {
-    return mission.GetEngine() ? mission.GetEngine() : EngineWQD::GetInstance();
-}
-
 Ref<Person> playerPerson(const EngineWQD& engine) {
     const Ref<GamePlayer> player = engine.GetLocalPlayer();
     return player ? player->GetPerson() : nullptr;
-}
-
-std::string replaceAll(std::string text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
 }
 
 } // namespace
@@ -60,7 +50,7 @@ void DeliverShipMission::OnInit() {
 }
 
 bool DeliverShipMission::CanPlayerManualComplete() const {
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     const Ref<Person> person = engine ? playerPerson(*engine) : nullptr;
     const Ref<Unit> ship = person ? person->GetCurrentUnit() : nullptr;
     if (!ship || !unitClass || !Destination || ship->GetUnitClass() != unitClass)
@@ -79,7 +69,7 @@ int DeliverShipMission::CalculateShipPrice(const Unit& ship, EngineWQD& engine) 
 void DeliverShipMission::ManualComplete() {
     if (IsFinished())
         return;
-    const Ref<EngineWQD> engine = engineOf(*this);
+    const Ref<EngineWQD> engine = FindEngine();
     const Ref<Person> person = engine ? playerPerson(*engine) : nullptr;
     const Ref<Unit> ship = person ? person->GetCurrentUnit() : nullptr;
     if (!ship) {
@@ -102,7 +92,7 @@ std::string DeliverShipMission::CalculateTitle() const {
     std::string title = missionData ? missionData->Title : std::string();
     if (!unitClass)
         return title;
-    return replaceAll(title, UnitClassEnvVar, unitClass->GetClassAndSeriesName(false));
+    return ReplaceAll(title, UnitClassEnvVar, unitClass->GetClassAndSeriesName(false));
 }
 
 std::string DeliverShipMission::GetMissionObjectiveText(const MissionObjective& objective) const {
