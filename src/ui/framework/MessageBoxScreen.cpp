@@ -2,6 +2,7 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
@@ -29,11 +30,6 @@ Ref<UIScreenNavigator> navigator() {
 float fadedScreenAlpha() {
     const Ref<GameController> controller = GameController::GetInstance();
     return controller ? controller->FadedScreenAlpha : DefaultFadedScreenAlpha;
-}
-
-void showObject(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetGameObject().SetActive(shown);
 }
 
 } // namespace
@@ -135,8 +131,8 @@ void MessageBoxScreen::ApplyIcon() {
 void MessageBoxScreen::ApplyButtons() {
     const bool ok = buttons == MessageBoxButtons::Ok || buttons == MessageBoxButtons::OkCancel;
     const bool cancel = buttons == MessageBoxButtons::OkCancel || buttons == MessageBoxButtons::Cancel;
-    showObject(OkButton, ok);
-    showObject(CancelButton, cancel);
+    VarnObjectHelper::SetShown(OkButton, ok);
+    VarnObjectHelper::SetShown(CancelButton, cancel);
 }
 
 std::string MessageBoxScreen::GetText() const {

@@ -28,10 +28,6 @@ std::int64_t backKeyFrame = -1;
 
 const StaticReset reset{[] { backKeyFrame = -1; }};
 
-Ref<UIScreenNavigator> navigator() {
-    return UIScreenNavigator::GetInstance();
-}
-
 } // namespace
 
 namespace detail {
@@ -68,7 +64,7 @@ void ScreenBase::Awake() {
     canvasGroupAlpha = 0;
     SetCanvasGroupsAlpha(0);
     awake();
-    if (const Ref<UIScreenNavigator> screens = navigator())
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance())
         screens->RegisterScreen(*this);
 }
 
@@ -87,7 +83,7 @@ void ScreenBase::OnEnable() {
 
 void ScreenBase::Start() {
     start();
-    if (const Ref<UIScreenNavigator> screens = navigator()) {
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance()) {
         screens->RegisterScreen(*this);
         if (!screens->GetCurrentScreen())
             screens->NavigateToRootScreen(this);
@@ -100,7 +96,7 @@ void ScreenBase::Start() {
 
 void ScreenBase::Update() {
     update();
-    if (!navigator())
+    if (!UIScreenNavigator::GetInstance())
         return;
     handleBackKey();
     UpdateFading();
@@ -113,7 +109,7 @@ void ScreenBase::OnDisable() {
 void ScreenBase::OnDestroy() {
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(Format("Destroying screen {0}", *this), &GetGameObject(), -1);
-    if (const Ref<UIScreenNavigator> screens = navigator())
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance())
         screens->DeregisterScreen(*this);
     onDestroy();
 }
@@ -154,18 +150,18 @@ double ScreenBase::GetTimeSinceLastEnabled() const {
 }
 
 bool ScreenBase::IsCurrentScreen() const {
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     return screens && screens->GetCurrentScreen() == this;
 }
 
 bool ScreenBase::IsInNavigationStack() const {
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     return screens && std::ranges::any_of(screens->GetNavigationStack(),
                                           [this](const Ref<ScreenBase>& screen) { return screen == this; });
 }
 
 Ref<ScreenBase> ScreenBase::GetBackTarget() const {
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     return screens ? screens->GetBackTargetScreen(*this) : nullptr;
 }
 
@@ -176,7 +172,7 @@ void ScreenBase::Refresh() {
 }
 
 void ScreenBase::NavigateBack() {
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     if (!IsCurrentScreen()) {
         Log::Error("{0}: Only current panel {1} can navigate back", *this,
                    screens ? screens->GetCurrentScreen() : nullptr);
@@ -203,7 +199,7 @@ void ScreenBase::OnMadeCurrentScreen(bool navigatedForward) {
 
 void ScreenBase::OnNotCurrentScreen() {
     onNotCurrentPanel();
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     if (IsInNavigationStack()) {
         if (KeepInNavigationStack)
             SetCanvasGroupsInteractable(false);
@@ -276,7 +272,7 @@ void ScreenBase::UpdateFading() {
 }
 
 void ScreenBase::ApplyFadingState() {
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     const double now = Time::RealNow();
     if (!fadeStartTime) {
         fadeStartTime = now;

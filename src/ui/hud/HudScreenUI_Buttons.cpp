@@ -32,17 +32,12 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/compass/UnitCompass.h"
 
 namespace gatewake {
 
 namespace {
-
-void addQuickMessage(std::string text) {
-    const Ref<UIController> ui = UIController::GetInstance();
-    if (const Ref<HudQuickMsg> quickMsg = ui ? ui->GetQuickMsg() : nullptr)
-        quickMsg->AddMessage(std::move(text));
-}
 
 Ref<UIScreenNavigator> screens() {
     const Ref<UIRoot> root = UIRoot::GetInstance();
@@ -52,11 +47,6 @@ Ref<UIScreenNavigator> screens() {
 float shieldRingRadius(const Unit& unit) {
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     return unitClass ? unitClass->GetShieldRingRadius() : 0.0f;
-}
-
-void setInteractable(const Ref<Button>& button, bool interactable) {
-    if (button)
-        button->Interactable = interactable;
 }
 
 } // namespace
@@ -117,12 +107,12 @@ void HudScreenUI::TryDockAtTarget() {
     const Ref<Faction> faction = target->GetFaction();
     const bool granted = faction && (faction->IsPlayerFaction() || faction->RequestDock(*target, playerUnit.Get()));
     if (!granted) {
-        addQuickMessage("Dock Denied");
+        UIController::AddQuickMessage("Dock Denied");
         return;
     }
     const Ref<UnitComponentHolder> holder = playerUnit->GetComponents();
     if (!holder || !holder->TryDockInUnit(target.Get()))
-        addQuickMessage("No available bays in hangar");
+        UIController::AddQuickMessage("No available bays in hangar");
 }
 
 // ---- Comms ----
@@ -246,9 +236,9 @@ void HudScreenUI::NotifyPlayerTargettedByAI(Unit& sourceUnit) {
     lastPlayedHostileTargetsBeep = now;
     const std::string name = UnitExtensions::GetFriendlyName(sourceUnit, false);
     if (const Ref<Faction> faction = sourceUnit.GetFaction())
-        addQuickMessage(Format("Targetted by {0} ({1})", name, faction->ShortName));
+        UIController::AddQuickMessage(Format("Targetted by {0} ({1})", name, faction->ShortName));
     else
-        addQuickMessage(Format("Targetted by {0}", name));
+        UIController::AddQuickMessage(Format("Targetted by {0}", name));
 }
 
 // ---- Per-frame states ----
@@ -263,11 +253,11 @@ void HudScreenUI::updateTurnButtons(const Unit& playerUnit) {
 
 void HudScreenUI::updateTargetButtons() {
     const Unit* target = currentTarget.Get();
-    setInteractable(TargetInfoButton, target && UnitExtensions::CanShowUnitInfo(*target));
-    setInteractable(MatchTargetSpeedButton, target != nullptr);
-    setInteractable(EnterShipButton, target && CanEnterUnit(target, lastDistToTarget));
-    setInteractable(ClaimShipButton, target && CanClaimUnit(target, lastDistToTarget));
-    setInteractable(TargetOrdersButton, target && CanShowOrdersForUnit(*target));
+    WidgetExtensions::SetInteractable(TargetInfoButton, target && UnitExtensions::CanShowUnitInfo(*target));
+    WidgetExtensions::SetInteractable(MatchTargetSpeedButton, target != nullptr);
+    WidgetExtensions::SetInteractable(EnterShipButton, target && CanEnterUnit(target, lastDistToTarget));
+    WidgetExtensions::SetInteractable(ClaimShipButton, target && CanClaimUnit(target, lastDistToTarget));
+    WidgetExtensions::SetInteractable(TargetOrdersButton, target && CanShowOrdersForUnit(*target));
 }
 
 // ---- Elements ----

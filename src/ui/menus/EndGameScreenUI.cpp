@@ -16,15 +16,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(EndGameScreenUI);
 
-namespace {
-
-void showButton(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetGameObject().SetActive(shown);
-}
-
-} // namespace
-
 void EndGameScreenUI::Describe(Fields& fields) {
     EngineScreenUI::Describe(fields);
     fields("ScenarioStatusLabel", ScenarioStatusLabel);
@@ -57,7 +48,8 @@ void EndGameScreenUI::refresh() {
     const Ref<WorldBase> world = getWorld();
     const bool success = world && world->GetScenarioSuccess();
     const Ref<WorldPlayerPermissions> permissions = world ? world->GetPermissions() : nullptr;
-    showButton(ScenarioContinueButton, success && permissions && permissions->AllowContinueOnCompletion);
+    VarnObjectHelper::SetShown(ScenarioContinueButton,
+                               success && permissions && permissions->AllowContinueOnCompletion);
     if (ScenarioStatusLabel)
         ScenarioStatusLabel->Text = std::string(success ? SuccessText : FailureText);
 }
@@ -79,7 +71,7 @@ void EndGameScreenUI::OnTextFadedIn() {
             TextFadeIn->SetColor(*TextFadeIn->graphic);
     }
     const Ref<WorldBase> world = getWorld();
-    showButton(ScenarioRetryButton, !(world && world->GetScenarioSuccess()));
+    VarnObjectHelper::SetShown(ScenarioRetryButton, !(world && world->GetScenarioSuccess()));
     hasShownButtons = true;
     if (ScenarioButtonsRoot)
         ScenarioButtonsRoot->SetActive(true);

@@ -5,6 +5,7 @@
 #include "game/engine/controller/Versioning.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/UIController.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
@@ -24,15 +25,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(MainMenuUI);
-
-namespace {
-
-void showButton(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetGameObject().SetActive(shown);
-}
-
-} // namespace
 
 void MainMenuUI::Describe(Fields& fields) {
     ScreenBase::Describe(fields);
@@ -111,8 +103,8 @@ void MainMenuUI::refresh() {
     // TODO(savegame): with `GameSaveEnabled`, find the newest readable save header (by file creation time), keep it
     // and make the continue and load buttons interactable exactly when one was found. Until saves can be read both
     // stay hidden.
-    showButton(ContinueGameButton, false);
-    showButton(LoadGameButton, false);
+    VarnObjectHelper::SetShown(ContinueGameButton, false);
+    VarnObjectHelper::SetShown(LoadGameButton, false);
 }
 
 void MainMenuUI::onMadeCurrentPanel(bool navigatedForward) {

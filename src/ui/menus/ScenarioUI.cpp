@@ -15,6 +15,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/widgets/ScrollRectExtensions.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/menus/DifficultySlider.h"
 #include "ui/menus/MenuNavigation.h"
 #include "ui/menus/ScenarioItemListUI.h"
@@ -32,11 +33,6 @@ std::string orUnknown(const std::string& text) {
     return text.empty() ? std::string(ScenarioUI::UnknownText) : text;
 }
 
-void setText(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->Text = std::move(text);
-}
-
 } // namespace
 
 // ---- Openers ----
@@ -50,7 +46,7 @@ void ScreenNavigatorExtensions::ShowScenariosScreen(UIScreenNavigator& /*uiContr
             screen.ScenarioItemList->ShowMissions = showMissions;
         }
         screen.LaunchOrigin = launchSource;
-        setText(screen.TitleText, title);
+        WidgetExtensions::SetText(screen.TitleText, title);
     });
 }
 
@@ -151,18 +147,18 @@ std::string ScenarioUI::GetDescriptionText(const ScenarioInfo& scenarioInfo) con
 void ScenarioUI::OnSelectedItemChanged(Ref<ScenarioInfo> /*oldItem*/) {
     if (const Ref<ScenarioInfo> selected = GetSelectedScenario()) {
         const ScenarioInfo& scenario = *selected;
-        setText(ScenarioDescriptionLabel, GetDescriptionText(scenario));
-        setText(ScenarioTitleLabel, scenario.Title);
+        WidgetExtensions::SetText(ScenarioDescriptionLabel, GetDescriptionText(scenario));
+        WidgetExtensions::SetText(ScenarioTitleLabel, scenario.Title);
         if (ScenarioFactionLabel) {
             std::string faction;
             if (scenario.PilotFaction)
                 faction = UseFactionShortName ? scenario.PilotFaction->ShortName : scenario.PilotFaction->Name;
-            setText(ScenarioFactionLabel, orUnknown(faction));
+            WidgetExtensions::SetText(ScenarioFactionLabel, orUnknown(faction));
         }
-        setText(ScenarioPilotLabel, orUnknown(scenario.PilotName));
-        setText(ScenarioSectorLabel,
-                orUnknown(scenario.InitialScene ? scenario.InitialScene->Name : scenario.SectorName));
-        setText(ScenarioStarDateLabel, GetStarDateText(scenario));
+        WidgetExtensions::SetText(ScenarioPilotLabel, orUnknown(scenario.PilotName));
+        WidgetExtensions::SetText(ScenarioSectorLabel,
+                                  orUnknown(scenario.InitialScene ? scenario.InitialScene->Name : scenario.SectorName));
+        WidgetExtensions::SetText(ScenarioStarDateLabel, GetStarDateText(scenario));
     }
     if (ScenarioDescriptionScrollRect)
         ScrollRectExtensions::ResetScrollPosition(*ScenarioDescriptionScrollRect);

@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/widgets/ClickBinding.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupShipList.h"
 
@@ -14,15 +15,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(SkirmishTeamSetupScreen);
-
-namespace {
-
-void setInteractable(const Ref<Button>& button, bool interactable) {
-    if (button)
-        button->Interactable = interactable;
-}
-
-} // namespace
 
 void SkirmishTeamSetupScreen::Describe(Fields& fields) {
     ScreenBase::Describe(fields);
@@ -165,14 +157,15 @@ void SkirmishTeamSetupScreen::RefreshButtons() {
     const Ref<GameController> controller = GameController::GetInstance();
     const int limit = controller ? controller->MaxSkirmishTeamShips : 6;
     const int count = static_cast<int>(selectedShips().size());
-    setInteractable(AddShipButton, AvailableShipList && AvailableShipList->GetSelectedItem() && count < limit);
-    setInteractable(RemoveShipButton, SelectedShipList && SelectedShipList->GetSelectedItem());
+    WidgetExtensions::SetInteractable(AddShipButton,
+                                      AvailableShipList && AvailableShipList->GetSelectedItem() && count < limit);
+    WidgetExtensions::SetInteractable(RemoveShipButton, SelectedShipList && SelectedShipList->GetSelectedItem());
     RefreshShipInfoButton();
-    setInteractable(ClearButton, count > 0);
+    WidgetExtensions::SetInteractable(ClearButton, count > 0);
 }
 
 void SkirmishTeamSetupScreen::RefreshShipInfoButton() {
-    setInteractable(ShipInfoButton, GetCurrentShipType() != nullptr);
+    WidgetExtensions::SetInteractable(ShipInfoButton, GetCurrentShipType() != nullptr);
 }
 
 // ---- Life cycle ----

@@ -42,11 +42,6 @@ namespace {
 /// The radius that a class without display data is drawn at.
 constexpr float FallbackUnitRadius = 10;
 
-Ref<Camera> findMainCamera() {
-    const Ref<GameController> controller = GameController::GetInstance();
-    return controller ? controller->GetMainCamera() : nullptr;
-}
-
 float displayRadius(const Unit& unit) {
     const UnitClass* unitClass = unit.GetUnitClass().Get();
     const UnitClassDisplayData* display = unitClass ? unitClass->DisplayData.Get() : nullptr;
@@ -81,7 +76,7 @@ void UnitCompass::LateUpdate() {
 }
 
 void UnitCompass::Refresh() {
-    if (!findMainCamera())
+    if (!GameController::FindMainCamera())
         return;
     if (!engine)
         engine = EngineWQD::GetInstance();
@@ -229,7 +224,7 @@ bool UnitCompass::isExcluded(const Unit& unit) const {
 }
 
 bool UnitCompass::isInScreen(const Vec3& worldPosition) const {
-    const Ref<Camera> camera = findMainCamera();
+    const Ref<Camera> camera = GameController::FindMainCamera();
     if (!camera)
         return false;
     const Vec3 screen = camera->WorldToScreenPoint(worldPosition);

@@ -10,6 +10,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "game/util/text/UnitNamer.h"
 #include "platform/core/Format.h"
@@ -27,18 +28,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(UnitInfoUI);
-
-namespace {
-void show(const Ref<GameObject>& object, bool visible) {
-    if (object && object->IsActiveSelf() != visible)
-        object->SetActive(visible);
-}
-
-void show(const Ref<Label>& label, bool visible) {
-    if (label)
-        show(Ref<GameObject>(&label->GetGameObject()), visible);
-}
-} // namespace
 
 void UnitInfoUI::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -71,7 +60,8 @@ void UnitInfoUI::SetForeignUnit(Unit* value) {
     if (value->CargoComponent)
         cargoLastCount = value->CargoComponent->Quantity;
     const Ref<UnitClass> unitClass = value->GetUnitClass();
-    show(ClassLabel, unitClass && unitClass->unitType == UnitType::Ship && unitClass->shipType == ShipType::Normal);
+    VarnObjectHelper::SetShown(ClassLabel, unitClass && unitClass->unitType == UnitType::Ship &&
+                                               unitClass->shipType == ShipType::Normal);
 }
 
 void UnitInfoUI::Refresh() {
@@ -108,19 +98,19 @@ void UnitInfoUI::ensureAwake() {
 }
 
 void UnitInfoUI::refreshVisibility() {
-    show(InfoRoot, static_cast<bool>(foreignUnit));
+    VarnObjectHelper::SetShown(InfoRoot, static_cast<bool>(foreignUnit));
 }
 
 void UnitInfoUI::drawStatic() {
     Unit& unit = *foreignUnit;
     showingShipNameInLabel = false;
     const bool isGate = unit.GetUnitType() == UnitType::JumpGate;
-    show(JumpGateNameLabel, isGate);
-    show(NameLabel, !isGate);
+    VarnObjectHelper::SetShown(JumpGateNameLabel, isGate);
+    VarnObjectHelper::SetShown(NameLabel, !isGate);
     drawName();
     if (SectorDisplayIcons) {
         const Ref<Sector> destination = UnitInfoHelper::GetForeignUnitDiscoveredTargetSector(unit);
-        show(Ref<GameObject>(&SectorDisplayIcons->GetGameObject()), static_cast<bool>(destination));
+        VarnObjectHelper::SetShown(SectorDisplayIcons, static_cast<bool>(destination));
         if (destination) {
             SectorDisplayIcons->SetSector(destination.Get());
             SectorDisplayIcons->Refresh();
@@ -135,7 +125,7 @@ void UnitInfoUI::drawStatic() {
             text += Format(" \"{0}\"", holder->GetShipName());
         ClassLabel->Text = text;
     }
-    show(SpeedRoot, !unit.IsStatic());
+    VarnObjectHelper::SetShown(SpeedRoot, !unit.IsStatic());
 }
 
 void UnitInfoUI::drawName() {
@@ -152,7 +142,7 @@ void UnitInfoUI::drawChanging() {
         return;
     Unit& unit = *foreignUnit;
 
-    show(BountyIcon, UnitExtensions::UnitPilotHasBounty(unit));
+    VarnObjectHelper::SetShown(BountyIcon, UnitExtensions::UnitPilotHasBounty(unit));
     if (UnitPathIconsDisplay)
         UnitPathIconsDisplay->SetUnit(&unit);
     if (UnitConstructionController) {

@@ -3,6 +3,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Graphic.h"
@@ -11,13 +12,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(UnitPathIconsDisplay);
-
-namespace {
-void show(const Ref<Graphic>& icon, bool visible) {
-    if (icon && icon->GetGameObject().IsActiveSelf() != visible)
-        icon->GetGameObject().SetActive(visible);
-}
-} // namespace
 
 void UnitPathIconsDisplay::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -38,15 +32,15 @@ void UnitPathIconsDisplay::SetUnit(Unit* value) {
 }
 
 void UnitPathIconsDisplay::OnEnable() {
-    show(MissionPathIcon, false);
-    show(CustomPathIcon, false);
+    VarnObjectHelper::SetShown(MissionPathIcon, false);
+    VarnObjectHelper::SetShown(CustomPathIcon, false);
 }
 
 void UnitPathIconsDisplay::Update() {
     if (!unit || !unit->IsValid())
         return;
-    show(MissionPathIcon, UnitExtensions::IsPlayerMissionPathTargetOrFirstWaypoint(*unit));
-    show(CustomPathIcon, UnitExtensions::IsPlayerCustomPathTargetOrFirstWaypoint(*unit));
+    VarnObjectHelper::SetShown(MissionPathIcon, UnitExtensions::IsPlayerMissionPathTargetOrFirstWaypoint(*unit));
+    VarnObjectHelper::SetShown(CustomPathIcon, UnitExtensions::IsPlayerCustomPathTargetOrFirstWaypoint(*unit));
 }
 
 } // namespace gatewake

@@ -16,15 +16,6 @@ GATEWAKE_COMPONENT(MoveToUnitOrderButton);
 GATEWAKE_COMPONENT(MoveToMyTargetOrderButton);
 GATEWAKE_COMPONENT(MoveToMyWaypointOrderButton);
 
-namespace {
-
-Ref<GamePlayer> localPlayer() {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    return engine ? engine->GetLocalPlayer() : nullptr;
-}
-
-} // namespace
-
 bool MoveToUnitOrderButton::ShouldBeInteractable() const {
     if (!OrderButton::ShouldBeInteractable())
         return false;
@@ -45,7 +36,7 @@ void MoveToUnitOrderButton::StartOrder() {
 bool MoveToMyWaypointOrderButton::ShouldBeInteractable() const {
     if (!OrderButton::ShouldBeInteractable() || !GetOrderedUnitIsMobile())
         return false;
-    const Ref<GamePlayer> player = localPlayer();
+    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     if (!player || !player->HasCustomWaypoint())
         return false;
     const Ref<Unit> waypointUnit = player->GetCustomUnitWaypoint();
@@ -53,7 +44,7 @@ bool MoveToMyWaypointOrderButton::ShouldBeInteractable() const {
 }
 
 void MoveToMyWaypointOrderButton::StartOrder() {
-    const Ref<GamePlayer> player = localPlayer();
+    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     const Ref<Unit> ordered = GetOrderedUnit();
     if (!player || !ordered || !player->HasCustomWaypoint())
         return;

@@ -10,15 +10,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(NavigationInGameMenu);
 
-namespace {
-
-Ref<GamePlayer> localPlayer() {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    return engine ? engine->GetLocalPlayer() : nullptr;
-}
-
-} // namespace
-
 void NavigationInGameMenu::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("ClearWaypointButton", ClearWaypointButton, Optional);
@@ -26,7 +17,7 @@ void NavigationInGameMenu::Describe(Fields& fields) {
 }
 
 void NavigationInGameMenu::ClearWaypointButtonClick() {
-    if (const Ref<GamePlayer> player = localPlayer())
+    if (const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer())
         player->ClearCustomWaypoint();
 }
 
@@ -34,7 +25,7 @@ void NavigationInGameMenu::Update() {
     if (!ClearWaypointButton)
         return;
     const Ref<InGameMenuBase> menu = GetComponent<InGameMenuBase>();
-    const Ref<GamePlayer> player = localPlayer();
+    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     ClearWaypointButton->Interactable = menu && menu->GetHud() && player && player->HasCustomWaypoint();
 }
 

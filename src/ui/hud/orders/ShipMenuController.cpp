@@ -17,14 +17,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(ShipMenuController);
 
-namespace {
-
-Ref<UIScreenNavigator> navigator() {
-    return UIScreenNavigator::GetInstance();
-}
-
-} // namespace
-
 void ShipMenuController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("DockingBayButton", DockingBayButton, Optional);
@@ -73,7 +65,7 @@ void ShipMenuController::Update() {
 void ShipMenuController::RenameShipButtonClick() {
     const Ref<Unit> ship = playerUnit();
     const Ref<UnitComponentHolder> holder = ship ? ship->GetComponents() : nullptr;
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
     if (!holder || !screens)
         return;
     if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
@@ -105,13 +97,13 @@ void ShipMenuController::RenameShipConfirmed(RenameUnitScreen& /*sender*/, bool 
 
 void ShipMenuController::CargoButtonClick() {
     const Ref<Unit> ship = playerUnit();
-    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance(); ship && screens)
         ScreenNavigatorExtensions::ShowUnitCargoScreen(*screens, *ship);
 }
 
 void ShipMenuController::ComponentsButtonClick() {
     const Ref<Unit> ship = playerUnit();
-    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance(); ship && screens)
         ScreenNavigatorExtensions::ShowUnitComponentsScreen(*screens, *ship);
 }
 
@@ -125,7 +117,7 @@ void ShipMenuController::ShipInfoButtonClick() {
 
 void ShipMenuController::UnitOrdersButtonClick() {
     const Ref<Unit> ship = playerUnit();
-    if (const Ref<UIScreenNavigator> screens = navigator(); ship && screens)
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance(); ship && screens)
         ScreenNavigatorExtensions::ShowOrdersScreen(*screens, *ship);
 }
 

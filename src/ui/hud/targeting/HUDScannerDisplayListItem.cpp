@@ -4,6 +4,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "game/util/text/UnitNamer.h"
 #include "platform/scene/Fields.h"
@@ -16,13 +17,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(HUDScannerDisplayListItem);
-
-namespace {
-void show(const Ref<Graphic>& icon, bool visible) {
-    if (icon && icon->GetGameObject().IsActiveSelf() != visible)
-        icon->GetGameObject().SetActive(visible);
-}
-} // namespace
 
 void HUDScannerDisplayListItem::Describe(Fields& fields) {
     ItemListItemU::Describe(fields);
@@ -40,8 +34,8 @@ void HUDScannerDisplayListItem::Refresh() {
     const Ref<Unit> unit = Item->Unit;
     if (UnitConditionControllerStatic)
         UnitConditionControllerStatic->SetLocalUnit(unit.Get());
-    show(MissionPathIcon, Item->IsMissionWaypoint);
-    show(CustomPathIcon, Item->IsCustomWaypoint);
+    VarnObjectHelper::SetShown(MissionPathIcon, Item->IsMissionWaypoint);
+    VarnObjectHelper::SetShown(CustomPathIcon, Item->IsCustomWaypoint);
     if (DistanceText)
         DistanceText->Text = TextFormattingHelper::FormatDistance(Item->Distance);
     if (!unit || !NameText)

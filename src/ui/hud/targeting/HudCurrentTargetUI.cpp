@@ -4,6 +4,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitController.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
@@ -18,13 +19,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(HudCurrentTargetUI);
-
-namespace {
-void show(const Ref<GameObject>& object, bool visible) {
-    if (object && object->IsActiveSelf() != visible)
-        object->SetActive(visible);
-}
-} // namespace
 
 void HudCurrentTargetUI::Describe(Fields& fields) {
     HudTargetUIBase::Describe(fields);
@@ -80,8 +74,8 @@ void HudCurrentTargetUI::Refresh() {
     const Ref<HudScreenUI> hud = TargetController ? TargetController->GetHud() : HudScreenUI::GetInstance();
     const bool isTarget = unit && hud && hud->GetCurrentTarget() == unit;
     const Ref<UnitController> pilot = isTarget ? unit->GetController() : nullptr;
-    show(InCombatObject, pilot && pilot->IsInCombat());
-    show(CloakedObject, isTarget && unit->GetComponents() && !unit->IsFullyDecloaked());
+    VarnObjectHelper::SetShown(InCombatObject, pilot && pilot->IsInCombat());
+    VarnObjectHelper::SetShown(CloakedObject, isTarget && unit->GetComponents() && !unit->IsFullyDecloaked());
     UpdateColor();
 }
 
@@ -92,8 +86,8 @@ float HudCurrentTargetUI::GetDrawAlpha(const Unit& /*target*/) const {
 void HudCurrentTargetUI::awake() {
     PreparePicture(CornerImage);
     currentAlpha = 0;
-    show(InCombatObject, false);
-    show(CloakedObject, false);
+    VarnObjectHelper::SetShown(InCombatObject, false);
+    VarnObjectHelper::SetShown(CloakedObject, false);
     if (CurrentFleetText)
         CurrentFleetText->GetGameObject().SetActive(false);
 }

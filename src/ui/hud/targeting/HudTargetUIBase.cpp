@@ -9,6 +9,7 @@
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/render/Texture.h"
 #include "platform/render/pictures/IconPicture.h"
 #include "platform/scene/Fields.h"
@@ -25,13 +26,6 @@
 namespace gatewake {
 
 GATEWAKE_COMPONENT(HudTargetUIBase);
-
-namespace {
-void show(const Ref<Graphic>& graphic, bool visible) {
-    if (graphic && graphic->GetGameObject().IsActiveSelf() != visible)
-        graphic->GetGameObject().SetActive(visible);
-}
-} // namespace
 
 void HudTargetUIBase::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -56,8 +50,8 @@ void HudTargetUIBase::RefreshIconVisibility() {
     if (!unit || !unit->IsValidAndNotDestroyed())
         return;
     refreshCommsWidget();
-    show(MissionPathGraphic, UnitExtensions::IsPlayerFirstMissionWaypoint(*unit));
-    show(CustomPathGraphic, UnitExtensions::IsPlayerFirstCustomWaypoint(*unit));
+    VarnObjectHelper::SetShown(MissionPathGraphic, UnitExtensions::IsPlayerFirstMissionWaypoint(*unit));
+    VarnObjectHelper::SetShown(CustomPathGraphic, UnitExtensions::IsPlayerFirstCustomWaypoint(*unit));
     if (UnitConstructionController)
         UnitConstructionController->Refresh();
 }
@@ -101,9 +95,9 @@ void HudTargetUIBase::Awake() {
         if (CustomPathGraphic)
             GraphicExtensions::SetColor(*CustomPathGraphic, engine->CustomPathColor);
     }
-    show(CommsWidget, false);
-    show(MissionPathGraphic, false);
-    show(CustomPathGraphic, false);
+    VarnObjectHelper::SetShown(CommsWidget, false);
+    VarnObjectHelper::SetShown(MissionPathGraphic, false);
+    VarnObjectHelper::SetShown(CustomPathGraphic, false);
     awake();
 }
 
@@ -120,7 +114,7 @@ void HudTargetUIBase::refreshCommsWidget() {
     const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
     const Ref<SpeechRequest> request = speech && pilot ? speech->GetRequestFromPilot(*pilot) : Ref<SpeechRequest>();
     const bool speaking = request && request->ShowTimeElapsed();
-    show(CommsWidget, speaking);
+    VarnObjectHelper::SetShown(CommsWidget, speaking);
     if (!speaking || !CommsWidget || !engine)
         return;
     const bool active = speech->GetActiveRequest() == request;

@@ -7,6 +7,7 @@
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "game/universe/components/turrets/TurretClass.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Time.h"
@@ -34,17 +35,6 @@ namespace {
 
 ProjectileTurretComponent* launcherOf(const Ref<TurretComponent>& turret) {
     return dynamic_cast<ProjectileTurretComponent*>(turret.Get());
-}
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object && object->IsActiveSelf() != shown)
-        object->SetActive(shown);
-}
-
-template <class T>
-void setShown(const Ref<T>& widget, bool shown) {
-    if (widget)
-        setShown(Ref<GameObject>(widget->GetGameObject()), shown);
 }
 
 } // namespace
@@ -76,7 +66,7 @@ void TurretGridItemUI::Refresh() {
     ItemListItemU::Refresh();
     if (!Item)
         return;
-    setShown(AmmoLabel, Item->UsesAmmo());
+    VarnObjectHelper::SetShown(AmmoLabel, Item->UsesAmmo());
     AutoLoadTurret();
     RefreshSprite();
     RefreshFiringArcSprite();
@@ -158,7 +148,7 @@ void TurretGridItemUI::RefreshFiringArcSprite() {
     if (!FiringArcSprite)
         return;
     const bool shown = ShouldShowFiringArcSprite();
-    setShown(FiringArcSprite, shown);
+    VarnObjectHelper::SetShown(FiringArcSprite, shown);
     const Ref<ComponentBay> bay = Item ? Item->GetBay() : nullptr;
     if (!shown || !bay)
         return;
@@ -173,7 +163,7 @@ void TurretGridItemUI::RefreshFiringArcSprite() {
 }
 
 void TurretGridItemUI::RefreshVolatile() {
-    setShown(ActivatedSprite, Item->IsFiring());
+    VarnObjectHelper::SetShown(ActivatedSprite, Item->IsFiring());
     const Ref<TurretGridUI> grid = GetTurretGrid();
     if (FireToggle)
         FireToggle->Interactable = grid && grid->CanToggleTurretActivated(*Item);
@@ -190,7 +180,7 @@ void TurretGridItemUI::RefreshAmmoLabel() {
     if (!AmmoLabel)
         return;
     const bool usesAmmo = Item->UsesAmmo();
-    setShown(AmmoLabel, usesAmmo);
+    VarnObjectHelper::SetShown(AmmoLabel, usesAmmo);
     if (!usesAmmo)
         return;
     const int count = Item->GetAvailableAmmoCount();
@@ -201,7 +191,7 @@ void TurretGridItemUI::refreshChargeBar() {
     if (!TurretChargeSliderFg)
         return;
     const bool shown = Item->IsPoweredAndEnergySupplied() && Item->CanChargeTurret();
-    setShown(TurretChargeSliderFg, shown);
+    VarnObjectHelper::SetShown(TurretChargeSliderFg, shown);
     if (!shown)
         return;
     if (TurretChargeSliderBg) {
@@ -221,7 +211,7 @@ void TurretGridItemUI::refreshNextProjectile() {
         if (const Ref<EngineResources> resources = engine ? engine->GetEngineResources() : nullptr)
             NextProjectileSprite->texture = resources->GetCargoSpriteOrDefault(next->AmmoClass.Get());
     }
-    setShown(SwitchProjectileButton, static_cast<bool>(next));
+    VarnObjectHelper::SetShown(SwitchProjectileButton, static_cast<bool>(next));
 }
 
 } // namespace gatewake

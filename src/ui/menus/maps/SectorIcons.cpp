@@ -7,6 +7,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -16,15 +17,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(SectorDisplayIcons);
 GATEWAKE_COMPONENT(SectorPathIconsDisplay);
-
-namespace {
-
-void show(const Ref<Graphic>& picture, bool shown) {
-    if (picture)
-        picture->GetGameObject().SetActive(shown);
-}
-
-} // namespace
 
 void SectorDisplayIcons::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -48,7 +40,7 @@ void SectorDisplayIcons::RefreshAsteroidImage() {
         return;
     const std::vector<Ref<Unit>>* asteroids = sector ? sector->GetUnitsByType(UnitType::Asteroid) : nullptr;
     const bool hasAsteroids = asteroids && !asteroids->empty();
-    show(AsteroidIconImage, hasAsteroids);
+    VarnObjectHelper::SetShown(AsteroidIconImage, hasAsteroids);
     if (!hasAsteroids || !asteroids->front())
         return;
     // The kind of the first asteroid stands for the sector; without a kind the picture keeps its last one.
@@ -58,11 +50,11 @@ void SectorDisplayIcons::RefreshAsteroidImage() {
 }
 
 void SectorDisplayIcons::RefreshPropertyImage() {
-    show(PropertyImage, sector && SectorExtensions::ContainsPlayerProperty(*sector));
+    VarnObjectHelper::SetShown(PropertyImage, sector && SectorExtensions::ContainsPlayerProperty(*sector));
 }
 
 void SectorDisplayIcons::RefreshPlanetImage() {
-    show(PlanetImage, sector && SectorExtensions::HasPlanets(*sector));
+    VarnObjectHelper::SetShown(PlanetImage, sector && SectorExtensions::HasPlanets(*sector));
 }
 
 void SectorPathIconsDisplay::Describe(Fields& fields) {
@@ -72,8 +64,8 @@ void SectorPathIconsDisplay::Describe(Fields& fields) {
 }
 
 void SectorPathIconsDisplay::OnEnable() {
-    show(MissionPathIcon, false);
-    show(CustomPathIcon, false);
+    VarnObjectHelper::SetShown(MissionPathIcon, false);
+    VarnObjectHelper::SetShown(CustomPathIcon, false);
 }
 
 void SectorPathIconsDisplay::SetSector(gatewake::Sector* value) {
@@ -93,11 +85,11 @@ void SectorPathIconsDisplay::UpdatePathIconColors() {
 }
 
 void SectorPathIconsDisplay::UpdateMissionPathIcon() {
-    show(MissionPathIcon, SectorExtensions::ContainsPlayerMissionWaypointTarget(*sector));
+    VarnObjectHelper::SetShown(MissionPathIcon, SectorExtensions::ContainsPlayerMissionWaypointTarget(*sector));
 }
 
 void SectorPathIconsDisplay::UpdateCustomPathIcon() {
-    show(CustomPathIcon, SectorExtensions::ContainsPlayerCustomWaypointTarget(*sector));
+    VarnObjectHelper::SetShown(CustomPathIcon, SectorExtensions::ContainsPlayerCustomWaypointTarget(*sector));
 }
 
 void SectorPathIconsDisplay::Update() {

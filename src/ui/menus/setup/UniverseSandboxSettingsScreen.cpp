@@ -27,13 +27,8 @@ GATEWAKE_COMPONENT(UniverseSandboxSettingsScreen);
 
 namespace {
 
-Ref<GameSettings> gameSettings() {
-    const Ref<GameController> controller = GameController::GetInstance();
-    return controller ? controller->gameSettings : Ref<GameSettings>();
-}
-
 Ref<SandboxSettings> sandboxSettings() {
-    const Ref<GameSettings> settings = gameSettings();
+    const Ref<GameSettings> settings = GameController::FindGameSettings();
     return settings ? settings->sandboxSettings : Ref<SandboxSettings>();
 }
 
@@ -128,7 +123,7 @@ void UniverseSandboxSettingsScreen::storePlayerSettings() {
 }
 
 Ref<WorldSeedSettings> UniverseSandboxSettingsScreen::MakeSeedSettings() const {
-    const Ref<GameSettings> settings = gameSettings();
+    const Ref<GameSettings> settings = GameController::FindGameSettings();
     if (!settings || !settings->DefaultWorldSeedSettings)
         return {};
     const Ref<WorldSeedSettings> seed =

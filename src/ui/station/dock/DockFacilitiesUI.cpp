@@ -16,10 +16,12 @@
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/dock/DockWidgets.h"
 #include "ui/station/dock/DockingBayButtonController.h"
@@ -35,18 +37,8 @@ Ref<Unit> rootUnit() {
     return dock ? dock->GetPlayerRootUnit() : nullptr;
 }
 
-bool permitted(bool WorldPlayerPermissions::* permission) {
-    const Ref<WorldPlayerPermissions> permissions = DockWidgets::Permissions();
-    return permissions && (*permissions).*permission;
-}
-
 bool isStation(const Unit* unit) {
     return unit && unit->GetUnitType() == UnitType::Station;
-}
-
-Ref<GamePlayer> localPlayer() {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    return engine ? engine->GetLocalPlayer() : nullptr;
 }
 
 } // namespace
@@ -87,7 +79,7 @@ bool DockFacilitiesUI::ShouldShowMissionSpecsButton() {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
     const Ref<Unit> root = player ? player->GetRootUnit() : nullptr;
-    if (!permitted(&WorldPlayerPermissions::AllowDockMissionSpecs) || !isStation(root.Get()))
+    if (!DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockMissionSpecs) || !isStation(root.Get()))
         return false;
     const Ref<Faction> faction = root->GetFaction();
     return faction && !root->IsOwnedByPlayer() && faction->ShouldFactionShowMissionSpecs;
@@ -95,7 +87,7 @@ bool DockFacilitiesUI::ShouldShowMissionSpecsButton() {
 
 bool DockFacilitiesUI::ShouldShowBuyShipButton() {
     const Ref<Unit> root = rootUnit();
-    return permitted(&WorldPlayerPermissions::AllowDockUIShipTrader) && root && root->GetShipTrader() &&
+    return DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUIShipTrader) && root && root->GetShipTrader() &&
            !root->GetShipTrader()->GetShipItems().empty();
 }
 
@@ -104,7 +96,7 @@ bool DockFacilitiesUI::ShouldShowTaxiButton() {
 }
 
 bool DockFacilitiesUI::ShouldShowCargoPricesButton() {
-    return permitted(&WorldPlayerPermissions::AllowCargoPricesButton);
+    return DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowCargoPricesButton);
 }
 
 bool DockFacilitiesUI::ShouldShowStationInfoButton() {
@@ -131,11 +123,11 @@ bool DockFacilitiesUI::ShouldShowBuySectorIntelButton() {
         return false;
     const Ref<FactionDiscovery> discovery = faction->GetDiscovery();
     return discovery && discovery->HasUndiscoveredUnitsInScene(*scene) &&
-           permitted(&WorldPlayerPermissions::AllowBuySectorIntel);
+           DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowBuySectorIntel);
 }
 
 bool DockFacilitiesUI::ShouldShowCompleteMissionButton() {
-    const Ref<GamePlayer> player = localPlayer();
+    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     const Ref<Mission> mission = player ? player->GetActiveMission() : nullptr;
     return mission && mission->GetManualCompletionEnabled() && mission->CanPlayerManualComplete();
 }
@@ -157,19 +149,19 @@ void DockFacilitiesUI::Refresh() {
 }
 
 void DockFacilitiesUI::RefreshButtons() {
-    DockWidgets::SetShown(MissionSpecsButton, ShouldShowMissionSpecsButton());
-    DockWidgets::SetShown(BuyShipButton, ShouldShowBuyShipButton());
-    DockWidgets::SetShown(RequestTaxiButton, ShouldShowTaxiButton());
-    DockWidgets::SetShown(CargoPricesButton, ShouldShowCargoPricesButton());
-    DockWidgets::SetShown(StationInfoButton, ShouldShowStationInfoButton());
-    DockWidgets::SetShown(ScratchcardButton, ShouldShowScratchcardButton());
-    DockWidgets::SetShown(RenameStationButton, ShouldShowRenameStationButton());
+    VarnObjectHelper::SetShown(MissionSpecsButton, ShouldShowMissionSpecsButton());
+    VarnObjectHelper::SetShown(BuyShipButton, ShouldShowBuyShipButton());
+    VarnObjectHelper::SetShown(RequestTaxiButton, ShouldShowTaxiButton());
+    VarnObjectHelper::SetShown(CargoPricesButton, ShouldShowCargoPricesButton());
+    VarnObjectHelper::SetShown(StationInfoButton, ShouldShowStationInfoButton());
+    VarnObjectHelper::SetShown(ScratchcardButton, ShouldShowScratchcardButton());
+    VarnObjectHelper::SetShown(RenameStationButton, ShouldShowRenameStationButton());
     refreshVolatileButtons();
 }
 
 void DockFacilitiesUI::refreshVolatileButtons() {
-    DockWidgets::SetShown(BuySectorIntelButton, ShouldShowBuySectorIntelButton());
-    DockWidgets::SetShown(CompleteMissionButton, ShouldShowCompleteMissionButton());
+    VarnObjectHelper::SetShown(BuySectorIntelButton, ShouldShowBuySectorIntelButton());
+    VarnObjectHelper::SetShown(CompleteMissionButton, ShouldShowCompleteMissionButton());
 }
 
 void DockFacilitiesUI::Update() {
@@ -182,7 +174,7 @@ void DockFacilitiesUI::Update() {
     if (DockedShipsButtonController)
         DockedShipsButtonController->Unit = engine->GetPlayerRootUnit();
     // TODO(station): the mission options controller gets the local player's active mission, once it exists.
-    DockWidgets::SetInteractable(BountyButton, ShouldShowBountyButton());
+    WidgetExtensions::SetInteractable(BountyButton, ShouldShowBountyButton());
 }
 
 void DockFacilitiesUI::refreshDockedShipsLabel() {
@@ -263,7 +255,7 @@ void DockFacilitiesUI::BuySectorIntelButtonClick() {
 }
 
 void DockFacilitiesUI::CompleteMissionButtonClick() {
-    const Ref<GamePlayer> player = localPlayer();
+    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     if (const Ref<Mission> mission = player ? player->GetActiveMission() : nullptr)
         mission->ManualComplete();
 }

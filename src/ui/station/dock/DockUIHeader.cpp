@@ -11,6 +11,7 @@
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
@@ -114,7 +115,8 @@ void DockUIHeader::Update() {
 }
 
 void DockUIHeader::RefreshNewMessagesButtonActive(const GamePlayer& localPlayer) {
-    DockWidgets::SetShown(NewMessagesButton, engine->AllowUiMessagesNavigation() && localPlayer.HasUnreadMessages());
+    VarnObjectHelper::SetShown(NewMessagesButton,
+                               engine->AllowUiMessagesNavigation() && localPlayer.HasUnreadMessages());
 }
 
 bool DockUIHeader::isLocationStale(const Unit* playerUnit, const Unit* rootUnit) const {
@@ -182,7 +184,7 @@ void DockUIHeader::PauseButtonClick() {
         return;
     engine->SetPaused(!engine->IsPaused());
     if (engine->IsPaused())
-        DockWidgets::AddQuickMessage("Paused");
+        UIController::AddQuickMessage("Paused");
 }
 
 void DockUIHeader::MenuButtonClick() {

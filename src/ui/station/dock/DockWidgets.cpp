@@ -14,14 +14,13 @@ Ref<WorldPlayerPermissions> DockWidgets::Permissions() {
     return engine && engine->world ? engine->world->GetPermissions() : nullptr;
 }
 
-Ref<UIScreenNavigator> DockWidgets::Navigator() {
-    return UIScreenNavigator::GetInstance();
+bool DockWidgets::IsPermitted(bool WorldPlayerPermissions::* permission) {
+    const Ref<WorldPlayerPermissions> permissions = Permissions();
+    return permissions && (*permissions).*permission;
 }
 
-void DockWidgets::AddQuickMessage(std::string message) {
-    const Ref<UIController> ui = UIController::GetInstance();
-    if (ui && ui->GetQuickMsg())
-        ui->GetQuickMsg()->AddMessage(std::move(message));
+Ref<UIScreenNavigator> DockWidgets::Navigator() {
+    return UIScreenNavigator::GetInstance();
 }
 
 } // namespace gatewake

@@ -23,22 +23,12 @@ public:
         BindLeftClick(owner, button, std::move(handler));
     }
 
-    static void SetInteractable(const Ref<Button>& button, bool interactable) {
-        if (button)
-            button->Interactable = interactable;
-    }
-
-    static void SetShown(const Ref<Button>& button, bool shown) {
-        if (button)
-            button->GetGameObject().SetActive(shown);
-    }
-
     /// The running world's player permissions; none outside a world.
     static Ref<WorldPlayerPermissions> Permissions();
+    /// The running world's permissions grant it; nothing is granted outside a world.
+    static bool IsPermitted(bool WorldPlayerPermissions::* permission);
     /// None outside a running interface.
     static Ref<UIScreenNavigator> Navigator();
-    /// Adds a quick message when the interface shows them.
-    static void AddQuickMessage(std::string message);
 };
 
 } // namespace gatewake

@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
+#include "game/engine/interface/UIController.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
@@ -9,9 +10,11 @@
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/station/dock/DockWidgets.h"
 #include "ui/station/dock/DockedShipItemList.h"
@@ -76,7 +79,7 @@ void DockedShipsScreen::awake() {
         ItemList->SelectedItemChanged.Subscribe(*this,
                                                 [this](ItemListUI<Ref<UnitComponentHolder>>&, Ref<UnitComponentHolder>,
                                                        Ref<UnitComponentHolder>) { RefreshSelectedUnitButtons(); });
-    DockWidgets::SetShown(OrdersButton, true);
+    VarnObjectHelper::SetShown(OrdersButton, true);
 }
 
 void DockedShipsScreen::onDestroy() {
@@ -106,7 +109,7 @@ void DockedShipsScreen::update() {
         const Ref<EngineWQD> engine = GetEng();
         const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
         if (player && player->IsValidAndNotDestroyed())
-            DockWidgets::AddQuickMessage(std::string(LostContactMessage));
+            UIController::AddQuickMessage(std::string(LostContactMessage));
         NavigateBack();
         return;
     }
@@ -145,14 +148,14 @@ bool DockedShipsScreen::CanComms() const {
 }
 
 void DockedShipsScreen::RefreshSelectedUnitButtons() {
-    DockWidgets::SetInteractable(OrdersButton, CanShowOrders());
-    DockWidgets::SetInteractable(UndockButton, CanUndock());
-    DockWidgets::SetInteractable(EnterShipButton, CanEnterShip());
-    DockWidgets::SetInteractable(CargoTransferButton, CanTransferCargo());
+    WidgetExtensions::SetInteractable(OrdersButton, CanShowOrders());
+    WidgetExtensions::SetInteractable(UndockButton, CanUndock());
+    WidgetExtensions::SetInteractable(EnterShipButton, CanEnterShip());
+    WidgetExtensions::SetInteractable(CargoTransferButton, CanTransferCargo());
 }
 
 void DockedShipsScreen::RefreshCommsButton() {
-    DockWidgets::SetInteractable(CommsButton, CanComms());
+    WidgetExtensions::SetInteractable(CommsButton, CanComms());
 }
 
 void DockedShipsScreen::OrdersButtonClick() {

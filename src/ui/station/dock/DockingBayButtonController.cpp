@@ -14,6 +14,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/station/UnitPickerItem.h"
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockWidgets.h"
@@ -64,7 +65,7 @@ bool DockingBayButtonController::ShouldButtonBeEnabled() const {
 }
 
 void DockingBayButtonController::RefreshEnabled() {
-    DockWidgets::SetInteractable(button, ShouldButtonBeEnabled());
+    WidgetExtensions::SetInteractable(button, ShouldButtonBeEnabled());
 }
 
 void DockingBayButtonController::RefreshCountLabel() {
@@ -115,7 +116,7 @@ void DynamicCargoTransferButtonController::Awake() {
 }
 
 void DynamicCargoTransferButtonController::Refresh() {
-    DockWidgets::SetInteractable(button, ShouldShowCargoTransferButton());
+    WidgetExtensions::SetInteractable(button, ShouldShowCargoTransferButton());
 }
 
 bool DynamicCargoTransferButtonController::ShouldShowCargoTransferButton() const {

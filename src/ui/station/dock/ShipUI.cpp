@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
+#include "game/engine/interface/UIController.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
@@ -9,10 +10,12 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/condition/UnitConditionControllerUI.h"
 #include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/dock/DockWidgets.h"
@@ -31,11 +34,6 @@ Ref<DockUI> dock() {
 Ref<Unit> currentUnit() {
     const Ref<DockUI> docked = dock();
     return docked ? docked->GetPlayerCurrentUnit() : nullptr;
-}
-
-bool permitted(bool WorldPlayerPermissions::* permission) {
-    const Ref<WorldPlayerPermissions> permissions = DockWidgets::Permissions();
-    return permissions && (*permissions).*permission;
 }
 
 /// The engine, the local player and a living player unit, without which the panel has nothing to show.
@@ -103,17 +101,20 @@ bool ShipUI::ShouldShowSellShipButton() {
         return false;
     const Ref<Unit> unit = docked->GetPlayerCurrentUnit();
     const Ref<Unit> dockUnit = unit->GetComponents() ? unit->GetComponents()->GetDockUnit() : nullptr;
-    return dockUnit && dockUnit->GetShipTrader() && permitted(&WorldPlayerPermissions::AllowDockUIShipTrader);
+    return dockUnit && dockUnit->GetShipTrader() &&
+           DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUIShipTrader);
 }
 
 bool ShipUI::ShouldShowTrader() {
     const Ref<DockUI> docked = dock();
-    return permitted(&WorldPlayerPermissions::AllowDockUITrade) && docked && docked->CanDockedShipTradeCargo();
+    return DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUITrade) && docked &&
+           docked->CanDockedShipTradeCargo();
 }
 
 bool ShipUI::ShouldShowEquipment() {
     const Ref<DockUI> docked = dock();
-    if (!permitted(&WorldPlayerPermissions::AllowDockUIEquipment) || !docked || !docked->CanDockedShipTrade())
+    if (!DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUIEquipment) || !docked ||
+        !docked->CanDockedShipTrade())
         return false;
     const Ref<Unit> root = docked->GetPlayerCurrentUnit()->GetRootUnit();
     return root && root->HasComponentTrader();
@@ -128,17 +129,18 @@ bool ShipUI::ShouldShowRepair() {
         return false;
     const Ref<Unit> dockUnit = unit->GetComponents()->GetDockUnit();
     const Ref<UnitClass> dockClass = dockUnit ? dockUnit->GetUnitClass() : nullptr;
-    return dockClass && dockClass->HasRepairFacilities && permitted(&WorldPlayerPermissions::AllowDockUIRepair);
+    return dockClass && dockClass->HasRepairFacilities &&
+           DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUIRepair);
 }
 
 bool ShipUI::ShouldShowShipCargo() {
     const Ref<Unit> unit = currentUnit();
-    return permitted(&WorldPlayerPermissions::AllowDockUIShipCargo) && unit && unit->IsOwnedByPlayer() &&
+    return DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockUIShipCargo) && unit && unit->IsOwnedByPlayer() &&
            unit->GetComponents() && unit->GetComponents()->cargoBayComponent;
 }
 
 bool ShipUI::ShouldShowPassengerInfo() {
-    return permitted(&WorldPlayerPermissions::AllowDockPassengerModule);
+    return DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowDockPassengerModule);
 }
 
 bool ShipUI::CanExitCurrentShip() {
@@ -161,19 +163,19 @@ void ShipUI::Refresh() {
         CargoTransferButtonController->TransferringUnit = unit;
         CargoTransferButtonController->Refresh();
     }
-    DockWidgets::SetInteractable(SellShipButton, ShouldShowSellShipButton());
-    DockWidgets::SetInteractable(TradeButton, ShouldShowTrader());
-    DockWidgets::SetInteractable(EquipmentButton, ShouldShowEquipment());
-    DockWidgets::SetInteractable(RepairButton, ShouldShowRepair());
-    DockWidgets::SetInteractable(ShipCargoButton, ShouldShowShipCargo());
-    DockWidgets::SetInteractable(PassengersButton, ShouldShowPassengerInfo());
-    DockWidgets::SetInteractable(ExitShipButton, CanExitCurrentShip());
-    DockWidgets::SetInteractable(ShipInfoButton, ShouldShowShipInfo());
+    WidgetExtensions::SetInteractable(SellShipButton, ShouldShowSellShipButton());
+    WidgetExtensions::SetInteractable(TradeButton, ShouldShowTrader());
+    WidgetExtensions::SetInteractable(EquipmentButton, ShouldShowEquipment());
+    WidgetExtensions::SetInteractable(RepairButton, ShouldShowRepair());
+    WidgetExtensions::SetInteractable(ShipCargoButton, ShouldShowShipCargo());
+    WidgetExtensions::SetInteractable(PassengersButton, ShouldShowPassengerInfo());
+    WidgetExtensions::SetInteractable(ExitShipButton, CanExitCurrentShip());
+    WidgetExtensions::SetInteractable(ShipInfoButton, ShouldShowShipInfo());
     const Ref<GamePlayer> player = EngineWQD::GetInstance()->GetLocalPlayer();
-    DockWidgets::SetInteractable(ClearWaypointButton, player->HasCustomWaypoint());
+    WidgetExtensions::SetInteractable(ClearWaypointButton, player->HasCustomWaypoint());
     if (ShipConditionController)
         ShipConditionController->SetLocalUnit(unit.Get());
-    DockWidgets::SetInteractable(OrdersButton, true);
+    WidgetExtensions::SetInteractable(OrdersButton, true);
     if (dockingBayButtonController)
         dockingBayButtonController->Unit = unit;
     const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr;
@@ -186,8 +188,8 @@ void ShipUI::Refresh() {
             ShipNameText->Text = Format("\"{0}\"", holder->GetShipName());
     }
     const Ref<DockUI> docked = dock();
-    DockWidgets::SetShown(PilotShipButton, docked && docked->CanPilotCurrentShip());
-    DockWidgets::SetInteractable(UndockButton, docked && docked->CanUndockCurrentShip());
+    VarnObjectHelper::SetShown(PilotShipButton, docked && docked->CanPilotCurrentShip());
+    WidgetExtensions::SetInteractable(UndockButton, docked && docked->CanUndockCurrentShip());
 }
 
 // ---- Clicks ----
@@ -246,7 +248,7 @@ void ShipUI::ClearWaypointButtonClick() {
     if (!player)
         return;
     player->ClearCustomWaypoint();
-    DockWidgets::AddQuickMessage("Waypoint Removed");
+    UIController::AddQuickMessage("Waypoint Removed");
     Refresh();
 }
 

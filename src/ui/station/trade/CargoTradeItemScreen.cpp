@@ -42,12 +42,6 @@ constexpr float SliderMiddle = 0.5f;
 constexpr std::string_view NoPriceText = "-";
 constexpr std::string_view NoCostText = "N/a";
 
-void addQuickMessage(std::string text) {
-    const Ref<UIController> ui = UIController::GetInstance();
-    if (const Ref<HudQuickMsg> quickMsg = ui ? ui->GetQuickMsg() : nullptr)
-        quickMsg->AddMessage(std::move(text));
-}
-
 void onClick(const Ref<Button>& button, Object& owner, std::function<void()> action) {
     if (button)
         button->Clicked.Subscribe(owner, [action = std::move(action)](MouseButton pressed) {
@@ -278,7 +272,7 @@ void CargoTradeItemScreen::BuySell() {
     std::string message;
     if (!CanBuySell(message)) {
         if (!message.empty())
-            addQuickMessage(message);
+            UIController::AddQuickMessage(message);
         return;
     }
     if (LogWrapper::LogMsgs())
