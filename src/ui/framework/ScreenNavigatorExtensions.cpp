@@ -20,101 +20,66 @@
 
 namespace gatewake {
 
-namespace {
-
-enum class Opening { Push, Root };
-
-/// An opening in two steps: the request now, and one frame later, once the screen exists, its inputs and its
-/// refresh. The inputs are copied into the routine, which runs on the navigator, so it outlives the caller.
-Routine openScreen(UIScreenNavigator& navigator, std::shared_ptr<ScreenNavigationRequest> request, Opening opening,
-                   std::function<void(Object& screen)> setInputs) {
-    if (opening == Opening::Root)
-        navigator.NavigateToRootScene(request, true);
-    else
-        navigator.NavigateToScreen(request, true);
-    co_await NextFrame();
-    const Ref<Object> screen = request->ScreenResult;
-    if (!screen)
-        co_return;
-    if (setInputs)
-        setInputs(*screen);
-    if (const Ref<ScreenBase> base = screen.As<ScreenBase>())
-        base->Refresh();
-}
-
-template <class Screen>
-void open(UIScreenNavigator& navigator, Opening opening, std::function<void(Screen&)> setInputs = {}) {
-    std::function<void(Object&)> typed;
-    if (setInputs)
-        typed = [setInputs = std::move(setInputs)](Object& screen) {
-            if (const Ref<Screen> concrete = Ref<Object>(screen).As<Screen>())
-                setInputs(*concrete);
-        };
-    navigator.StartRoutine(openScreen(navigator, ScreenNavigationRequest::For<Screen>(), opening, std::move(typed)));
-}
-
-} // namespace
+using Opening = UIScreenNavigator::Opening;
 
 // TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
 // ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoInfoScreen, ShowCargoPickerScreen and its routine,
 // ShowCargoPricesScreen, ShowCargoTransferScreen,
 // ShowComponentInfoScreen, ShowEquipmentTradeScreen, ShowJobBoardScreen,
 // ShowPassengerInfoScreen, ShowProjectilesScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen,
-// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through `open`
-// once the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
-// clears the screen's event and list before it adds its own.
+// ShowSellShipScreen, ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through the
+// navigator's `Open` once the screens exist. An opening replaces the callback and the items that an earlier one gave a
+// reused screen: it clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
 // ShowPropertyScreen, ShowTestScreen, ShowTransactionsScreen, ShowUniverseScenePicker). The scenario list's two
 // openers, the start-type screen's and the two maps' are defined with their screens.
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
-    open<UnitComponentsScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) {
-        screen.SetUnit(target.Get());
-    });
+    uiController.Open<UnitComponentsScreen>(
+        [target = Ref<Unit>(unit)](UnitComponentsScreen& screen) { screen.SetUnit(target.Get()); });
 }
 
 void ScreenNavigatorExtensions::ShowCargoTradeScreen(UIScreenNavigator& uiController, Unit& currentUnit,
                                                      Unit& dockUnit) {
-    open<CargoTradeScreen>(uiController, Opening::Push,
-                           [current = Ref<Unit>(currentUnit), dock = Ref<Unit>(dockUnit)](CargoTradeScreen& screen) {
-                               screen.SetDockedUnit(current.Get());
-                               screen.SetDockUnit(dock.Get());
-                               screen.InvalidateWhenUnitsNull = true;
-                           });
+    uiController.Open<CargoTradeScreen>(
+        [current = Ref<Unit>(currentUnit), dock = Ref<Unit>(dockUnit)](CargoTradeScreen& screen) {
+            screen.SetDockedUnit(current.Get());
+            screen.SetDockUnit(dock.Get());
+            screen.InvalidateWhenUnitsNull = true;
+        });
 }
 
 void ScreenNavigatorExtensions::ShowCargoTradeItemScreen(UIScreenNavigator& uiController, Unit& dockedUnit,
                                                          Unit& dockUnit, CargoClass& cargoClass) {
-    open<CargoTradeItemScreen>(uiController, Opening::Push,
-                               [docked = Ref<Unit>(dockedUnit), dock = Ref<Unit>(dockUnit),
-                                traded = Ref<CargoClass>(cargoClass)](CargoTradeItemScreen& screen) {
-                                   screen.SetDockedUnit(docked.Get());
-                                   screen.SetDockUnit(dock.Get());
-                                   screen.SetCargoClass(traded.Get());
-                               });
+    uiController.Open<CargoTradeItemScreen>([docked = Ref<Unit>(dockedUnit), dock = Ref<Unit>(dockUnit),
+                                             traded = Ref<CargoClass>(cargoClass)](CargoTradeItemScreen& screen) {
+        screen.SetDockedUnit(docked.Get());
+        screen.SetDockUnit(dock.Get());
+        screen.SetCargoClass(traded.Get());
+    });
 }
 
 void ScreenNavigatorExtensions::ShowUnitCargoScreen(UIScreenNavigator& uiController, Unit& unit) {
-    open<UnitCargoScreen>(uiController, Opening::Push, [target = Ref<Unit>(unit)](UnitCargoScreen& screen) {
+    uiController.Open<UnitCargoScreen>([target = Ref<Unit>(unit)](UnitCargoScreen& screen) {
         screen.SetSourceUnit(target.Get());
         screen.NavigateBackWhenUnitInvaild = true;
     });
 }
 
 void ScreenNavigatorExtensions::ShowUnitMainScreen(UIScreenNavigator& uiController) {
-    open<UnitMainScreen>(uiController, Opening::Root);
+    uiController.Open<UnitMainScreen>({}, Opening::Root);
 }
 
 void ScreenNavigatorExtensions::ShowDockedShipsScreen(UIScreenNavigator& uiController, UnitHangar& hangar) {
-    open<DockedShipsScreen>(uiController, Opening::Push, [target = Ref<UnitHangar>(hangar)](DockedShipsScreen& screen) {
+    uiController.Open<DockedShipsScreen>([target = Ref<UnitHangar>(hangar)](DockedShipsScreen& screen) {
         screen.SetHangar(target.Get());
         screen.NavigateBackWhenUnitInvaild = true;
     });
 }
 
 void ScreenNavigatorExtensions::ShowEndGameScreen(UIScreenNavigator& uiController) {
-    open<EndGameUI>(uiController, Opening::Root);
+    uiController.Open<EndGameUI>({}, Opening::Root);
 }
 
 void ScreenNavigatorExtensions::ShowScreenType(UIScreenNavigator& uiController, UIScreenType screenType,

@@ -204,6 +204,21 @@ Routine UIScreenNavigator::UnloadSceneRoutine(std::string sceneName) {
             Destroy(root);
 }
 
+Routine UIScreenNavigator::openRoutine(Request request, Opening opening, std::function<void(Object&)> setInputs) {
+    if (opening == Opening::Root)
+        NavigateToRootScene(request, true);
+    else
+        NavigateToScreen(request, true);
+    co_await NextFrame();
+    const Ref<Object> screen = request->ScreenResult;
+    if (!screen)
+        co_return;
+    if (setInputs)
+        setInputs(*screen);
+    if (const Ref<ScreenBase> base = screen.As<ScreenBase>())
+        base->Refresh();
+}
+
 // ---- Stack ----
 
 void UIScreenNavigator::NavigateToScreen(ScreenBase* newScreen, bool navigateBackToIfInStack) {

@@ -4,6 +4,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,21 @@ public:
     /// Waits one frame, then unloads the named scene.
     Routine UnloadSceneRoutine(std::string sceneName);
 
+    /// Whether an opened screen is pushed onto the stack or becomes its only screen.
+    enum class Opening { Push, Root };
+    /// Opens a screen that takes inputs: the request now, and one frame later, once the screen exists, its inputs and
+    /// its refresh. The inputs are copied into a routine that runs on the navigator, so that it outlives the caller.
+    template <class Screen>
+    void Open(std::function<void(Screen&)> setInputs = {}, Opening opening = Opening::Push) {
+        std::function<void(Object&)> typed;
+        if (setInputs)
+            typed = [setInputs = std::move(setInputs)](Object& screen) {
+                if (const Ref<Screen> concrete = Ref<Object>(screen).As<Screen>())
+                    setInputs(*concrete);
+            };
+        StartRoutine(openRoutine(ScreenNavigationRequest::For<Screen>(), opening, std::move(typed)));
+    }
+
     // Stack
     /// Activates a loaded screen and makes it current: back to it when asked and it is lower in the stack.
     void NavigateToScreen(ScreenBase* newScreen, bool navigateBackToIfInStack);
@@ -118,6 +134,8 @@ private:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    Routine openRoutine(Request request, Opening opening, std::function<void(Object&)> setInputs);
 
     /// Reset between games.
     static inline Ref<UIScreenNavigator> instance;

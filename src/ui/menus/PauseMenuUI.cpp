@@ -117,18 +117,11 @@ bool PauseMenuUI::onNavigatingBack() {
 // ---- Opening ----
 
 void ScreenNavigatorExtensions::ShowPauseMenu(UIScreenNavigator& uiController, bool wasPaused) {
-    const auto request = ScreenNavigationRequest::For<PauseMenuUI>();
-    uiController.NavigateToScreen(request, true);
-    uiController.StartRoutine([](std::shared_ptr<ScreenNavigationRequest> pending, bool paused) -> Routine {
-        co_await NextFrame();
-        const Ref<PauseMenuUI> screen = pending->ResultConcrete<PauseMenuUI>();
-        if (!screen)
-            co_return;
-        screen->SetWasPaused(paused);
+    uiController.Open<PauseMenuUI>([wasPaused](PauseMenuUI& screen) {
+        screen.SetWasPaused(wasPaused);
         if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
             engine->SetPaused(true);
-        screen->Refresh();
-    }(request, wasPaused));
+    });
 }
 
 } // namespace gatewake

@@ -136,29 +136,11 @@ bool RenameUnitScreen::onNavigatingBack() {
 
 // ---- Opening ----
 
-namespace {
-
-void openRename(UIScreenNavigator& navigator, std::function<void(RenameUnitScreen&)> setUp) {
-    const auto request = ScreenNavigationRequest::For<RenameUnitScreen>();
-    navigator.NavigateToScreen(request, true);
-    navigator.StartRoutine(
-        [](std::shared_ptr<ScreenNavigationRequest> pending, std::function<void(RenameUnitScreen&)> apply) -> Routine {
-            co_await NextFrame();
-            const Ref<RenameUnitScreen> screen = pending->ResultConcrete<RenameUnitScreen>();
-            if (!screen)
-                co_return;
-            apply(*screen);
-            screen->Refresh();
-        }(request, std::move(setUp)));
-}
-
-} // namespace
-
 void ScreenNavigatorExtensions::ShowRenameScreen(UIScreenNavigator& uiController, std::string currentName,
                                                  int minCharacters, int maxCharacters,
                                                  RenameConfirmedCallback callback) {
-    openRename(uiController, [currentName = std::move(currentName), minCharacters, maxCharacters,
-                              callback = std::move(callback)](RenameUnitScreen& screen) {
+    uiController.Open<RenameUnitScreen>([currentName = std::move(currentName), minCharacters, maxCharacters,
+                                         callback = std::move(callback)](RenameUnitScreen& screen) {
         screen.BeginOpening(callback);
         screen.SetIdentifierName(currentName);
         screen.SetOriginalName(currentName);
@@ -171,7 +153,7 @@ void ScreenNavigatorExtensions::ShowRenameShipScreen(UIScreenNavigator& uiContro
                                                      UnitComponentHolder& unitComponentHolder,
                                                      RenameConfirmedCallback callback) {
     const Ref<UnitComponentHolder> holder = unitComponentHolder;
-    openRename(uiController, [holder, callback = std::move(callback)](RenameUnitScreen& screen) {
+    uiController.Open<RenameUnitScreen>([holder, callback = std::move(callback)](RenameUnitScreen& screen) {
         screen.BeginOpening(callback);
         if (!holder)
             return;
@@ -183,7 +165,7 @@ void ScreenNavigatorExtensions::ShowRenameShipScreen(UIScreenNavigator& uiContro
 void ScreenNavigatorExtensions::ShowRenameUnitScreen(UIScreenNavigator& uiController, Unit& unit,
                                                      RenameConfirmedCallback callback) {
     const Ref<Unit> renamed = unit;
-    openRename(uiController, [renamed, callback = std::move(callback)](RenameUnitScreen& screen) {
+    uiController.Open<RenameUnitScreen>([renamed, callback = std::move(callback)](RenameUnitScreen& screen) {
         screen.BeginOpening(callback);
         if (!renamed)
             return;

@@ -9,6 +9,7 @@
 #include "game/engine/interface/UIController.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/orders/AdvancedOrdersController.h"
 #include "ui/hud/orders/OrderButton.h"
 #include "ui/hud/orders/StanceSettingsController.h"
@@ -34,16 +36,6 @@ void OrdersScreenButtonCategory::Describe(Fields& fields) {
 }
 
 namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void setText(const Ref<Label>& label, std::string text) {
-    if (label)
-        label->Text = std::move(text);
-}
 
 Ref<PlayerFleetController> fleetController() {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
@@ -152,8 +144,8 @@ void OrdersScreen::ShowAdvancedToggleChanged(bool value) {
 }
 
 void OrdersScreen::OnAdvancedToggleChanged(bool value) {
-    setShown(AdvancedRoot, value);
-    setShown(OrdersRoot, !value);
+    VarnObjectHelper::SetShown(AdvancedRoot, value);
+    VarnObjectHelper::SetShown(OrdersRoot, !value);
 }
 
 void OrdersScreen::OrderButton_Ordered(OrderButton& /*sender*/) {
@@ -164,30 +156,32 @@ void OrdersScreen::OrderButton_Ordered(OrderButton& /*sender*/) {
 
 void OrdersScreen::RefreshUnitNameText() {
     if (orderedUnit)
-        setText(UnitNameLabel, UnitExtensions::GetFriendlyName(*orderedUnit, false));
+        WidgetExtensions::SetText(UnitNameLabel, UnitExtensions::GetFriendlyName(*orderedUnit, false));
 }
 
 void OrdersScreen::RefreshCurrentOrderText() {
     if (orderedUnit)
-        setText(CurrentOrderLabel, OrdersHelper::GetCurrentOrderText(*orderedUnit));
+        WidgetExtensions::SetText(CurrentOrderLabel, OrdersHelper::GetCurrentOrderText(*orderedUnit));
 }
 
 void OrdersScreen::RefreshCurrentLocationText() {
     if (orderedUnit)
-        setText(CurrentLocationLabel, UnitExtensions::GetSectorAndLocationTextOrDockName(*orderedUnit));
+        WidgetExtensions::SetText(CurrentLocationLabel,
+                                  UnitExtensions::GetSectorAndLocationTextOrDockName(*orderedUnit));
 }
 
 void OrdersScreen::RefreshCurrentTargetText() {
-    setText(CurrentTargetLabel, GetCurrentTargetText());
+    WidgetExtensions::SetText(CurrentTargetLabel, GetCurrentTargetText());
 }
 
 void OrdersScreen::RefreshShipsInFleetCount() {
     const std::optional<int> index = GetOrderedUnitFleetIndex();
-    setShown(ShipsInFleetRoot, index.has_value());
+    VarnObjectHelper::SetShown(ShipsInFleetRoot, index.has_value());
     const Ref<PlayerFleetController> fleets = fleetController();
     if (!index || !fleets)
         return;
-    setText(ShipsInFleetCountText, Format("{0} / {1}", fleets->GetFleetShipCount(*index), MaxShipsInFleet));
+    WidgetExtensions::SetText(ShipsInFleetCountText,
+                              Format("{0} / {1}", fleets->GetFleetShipCount(*index), MaxShipsInFleet));
 }
 
 void OrdersScreen::RefreshStanceSettingsController() {
@@ -272,18 +266,10 @@ void OrdersScreen::update() {
 // ---- Opening ----
 
 void ScreenNavigatorExtensions::ShowOrdersScreen(UIScreenNavigator& uiController, Unit& unit) {
-    const Ref<Unit> ordered = unit;
-    auto request = ScreenNavigationRequest::For<OrdersScreen>();
-    uiController.NavigateToScreen(request, true);
-    uiController.StartRoutine([](std::shared_ptr<ScreenNavigationRequest> pending, Ref<Unit> target) -> Routine {
-        co_await NextFrame();
-        const Ref<OrdersScreen> screen = pending->ResultConcrete<OrdersScreen>();
-        if (!screen)
-            co_return;
-        screen->SetOrderedUnit(target.Get());
-        screen->NavigateBackWhenUnitInvaild = true;
-        screen->Refresh();
-    }(request, ordered));
+    uiController.Open<OrdersScreen>([ordered = Ref<Unit>(unit)](OrdersScreen& screen) {
+        screen.SetOrderedUnit(ordered.Get());
+        screen.NavigateBackWhenUnitInvaild = true;
+    });
 }
 
 } // namespace gatewake
