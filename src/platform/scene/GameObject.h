@@ -50,6 +50,9 @@ public:
     bool IsKeptAcrossLoads() const { return isKeptAcrossLoads; }
     /// Destruction has been asked for, of this object or one above it.
     bool IsDoomed() const;
+    /// Destruction is under way: the destroy hooks of this object, or of one above it, are running, and it can no
+    /// longer move.
+    bool IsEnding() const { return isEnding; }
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }

@@ -145,6 +145,13 @@ void AIActiveObjective::FinalizeObjective() {
 void AIActiveObjective::returnDefinition(AIGroup& finishedGroup) {
     if (!objectiveData)
         return;
+    // A group that is being destroyed takes its queue with it, and a definition that is being destroyed cannot be
+    // queued again: as when the last pilot leaves a wing that ends with its ship, the objective ends for good.
+    const bool requeues = objectiveData->GetCompletionMode() != ObjectiveCompleteMode::Destroy;
+    if (requeues && (finishedGroup.GetGameObject().IsEnding() || objectiveData->GetGameObject().IsEnding())) {
+        Destroy(Ref<GameObject>(&objectiveData->GetGameObject()));
+        return;
+    }
     switch (objectiveData->GetCompletionMode()) {
     case ObjectiveCompleteMode::Requeue:
         finishedGroup.EnqueueObjective(*objectiveData);

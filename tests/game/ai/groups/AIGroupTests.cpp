@@ -6,6 +6,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Lifetime.h"
 
 #include <limits>
 #include <memory>
@@ -414,6 +415,38 @@ TEST_F(AIGroupObjectiveQueueTest, FinishedObjectivesGoBackByTheirModeAndTheLastO
     finish();
     EXPECT_EQ(emptied, 1) << "the destroyed one was the last";
     EXPECT_TRUE(group->IdleAndNoObjectives());
+}
+
+TEST_F(AIGroupObjectiveQueueTest, ARequeuedObjectiveEndsWithItsGroupButOutlivesItsLastPilot) {
+    // A requeued order that is running when the last pilot leaves goes back into the queue, unless the group is going
+    // too: then it goes with the group, rather than being moved under an object that is being destroyed.
+    struct Case {
+        const char* name;
+        bool groupEnds;
+        bool shipEnds;
+    };
+    for (const Case& test : {Case{"the group", true, false}, Case{"the group and its ship at once", true, true},
+                             Case{"the ship", false, true}}) {
+        const Ref<AIGroup> wing = MakeGroup(*a);
+        const GroupMember member = AddMember(*wing, *a, {});
+        const Ref<WaitObjective> definition = GameObject::Create("Wait")->AddComponent<WaitObjective>();
+        definition->SetCompletionMode(ObjectiveCompleteMode::Requeue);
+        wing->EnqueueObjective(*definition);
+        wing->AssignNextObjective();
+        ASSERT_TRUE(wing->GetActiveObjective()) << test.name;
+        if (test.groupEnds)
+            Destroy(Ref<GameObject>(&wing->GetGameObject()));
+        if (test.shipEnds)
+            Destroy(Ref<GameObject>(&member.unit->GetGameObject()));
+        RunFrames(1);
+        if (test.groupEnds) {
+            EXPECT_FALSE(definition) << test.name;
+            continue;
+        }
+        ASSERT_TRUE(wing) << test.name;
+        EXPECT_FALSE(wing->GetActiveObjective()) << test.name;
+        EXPECT_EQ(wing->ObjectiveQueue, (std::vector<Ref<AIObjective>>{definition})) << test.name;
+    }
 }
 
 TEST_F(AIGroupObjectiveQueueTest, SettingTheRunningObjectiveAgainChangesNothing) {
