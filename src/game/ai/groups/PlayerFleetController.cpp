@@ -6,6 +6,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
@@ -30,8 +31,21 @@ void PlayerFleetController::Awake() {
     engine->WorldLoaded.Subscribe(*this, &PlayerFleetController::onWorldLoaded);
 }
 
+namespace {
+
+/// A world with no player in it, none placed and none to spawn, as the one behind the main menu or a battle that
+/// only AI groups fight: nobody there commands fleets.
+bool bringsNoPlayer(const EngineWQD& loaded) {
+    const WorldBase* world = loaded.world.Get();
+    return world && !loaded.GetLocalPlayer() && !world->InitialPlayer && !world->PlayerPrefab;
+}
+
+} // namespace
+
 void PlayerFleetController::onWorldLoaded(EngineWQD& loaded) {
-    CreateAIGroupsAsNeeded();
+    // A world that should have a player and has none is worth the warning; one that never has one is not.
+    if (!bringsNoPlayer(loaded))
+        CreateAIGroupsAsNeeded();
     // Fleets are made once a world.
     loaded.WorldLoaded.Unsubscribe(*this, &PlayerFleetController::onWorldLoaded);
 }

@@ -4,6 +4,7 @@
 
 #include "game/ai/OrdersHelper.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/engine/world/WorldBase.h"
 #include "game/util/text/UnitNamer.h"
 
 namespace gatewake {
@@ -70,6 +71,28 @@ TEST_F(PlayerFleetControllerSteps, NoFleetsAreMadeWithoutAPlayerFaction) {
     fleets().CreateAIGroupsAsNeeded();
     EXPECT_TRUE(fleets().GetGroups().empty());
     EXPECT_TRUE(log.HasWarning("Could not create groups for player. No player found or does not have faction"));
+}
+
+TEST_F(PlayerFleetControllerSteps, OnlyAWorldThatHasAPlayerToSpawnWarnsOfHavingNone) {
+    const Ref<GameObject> dormant = GameObject::Create("Dormant");
+    dormant->SetActive(false);
+    const Ref<WorldBase> world = GameObject::Create("World", dormant)->AddComponent<WorldBase>();
+    engine->world = world;
+    engine->SetLocalPlayer(nullptr);
+    const std::string warning = "Could not create groups for player. No player found or does not have faction";
+    {
+        LogRecorder log;
+        engine->WorldLoaded.Raise(*engine);
+        EXPECT_TRUE(fleets().GetGroups().empty());
+        EXPECT_FALSE(log.HasWarning(warning)) << "as behind the main menu, nobody there commands fleets";
+    }
+    world->PlayerPrefab = player;
+    const Ref<PlayerFleetController> next =
+        GameObject::Create("Next", Ref<GameObject>(&engine->GetGameObject()))->AddComponent<PlayerFleetController>();
+    LogRecorder log;
+    engine->WorldLoaded.Raise(*engine);
+    EXPECT_TRUE(next->GetGroups().empty());
+    EXPECT_TRUE(log.HasWarning(warning)) << "the player it spawns is missing";
 }
 
 TEST_F(PlayerFleetControllerSteps, AFleetTakesSixShipsAndNamesTheIndexOfItsPilots) {
