@@ -8,10 +8,14 @@
 #include "game/engine/settings/WorldDiscoverySettings.h"
 #include "game/worldgen/WorldGeneratorSettings.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/ScreenAudit.h"
 #include "ui/menus/ScenarioItemListUI.h"
 #include "ui/menus/ScenariosUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
@@ -248,6 +252,23 @@ TEST_F(UniverseSetup, EveryStartTypeIsTitledAsAPlayerReadsIt) {
             EXPECT_FALSE(std::islower(static_cast<unsigned char>(title[i - 1])) &&
                          std::isupper(static_cast<unsigned char>(title[i])))
                 << "\"" << title << "\" is not written as words";
+}
+
+TEST_F(UniverseSetup, AStartTypesDescriptionReadsWholeAtEveryDisplayShape) {
+    const Ref<UniverseSandboxSettingsScreen> sandbox = openSandbox();
+    ASSERT_TRUE(sandbox);
+    const Ref<UniverseGameTypeScreen> types = nextToGameTypes([&] { sandbox->Next(); });
+    ASSERT_TRUE(types);
+    // The newcomer's description, the first and the longest, once ended in an ellipsis after two lines.
+    const Ref<UniverseGameTypeListItem> newcomer = types->GameTypeList->GetUIItems()[0].As<UniverseGameTypeListItem>();
+    ASSERT_TRUE(newcomer && newcomer->DescriptionLabel);
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        RunSeconds(0.3);
+        Widgets::Refresh();
+        EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << size.x << "x" << size.y;
+        EXPECT_FALSE(newcomer->DescriptionLabel->GetLayout().isTruncated) << " at " << size.x << "x" << size.y;
+    }
 }
 
 TEST(StartTypeShips, AreTheSpawnUnitsClassNamesInOrder) {
