@@ -4,6 +4,7 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/Mission.h"
+#include "game/economy/missions/MissionKindParameter.h"
 #include "game/economy/missions/MissionObjective.h"
 #include "game/economy/missions/MissionOption.h"
 #include "game/economy/missions/MissionSpec.h"
@@ -45,7 +46,7 @@
 namespace gatewake {
 namespace {
 
-enum class Kind { Courier, DeliverShip, Recovery, DestroyGroup };
+using Kind = MissionKind;
 
 /// Rich enough to be asked to deliver a ship.
 constexpr std::int64_t RichPlayerCredits = 1500000;
@@ -333,21 +334,7 @@ TEST_P(MissionBoardOnRealContent, IsAbortedAtAnOpinionCostAndPaysNothingEvenWhen
     EXPECT_FALSE(mission) << "an aborted job goes at the end of the frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, MissionBoardOnRealContent,
-                         testing::Values(Kind::Courier, Kind::DeliverShip, Kind::Recovery, Kind::DestroyGroup),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             switch (info.param) {
-                             case Kind::Courier:
-                                 return std::string("Courier");
-                             case Kind::DeliverShip:
-                                 return std::string("DeliverShip");
-                             case Kind::Recovery:
-                                 return std::string("Recovery");
-                             case Kind::DestroyGroup:
-                                 return std::string("DestroyGroup");
-                             }
-                             return std::string();
-                         });
+INSTANTIATE_TEST_SUITE_P(EachKind, MissionBoardOnRealContent, EachMissionKind(), MissionKindName);
 
 } // namespace
 } // namespace gatewake

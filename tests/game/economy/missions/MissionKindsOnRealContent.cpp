@@ -3,6 +3,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/Mission.h"
+#include "game/economy/missions/MissionKindParameter.h"
 #include "game/economy/missions/MissionObjective.h"
 #include "game/economy/missions/courier/CourierMission.h"
 #include "game/economy/missions/courier/CourierMissionSpec.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int Reward = 4321;
 
-enum class Kind { Courier, DeliverShip, Recovery, DestroyGroup };
+using Kind = MissionKind;
 
 /// The first flight, playing, with the messages of missions switched off: a reward is paid whether or not the end
 /// is announced. Each kind is taken from the game's own offer template at the Haven station of the Union.
@@ -210,21 +211,7 @@ TEST_P(MissionKindsOnRealContent, AbortingCostsFourTimesTheSuccessOpinionAndPays
     EXPECT_FALSE(engine->GetMissionByid(mission->GetUniqueId()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, MissionKindsOnRealContent,
-                         testing::Values(Kind::Courier, Kind::DeliverShip, Kind::Recovery, Kind::DestroyGroup),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             switch (info.param) {
-                             case Kind::Courier:
-                                 return std::string("Courier");
-                             case Kind::DeliverShip:
-                                 return std::string("DeliverShip");
-                             case Kind::Recovery:
-                                 return std::string("Recovery");
-                             case Kind::DestroyGroup:
-                                 return std::string("DestroyGroup");
-                             }
-                             return std::string();
-                         });
+INSTANTIATE_TEST_SUITE_P(EachKind, MissionKindsOnRealContent, EachMissionKind(), MissionKindName);
 
 /// The kinds' own endings: a recovery fails when its ship is lost; an aborted destroy-group job hands the survivors
 /// back to their faction's AI; a courier job whose destination is lost aborts itself.
