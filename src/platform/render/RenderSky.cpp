@@ -24,7 +24,7 @@ constexpr int MaxHues = 3;
 constexpr float StarFaintness = 5;
 /// The screen height, in pixels, at which stars have their plain size.
 constexpr float StarReferenceHeight = 720;
-/// Cube maps kept at once besides those of skies prepared, of about 20 MB each: the sky shown.
+/// Cube maps kept at once besides those of skies prepared, of about 10 MB each: the sky shown.
 constexpr int MaxBakedSkies = 1;
 
 struct Star {
@@ -50,15 +50,14 @@ std::vector<Star> makeStars(const Sky& sky) {
 }
 
 void allocateCubeMap(Sky::Native& native) {
-    const RenderDevice& device = GetDevice();
     if (!native.cubeMap)
         glGenTextures(1, &native.cubeMap);
     glBindTexture(GL_TEXTURE_CUBE_MAP, native.cubeMap);
-    const GLenum internal = device.hasFloatTargets ? GL_RGBA16F : GL_RGBA8;
-    const GLenum type = device.hasFloatTargets ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+    // Four bytes a texel, with the sun's brightness past white kept in the alpha as a scale (see the bake shader):
+    // half the memory of half floats, which a software renderer also spends on the packed float formats.
     for (int face = 0; face < Sky::Native::FaceCount; ++face)
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, static_cast<GLint>(internal), SkyFaceSize, SkyFaceSize,
-                     0, GL_RGBA, type, nullptr);
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, SkyFaceSize, SkyFaceSize, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})

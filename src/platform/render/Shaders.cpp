@@ -247,6 +247,16 @@ uniform vec3 uSeed;
 uniform vec3 uBandNormal;
 out vec4 outColor;
 
+// The cube map has a byte a channel, and its alpha scales the colour up to eight times white, for the sun and its
+// corona. Below half of white, where nearly all of a sky lies, the scale stays at its least, so that the colours
+// keep steps finer than the screen's and filter between texels exactly as plain colours would.
+vec4 encodeSky(vec3 color) {
+    color = max(color, vec3(0.0));
+    float peak = max(max(color.r, color.g), color.b);
+    float scale = max(ceil(min(peak / 8.0, 1.0) * 255.0), 16.0) / 255.0;
+    return vec4(color / (scale * 8.0), scale);
+}
+
 vec3 faceDirection(vec2 uv) {
     vec2 c = uv * 2.0 - 1.0;
     if (uFace == 0) return vec3(1.0, -c.y, -c.x);
@@ -298,7 +308,7 @@ void main() {
     float corona = exp(-angle / max(uHaloSize * 0.06, 1e-3));
     float disc = 1.0 - smoothstep(uSunSize * 0.8, uSunSize, angle);
     color += uSunColor * (halo * 0.45 + corona * 0.9) + uSunColor * disc * 4.0;
-    outColor = vec4(color, 1.0);
+    outColor = encodeSky(color);
 }
 )";
 
@@ -311,7 +321,9 @@ uniform samplerCube uSky;
 out vec4 outColor;
 void main() {
     vec3 d = uRotation * vec3((vUv * 2.0 - 1.0) * uHalfExtent, 1.0);
-    outColor = vec4(texture(uSky, d).rgb, 1.0);
+    // The bake keeps the colour scaled down by eight times its alpha.
+    vec4 texel = texture(uSky, d);
+    outColor = vec4(texel.rgb * texel.a * 8.0, 1.0);
 }
 )";
 

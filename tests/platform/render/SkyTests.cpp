@@ -8,6 +8,9 @@
 #include "platform/render/Sky.h"
 #include "platform/scene/Lifetime.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace gatewake {
 
 namespace {
@@ -78,6 +81,38 @@ TEST_F(RenderTest, ASkyBakesAgainOnlyWhenChanged) {
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
     sky->Changed();
     EXPECT_LT(Brightness(Draw().At(Width / 2, Height / 2)), 0.6);
+}
+
+// The cube map keeps its colours in bytes with a scale, so that the sun's light past white still reaches the bloom:
+// a plain halo round a white sun, without nebula or stars, draws at the brightness it was baked with, from the faint
+// edge of the halo to near white beside the disc.
+TEST_F(RenderTest, ASkyDrawsTheBrightnessItWasBakedWithFromFaintToNearWhite) {
+    Renderer::SetQuality(Quality::Low);
+    const Ref<Sky> sky = Resources::Create<Sky>("Sky");
+    sky->NebulaColors = {Color::Black};
+    sky->NebulaBrightness = 0;
+    sky->StarCount = 0;
+    sky->SunColor = Color::White;
+    sky->SunSize = 0.5f;
+    sky->HaloSize = 20;
+    Environment::SetSky(sky);
+    makeCamera({0, 0, 1});
+    // The halo's two falloffs of the bake, by the angle from the sun in degrees.
+    const auto baked = [&sky](double angle) {
+        return 0.45 * std::exp(-angle / (sky->HaloSize * 0.35)) + 0.9 * std::exp(-angle / (sky->HaloSize * 0.06));
+    };
+    // An odd size puts a pixel's centre on the camera's axis, which the sun stands off by the angle.
+    constexpr int Side = 91;
+    for (const double angle : {20.0, 8.0, 3.0, 1.2}) {
+        SCOPED_TRACE(angle);
+        const double radians = angle * std::numbers::pi / 180;
+        sky->SunDirection = {std::sin(radians), 0, std::cos(radians)};
+        sky->Changed();
+        const Color drawn = Draw(Side, Side).At(Side / 2, Side / 2);
+        const double tolerance = 0.008 + 0.03 * baked(angle);
+        EXPECT_NEAR(drawn.r, baked(angle), tolerance);
+        EXPECT_NEAR(drawn.b, baked(angle), tolerance);
+    }
 }
 
 TEST_F(RenderTest, APreparedSkyBakesAFaceAFrameAndIsThenShownWithoutBakingAgain) {
