@@ -16,6 +16,10 @@ const StaticReset reset{[] { LogWrapper::VerboseLevel = StartVerboseLevel; }};
 
 } // namespace
 
+std::string LogWrapper::NameOrNull(const Object* object) {
+    return object ? object->ToString() : std::string("NULL");
+}
+
 bool LogWrapper::LogMsgs() {
 #ifdef NDEBUG
     return false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gatewake {
 
 class GameObject;
+class Object;
 
 /// The gate of verbose logging: messages above the verbose level are dropped, and level -1 always passes.
 class LogWrapper {
@@ -18,6 +20,8 @@ public:
     static void Log(std::string_view message, const GameObject* context, int msgVerboseLevel);
     /// Level -1, without context.
     static void Log(std::string_view message);
+    /// An object as a message names it: "NULL" for none.
+    static std::string NameOrNull(const Object* object);
 };
 
 } // namespace gatewake

@@ -6,6 +6,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
+#include "game/util/LogWrapper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -14,14 +15,6 @@
 #include <algorithm>
 
 namespace gatewake {
-
-namespace {
-
-std::string nameOrNone(const Object* object) {
-    return object ? object->ToString() : std::string("NULL");
-}
-
-} // namespace
 
 void AIGroup::EnqueueObjective(AIObjective& objective) {
     InsertObjectiveInQueue(objective, static_cast<int>(ObjectiveQueue.size()));
@@ -66,8 +59,8 @@ void AIGroup::AssignNextObjectiveIfNull() {
 void AIGroup::SetActiveObjective(AIActiveObjective* value) {
     if (activeObjective == value)
         return;
-    logVerbose(
-        Format("{0}: Changing objective from {1} to {2}", *this, nameOrNone(activeObjective.Get()), nameOrNone(value)));
+    logVerbose(Format("{0}: Changing objective from {1} to {2}", *this, LogWrapper::NameOrNull(activeObjective.Get()),
+                      LogWrapper::NameOrNull(value)));
     ClearStateAndTarget();
     const Ref<AIActiveObjective> oldObjective = activeObjective;
     activeObjective = Ref<AIActiveObjective>(value);

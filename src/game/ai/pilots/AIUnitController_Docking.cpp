@@ -14,6 +14,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/maths/Maths.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/Time.h"
@@ -49,10 +50,6 @@ constexpr float AvoidNavpointThrottleDotThreshold = 0.1f;
 constexpr float MinMineRemainingFuelTime = 1;
 /// Seconds a mine is avoided at most.
 constexpr float MineAvoidDuration = 20;
-
-float horizontalDistance(const Vec3& a, const Vec3& b) {
-    return static_cast<float>((a - b).WithY(0).Length());
-}
 
 } // namespace
 
@@ -188,7 +185,7 @@ Ref<Projectile> AIUnitController::GetAvoidMine() const {
         if (!(remaining > MinMineRemainingFuelTime))
             continue;
         const Vec3 predicted = unitPosition + velocity * remaining;
-        const float r = horizontalDistance(predicted, projectile->GetTransform().GetPosition());
+        const float r = Maths::HorizontalDistance(predicted, projectile->GetTransform().GetPosition());
         const float safeDistance =
             projectile->projectileClass->explosionClass->MaxDistance * settings.AIMineSafeDistanceMinMultiplier;
         if (r < safeDistance && r < nearestDistance) {

@@ -56,10 +56,6 @@ GameSettings& settings() {
     return *GameController::GetInstance()->gameSettings;
 }
 
-std::string nameOrNull(const Unit* unit) {
-    return unit ? unit->ToString() : std::string("NULL");
-}
-
 } // namespace
 
 const StaticReset AIUnitController::scanningStaticReset{[] { std::vector<AISpecificTarget>().swap(specificTargets); }};
@@ -365,8 +361,8 @@ void AIUnitController::SetCombatTarget(Unit* value) {
         DrawCombatCloakPreference();
     }
     if (LogWrapper::LogMsgs())
-        LogWrapper::Log(Format("{0}: Changed combat target from {1} to {2}", *this, nameOrNull(oldTarget.Get()),
-                               nameOrNull(combatTarget.Get())),
+        LogWrapper::Log(Format("{0}: Changed combat target from {1} to {2}", *this,
+                               LogWrapper::NameOrNull(oldTarget.Get()), LogWrapper::NameOrNull(combatTarget.Get())),
                         &GetGameObject(), 1);
 }
 

@@ -28,6 +28,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/collections/PriorityQueue.h"
+#include "game/util/maths/Maths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
@@ -65,10 +66,6 @@ Ref<AIUnitControllerCountermeasureSettings> countermeasureSettingsOf(const Ref<E
     if (!settings || !settings->CombatSettings)
         return {};
     return settings->CombatSettings->CountermeasureSettings;
-}
-
-float horizontalDistance(const Vec3& a, const Vec3& b) {
-    return static_cast<float>((a - b).WithY(0).Length());
 }
 
 Ref<ProjectileTurretComponent> asProjectileTurret(const Ref<TurretComponent>& turret) {
@@ -241,11 +238,11 @@ void AIUnitController::UpdateMineTurrets() {
         const Transform& launcherTransform = launcher->activeTurret->GetTransform();
         const Vec3 restPoint =
             launcherTransform.GetPosition() + launcherTransform.GetForward() * mineClass->MaxMoveRange;
-        if (!(horizontalDistance(ownFuture, restPoint) > blastRadius))
+        if (!(Maths::HorizontalDistance(ownFuture, restPoint) > blastRadius))
             continue;
         const Vec3 targetFuture =
             combatTarget->GetTransform().GetPosition() + combatTargetRigidBody->GetVelocity() * travelTime;
-        if (horizontalDistance(restPoint, targetFuture) <
+        if (Maths::HorizontalDistance(restPoint, targetFuture) <
             blastRadius * settings.AIActivePilotMinDropDistanceMultiplier) {
             launcher->Fire(combatTarget.Get());
             UpdateNextComponentUseCooldownTimeForWeaponsFire();

@@ -66,6 +66,10 @@ double Maths::MaxComponent(const Vec3& vector) {
     return std::max({vector.x, vector.y, vector.z});
 }
 
+float Maths::HorizontalDistance(const Vec3& a, const Vec3& b) {
+    return static_cast<float>((a - b).WithY(0).Length());
+}
+
 float Maths::Sqr(float a) {
     return a * a;
 }

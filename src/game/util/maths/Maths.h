@@ -22,6 +22,8 @@ public:
     /// A point in a box of that size centred on the origin.
     static Vec3 RandomBoxPosition(float width, float height, float length);
     static double MaxComponent(const Vec3& vector);
+    /// The distance between the points seen from above, in the horizontal plane.
+    static float HorizontalDistance(const Vec3& a, const Vec3& b);
     static float Sqr(float a);
     static Vec3 RandomXZDirection();
     /// A sine mapped onto [0, 1].

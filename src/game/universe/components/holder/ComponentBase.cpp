@@ -21,10 +21,6 @@ namespace gatewake {
 
 namespace {
 
-std::string nameOrNull(const Object* object) {
-    return object ? object->ToString() : std::string("NULL");
-}
-
 /// The constructor defaults, for components that work while no game runs (templates, tools, tests).
 Ref<GameSettings> defaults;
 
@@ -50,7 +46,8 @@ void ComponentBase::SetBay(ComponentBay* value) {
     if (value)
         value->SetInstalledComponent(this);
     if (LogWrapper::LogMsgs())
-        Log::Info("{0}: bay changed from {1} to {2}", *this, nameOrNull(oldBay.Get()), nameOrNull(value));
+        Log::Info("{0}: bay changed from {1} to {2}", *this, LogWrapper::NameOrNull(oldBay.Get()),
+                  LogWrapper::NameOrNull(value));
     SetUnitComponents(value ? value->GetUnitComponents().Get() : nullptr);
 }
 
@@ -60,7 +57,8 @@ void ComponentBase::SetUnitComponents(UnitComponentHolder* value) {
     const Ref<UnitComponentHolder> oldHolder = unitComponents;
     unitComponents = value;
     if (LogWrapper::LogMsgs())
-        Log::Info("{0}: Changing unit from {1} to {2}", *this, nameOrNull(oldHolder.Get()), nameOrNull(value));
+        Log::Info("{0}: Changing unit from {1} to {2}", *this, LogWrapper::NameOrNull(oldHolder.Get()),
+                  LogWrapper::NameOrNull(value));
     OnUnitInactive();
     if (UnitComponentHolder* old = oldHolder.Get()) {
         old->DeregisterComponent(*this);
@@ -78,7 +76,8 @@ void ComponentBase::SetUnitComponents(UnitComponentHolder* value) {
             OnUnitActive();
     }
     if (LogWrapper::LogMsgs())
-        Log::Info("{0}: unit changed from {1} to {2}", *this, nameOrNull(oldHolder.Get()), nameOrNull(value));
+        Log::Info("{0}: unit changed from {1} to {2}", *this, LogWrapper::NameOrNull(oldHolder.Get()),
+                  LogWrapper::NameOrNull(value));
 }
 
 Ref<Unit> ComponentBase::GetUnit() const {
