@@ -12,6 +12,7 @@
 #include "game/universe/sectors/WorldHelper.h"
 #include "game/universe/units/UnitController.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/maths/Maths.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -29,11 +30,6 @@ GATEWAKE_COMPONENT(FactionSpawner);
 namespace {
 
 constexpr int VerboseLogLevel = 1;
-
-/// A fresh uniform draw in [0, 1) for values the game raises to a power.
-float draw() {
-    return static_cast<float>(Random::Shared().Double());
-}
 
 } // namespace
 
@@ -137,7 +133,8 @@ Ref<Faction> FactionSpawner::SeedFaction(FactionSpawnerSpawnType& spawnType, con
 }
 
 Ref<Faction> FactionSpawner::Spawn(FactionSpawnerSpawnType& spawnType) {
-    const float virtue = Lerp(spawnType.MinVirtue, spawnType.MaxVirtue, std::pow(draw(), spawnType.VirtueRandomPower));
+    const float virtue =
+        Lerp(spawnType.MinVirtue, spawnType.MaxVirtue, std::pow(Maths::RandomFraction(), spawnType.VirtueRandomPower));
     return CreateFaction(spawnType, virtue, false);
 }
 
@@ -162,7 +159,7 @@ void FactionSpawner::Update() {
 }
 
 void FactionSpawner::SetFactionCredits(Faction& faction, float power, int min, int max) {
-    const float t = std::pow(draw(), power);
+    const float t = std::pow(Maths::RandomFraction(), power);
     faction.SetCredits(static_cast<std::int64_t>(std::ceil(Lerp(static_cast<double>(min), max, t))));
 }
 

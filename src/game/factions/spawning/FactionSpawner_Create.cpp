@@ -8,6 +8,7 @@
 #include "game/factions/spawning/FactionSpawnerSpawnType.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/WorldHelper.h"
+#include "game/util/maths/Maths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
@@ -18,10 +19,6 @@
 namespace gatewake {
 
 namespace {
-
-float draw() {
-    return static_cast<float>(Random::Shared().Double());
-}
 
 /// The kind keeps about (1 - p) of its factions major, counting upward from the first.
 bool shouldPreferSingleShip(const FactionSpawner& spawner, const FactionSpawnerSpawnType& spawnType, FactionType type) {
@@ -58,20 +55,22 @@ void setPersonality(Faction& faction, const FactionSpawnerSpawnType& spawnType, 
     faction.CreateMissions = true;
     faction.ShouldFactionShowMissionSpecs = true;
     faction.Virtue = virtue;
-    faction.Greed = draw();
-    faction.TradeEfficiency = std::pow(draw(), 2.5f);
+    faction.Greed = Maths::RandomFraction();
+    faction.TradeEfficiency = std::pow(Maths::RandomFraction(), 2.5f);
     faction.TradeIllegalGoods = virtue < FactionSpawner::TradeIllegalGoodsMaxVirtue;
-    faction.Agression =
-        Lerp(spawnType.MinAggresion, spawnType.MaxAggresion, std::pow(draw(), spawnType.AggressionRandomPower));
+    faction.Agression = Lerp(spawnType.MinAggresion, spawnType.MaxAggresion,
+                             std::pow(Maths::RandomFraction(), spawnType.AggressionRandomPower));
 }
 
 void setFleetHabits(FactionAISettings& settings, const FactionSpawnerSpawnType& spawnType, bool bandit) {
     const bool single = settings.PreferSingleShip;
-    settings.LargeShipPreference =
-        single ? 1.0f : Lerp(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper, std::sqrt(draw()));
+    settings.LargeShipPreference = single ? 1.0f
+                                          : Lerp(spawnType.LargeShipPreferenceLower, spawnType.LargeShipPreferenceUpper,
+                                                 std::sqrt(Maths::RandomFraction()));
     settings.MinGroupUnitCount = spawnType.MinShipsInGroup;
     settings.MaxGroupUnitCount = spawnType.MaxShipsInGroup;
-    float bounty = Lerp(spawnType.MinPreferenceToPlaceBounty, spawnType.MaxPreferenceToPlaceBounty, draw());
+    float bounty =
+        Lerp(spawnType.MinPreferenceToPlaceBounty, spawnType.MaxPreferenceToPlaceBounty, Maths::RandomFraction());
     if (single)
         bounty *= 0.5f;
     settings.PreferenceToPlaceBounty = bounty;

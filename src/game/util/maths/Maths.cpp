@@ -79,6 +79,10 @@ Vec3 Maths::RandomXZDirection() {
     return {std::sin(angle), 0, std::cos(angle)};
 }
 
+float Maths::RandomFraction() {
+    return static_cast<float>(Random::Shared().Double());
+}
+
 float Maths::Sine01(float val) {
     return (std::sin(val) + 1) * 0.5f;
 }

@@ -26,6 +26,8 @@ public:
     static float HorizontalDistance(const Vec3& a, const Vec3& b);
     static float Sqr(float a);
     static Vec3 RandomXZDirection();
+    /// A fresh uniform draw in [0, 1), for values the game raises to a power.
+    static float RandomFraction();
     /// A sine mapped onto [0, 1].
     static float Sine01(float val);
     /// The smallest multiple of `rounding` at or above `val`.
