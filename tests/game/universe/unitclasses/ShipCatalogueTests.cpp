@@ -53,7 +53,7 @@ TEST(ShipCatalogue, HasThirtyShipsWithFinalIdsThatCoverEveryPurpose) {
 
 // Every ship flies at a speed and turn rate the pilots can use, has one collider on its unit, and an in-sector form
 // whose aim points lie inside that collider, whose thrusters have a rate for every particle template and which has
-// spots for smoke and fire; a hull of a destroyer or more also asks other ships to keep clear.
+// spots for smoke and fire and asks other ships to keep clear of its hull.
 TEST(ShipCatalogue, EveryShipFliesAndShowsWithinTheScaleThatTheAiExpects) {
     MountContent();
     for (const Ref<UnitClass>& ship : ships()) {
@@ -88,8 +88,8 @@ TEST(ShipCatalogue, EveryShipFliesAndShowsWithinTheScaleThatTheAiExpects) {
         for (const Ref<UnitThruster>& thruster : thrusters)
             EXPECT_EQ(thruster->MinEmissionRates.size(), thruster->ParticleSystemPrefabs.size()) << name;
         EXPECT_EQ(object.GetComponentsInChildren<UnitDamageParticlesInfo>(Inactive::Include).size(), 4u) << name;
-        const bool big = ship->HullType >= ShipHullType::Destroyer;
-        EXPECT_EQ(object.GetComponentsInChildren<UnitAvoidBounds>(Inactive::Include).size(), big ? 1u : 0u) << name;
+        // Two ships meeting head-on turn aside only when one asks the other for room, so every hull asks.
+        EXPECT_EQ(object.GetComponentsInChildren<UnitAvoidBounds>(Inactive::Include).size(), 1u) << name;
     }
 }
 
