@@ -7,8 +7,9 @@ namespace {
 
 using HeadOn = AiRunsWorld;
 
-// The player's ship on autopilot and the wing's Drover fly the same line towards each other. Neither may be left pressed
-// nose to nose against the other at full throttle: once they touch, one asks the other for room and turns aside.
+// The player's ship on autopilot and the wing's Drover fly the same line towards each other. Neither may be left
+// pressed nose to nose against the other at full throttle: once they touch, one asks the other for room and turns
+// aside.
 TEST_F(HeadOn, TheAutopilotAndAFreighterOnTheSameLineTurnAsideAndBothArrive) {
     const Ref<Unit> own = engine->GetPlayerUnit();
     ASSERT_TRUE(own && OrdersHelper::CanOrderUnit(own.Get()));
