@@ -121,7 +121,7 @@ public:
     /// From a row whose toggle changed.
     void NotifyToggleValueChanged(Row& item, bool isOn);
 
-    /// Starts the deferred reset of the scroll position to the top.
+    /// Starts the deferred reset of the scroll position to the top; a hidden list resets when it is shown again.
     virtual void ResetScrollPosition();
 
 protected:
@@ -169,6 +169,8 @@ private:
     Ref<EngineWQD> engine;
     bool isAwake = false;
     bool isStale = false;
+    /// A scroll reset asked for and not yet done: hiding the list ends its routine, and a hidden list can start none.
+    bool scrollResetPending = false;
     std::vector<Ref<Row>> items;
     /// The nearest scroll view on the list's object or above it.
     Ref<ScrollView> scrollRect;
@@ -439,7 +441,10 @@ void ItemListUI<T>::NotifyToggleValueChanged(Row& item, bool isOn) {
 
 template <ListItem T>
 void ItemListUI<T>::ResetScrollPosition() {
-    if (scrollRect)
+    if (!scrollRect)
+        return;
+    scrollResetPending = true;
+    if (GetGameObject().IsActiveInHierarchy())
         StartRoutine(ResetScrollPositionRoutine());
 }
 
@@ -560,6 +565,7 @@ template <ListItem T>
 Routine ItemListUI<T>::ResetScrollPositionRoutine() {
     co_await NextFrame();
     co_await NextFrame();
+    scrollResetPending = false;
     if (!scrollRect)
         co_return;
     // Lays the view out, so that the reset measures its present content.
@@ -577,7 +583,7 @@ template <ListItem T>
 void ItemListUI<T>::OnEnable() {
     if (RefreshOnEnable)
         Refresh();
-    if (ResetScrollPositionOnEnable)
+    if (ResetScrollPositionOnEnable || scrollResetPending)
         ResetScrollPosition();
 }
 

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "game/util/LogWrapper.h"
 #include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -247,7 +248,7 @@ TEST_F(ItemListTest, WritingTheSelectedItem) {
     EXPECT_TRUE(RowAt(2)->toggle->IsOn());
 
     {
-        ExpectedError error("Attempting to select item that is not in the list");
+        ExpectedError error("Attempting to select item that is not in the list", LogWrapper::LogMsgs());
         list->SetSelectedItem(entries[5]);
     }
     EXPECT_EQ(TakeEvents(), (Events{"items", "C>-"}));
@@ -432,6 +433,47 @@ TEST_F(ScrollingItemListTest, ScrollsToTheSelectedItemAndBackToTheTop) {
     EXPECT_NEAR(view->GetNormalizedPosition().y, 0.5, 1e-6); // not before the layout has settled
     RunFrames(3);
     EXPECT_NEAR(view->GetNormalizedPosition().y, 1, 1e-6);
+}
+
+TEST_F(ScrollingItemListTest, AHiddenListResetsItsScrollWhenItIsShownAgain) {
+    std::vector<std::string> warnings;
+    const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(message);
+    });
+    Wake();
+    list->SetItems(Pick("ABCD"));
+    Widgets::Refresh();
+    const auto scrollToC = [&] {
+        list->SetSelectedItem(entries[2]);
+        list->ScrollToSelected();
+        ASSERT_NEAR(view->GetNormalizedPosition().y, 0.5, 1e-6);
+    };
+
+    // The selected item leaves a hidden list.
+    scrollToC();
+    object->SetActive(false);
+    list->SetItems(Pick("ABDE"));
+    RunFrames(3);
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 0.5, 1e-6) << "showing alone moves nothing";
+    RunFrames(2);
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 1, 1e-6);
+
+    // The list is hidden between the request and the reset.
+    list->SetItems(Pick("ABCD"));
+    scrollToC();
+    list->ResetScrollPosition();
+    RunFrames(1);
+    object->SetActive(false);
+    RunFrames(3);
+    object->SetActive(true);
+    RunFrames(3);
+    EXPECT_NEAR(view->GetNormalizedPosition().y, 1, 1e-6);
+
+    Log::SetSink(outer);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 } // namespace
