@@ -79,9 +79,11 @@ std::filesystem::path MakeTempFolder() {
     return folder;
 }
 
-ExpectedError::ExpectedError(std::string expected) : text(std::move(expected)) {
+ExpectedError::ExpectedError(std::string expected) : ExpectedError(std::move(expected), true) {}
+
+ExpectedError::ExpectedError(std::string expected, bool logged) : text(std::move(expected)), isLogged(logged) {
     outerSink = Log::SetSink([this](LogLevel level, const std::string& message) {
-        if (level == LogLevel::Error && message.find(text) != std::string::npos)
+        if (isLogged && level == LogLevel::Error && message.find(text) != std::string::npos)
             wasLogged = true;
         else if (outerSink)
             outerSink(level, message);
@@ -90,7 +92,7 @@ ExpectedError::ExpectedError(std::string expected) : text(std::move(expected)) {
 
 ExpectedError::~ExpectedError() {
     Log::SetSink(std::move(outerSink));
-    if (!wasLogged)
+    if (isLogged && !wasLogged)
         ADD_FAILURE() << "Expected an error that contains \"" << text << "\"";
 }
 

@@ -39,11 +39,15 @@ std::filesystem::path MakeTempFolder();
 class ExpectedError {
 public:
     explicit ExpectedError(std::string text);
+    /// For an error that the game writes only in some builds, such as those gated on verbose logging: when
+    /// `isLogged` is false the error is not expected, and one that is logged all the same fails the test.
+    ExpectedError(std::string text, bool isLogged);
     ExpectedError(const ExpectedError&) = delete;
     ~ExpectedError();
 
 private:
     std::string text;
+    bool isLogged = true;
     bool wasLogged = false;
     Log::Sink outerSink;
 };

@@ -7,6 +7,7 @@
 #include "game/factions/diplomacy/TruceHelper.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
+#include "game/util/LogWrapper.h"
 
 namespace gatewake {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(Bounties, BountiesRoundDownToFiveHundredAndARepeatGrowsTheOneItem) {
 
 TEST_F(Bounties, PlacingTakesTheCreditsOnlyWhenTheBountyExists) {
     {
-        const ExpectedError failed("Failed to place bounty");
+        const ExpectedError failed("Failed to place bounty", LogWrapper::LogMsgs());
         BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 0);
     }
     EXPECT_EQ(navy->GetCredits(), 100000);
@@ -78,7 +79,7 @@ TEST_F(Bounties, PlacingTakesTheCreditsOnlyWhenTheBountyExists) {
     navy->SetBountyBoard(nullptr);
     {
         const ExpectedError refused("does not have a bounty board");
-        const ExpectedError failed("Failed to place bounty");
+        const ExpectedError failed("Failed to place bounty", LogWrapper::LogMsgs());
         BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 8000);
     }
     EXPECT_EQ(navy->GetCredits(), 100000);

@@ -26,6 +26,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/LogWrapper.h"
 
 #include <functional>
 #include <memory>
@@ -73,7 +74,8 @@ TEST_F(ObjectiveDefinitionTest, ADuplicateIdKeepsTheFirstOwner) {
     owner->SetEngine(engine.Get());
     const Ref<AIObjective> copy = makeDefinition<WaitObjective>();
     copy->UniqueId = 100005;
-    const ExpectedError duplicate("AIObjective has non-unique id: 100005");
+    // Reported only with verbose logging on; the first owner stays in every build.
+    const ExpectedError duplicate("AIObjective has non-unique id: 100005", LogWrapper::LogMsgs());
     copy->SetEngine(engine.Get());
     EXPECT_EQ(engine->GetAIObjectiveById(100005), owner);
 }

@@ -12,6 +12,7 @@
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/util/LogWrapper.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -140,7 +141,7 @@ TEST_F(MissionGenerators, AFareGrowsWithTheDistanceAndFallsBackToTheBaseWithoutA
         EXPECT_LE(fare, 2 * 4 * 1.75 * (150 + 0.25 * 40000));
     }
     const ExpectedError noRoute("Could not calculate a path");
-    const ExpectedError noDistance("Failed to calculate distance");
+    const ExpectedError noDistance("Failed to calculate distance", LogWrapper::LogMsgs());
     const ExpectedError noFare("Could not determine passenger fare");
     const int fallback = PassengerFareCalculator::CalculateFare(*source, *islandStation, 4, settings);
     EXPECT_GE(fallback, 4 * 1.75 * 150 - 5);

@@ -14,6 +14,7 @@
 #include "game/economy/passengers/PassengerManager.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/util/LogWrapper.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -176,7 +177,7 @@ TEST_F(Missions, AnOfferWhoseStationsHaveNoRouteIsDestroyedAndMakesNoOffer) {
     generator->prepared = offer;
     {
         const ExpectedError noRoute("Could not calculate a path");
-        const ExpectedError noDistance("Failed to calculate distance");
+        const ExpectedError noDistance("Failed to calculate distance", LogWrapper::LogMsgs());
         EXPECT_FALSE(manager->GenerateRandomMissionSpec(*homeStation));
     }
     EXPECT_EQ(manager->GetUnitMissionSpecCount(*homeStation), 0);

@@ -180,7 +180,11 @@ TEST(LogWrapper, DropsMessagesAboveTheVerboseLevel) {
     LogWrapper::Log("now three", nullptr, 3);
     Log::SetSink(outer);
     EXPECT_THAT(written, ElementsAre("level one {0} (Station)", "always", "plain", "now three"));
-    EXPECT_TRUE(LogWrapper::LogMsgs()) << "tests are development builds";
+#ifdef NDEBUG
+    EXPECT_FALSE(LogWrapper::LogMsgs()) << "a release build writes no verbose messages";
+#else
+    EXPECT_TRUE(LogWrapper::LogMsgs()) << "a development build writes its verbose messages";
+#endif
 }
 
 TEST(LogWrapper, StartsEachGameAtLevelOne) {
