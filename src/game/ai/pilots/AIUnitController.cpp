@@ -44,10 +44,6 @@ constexpr float GateArrivalThreshold = 80;
 /// World units of a regrouping navpoint while the group has hostiles.
 constexpr float RegroupUnderThreatArrivalThreshold = 200;
 
-GameSettings& settings() {
-    return *GameController::GetInstance()->gameSettings;
-}
-
 float signOf(float value) {
     return value >= 0 ? 1.0f : -1.0f;
 }
@@ -148,7 +144,8 @@ void AIUnitController::onInit() {
     FindOrCreateControllerProfile();
     const double now = Time::Now();
     nextCombatTargetSearch = now + minTimeBeforeSelectTarget;
-    nextTargetScanTime = now + settings().performanceSettings->AIScanActiveFrequency * Random::Shared().Value();
+    nextTargetScanTime =
+        now + GameController::FindGameSettings()->performanceSettings->AIScanActiveFrequency * Random::Shared().Value();
     if (aiGroup) {
         // Leaving and joining again puts the pilot's unit into the group's books.
         const Ref<AIGroup> group = aiGroup;
@@ -221,7 +218,7 @@ void AIUnitController::UpdateCommon(float elapsedTime) {
         UpdateTurretAutoLoad();
         if (IsInCombat())
             UpdateCombat();
-        if (settings().AICloakingUpdateEnabled)
+        if (GameController::FindGameSettings()->AICloakingUpdateEnabled)
             UpdateCloaking();
     }
     if (docked && combatMode == AIControllerCombatMode::Offensive && Time::Now() > dockCoolDownTime) {
@@ -385,7 +382,8 @@ float AIUnitController::getPreferredThrottle() const {
         return aiGroup->GetPreferredSpeed() / maxSpeed;
     }
     case NavpointType::Avoid:
-        return avoidType == AIAvoidType::Normal ? settings().AIPreferredThrottleWhenAvoiding : 1.0f;
+        return avoidType == AIAvoidType::Normal ? GameController::FindGameSettings()->AIPreferredThrottleWhenAvoiding
+                                                : 1.0f;
     case NavpointType::None:
     default:
         return 1;
@@ -403,7 +401,7 @@ float AIUnitController::Arrive(float maxThrottle, float, float threshold, float 
     const float speed = static_cast<float>(body->GetVelocity().Length());
     if (speed == 0)
         return maxThrottle;
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     const float stoppingDistance = game.AIArrive_StoppingDistMultiplier * speed / body->Drag;
     const float turnFactor = std::pow(cosine, game.AIArrive_TurnThrottlePower);
     if (distance < stoppingDistance)
@@ -508,11 +506,11 @@ void AIUnitController::UpdateTurn(float elapsedTime) {
             const Ref<UnitClass> unitClass = unit->GetUnitClass();
             const float acceleration = unitClass ? unitClass->TurnAcceleration : 0.0f;
             newDesiredTurn = ApplyDesiredBearing(desiredBearing, ship->GetCurrentTurn(), acceleration, 0,
-                                                 settings().ActiveUnitTurnArrivalAggression);
+                                                 GameController::FindGameSettings()->ActiveUnitTurnArrivalAggression);
         }
     }
     if (ship->GetDesiredTurn() != newDesiredTurn) {
-        const float step = settings().AIActivePilotTurnChangeRate * elapsedTime;
+        const float step = GameController::FindGameSettings()->AIActivePilotTurnChangeRate * elapsedTime;
         ship->SetDesiredTurn(Maths::ChangeValue(ship->GetDesiredTurn(), newDesiredTurn, step));
     }
 }

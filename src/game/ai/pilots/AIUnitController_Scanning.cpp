@@ -52,10 +52,6 @@ namespace {
 constexpr float NearestNonHostileRadius = 300;
 constexpr float ProbabilityPenaltyBelow = 0.5f;
 
-GameSettings& settings() {
-    return *GameController::GetInstance()->gameSettings;
-}
-
 } // namespace
 
 const StaticReset AIUnitController::scanningStaticReset{[] { std::vector<AISpecificTarget>().swap(specificTargets); }};
@@ -70,7 +66,7 @@ void AIUnitController::UpdateTargetScan(float elapsedTime) {
     const double now = Time::Now();
     if (now <= nextTargetScanTime)
         return;
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     if (game.debugSettings->AITargetScanEnabled)
         StartScanForTargets();
     const PerformanceSettings& performance = *game.performanceSettings;
@@ -104,7 +100,7 @@ void AIUnitController::ProcessScannedTargets(float elapsedTime) {
     const int remaining = lastScanCount - scanProgressIndex;
     if (remaining < 1)
         return;
-    const float rate = settings().performanceSettings->AIScanProcessedUnitsPerSecond;
+    const float rate = GameController::FindGameSettings()->performanceSettings->AIScanProcessedUnitsPerSecond;
     const int budget = std::min(remaining, static_cast<int>(std::ceil(rate * elapsedTime)));
     const Ref<Faction> faction = GetFaction();
     const Ref<Sector> sector = GetSector();
@@ -160,7 +156,7 @@ void AIUnitController::UpdateCombatTargetting() {
     }
     if (combatTarget)
         nearestNonHostileTargetDistance = GetNearestNonHostileDist();
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     nextCombatTargetSearch = now + Random::Shared().Range(game.AISelectBestCombatTargetMinFrequency,
                                                           game.AISelectBestCombatTargetMaxFrequency);
 }
@@ -171,7 +167,7 @@ void AIUnitController::TakeCombatTarget(const AICombatTargetChoice& best) {
     SetCombatTarget(best.Target.Get());
     if (!combatTarget)
         return;
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     if (const Ref<UnitComponentHolder> holder = GetPilottedUnitComponents()) {
         holder->PreferredTurretTarget = combatTarget;
         holder->PreferredTurretTargetScore = game.AITurretPreferredTargetScore;
@@ -278,7 +274,7 @@ bool AIUnitController::IsUnitInTargettingRange(const Unit& target, float dist) c
 }
 
 float AIUnitController::GetHostileTargetScore(const Unit& target, float dist) const {
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     const double now = Time::Now();
     const Ref<Unit> unit = GetPilottedUnit();
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
@@ -330,7 +326,8 @@ float AIUnitController::GetLowProbabilityScore(const Unit& target) const {
     const float probability = AICombatProbabilityCalculator::GetSimpleGroupProbabilityAgainstRating(*aiGroup, rating);
     if (probability >= ProbabilityPenaltyBelow)
         return 0;
-    return (ProbabilityPenaltyBelow - probability) * 2 * settings().AITargetSearchLowProbabilityNegativeScore;
+    return (ProbabilityPenaltyBelow - probability) * 2 *
+           GameController::FindGameSettings()->AITargetSearchLowProbabilityNegativeScore;
 }
 
 // ---- Target changes ----
@@ -396,7 +393,7 @@ void AIUnitController::LoseCombatTarget() {
     SetCombatTarget(nullptr);
     // Forget also a target whose object is gone, which the setter takes for none already.
     combatTarget = nullptr;
-    const GameSettings& game = settings();
+    const GameSettings& game = *GameController::FindGameSettings();
     float cooldown = game.AILostCombatCombatCoolDownTime;
     if (oldTarget && oldTarget->IsValidAndNotDestroyed() && !oldTarget->IsDocked() && oldTarget->IsCloaked()) {
         cooldown = game.AILostCloakedTargetCoolDownTime;
