@@ -130,7 +130,9 @@ Ref<WorldBase> startWorld(const UniverseOptions& options) {
 }
 
 /// Docks the player's ship at the nearest station with a mission board and keeps it from being destroyed, so that
-/// the run watches the universe rather than ending with the player.
+/// the run watches the universe rather than ending with the player. The run asks again whenever the ship is found
+/// undocked, as when its station is destroyed and casts it out: a pilot would dock elsewhere, and the new station's
+/// board fills as docking fills it.
 void parkPlayer(EngineWQD& engine) {
     const Ref<Unit> ship = engine.GetPlayerUnit();
     if (!ship)
@@ -228,8 +230,11 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         FrameLoop::RunFrame(FrameSeconds);
         frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
         recorder.ReadTransactions();
-        if (frame % FramesPerSample == 0)
+        if (frame % FramesPerSample == 0) {
             recorder.Sample(engine.ScenarioElapsedTime);
+            if (const Ref<Unit> ship = engine.GetPlayerUnit(); ship && !ship->IsDocked())
+                parkPlayer(engine);
+        }
         if (frame % FramesPerHour == 0) {
             hours.push_back({recorder.GetTrades() - tradesBefore, countLiveObjects(), Host::ReadResidentMegabytes()});
             tradesBefore = recorder.GetTrades();
