@@ -283,12 +283,12 @@ void UniverseMapUI::refresh() {
     refreshSelectedItem();
     if (currentItem && std::ranges::find(items, currentItem) == items.end())
         SetCurrentItem(nullptr);
-    determineCurrentPlayerSceneItem();
+    determinesCurrentPlayerSceneItem();
     autoSelectItem();
     CenterOnPlayerScene();
 }
 
-void UniverseMapUI::determineCurrentPlayerSceneItem() {
+void UniverseMapUI::determinesCurrentPlayerSceneItem() {
     const Ref<GamePlayer> player = GetLocalPlayer();
     const Ref<Person> person = player ? player->GetPerson() : nullptr;
     const Ref<gatewake::Sector> sector = person ? person->GetSector() : nullptr;
@@ -389,12 +389,16 @@ void UniverseMapUI::createSceneConnections() {
             if (const Ref<Graphic> line = link->GetComponentInChildren<Graphic>())
                 setConnectionColor(*line, onPath, *from, to);
             const double length = toDiscovered ? (end - start).Length() : SceneConnectionStubLength;
-            const float width = onPath ? WaypointSceneConnectionWidthScale : SceneConnectionWidthScale;
-            setSize(*link, {std::round(length), std::round(width)});
+            setConnectionScale(*link, length, onPath);
             const Vec2 from2{start.x, start.y};
             linkLines.emplace_back(from2, from2 + Vec2(std::cos(angle), std::sin(angle)) * std::round(length));
         }
     }
+}
+
+void UniverseMapUI::setConnectionScale(GameObject& link, double length, bool onPath) const {
+    const double width = onPath ? WaypointSceneConnectionWidthScale : SceneConnectionWidthScale;
+    setSize(link, {std::round(length), std::round(width)});
 }
 
 Color UniverseMapUI::getConnectionColor(float securityLevel) const {

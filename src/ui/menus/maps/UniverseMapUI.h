@@ -123,7 +123,7 @@ private:
     void applyPendingCentre();
 
     void refreshSelectedItem();
-    void determineCurrentPlayerSceneItem();
+    void determinesCurrentPlayerSceneItem();
     void autoSelectItem();
     void populateScenesToRender();
     void updateWorldCenter();
@@ -135,6 +135,8 @@ private:
     void applyItemHolderSize();
     bool showSceneConnectionForGate(const Unit& gate) const;
     void setConnectionColor(Graphic& line, bool onPath, const gatewake::Sector& from, const gatewake::Sector& to);
+    /// Stretches a link to its length and to the width of a link on the waypoint's path or of any other.
+    void setConnectionScale(GameObject& link, double length, bool onPath) const;
     Color getConnectionColor(float securityLevel) const;
     Color getSceneColor(const gatewake::Sector& sector) const;
 
