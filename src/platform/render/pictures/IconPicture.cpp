@@ -21,12 +21,16 @@ constexpr double DefaultStroke = 2;
 constexpr int MaxLayerDepth = 8;
 constexpr double Far = std::numeric_limits<double>::max() / 4;
 
-Vec2 turned(Vec2 point, double degrees) {
-    const double radians = degrees * DegreesToRadians;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
-    return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
-}
+/// A turn by some degrees anticlockwise, its cosine and sine worked out once for every point it turns.
+struct Turn {
+    double cosine;
+    double sine;
+
+    explicit Turn(double degrees)
+        : cosine(std::cos(degrees * DegreesToRadians)), sine(std::sin(degrees * DegreesToRadians)) {}
+
+    Vec2 operator()(Vec2 point) const { return {point.x * cosine - point.y * sine, point.x * sine + point.y * cosine}; }
+};
 
 double segmentDistance(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -77,51 +81,140 @@ std::vector<Vec2> starCorners(const IconPart& part) {
     return corners;
 }
 
-/// A ring's arc with round ends: the distance to the nearest point of the arc's middle line.
-double arcDistance(Vec2 point, double radius, double from, double to) {
-    const double span = to - from;
-    if (span >= 360)
-        return std::abs(point.Length() - radius);
-    const double angle = std::atan2(point.y, point.x) * RadiansToDegrees;
-    const double past = std::fmod(std::fmod(angle - from, 360.0) + 360.0, 360.0);
-    if (past <= span)
-        return std::abs(point.Length() - radius);
-    const Vec2 start = turned({radius, 0}, from);
-    const Vec2 end = turned({radius, 0}, to);
-    return std::min(Distance(point, start), Distance(point, end));
-}
-
-/// The area's own signed distance, before it is stroked.
-double areaDistance(const IconPart& part, Vec2 local) {
-    switch (part.Shape) {
-    case IconPart::Kind::Circle:
-        return local.Length() - part.Radius;
-    case IconPart::Kind::Box:
-        return boxDistance(local, part.Size, part.Corner);
-    case IconPart::Kind::Polygon:
-        return polygonDistance(local, part.Points);
-    case IconPart::Kind::Star:
-        return polygonDistance(local, starCorners(part));
-    case IconPart::Kind::Ring:
-    case IconPart::Kind::Line:
-        break;
-    }
-    return Far;
-}
-
 double strokeOf(const IconPart& part) {
     return part.Width > 0 ? part.Width : DefaultStroke;
 }
 
-double copyDistance(const IconPart& part, Vec2 point) {
-    const Vec2 local = turned(point - part.Position, -part.Rotation);
-    if (part.Shape == IconPart::Kind::Line)
-        return lineDistance(local, part.Points) - strokeOf(part) / 2;
-    if (part.Shape == IconPart::Kind::Ring)
-        return arcDistance(local, part.Radius, part.From, part.To) - strokeOf(part) / 2;
-    const double area = areaDistance(part, local);
-    return part.Width > 0 ? std::abs(area) - part.Width / 2 : area;
+/// How far from its `Position` the part's shape reaches, in icon units, whatever its rotation: a point farther than
+/// this from a copy's middle lies outside that copy by at least the difference.
+double reachOf(const IconPart& part) {
+    const double outline = part.Width > 0 ? part.Width / 2 : 0.0;
+    const auto farthest = [](const std::vector<Vec2>& points) {
+        double length = 0;
+        for (const Vec2 point : points)
+            length = std::max(length, point.Length());
+        return length;
+    };
+    switch (part.Shape) {
+    case IconPart::Kind::Circle:
+        return part.Radius + outline;
+    case IconPart::Kind::Ring:
+        return part.Radius + strokeOf(part) / 2;
+    case IconPart::Kind::Box:
+        return part.Size.Length() / 2 + outline;
+    case IconPart::Kind::Polygon:
+        return farthest(part.Points) + outline;
+    case IconPart::Kind::Star:
+        return std::max(part.Radius, part.InnerRadius) + outline;
+    case IconPart::Kind::Line:
+        return farthest(part.Points) + strokeOf(part) / 2;
+    }
+    return Far;
 }
+
+/// A part's shape with what its distances need that is the same for every point: the turn that undoes its rotation,
+/// a star's corners and the ends of a ring's arc.
+class PartShape {
+public:
+    explicit PartShape(const IconPart& part)
+        : part(part), unturn(-part.Rotation), arcStart(Turn(part.From)({part.Radius, 0})),
+          arcEnd(Turn(part.To)({part.Radius, 0})) {
+        if (part.Shape == IconPart::Kind::Star)
+            corners = starCorners(part);
+    }
+
+    const IconPart& GetPart() const { return part; }
+
+    /// Below 0 inside any copy of the part.
+    double DistanceOutside(Vec2 point) const {
+        double nearest = Far;
+        for (int copy = 0; copy < part.Count; ++copy) {
+            const Vec2 shifted = point - part.Step * copy;
+            nearest = std::min(nearest, copyDistance(shifted));
+            if (part.IsMirrored)
+                nearest = std::min(nearest, copyDistance({IconSide - shifted.x, shifted.y}));
+        }
+        return nearest;
+    }
+
+private:
+    double copyDistance(Vec2 point) const {
+        const Vec2 local = unturn(point - part.Position);
+        if (part.Shape == IconPart::Kind::Line)
+            return lineDistance(local, part.Points) - strokeOf(part) / 2;
+        if (part.Shape == IconPart::Kind::Ring)
+            return arcDistance(local) - strokeOf(part) / 2;
+        const double area = areaDistance(local);
+        return part.Width > 0 ? std::abs(area) - part.Width / 2 : area;
+    }
+
+    /// A ring's arc with round ends: the distance to the nearest point of the arc's middle line.
+    double arcDistance(Vec2 point) const {
+        const double span = part.To - part.From;
+        if (span >= 360)
+            return std::abs(point.Length() - part.Radius);
+        const double angle = std::atan2(point.y, point.x) * RadiansToDegrees;
+        const double past = std::fmod(std::fmod(angle - part.From, 360.0) + 360.0, 360.0);
+        if (past <= span)
+            return std::abs(point.Length() - part.Radius);
+        return std::min(Distance(point, arcStart), Distance(point, arcEnd));
+    }
+
+    /// The area's own signed distance, before it is stroked.
+    double areaDistance(Vec2 local) const {
+        switch (part.Shape) {
+        case IconPart::Kind::Circle:
+            return local.Length() - part.Radius;
+        case IconPart::Kind::Box:
+            return boxDistance(local, part.Size, part.Corner);
+        case IconPart::Kind::Polygon:
+            return polygonDistance(local, part.Points);
+        case IconPart::Kind::Star:
+            return polygonDistance(local, corners);
+        case IconPart::Kind::Ring:
+        case IconPart::Kind::Line:
+            break;
+        }
+        return Far;
+    }
+
+    const IconPart& part;
+    Turn unturn;
+    Vec2 arcStart;
+    Vec2 arcEnd;
+    std::vector<Vec2> corners;
+};
+
+/// A part as it is painted: its shape, and the box in icon units outside which it leaves every pixel as it is, which
+/// holds its copies and their mirror images, each with its reach and a margin.
+class PaintedPart : public PartShape {
+public:
+    PaintedPart(const IconPart& part, double margin) : PartShape(part), low(Far, Far), high(-Far, -Far) {
+        const double reach = reachOf(part) + margin;
+        for (int copy = 0; copy < part.Count; ++copy) {
+            const Vec2 middle = part.Position + part.Step * copy;
+            include(middle, reach);
+            if (part.IsMirrored)
+                include({IconSide - middle.x, middle.y}, reach);
+        }
+    }
+
+    /// The distance outside, or `Far` outside the box, where either paints nothing.
+    double DistanceOutside(Vec2 point) const {
+        if (point.x < low.x || point.x > high.x || point.y < low.y || point.y > high.y)
+            return Far;
+        return PartShape::DistanceOutside(point);
+    }
+
+private:
+    void include(Vec2 middle, double reach) {
+        low = {std::min(low.x, middle.x - reach), std::min(low.y, middle.y - reach)};
+        high = {std::max(high.x, middle.x + reach), std::max(high.y, middle.y + reach)};
+    }
+
+    Vec2 low;
+    Vec2 high;
+};
 
 /// Share of a pixel covered by a shape whose edge lies that many pixels outside its middle.
 float coverage(double pixelsOutside) {
@@ -173,14 +266,7 @@ void IconPart::Describe(Fields& fields) {
 }
 
 double IconPart::DistanceOutside(Vec2 point) const {
-    double nearest = Far;
-    for (int copy = 0; copy < Count; ++copy) {
-        const Vec2 shifted = point - Step * copy;
-        nearest = std::min(nearest, copyDistance(*this, shifted));
-        if (IsMirrored)
-            nearest = std::min(nearest, copyDistance(*this, {IconSide - shifted.x, shifted.y}));
-    }
-    return nearest;
+    return PartShape(*this).DistanceOutside(point);
 }
 
 Color IconPart::ColourAt(Vec2 point) const {
@@ -227,16 +313,21 @@ void IconPicture::collectParts(std::vector<const IconPart*>& parts, int depth) c
 void IconPicture::Paint(Texture& texture, int side) const {
     side = std::max(side, 1);
     texture.Resize(side, side);
-    const std::vector<const IconPart*> parts = CollectParts();
     const double unitsPerPixel = IconSide / side;
     const bool hasHalo = Halo.a > 0 && HaloWidth > 0;
+    // A pixel half a pixel or more outside a shape, and past the halo's width, is untouched by it; a unit more keeps
+    // rounding from telling the two apart.
+    const double margin = (hasHalo ? HaloWidth : 0.0) + unitsPerPixel / 2 + 1;
+    std::vector<PaintedPart> parts;
+    for (const IconPart* part : CollectParts())
+        parts.emplace_back(*part, margin);
     std::vector<double> distances(parts.size());
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Vec2 point((x + 0.5) * unitsPerPixel, (y + 0.5) * unitsPerPixel);
             double nearest = Far;
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                distances[i] = parts[i]->DistanceOutside(point);
+                distances[i] = parts[i].DistanceOutside(point);
                 nearest = std::min(nearest, distances[i]);
             }
             Color colour = Background;
@@ -246,7 +337,7 @@ void IconPicture::Paint(Texture& texture, int side) const {
                 const float covered = coverage(distances[i] / unitsPerPixel);
                 if (covered <= 0)
                     continue;
-                const Color shade = parts[i]->ColourAt(point);
+                const Color shade = parts[i].GetPart().ColourAt(point);
                 colour = over(colour, shade.WithAlpha(shade.a * covered));
             }
             texture.SetPixel(x, y, colour);
