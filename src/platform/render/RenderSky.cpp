@@ -26,6 +26,8 @@ constexpr float StarFaintness = 5;
 constexpr float StarReferenceHeight = 720;
 /// Cube maps kept at once besides those of skies prepared, of about 10 MB each: the sky shown.
 constexpr int MaxBakedSkies = 1;
+/// Skies prepared and not yet shown that keep their cube maps: the one behind the gate the player is passing.
+constexpr int MaxPreparedSkies = 1;
 
 struct Star {
     float direction[3];
@@ -131,7 +133,7 @@ void uploadStars(const Sky& sky, Sky::Native& native) {
     native.starCount = static_cast<int>(stars.size());
 }
 
-/// Skies asked for by `Prepare`, baked in turn.
+/// Skies asked for by `Prepare`, baked in turn, the latest at the back. Each keeps its bake until it is shown.
 std::vector<Ref<Sky>> prepared;
 /// Skies whose cube maps are kept, the one used last at the back.
 std::vector<Ref<Sky>> baked;
@@ -154,10 +156,11 @@ void forgetOldBakes() {
 
 void markUsed(Sky& sky) {
     const Ref<Sky> used(&sky);
-    if (!baked.empty() && baked.back() == used)
-        return;
-    std::erase(baked, used);
-    baked.push_back(used);
+    if (baked.empty() || baked.back() != used) {
+        std::erase(baked, used);
+        baked.push_back(used);
+    }
+    // Also when it was the latest already: the sky it took over from was kept while it was prepared, and goes now.
     forgetOldBakes();
 }
 
@@ -185,23 +188,28 @@ const StaticReset reset{[] { ForgetSkies(); }};
 } // namespace
 
 void BakeSkyIfChanged(Sky& sky) {
+    // Shown, a prepared sky is kept as the one shown.
+    std::erase(prepared, Ref<Sky>(&sky));
     while (bakeNextFace(sky)) {
     }
     markUsed(sky);
 }
 
 void BakePreparedSkyFace() {
-    std::erase_if(prepared,
-                  [](const Ref<Sky>& sky) { return !sky || (sky->GetNative() && sky->GetNative()->IsBaked(*sky)); });
-    if (prepared.empty())
-        return;
-    bakeNextFace(*prepared.front());
+    std::erase_if(prepared, [](const Ref<Sky>& sky) { return !sky; });
+    for (const Ref<Sky>& sky : prepared)
+        if (bakeNextFace(*sky))
+            return;
 }
 
 void PrepareSky(Sky& sky) {
     const Ref<Sky> wanted(&sky);
-    if (std::ranges::find(prepared, wanted) == prepared.end())
-        prepared.push_back(wanted);
+    if (std::ranges::find(prepared, wanted) != prepared.end())
+        return;
+    prepared.push_back(wanted);
+    // A sky prepared long ago and never shown lets its cube map go.
+    if (std::ssize(prepared) > MaxPreparedSkies)
+        prepared.erase(prepared.begin());
 }
 
 void ForgetSkies() {

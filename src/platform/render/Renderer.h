@@ -26,7 +26,8 @@ public:
     /// Draws the frame into the default framebuffer, of that size in pixels.
     static void Render(int width, int height);
     /// Bakes a sky that is about to be shown, a face of it in each frame drawn from now on, so that the frame that
-    /// first shows it costs no more than another. What is left undone when it is shown is baked then.
+    /// first shows it costs no more than another, and keeps the bake until then. What is left undone when it is shown
+    /// is baked then.
     static void Prepare(Sky& sky);
     /// Waits until the device has drawn everything asked of it, so that a frame's time can be measured: the calls
     /// alone only queue the work.

@@ -146,14 +146,27 @@ TEST_F(RenderTest, OnlyTheSkyShownAndThosePreparedKeepTheirBakesAndAForgottenOne
     EXPECT_EQ(skies[0]->GetNative()->cubeMap, 0u) << "a sky left lets its cube map go";
     EXPECT_EQ(skies[1]->GetNative()->cubeMap, 0u);
     EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
-    // One prepared keeps its bake beside the one shown.
+    // One prepared keeps its bake beside the one shown for as long as the wormhole takes, until it is shown itself;
+    // then the sky left behind lets its cube map go.
     Renderer::Prepare(*skies[0]);
-    for (int face = 0; face < Sky::Native::FaceCount; ++face)
+    for (int frame = 0; frame < Sky::Native::FaceCount * 3; ++frame)
         Draw();
-    EXPECT_NE(skies[0]->GetNative()->cubeMap, 0u);
+    const unsigned prepared = skies[0]->GetNative()->cubeMap;
+    EXPECT_NE(prepared, 0u);
+    EXPECT_TRUE(skies[0]->GetNative()->IsBaked(*skies[0]));
     EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
     Environment::SetSky(skies[0]);
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
+    EXPECT_EQ(skies[0]->GetNative()->cubeMap, prepared);
+    EXPECT_EQ(skies[2]->GetNative()->cubeMap, 0u);
+    // A sky prepared and never shown lets its cube map go once another is prepared after it.
+    Renderer::Prepare(*skies[1]);
+    for (int frame = 0; frame < Sky::Native::FaceCount; ++frame)
+        Draw();
+    Renderer::Prepare(*skies[2]);
+    Draw();
+    EXPECT_EQ(skies[1]->GetNative()->cubeMap, 0u);
+    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
 }
 
 } // namespace gatewake

@@ -1,11 +1,13 @@
 #include "game/engine/core/EngineTestWorld.h"
 
+#include "game/combat/active/ActiveSectorData.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/WormholeAnimator.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
@@ -144,6 +146,18 @@ TEST_F(EngineJumpGatesTest, JumpCountsAreSymmetricAndZeroWithinASector) {
     EXPECT_EQ(engine->GetSceneJumpCount(*beta, *alpha), 1);
     const Ref<Sector> island = makeSector("Island", 3);
     EXPECT_EQ(engine->GetSceneJumpCount(*island, *alpha), -1);
+}
+
+// The sky of the sector behind a gate is baked while the wormhole plays, from the scene that the sector names.
+TEST(EngineJumpGatesContent, EverySectorsSceneIsFoundWithTheSkyToBake) {
+    MountContent();
+    const std::vector<Ref<Sector>> sectors = Resources::LoadAll<Sector>("Prefabs/WorldData/WorldScenes");
+    ASSERT_GE(sectors.size(), 6u);
+    for (const Ref<Sector>& sector : sectors) {
+        const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(sector->ActiveSceneResourceName);
+        ASSERT_TRUE(scene) << sector->Name;
+        EXPECT_TRUE(scene->SkyMaterial) << sector->Name;
+    }
 }
 
 } // namespace
