@@ -89,6 +89,8 @@ struct RenderDevice {
 
     RenderTarget scene;
     std::array<RenderTarget, 5> bloom;
+    /// Signalled once the frame drawn last is done: a `GLsync`.
+    void* lastFrameDone = nullptr;
 
     /// Instance data of the frame: a model matrix and a tint, 20 floats each.
     std::vector<float> instances;
@@ -98,7 +100,7 @@ RenderDevice& GetDevice();
 
 // The steps of a frame, each in its own source file.
 void BakeSkyIfChanged(Sky& sky);
-/// Bakes one face of the first sky that `Renderer::Prepare` asked for.
+/// Bakes one face of the first sky that `Renderer::Prepare` asked for and that is not yet baked.
 void BakePreparedSkyFace();
 void PrepareSky(Sky& sky);
 /// Drops the lists of prepared and baked skies, as the renderer closes.

@@ -614,12 +614,25 @@ void drawScreenBatches(int width, int height) {
             DrawFlatBatch(*batch, transform.m, false);
 }
 
+/// A software renderer takes what it is asked to draw into a queue that has no bound, and holds the memory of every
+/// frame in it: before a frame is sent, the one before it is finished, so that one frame at most is drawn while the
+/// game runs the next.
+void waitForLastFrame(RenderDevice& device) {
+    if (!device.lastFrameDone)
+        return;
+    const auto done = static_cast<GLsync>(device.lastFrameDone);
+    glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(done);
+    device.lastFrameDone = nullptr;
+}
+
 } // namespace
 
 void Renderer::Render(int width, int height) {
     RenderDevice& device = GetDevice();
     if (!device.isOpen || width <= 0 || height <= 0)
         return;
+    waitForLastFrame(device);
     ++device.framesDrawn;
     if (const Ref<Sky> sky = Environment::GetSky())
         BakeSkyIfChanged(*sky);
@@ -650,6 +663,7 @@ void Renderer::Render(int width, int height) {
     bindScreen(0, width, height);
     drawScreenBatches(width, height);
     glBindVertexArray(0);
+    device.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 } // namespace gatewake

@@ -232,6 +232,7 @@ void Renderer::Close() {
         return;
     ForgetSkies();
     GpuData::ReleaseAll();
+    glDeleteSync(static_cast<GLsync>(device.lastFrameDone));
     ReleaseTarget(device.scene);
     for (RenderTarget& target : device.bloom)
         ReleaseTarget(target);
