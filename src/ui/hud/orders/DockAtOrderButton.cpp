@@ -121,9 +121,10 @@ std::vector<Ref<Unit>> DockAtOrderButton::GetLiveDockAtTargets() const {
     if (!ordered)
         return live;
     refreshWhenStale();
-    // Units destroyed since the list was made are left out.
+    // Units destroyed since the list was made are left out, and so is a station still being built, whose dock order
+    // would end before it began; it is offered once it is finished.
     for (const Ref<Unit>& unit : dockAtTargets)
-        if (isOtherLiveUnit(unit.Get(), *ordered))
+        if (isOtherLiveUnit(unit.Get(), *ordered) && unit->IsDockable())
             live.push_back(unit);
     return live;
 }

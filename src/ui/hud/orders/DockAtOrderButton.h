@@ -32,7 +32,7 @@ public:
     bool CanDockAtUnit(const Unit& unit) const;
     /// A pick docks there when the order can still be given.
     void DockAtConfirmed(UnitPickerScreen& sender, bool result, const std::shared_ptr<UnitPickerItem>& item);
-    /// The cached targets that are still live.
+    /// The cached targets that can be docked at now: live, and not a station under construction.
     std::vector<Ref<Unit>> GetLiveDockAtTargets() const;
 
 private:

@@ -8,6 +8,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "platform/core/Log.h"
@@ -116,6 +117,25 @@ TEST_F(OrderButtons_, TheDockListTakesInStationsDiscoveredAfterItWasMade) {
     discovery->DiscoverUnit(station.Get(), true);
     EXPECT_TRUE(offered());
     faction->SetDiscovery(known.Get());
+}
+
+// A station being built has a hangar but takes no ship: a dock order at it would end before it began, so picking it
+// would leave the ship idle without a word. It is offered once it is finished.
+TEST_F(OrderButtons_, AStationIsOfferedToDockAtOnlyOnceItIsBuilt) {
+    engine->GetLocalFaction()->GetDiscovery()->DiscoverUnit(station.Get(), true);
+    const Ref<DockAtOrderButton> dockAt = make("DockAtOrderButton").As<DockAtOrderButton>();
+    ASSERT_TRUE(dockAt);
+    const auto offered = [&] {
+        const std::vector<Ref<Unit>> targets = dockAt->GetLiveDockAtTargets();
+        return std::find(targets.begin(), targets.end(), station) != targets.end();
+    };
+    ASSERT_TRUE(offered());
+
+    station->GetComponents()->StartConstruction();
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(dockAt->ShouldBeInteractable()) << "the station was the only dock";
+    station->GetComponents()->CompleteConstruction();
+    EXPECT_TRUE(offered());
 }
 
 // Each economy order gives the ship the running objective that carries it out, without an error on the way.
