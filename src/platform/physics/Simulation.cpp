@@ -156,8 +156,19 @@ struct PairKeyHash {
     std::size_t operator()(const PairKey& key) const { return std::hash<std::uint64_t>()(key.low * 31 + key.high); }
 };
 
+/// Contact manifolds and collision algorithms that Bullet keeps room for at once, of about a kilobyte each; past
+/// these it takes more from the heap. Only the active sector is simulated, where pairs in touch are few.
+constexpr int PooledContacts = 256;
+
+btDefaultCollisionConstructionInfo makePools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PooledContacts;
+    return info;
+}
+
 struct World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{makePools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
