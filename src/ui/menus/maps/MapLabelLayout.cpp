@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace gatewake {
 
@@ -55,24 +56,32 @@ void MapLabelLayout::AddLine(Vec2 from, Vec2 to, double width) {
 }
 
 double MapLabelLayout::Cost(const Box& box) const {
-    double cost = 0;
+    double cost = NamesCovered(box);
     for (const Box& mark : marks)
         cost += sharedArea(box, mark);
-    for (const Box& name : names)
-        cost += sharedArea(box, name);
     for (const Line& line : lines)
         cost += lengthInside(line.from, line.to, box, line.width / 2) * box.size.y;
     return cost;
 }
 
+double MapLabelLayout::NamesCovered(const Box& box) const {
+    double area = 0;
+    for (const Box& name : names)
+        area += sharedArea(box, name);
+    return area;
+}
+
 Vec2 MapLabelLayout::Place(Vec2 anchor, Vec2 size, std::span<const Vec2> offsets) {
     Vec2 best;
-    double bestCost = std::numeric_limits<double>::infinity();
+    std::pair bestCover{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     for (const Vec2 offset : offsets) {
-        const double cost = Cost({anchor + offset, size});
-        if (cost < bestCost) {
+        const Box box{anchor + offset, size};
+        // A name over a name leaves both unread, where a line or a mark under a name only crowds it: the names come
+        // first.
+        const std::pair cover{NamesCovered(box), Cost(box)};
+        if (cover < bestCover) {
             best = offset;
-            bestCost = cost;
+            bestCover = cover;
         }
     }
     names.push_back({anchor + best, size});

@@ -27,7 +27,7 @@ struct LayoutCase {
     Vec2 expected;
 };
 
-TEST(MapLabelLayout, ANameTakesTheFirstPlaceThatNothingCoversAndTheLeastCoveredWhenAllAre) {
+TEST(MapLabelLayout, ANameTakesTheFirstPlaceThatNothingCoversElseTheLeastCoveredOfThoseThatNoNameCovers) {
     const std::vector<LayoutCase> cases{
         {"nothing near: the first place", {}, {}, {}, Places[0]},
         {"a link straight down from the mark: beside it", {}, {{{0, 0}, {0, -200}}}, {}, Places[1]},
@@ -35,6 +35,18 @@ TEST(MapLabelLayout, ANameTakesTheFirstPlaceThatNothingCoversAndTheLeastCoveredW
         {"a neighbour's mark under it: beside it", {{{0, -34}, {28, 28}}}, {}, {}, Places[1]},
         {"a name already placed at a neighbour just below: not on top of it", {}, {}, {{10, -6}}, Places[1]},
         {"a neighbour's name far off: the first place", {}, {}, {{400, 0}}, Places[0]},
+        // Under the mark a neighbour's name would be half covered; every other place is crossed by two links, which
+        // together cover more, but leave the name readable.
+        {"a name under it or links beside and above: across the links",
+         {},
+         {{{40, -15}, {40, 100}},
+          {{60, -15}, {60, 100}},
+          {{-40, -15}, {-40, 100}},
+          {{-60, -15}, {-60, 100}},
+          {{-10, 15}, {-10, 100}},
+          {{10, 15}, {10, 100}}},
+         {{30, 0}},
+         Places[1]},
         // Every place is crossed once, the first by a longer stretch than the others: the least covered, and of two
         // equal ones the earlier.
         {"all covered: the least, the earlier of equals",
