@@ -23,4 +23,9 @@ struct PlanetView {
 /// rings over them. Call after the sky, so that the glow of the air lies on it.
 void DrawPlanets(const PlanetView& view);
 
+/// The programs and states that planets draw with, one a step: the body of each surface, the air and the ring.
+constexpr int PlanetWarmUpSteps = 6;
+/// Readies one of them for the first planet to come into view, drawing nothing into the framebuffer that is bound.
+void WarmUpPlanets(int step);
+
 } // namespace gatewake

@@ -91,6 +91,8 @@ struct RenderDevice {
     std::array<RenderTarget, 5> bloom;
     /// Signalled once the frame drawn last is done: a `GLsync`.
     void* lastFrameDone = nullptr;
+    /// How many of the programs and states that a scene may need later have been readied since the renderer opened.
+    int warmUpSteps = 0;
 
     /// Instance data of the frame: a model matrix and a tint, 20 floats each.
     std::vector<float> instances;

@@ -17,6 +17,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <span>
+
 namespace gatewake {
 
 namespace {
@@ -318,7 +321,9 @@ void setSceneUniforms(const ShaderProgram& program, const View& view, const Scen
 
 void setBlend(Blend blend) {
     if (blend == Blend::Opaque) {
+        // Blending is off, yet a software device builds its code anew for whatever blend was left set.
         glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
         glDepthMask(GL_TRUE);
         return;
     }
@@ -483,6 +488,26 @@ void drawTransparent(std::vector<TransparentDraw>& draws, const View& view) {
     }
 }
 
+/// Adds the flares' glows, which nothing in the scene hides.
+void drawFlareQuads(std::span<const DynamicGeometry::Vertex> vertices, std::span<const std::uint32_t> indices,
+                    const View& view) {
+    const ShaderProgram& program = GetDevice().effect;
+    glUseProgram(program.id);
+    glUniform4f(program.Uniform("uColor"), 1, 1, 1, 1);
+    glUniform3f(program.Uniform("uEmission"), 0, 0, 0);
+    glUniform1i(program.Uniform("uBlend"), AdditiveBlend);
+    glUniform1f(program.Uniform("uCutoff"), 0);
+    glUniform4f(program.Uniform("uTextureTransform"), 1, 1, 0, 0);
+    glUniform4f(program.Uniform("uFog"), 0, 0, 0, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, GetDevice().glowTexture);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    setBlend(Blend::Additive);
+    drawStream(vertices, indices, view.position, view);
+    glEnable(GL_DEPTH_TEST);
+}
+
 /// Each flare is a glow laid just in front of the camera, so that nothing in the scene cuts it.
 void drawLensFlares(const View& view) {
     std::vector<DynamicGeometry::Vertex> vertices;
@@ -513,23 +538,69 @@ void drawLensFlares(const View& view) {
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    if (vertices.empty())
+    if (!vertices.empty())
+        drawFlareQuads(vertices, indices, view);
+}
+
+/// How an effect's picture is sampled: as the effects' own pictures are, repeated along a beam, or with no picture.
+enum class EffectSampling { Clamped, Repeated, Plain };
+constexpr int EffectSamplings = 3;
+constexpr std::array EffectBlends{Blend::Alpha, Blend::Additive};
+/// Each blend with each way of sampling, then the flares.
+constexpr int EffectWarmUpSteps = static_cast<int>(EffectBlends.size()) * EffectSamplings + 1;
+
+/// Draws with the effects' program in one of its states: one corner three times over, which shows nothing.
+void warmUpEffect(int step) {
+    const DynamicGeometry::Vertex corners[3] = {};
+    const std::uint32_t triangle[3] = {0, 0, 0};
+    const View view{};
+    if (step == EffectWarmUpSteps - 1) {
+        drawFlareQuads(corners, triangle, view);
         return;
-    const ShaderProgram& program = GetDevice().effect;
-    glUseProgram(program.id);
-    glUniform4f(program.Uniform("uColor"), 1, 1, 1, 1);
-    glUniform3f(program.Uniform("uEmission"), 0, 0, 0);
-    glUniform1i(program.Uniform("uBlend"), AdditiveBlend);
-    glUniform1f(program.Uniform("uCutoff"), 0);
-    glUniform4f(program.Uniform("uTextureTransform"), 1, 1, 0, 0);
-    glUniform4f(program.Uniform("uFog"), 0, 0, 0, 0);
+    }
+    RenderDevice& device = GetDevice();
+    const auto sampling = static_cast<EffectSampling>(step % EffectSamplings);
+    glUseProgram(device.effect.id);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, GetDevice().glowTexture);
+    glBindTexture(GL_TEXTURE_2D, sampling == EffectSampling::Plain ? device.whiteTexture : device.glowTexture);
+    unsigned sampler = 0;
+    if (sampling == EffectSampling::Repeated) {
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glBindSampler(0, sampler);
+    }
     glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    setBlend(Blend::Additive);
-    drawStream(vertices, indices, view.position, view);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    setBlend(EffectBlends[static_cast<std::size_t>(step / EffectSamplings)]);
+    drawStream(corners, triangle, Vec3(), view);
+    glBindSampler(0, 0);
+    glDeleteSamplers(1, &sampler);
+}
+
+/// Readies, one a frame from the renderer's opening, the programs and states that a scene may first draw with long
+/// after loading. A software device builds its code for each the first time it draws with it, which can take a tenth
+/// of a second: without this, on the frame that a planet first comes into view or the first flare shows. Drawn into
+/// the frame's framebuffer before it is cleared, through a scissor of one pixel.
+void warmUpNext(RenderDevice& device) {
+    const int step = device.warmUpSteps;
+    if (step >= EffectWarmUpSteps + PlanetWarmUpSteps)
+        return;
+    ++device.warmUpSteps;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    if (step < EffectWarmUpSteps)
+        warmUpEffect(step);
+    else
+        WarmUpPlanets(step - EffectWarmUpSteps);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
 }
 
 void clearView(const Camera& camera) {
@@ -645,6 +716,7 @@ void Renderer::Render(int width, int height) {
         screen = device.scene.multisampled ? device.scene.multisampled : device.scene.framebuffer;
     }
     bindScreen(screen, width, height);
+    warmUpNext(device);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Ref<Camera>& camera : Camera::GetAllInOrder()) {

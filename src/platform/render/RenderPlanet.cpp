@@ -253,6 +253,7 @@ void main() {
 )";
 
 constexpr int SurfaceCount = 4;
+static_assert(PlanetWarmUpSteps == SurfaceCount + 2, "a body for each surface, the air and the ring");
 
 struct PlanetPrograms : GpuData {
     /// One for each `PlanetSurface`, made when first drawn, and one for the glow of the air.
@@ -428,29 +429,66 @@ void drawRing(const PlacedPlanet& placed, const PlanetView& view) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
+/// The three passes of a planet: its body with depth, then the glow of its air and its ring blended over it.
+enum class PlanetPass { Body, Air, Ring };
+
+void beginPlanets() {
+    glBindVertexArray(GetDevice().emptyArray);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void usePass(PlanetPass pass) {
+    if (pass == PlanetPass::Body) {
+        // Blending is off, yet a software device builds its code anew for whatever blend was left set: this one is
+        // the same wherever a body is drawn.
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (pass == PlanetPass::Air)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 } // namespace
 
 void DrawPlanets(const PlanetView& view) {
     const std::vector<PlacedPlanet> planets = gatherPlanets(view);
     if (planets.empty() || !view.lighting)
         return;
-    glBindVertexArray(GetDevice().emptyArray);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    beginPlanets();
     for (const PlacedPlanet& placed : planets) {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        usePass(PlanetPass::Body);
         drawPlanetPass(placed, view, false);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        glBlendFunc(GL_ONE, GL_ONE);
+        usePass(PlanetPass::Air);
         drawPlanetPass(placed, view, true);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        usePass(PlanetPass::Ring);
         drawRing(placed, view);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void WarmUpPlanets(int step) {
+    if (step < 0 || step >= PlanetWarmUpSteps)
+        return;
+    beginPlanets();
+    // Each surface's body, then the air and the ring that all planets share. The uniforms are left as they are: what
+    // the device makes ahead depends only on the program and the state, and nothing is drawn.
+    const bool isBody = step < SurfaceCount;
+    const PlanetPass pass = isBody ? PlanetPass::Body : step == SurfaceCount ? PlanetPass::Air : PlanetPass::Ring;
+    usePass(pass);
+    const ShaderProgram& program = pass == PlanetPass::Body  ? planetProgram(static_cast<PlanetSurface>(step), false)
+                                   : pass == PlanetPass::Air ? preparePrograms().halo
+                                                             : preparePrograms().ring;
+    glUseProgram(program.id);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 } // namespace gatewake
