@@ -49,6 +49,14 @@ double fitDistance(const ModelMeasure& measure, ModelPicture::View view, double 
     return std::max(measure.bounds.radius, 0.5) / std::sin(std::atan(tangent * std::min(aspect, 1.0)));
 }
 
+/// The layers of the object and all below it.
+LayerMask layersOf(const GameObject& object) {
+    LayerMask mask = LayerMask::Of(object.GetLayer());
+    for (const Ref<GameObject>& child : object.GetChildren())
+        mask = mask | layersOf(*child);
+    return mask;
+}
+
 /// Switches the stage's camera and model off once the picture is taken; the texture keeps what was drawn last.
 class StillPicture : public Component {
 public:
@@ -100,7 +108,7 @@ Ref<Texture> ModelPicture::Make(const Ref<GameObject>& model, View view, int wid
     Scenes::KeepAcrossLoads(*stage);
     const Vec3 place(StageDistance + StageSpacing * stagesMade++, 0, StageDistance);
     stage->GetTransform().SetPosition(place);
-    Instantiate(model, stage);
+    const Ref<GameObject> copy = Instantiate(model, stage);
 
     const Ref<Texture> texture = stage->AddComponent<Texture>();
     texture->Resize(width, height);
@@ -113,6 +121,9 @@ Ref<Texture> ModelPicture::Make(const Ref<GameObject>& model, View view, int wid
     camera->TargetTexture = texture;
     camera->clearFlags = ClearFlags::Color;
     camera->Background = Color::Clear;
+    // The model alone: the far clip leaves out what stands in the sectors, but planets and flares are drawn at any
+    // distance.
+    camera->CullingMask = layersOf(*copy);
     camera->FieldOfView = static_cast<float>(HalfFieldOfView * 2);
     camera->NearClip = static_cast<float>(std::max(0.1, distance - measure.bounds.radius * 2));
     camera->FarClip = static_cast<float>(distance + measure.bounds.radius * 3);
