@@ -100,6 +100,11 @@ struct RenderDevice {
 
 RenderDevice& GetDevice();
 
+enum class Blend;
+/// Sets blending and depth writes for a blend. An opaque draw leaves the same blend function behind wherever it is
+/// made: blending is off, yet a software device builds its code anew for whatever blend was left set.
+void SetBlend(Blend blend);
+
 // The steps of a frame, each in its own source file.
 void BakeSkyIfChanged(Sky& sky);
 /// Bakes one face of the first sky that `Renderer::Prepare` asked for and that is not yet baked.

@@ -319,22 +319,6 @@ void setSceneUniforms(const ShaderProgram& program, const View& view, const Scen
     glUniform3fv(program.Uniform("uPointColors"), RenderDevice::MaxPointLights, lighting.pointColors.data());
 }
 
-void setBlend(Blend blend) {
-    if (blend == Blend::Opaque) {
-        // Blending is off, yet a software device builds its code anew for whatever blend was left set.
-        glDisable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ZERO);
-        glDepthMask(GL_TRUE);
-        return;
-    }
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (blend == Blend::Additive)
-        glBlendFunc(GL_ONE, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
 /// Sets what a material decides, and returns the program it uses.
 const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
     RenderDevice& device = GetDevice();
@@ -365,7 +349,7 @@ const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    setBlend(material.blend);
+    SetBlend(material.blend);
     return program;
 }
 
@@ -503,7 +487,7 @@ void drawFlareQuads(std::span<const DynamicGeometry::Vertex> vertices, std::span
     glBindTexture(GL_TEXTURE_2D, GetDevice().glowTexture);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    setBlend(Blend::Additive);
+    SetBlend(Blend::Additive);
     drawStream(vertices, indices, view.position, view);
     glEnable(GL_DEPTH_TEST);
 }
@@ -575,7 +559,7 @@ void warmUpEffect(int step) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    setBlend(EffectBlends[static_cast<std::size_t>(step / EffectSamplings)]);
+    SetBlend(EffectBlends[static_cast<std::size_t>(step / EffectSamplings)]);
     drawStream(corners, triangle, Vec3(), view);
     glBindSampler(0, 0);
     glDeleteSamplers(1, &sampler);
@@ -698,6 +682,21 @@ void waitForLastFrame(RenderDevice& device) {
 }
 
 } // namespace
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) {
+        glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ZERO);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (blend == Blend::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 void Renderer::Render(int width, int height) {
     RenderDevice& device = GetDevice();

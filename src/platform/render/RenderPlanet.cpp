@@ -1,5 +1,6 @@
 #include "platform/core/StaticReset.h"
 #include "platform/render/GpuData.h"
+#include "platform/render/Material.h"
 #include "platform/render/Planet.h"
 #include "platform/render/PlanetDraw.h"
 #include "platform/render/RenderDevice.h"
@@ -432,28 +433,15 @@ void drawRing(const PlacedPlanet& placed, const PlanetView& view) {
 /// The three passes of a planet: its body with depth, then the glow of its air and its ring blended over it.
 enum class PlanetPass { Body, Air, Ring };
 
+void usePass(PlanetPass pass) {
+    SetBlend(pass == PlanetPass::Body ? Blend::Opaque : pass == PlanetPass::Air ? Blend::Additive : Blend::Alpha);
+}
+
 void beginPlanets() {
     glBindVertexArray(GetDevice().emptyArray);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-}
-
-void usePass(PlanetPass pass) {
-    if (pass == PlanetPass::Body) {
-        // Blending is off, yet a software device builds its code anew for whatever blend was left set: this one is
-        // the same wherever a body is drawn.
-        glDisable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ZERO);
-        glDepthMask(GL_TRUE);
-        return;
-    }
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (pass == PlanetPass::Air)
-        glBlendFunc(GL_ONE, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 } // namespace
