@@ -5,6 +5,7 @@
 #include "game/ai/pilots/AIUnitControllerSettings.h"
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/damage/ExplosionClass.h"
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/MissileLockController.h"
@@ -311,11 +312,7 @@ TEST_F(AIUnitControllerCombatTest, AMineIsDroppedWhereThePursuerWillBeAndThePilo
     ship->unit->SetIsInActiveScene(true);
     ship->unit->SetActiveInEngine(true);
     ship->unit->CreateRigidbodyIfNull();
-    const Ref<GameObject> formObject = GameObject::Create("Form", ship->object);
-    formObject->SetActive(false);
-    const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
-    form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-    formObject->SetActive(true);
+    const Ref<ActiveUnit> form = AddShipForm(*ship->object);
     form->SetUnit(ship->unit.Get());
     ship->unit->SetActiveUnit(form.Get());
     target->unit->CreateRigidbodyIfNull();

@@ -4,6 +4,7 @@
 #include "game/ai/groups/AIGroupSettings.h"
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/engine/settings/DebugSettings.h"
 #include "game/factions/Faction.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
@@ -86,11 +87,7 @@ protected:
         ship->unit->CreateRigidbodyIfNull();
         ship->unit->GetRBody()->Drag = 0.5f;
         ship->unit->GetRBody()->Mass = 1;
-        const Ref<GameObject> formObject = GameObject::Create("Form", ship->object);
-        formObject->SetActive(false);
-        const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
-        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-        formObject->SetActive(true);
+        const Ref<ActiveUnit> form = AddShipForm(*ship->object);
         form->SetUnit(ship->unit.Get());
         ship->unit->SetActiveUnit(form.Get());
     }

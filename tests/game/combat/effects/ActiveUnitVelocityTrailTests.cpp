@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/effects/ActiveUnitVelocityTrail.h"
 #include "game/engine/pools/EnginePooler.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -49,15 +50,11 @@ protected:
         object->AddComponent<UnitComponentHolder>();
         unit->Init();
         unit->UpdateRBody();
-        const Ref<GameObject> formObject = GameObject::Create("Form", object);
-        formObject->SetActive(false);
-        const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
-        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-        formObject->SetActive(true);
+        const Ref<ActiveUnit> form = AddShipForm(*object);
         form->SetUnit(unit.Get());
         form->Init();
         form->UpdateVisibility();
-        const Ref<GameObject> tail = GameObject::Create("Tail", formObject);
+        const Ref<GameObject> tail = GameObject::Create("Tail", form->GetGameObject());
         tail->GetTransform().SetLocalPosition({0, 0, -4});
         tail->SetActive(false);
         const Ref<ActiveUnitVelocityTrail> trail = tail->AddComponent<ActiveUnitVelocityTrail>();

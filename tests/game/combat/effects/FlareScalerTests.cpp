@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/effects/FlareScaler.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
@@ -27,14 +28,10 @@ protected:
         unit->Init();
         engineComponent = ship->AddComponent<UnitEngineComponent>();
         holder->EngineComponent = engineComponent;
-        const Ref<GameObject> formObject = GameObject::Create("Form", ship);
-        formObject->SetActive(false);
-        form = formObject->AddComponent<ActiveUnit>();
-        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-        formObject->SetActive(true);
+        form = AddShipForm(*ship);
         form->SetUnit(unit.Get());
         form->Init();
-        const Ref<GameObject> exhaust = GameObject::Create("Exhaust", formObject);
+        const Ref<GameObject> exhaust = GameObject::Create("Exhaust", form->GetGameObject());
         lensFlare = exhaust->AddComponent<LensFlare>();
         flare = exhaust->AddComponent<FlareScaler>();
         // No flicker, so that the aim can be read plainly.

@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/damage/ShieldHitInfo.h"
 #include "game/combat/damage/UnitDamageInfo.h"
@@ -112,11 +113,7 @@ TEST_F(ShieldHitRendererInGame, AHitThatAFacingHoldsFlashesOnlyWhenTheUnitsFormH
     ASSERT_TRUE(ship.shield);
     ship.object->GetTransform().SetPosition(target->GetTransform().GetPosition());
     ship.unit->SetActiveInEngine(true);
-    const Ref<GameObject> formObject = GameObject::Create("Form", ship.object);
-    formObject->SetActive(false);
-    const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
-    form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-    formObject->SetActive(true);
+    const Ref<ActiveUnit> form = AddShipForm(*ship.object);
     ship.unit->SetActiveUnit(form.Get());
 
     const Vec3 ahead = ship.object->GetTransform().GetPosition() + Vec3(0, 0, 10);

@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/damage/UnitDamageParticlesInfo.h"
 #include "game/engine/pools/EnginePooler.h"
@@ -28,17 +29,14 @@ protected:
         ship->AddComponent<DestructableUnit>();
         unit->SetUnitClass(LoadYaml("UnitClass: {className: Heron, maxHealth: 1000}")->GetComponent<UnitClass>().Get());
         unit->Init();
-        const Ref<GameObject> formObject = GameObject::Create("Form", ship);
-        formObject->SetActive(false);
-        form = formObject->AddComponent<ActiveUnit>();
-        formClass = formObject->AddComponent<ActiveUnitClass>();
-        form->activeUnitClass = formClass;
-        formClass->DamageSmokeParticlePrefabs = {smoke};
-        formClass->DamageFlameParticlePrefabs = {fire};
-        formObject->SetActive(true);
+        form = AddShipForm(*ship, [&](ActiveUnitClass& made) {
+            made.DamageSmokeParticlePrefabs = {smoke};
+            made.DamageFlameParticlePrefabs = {fire};
+        });
+        formClass = form->activeUnitClass;
         form->SetUnit(unit.Get());
         form->Init();
-        const Ref<GameObject> spotObject = GameObject::Create("Spot", formObject);
+        const Ref<GameObject> spotObject = GameObject::Create("Spot", form->GetGameObject());
         spotObject->GetTransform().SetLocalPosition({0, 3, 0});
         spot = spotObject->AddComponent<UnitDamageParticlesInfo>();
         controller->GetMainCamera()->GetTransform().SetPosition({});

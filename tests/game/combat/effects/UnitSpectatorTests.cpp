@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/effects/MainCamera.h"
 #include "game/combat/effects/UnitSpectator.h"
@@ -46,16 +47,13 @@ protected:
         sector = GameObject::Create("Sector")->AddComponent<Sector>();
         sector->Init();
         ship = makeUnit("Ship", {0, 0, 0});
-        const Ref<GameObject> formObject = GameObject::Create("Form", ship->GetGameObject());
-        formObject->SetActive(false);
-        const Ref<ActiveUnit> form = formObject->AddComponent<ActiveUnit>();
-        limits = formObject->AddComponent<ActiveUnitClass>();
-        limits->MinCameraDistance = MinDistance;
-        limits->MaxCameraDistance = MaxDistance;
-        limits->MinCameraHeight = MinHeight;
-        limits->MaxCameraHeight = MaxHeight;
-        form->activeUnitClass = limits;
-        formObject->SetActive(true);
+        const Ref<ActiveUnit> form = AddShipForm(ship->GetGameObject(), [](ActiveUnitClass& made) {
+            made.MinCameraDistance = MinDistance;
+            made.MaxCameraDistance = MaxDistance;
+            made.MinCameraHeight = MinHeight;
+            made.MaxCameraHeight = MaxHeight;
+        });
+        limits = form->activeUnitClass;
         ship->SetActiveUnit(form.Get());
         ship->CreateRigidbodyIfNull();
         spectator = GameObject::Create("FollowCamera")->AddComponent<UnitSpectator>();

@@ -4,6 +4,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/active/ActiveUnitClass.h"
+#include "game/combat/active/ShipForm.h"
 #include "game/combat/effects/UnitThruster.h"
 #include "game/engine/pools/EnginePooler.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
@@ -31,14 +32,10 @@ protected:
         engineComponent = ship->AddComponent<UnitEngineComponent>();
         holder->EngineComponent = engineComponent;
         engineComponent->SetUserPowered(true);
-        const Ref<GameObject> formObject = GameObject::Create("Form", ship);
-        formObject->SetActive(false);
-        form = formObject->AddComponent<ActiveUnit>();
-        form->activeUnitClass = formObject->AddComponent<ActiveUnitClass>();
-        formObject->SetActive(true);
+        form = AddShipForm(*ship);
         form->SetUnit(unit.Get());
         form->Init();
-        const Ref<GameObject> nozzle = GameObject::Create("Nozzle", formObject);
+        const Ref<GameObject> nozzle = GameObject::Create("Nozzle", form->GetGameObject());
         nozzle->SetActive(false);
         thruster = nozzle->AddComponent<UnitThruster>();
         thruster->ParticleSystemPrefabs = {flame, glow};
