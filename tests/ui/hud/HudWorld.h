@@ -31,6 +31,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gatewake {
 
@@ -99,6 +100,13 @@ protected:
                 return unit;
         ADD_FAILURE() << "no unit " << name;
         return nullptr;
+    }
+
+    /// Spawns the YAML's object into the HUD's view, among the HUD's own widgets.
+    Ref<GameObject> spawnInView(std::string yaml) const {
+        const Ref<GameObject> spawned = SpawnYaml(std::move(yaml));
+        spawned->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
+        return spawned;
     }
 
     /// Holds the key down for that many frames of `TestFrameSeconds`, then lets it go.

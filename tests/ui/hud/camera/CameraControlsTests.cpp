@@ -34,10 +34,8 @@ protected:
         HudWorld::SetUp();
         if (HasFatalFailure())
             return;
-        if (!Scenes::FindComponent<LockCameraButton>()) {
-            const Ref<GameObject> controls = SpawnYaml("base: Widgets/Hud/Camera");
-            controls->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
-        }
+        if (!Scenes::FindComponent<LockCameraButton>())
+            spawnInView("base: Widgets/Hud/Camera");
         lock = Scenes::FindComponent<LockCameraButton>();
         raise = Scenes::FindComponent<ElevateCameraButton>();
         for (const Ref<ZoomCameraButton>& each : Scenes::FindComponents<ZoomCameraButton>())

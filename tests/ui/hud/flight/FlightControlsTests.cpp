@@ -42,8 +42,7 @@ protected:
             return;
         throttle = Scenes::FindComponent<ThrottleProgressBarUI>();
         if (!throttle) {
-            const Ref<GameObject> flight = SpawnYaml("base: Widgets/Hud/Flight");
-            flight->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
+            const Ref<GameObject> flight = spawnInView("base: Widgets/Hud/Flight");
             root = flight;
             throttle = flight->GetComponentInChildren<ThrottleProgressBarUI>();
         }
@@ -167,9 +166,8 @@ TEST_F(FlightControls, TheThumbSetsTheThrottleAndTheTrackShowsTheSpeed) {
 // ---- Turning ----
 
 TEST_F(FlightControls, TurnButtonsTurnByTheirSignAtTheHudsRateAndNoFurtherThanFullLock) {
-    const Ref<GameObject> left = SpawnYaml(
+    const Ref<GameObject> left = spawnInView(
         "Widget: {Size: [44, 44]}\nImage: {}\nButton: {}\nRepeatableButton: {}\nTurnButtonUI: {TurnMultiplier: -1}");
-    left->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
     RunFrames(1);
     const Ref<TurnButtonUI> button = left->GetComponent<TurnButtonUI>();
     ship().SetDesiredTurn(0);

@@ -33,10 +33,8 @@ protected:
         HudWorld::SetUp();
         if (HasFatalFailure())
             return;
-        if (!Scenes::FindComponent<MissileLockButtonsController>()) {
-            const Ref<GameObject> locks = SpawnYaml("base: Widgets/Hud/MissileLocks");
-            locks->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
-        }
+        if (!Scenes::FindComponent<MissileLockButtonsController>())
+            spawnInView("base: Widgets/Hud/MissileLocks");
         buttons = Scenes::FindComponent<MissileLockButtonsController>();
         list = Scenes::FindComponent<MissileLockItemList>();
         sound = Scenes::FindComponent<MissileLockAudioController>();

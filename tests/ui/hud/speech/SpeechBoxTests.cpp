@@ -24,8 +24,7 @@ protected:
             return;
         speech = hud->SpeechModel;
         if (!speech) {
-            const Ref<GameObject> box = SpawnYaml("base: Widgets/Hud/SpeechBox");
-            box->SetParent(Ref<GameObject>(hud->GetGameObject().Find("View")), Keep::LocalPose);
+            const Ref<GameObject> box = spawnInView("base: Widgets/Hud/SpeechBox");
             speech = box->GetComponent<SpeechModel>();
             hud->SpeechModel = speech;
         }
