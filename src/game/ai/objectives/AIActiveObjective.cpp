@@ -7,6 +7,7 @@
 #include "game/ai/objectives/AISpecificTarget.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionDiscovery.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/sectors/Sector.h"
@@ -243,6 +244,24 @@ bool AIActiveObjective::IsJumpDistanceToSceneValid(const Sector& sector) const {
     if (!home)
         return false;
     return IsJumpDistanceValid(home->GetJumpDistanceTo(sector));
+}
+
+void AIActiveObjective::forEachDiscoveredSectorInReach(Faction& faction, const Sector& home, int maxJumps,
+                                                       const std::function<void(const Sector&, int)>& visit) const {
+    const Ref<FactionDiscovery> discovery = faction.GetDiscovery();
+    if (!discovery || !engine)
+        return;
+    const OrderedSet<int>& excluded = faction.GetAutopilotExcludedSectors();
+    for (const int id : discovery->DiscoveredSectorIds) {
+        const Ref<Sector> sector = engine->GetSectorById(id);
+        if (!sector || sector.Get() == &home || excluded.Contains(id))
+            continue;
+        const int jumps = home.GetJumpDistanceTo(*sector);
+        // A sector that no route reaches (-1) is never within reach, however near it would score.
+        if (jumps < 0 || jumps > maxJumps)
+            continue;
+        visit(*sector, jumps);
+    }
 }
 
 // ---- Links ----

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class AIGroup;
 class AIObjective;
 class AIUnitController;
 class EngineWQD;
+class Faction;
 class GameObject;
 class Sector;
 class Unit;
@@ -70,6 +72,11 @@ public:
     void AutoNameObject();
 
 protected:
+    /// Each sector that the faction has discovered, other than `home` and the sectors its autopilots avoid, that a
+    /// route reaches from `home` in at most `maxJumps` jumps, with its jump distance.
+    void forEachDiscoveredSectorInReach(Faction& faction, const Sector& home, int maxJumps,
+                                        const std::function<void(const Sector&, int jumps)>& visit) const;
+
     virtual void onFinalizeObjective() {}
     virtual void onGroupReachedTarget() {}
     virtual void update(float /*elapsedTime*/) {}

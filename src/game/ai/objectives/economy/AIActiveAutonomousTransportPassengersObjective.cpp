@@ -223,19 +223,9 @@ Ref<PassengerGroup> AIActiveAutonomousTransportPassengersObjective::SearchForBes
         FindBestPassengerGroupInScene(freespace, *home, position, best, bestScore, 0);
     if (best)
         return best;
-    const Ref<FactionDiscovery> discovery = faction->GetDiscovery();
-    if (!discovery)
-        return nullptr;
-    for (const int id : discovery->DiscoveredSectorIds) {
-        const Ref<Sector> sector = engine->GetSectorById(id);
-        if (!sector || sector == home || excluded.Contains(id))
-            continue;
-        const int jumps = home->GetJumpDistanceTo(*sector);
-        // A sector that cannot be reached takes no part: its passengers could never be fetched.
-        if (jumps < 0 || jumps > GetActualMaxJumpDist())
-            continue;
-        FindBestPassengerGroupInScene(freespace, *sector, position, best, bestScore, jumps);
-    }
+    forEachDiscoveredSectorInReach(*faction, *home, GetActualMaxJumpDist(), [&](const Sector& sector, int jumps) {
+        FindBestPassengerGroupInScene(freespace, sector, position, best, bestScore, jumps);
+    });
     return best;
 }
 

@@ -190,19 +190,9 @@ Ref<Asteroid> AIActiveMineObjective::FindBestMineTarget() const {
         FindBestMineTargetInScene(*home, position, best, bestScore, 0);
     if (best)
         return best;
-    const Ref<FactionDiscovery> discovery = faction->GetDiscovery();
-    if (!discovery)
-        return nullptr;
-    for (const int id : discovery->DiscoveredSectorIds) {
-        const Ref<Sector> sector = engine->GetSectorById(id);
-        if (!sector || sector == home || excluded.Contains(id))
-            continue;
-        const int jumps = home->GetJumpDistanceTo(*sector);
-        // An unreachable sector (-1) is never within reach, however near it would score.
-        if (jumps < 0 || jumps > maxJump)
-            continue;
-        FindBestMineTargetInScene(*sector, position, best, bestScore, jumps);
-    }
+    forEachDiscoveredSectorInReach(*faction, *home, maxJump, [&](const Sector& sector, int jumps) {
+        FindBestMineTargetInScene(sector, position, best, bestScore, jumps);
+    });
     return best;
 }
 
