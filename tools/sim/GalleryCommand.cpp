@@ -82,15 +82,9 @@ std::vector<Model> collectModels(const std::vector<std::string>& folders) {
 
 /// The camera's distance that fits a model's sphere into a cell of that shape.
 double fitDistance(const Model& model, View view, double aspect, double share) {
-    const double tangent = std::tan(HalfFieldOfView * Pi / 180);
-    const ModelMeasure& measure = model.measure;
-    if (view == View::TopDown) {
-        const double halfWidth = (measure.max.x - measure.min.x) / 2;
-        const double halfDepth = (measure.max.z - measure.min.z) / 2;
-        return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
-    }
-    const double radius = std::max(measure.bounds.radius, 0.5);
-    return radius / std::sin(std::atan(tangent * std::min(aspect, 1.0))) * share;
+    if (view == View::TopDown)
+        return model.measure.FitFromAbove(HalfFieldOfView, aspect);
+    return model.measure.FitSphere(HalfFieldOfView, aspect) * share;
 }
 
 double captionHeight(const Sheet& sheet) {

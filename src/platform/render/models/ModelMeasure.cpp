@@ -1,10 +1,12 @@
 #include "platform/render/models/ModelMeasure.h"
 
+#include "platform/core/Scalar.h"
 #include "platform/render/MeshShape.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gatewake {
 
@@ -55,6 +57,18 @@ ModelMeasure ModelMeasure::Of(const GameObject& root) {
     for (const Vec3& point : points)
         measure.bounds.radius = std::max(measure.bounds.radius, Distance(point, measure.bounds.centre));
     return measure;
+}
+
+double ModelMeasure::FitFromAbove(double halfFieldOfView, double aspect) const {
+    const double tangent = std::tan(halfFieldOfView * Pi / 180);
+    const double halfWidth = (max.x - min.x) / 2;
+    const double halfDepth = (max.z - min.z) / 2;
+    return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + max.y;
+}
+
+double ModelMeasure::FitSphere(double halfFieldOfView, double aspect) const {
+    const double tangent = std::tan(halfFieldOfView * Pi / 180);
+    return std::max(bounds.radius, 0.5) / std::sin(std::atan(tangent * std::min(aspect, 1.0)));
 }
 
 } // namespace gatewake

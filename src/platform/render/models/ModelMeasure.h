@@ -20,6 +20,11 @@ struct ModelMeasure {
     Vec3 max;
 
     static ModelMeasure Of(const GameObject& root);
+    /// How far back a camera with that half field of view, in degrees, stands to fit the model into a picture of
+    /// that aspect (width over height), looking straight down on its outline.
+    double FitFromAbove(double halfFieldOfView, double aspect) const;
+    /// The same for a camera that looks at the model's sphere from any side.
+    double FitSphere(double halfFieldOfView, double aspect) const;
     /// Every triangle of every shape below the root, in the root's own space.
     static std::vector<std::array<Vec3, 3>> Triangles(const GameObject& root);
 };

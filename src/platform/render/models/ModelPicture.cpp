@@ -15,7 +15,6 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace gatewake {
 
@@ -40,13 +39,8 @@ const StaticReset reset{[] { stagesMade = 0; }};
 
 /// How far back the camera stands to fit the model: its outline from above, or its sphere from the side.
 double fitDistance(const ModelMeasure& measure, ModelPicture::View view, double aspect) {
-    const double tangent = std::tan(HalfFieldOfView * Pi / 180);
-    if (view == ModelPicture::View::Thumbnail) {
-        const double halfWidth = (measure.max.x - measure.min.x) / 2;
-        const double halfDepth = (measure.max.z - measure.min.z) / 2;
-        return std::max(halfWidth / aspect, halfDepth) / tangent * 1.1 + measure.max.y;
-    }
-    return std::max(measure.bounds.radius, 0.5) / std::sin(std::atan(tangent * std::min(aspect, 1.0)));
+    return view == ModelPicture::View::Thumbnail ? measure.FitFromAbove(HalfFieldOfView, aspect)
+                                                 : measure.FitSphere(HalfFieldOfView, aspect);
 }
 
 /// The layers of the object and all below it.
