@@ -11,7 +11,6 @@
 #include "platform/scene/FrameLoop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -57,9 +56,7 @@ BattleOptions parseOptions(std::span<const std::string> arguments) {
             throw std::invalid_argument("\"" + name + "\" wants a value");
         const std::string& value = arguments[++i];
         if (name == "--ships") {
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.ships);
-            if (error != std::errc() || end != value.data() + value.size() || options.ships < 2)
-                throw std::invalid_argument("--ships takes a whole number from 2 up, not \"" + value + "\"");
+            options.ships = ParseWholeOption(name, value, 2);
         } else if (name == "--fleets") {
             options.fleets = value;
         } else if (name == "--shot") {

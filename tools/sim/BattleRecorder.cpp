@@ -1,6 +1,7 @@
 #include "BattleRecorder.h"
 
 #include "BattleArena.h"
+#include "SimCommand.h"
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/turrets/ActiveTurret.h"
@@ -17,16 +18,6 @@
 namespace gatewake {
 
 namespace {
-
-/// 64-bit FNV-1a: short, and the same everywhere.
-std::uint64_t hashText(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char character : text) {
-        hash ^= static_cast<unsigned char>(character);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::string fixed(double value) {
     char text[32];
@@ -97,9 +88,7 @@ std::string BattleRecorder::MakeChecksum(const BattleArena& arena) {
     for (const BattleTeam& team : arena.GetTeams())
         for (const Ref<Unit>& ship : team.ships)
             state += describeShip(ship);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hashText(state)));
-    return text;
+    return ChecksumOf(state);
 }
 
 } // namespace gatewake

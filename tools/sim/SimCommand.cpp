@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <stdexcept>
 
 namespace gatewake {
 
@@ -14,6 +16,26 @@ std::vector<const SimCommand*>& Registry() {
 }
 
 } // namespace
+
+std::string ChecksumOf(std::string_view state) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char character : state) {
+        hash ^= static_cast<unsigned char>(character);
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+int ParseWholeOption(const std::string& name, const std::string& value, int least) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < least)
+        throw std::invalid_argument(name + " takes a whole number from " + std::to_string(least) + " up, not \"" +
+                                    value + "\"");
+    return number;
+}
 
 std::string SimResult::ToJson() const {
     std::string json = "{";

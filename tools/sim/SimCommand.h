@@ -35,6 +35,14 @@ private:
     std::vector<std::pair<std::string, std::string>> entries;
 };
 
+/// The checksum of a run's end state written out as text: the 16 hex digits of its 64-bit FNV-1a hash, which is short
+/// and the same on every machine.
+std::string ChecksumOf(std::string_view state);
+
+/// The value of a subcommand's option that takes a whole number of at least `least`; anything else throws
+/// `std::invalid_argument` with a message that names the option.
+int ParseWholeOption(const std::string& name, const std::string& value, int least);
+
 /// A subcommand of `gatewake-sim`. Each one registers itself in its own source file:
 /// `const SimCommand command{"content", "loads and checks every content file", {}, &RunContent};`.
 class SimCommand {

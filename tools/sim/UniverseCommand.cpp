@@ -24,7 +24,6 @@
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -67,15 +66,6 @@ struct UniverseOptions {
     std::string start = "Newcomer";
 };
 
-int parseWhole(const std::string& name, const std::string& value, int least) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < least)
-        throw std::invalid_argument(name + " takes a whole number from " + std::to_string(least) + " up, not \"" +
-                                    value + "\"");
-    return number;
-}
-
 UniverseOptions parseOptions(std::span<const std::string> arguments) {
     UniverseOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -84,9 +74,9 @@ UniverseOptions parseOptions(std::span<const std::string> arguments) {
             throw std::invalid_argument("\"" + name + "\" wants a value");
         const std::string& value = arguments[++i];
         if (name == "--sectors")
-            options.sectors = parseWhole(name, value, 1);
+            options.sectors = ParseWholeOption(name, value, 1);
         else if (name == "--minutes")
-            options.minutes = parseWhole(name, value, 0);
+            options.minutes = ParseWholeOption(name, value, 0);
         else if (name == "--start")
             options.start = value;
         else

@@ -1,5 +1,7 @@
 #include "UniverseRecorder.h"
 
+#include "SimCommand.h"
+
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupState.h"
 #include "game/ai/objectives/AIObjectiveTarget.h"
@@ -73,15 +75,6 @@ float loadOf(const Unit& leader) {
 bool isMoving(AIGroupState state) {
     return state == AIGroupState::MoveToTarget || state == AIGroupState::Regrouping ||
            state == AIGroupState::EnteringGate || state == AIGroupState::Docking;
-}
-
-std::uint64_t hashText(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 std::string fixed(double value) {
@@ -318,9 +311,7 @@ std::string UniverseRecorder::MakeChecksum(const EngineWQD& engine) {
     for (const Ref<Faction>& faction : engine.Factions)
         if (faction)
             state += "f" + std::to_string(faction->UniqueId) + ":" + std::to_string(faction->GetCredits()) + ";";
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hashText(state)));
-    return text;
+    return ChecksumOf(state);
 }
 
 } // namespace gatewake
