@@ -25,6 +25,13 @@ bool isFlownByLocalPlayer(const Unit& unit) {
     return pilot && pilot->IsLocalPlayer();
 }
 
+/// A ship flown into the gate meets its mouth nose first. One that comes in tail first or side on was shoved there by
+/// traffic: a ship set down by the gate it arrived through rests just outside that gate's mouth, facing away from it.
+bool isHeadingInto(const Unit& unit, const Vec3& mouth) {
+    const Transform& ship = unit.GetTransform();
+    return Dot(ship.GetForward(), mouth - ship.GetPosition()) > 0;
+}
+
 } // namespace
 
 void ActiveJumpGate::OnTriggerEnter(Collider& other) {
@@ -36,7 +43,7 @@ void ActiveJumpGate::OnTriggerEnter(Collider& other) {
     if (!engine || !engine->AllowPlayerEnterGate())
         return;
     const Ref<Unit> unit = other.GetComponentInParent<Unit>();
-    if (!unit || !isFlownByLocalPlayer(*unit))
+    if (!unit || !isFlownByLocalPlayer(*unit) || !isHeadingInto(*unit, GetTransform().GetPosition()))
         return;
     if (Time::Now() > engine->NextAllowedPlayerGateEntry)
         OnEnteredByPlayerUnit(*gate, *unit);

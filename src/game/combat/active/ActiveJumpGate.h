@@ -8,7 +8,7 @@ namespace gatewake {
 class JumpGate;
 class Unit;
 
-/// The trigger of a jump gate's in-sector form: the local player's ship that flies in is queued for the jump.
+/// The trigger of a jump gate's in-sector form: the local player's ship that flies in nose first waits for the jump.
 class ActiveJumpGate : public Component, public PhysicsListener {
 public:
     /// Seconds of game time before the player may enter a gate again.

@@ -198,15 +198,22 @@ TEST_F(Universe, ThePlayersShipTouchingAGateTwiceWithinThreeSecondsMakesOneEntry
     const Ref<Person> pilot = pilotObject->AddComponent<Person>();
     pilot->Init();
     holder->SetPilot(pilot.Get());
+    // In front of the gate's ring, tail towards it.
+    const Transform& ring = gate->GetTransform();
+    shipObject->GetTransform().SetPosition(ring.GetPosition() + ring.GetForward() * 100);
+    shipObject->GetTransform().SetRotation(ring.GetRotation());
 
-    // Only while playing, and only the local player's ship.
+    // Only while playing, only the local player's ship, and only nose first.
     trigger.OnTriggerEnter(hull);
     world->SetObjectiveState(ScenarioState::Playing);
     trigger.OnTriggerEnter(hull);
     EXPECT_EQ(engine->NextAllowedPlayerGateEntry, 0);
-
     engine->SetLocalPlayer(pilotObject->AddComponent<GamePlayer>());
     RunSeconds(1);
+    trigger.OnTriggerEnter(hull);
+    EXPECT_EQ(engine->NextAllowedPlayerGateEntry, 0) << "backed into the gate";
+
+    shipObject->GetTransform().SetRotation(Quat::LookRotation(-ring.GetForward()));
     const double entered = Time::Now();
     trigger.OnTriggerEnter(hull);
     EXPECT_DOUBLE_EQ(engine->NextAllowedPlayerGateEntry, entered + ActiveJumpGate::PlayerGateEntryCooldown);
