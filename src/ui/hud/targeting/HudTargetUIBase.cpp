@@ -40,6 +40,9 @@ void HudTargetUIBase::SetUnit(Unit* value) {
     if (unit.Get() == value)
         return;
     unit = value;
+    // A bracket made from the pool is given its unit before it is first shown, so before it woke and took the engine.
+    if (!engine)
+        engine = EngineWQD::GetInstance();
     if (value)
         OnNewUnitSet();
     if (UnitConstructionController)

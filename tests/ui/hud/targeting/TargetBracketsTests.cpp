@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/widgets/FlickerPanelsAlpha.h"
 #include "ui/hud/targeting/HudCurrentTargetUI.h"
@@ -37,14 +38,16 @@ class TargetBrackets : public TargetingWorld {
 protected:
     HudCurrentTargetUI& current() const { return *brackets->CurrentTargetUI; }
 
-    bool hasSmallBracket(const Ref<Unit>& unit) const {
+    Ref<HudTargetUI> smallBracketOf(const Ref<Unit>& unit) const {
         for (int i = 0; i < brackets->GetActiveTargetsCount(); ++i) {
             const Ref<HudTargetUI>& bracket = brackets->GetPool()[i];
             if (bracket->GetUnit() == unit && bracket->GetGameObject().IsActiveSelf())
-                return true;
+                return bracket;
         }
-        return false;
+        return nullptr;
     }
+
+    bool hasSmallBracket(const Ref<Unit>& unit) const { return static_cast<bool>(smallBracketOf(unit)); }
 
     void setHull(float fraction) const { player->GetDestructable()->SetHealthNormalized(fraction); }
 };
@@ -55,8 +58,13 @@ TEST_F(TargetBrackets, TheCurrentTargetGrowsItsOwnBracketAndLosesItsSmallOne) {
     hud->SetCurrentTarget(nullptr);
     scan();
     RunSeconds(0.5);
-    ASSERT_TRUE(hasSmallBracket(station)) << "the station ahead has no bracket";
+    const Ref<HudTargetUI> first = smallBracketOf(station);
+    ASSERT_TRUE(first) << "the station ahead has no bracket";
     EXPECT_FALSE(current().GetGameObject().IsActiveSelf());
+    // The bracket that was made for it shows the station's class picture, not a bare square.
+    ASSERT_TRUE(first->UnitIconSprite);
+    EXPECT_TRUE(first->UnitIconSprite->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(first->UnitIconSprite->texture);
 
     hud->SetCurrentTarget(station.Get());
     RunFrames(1);
