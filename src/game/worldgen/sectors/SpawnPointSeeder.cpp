@@ -65,6 +65,7 @@ void SpawnPointSeeder::CreateSpawnPoints(EngineWQD& engine, const WorldPopulator
             marker->PlayerVirtue = gameType->DefaultVirtue;
             marker->GetGameObject().SetParent(Ref<GameObject>(&place->sector->GetGameObject()), Keep::WorldPose);
             marker->GetTransform().SetPosition(place->Position + Vec3(MarkerSpacing * static_cast<float>(i), 0, 0));
+            marker->GetTransform().SetRotation(place->Rotation);
             marker->GameTypeInfo = gameType;
             marker->SpawnedUnitIndex = i;
         }
@@ -110,7 +111,10 @@ SpawnPointSeeder::GetPositionNearStationWithVirtue(EngineWQD& engine, UniverseGa
         station->GetTransform().GetPosition() + Vec3(0, 0, -1) * (ringRadius * ShieldRingFactor + StationClearance);
     const Vec3 position = PhysicsNonOverlappingPositionFinder::Find(
         check, StationClearance, GameController::GetInstance()->StationsMask, PlacementIterations);
-    return SpawnPlace{station->GetSector(), position};
+    Vec3 away = position - station->GetTransform().GetPosition();
+    away.y = 0;
+    const Quat heading = away.Length() > 0 ? Quat::LookRotation(away.Normalized()) : Quat::Identity;
+    return SpawnPlace{station->GetSector(), position, heading};
 }
 
 Ref<Unit> SpawnPointSeeder::GetStationWithVirtue(EngineWQD& engine, UniverseGameType gameType, float minVirtue,

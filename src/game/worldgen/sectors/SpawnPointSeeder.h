@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/engine/scenarios/UniverseGameType.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 
@@ -23,6 +24,9 @@ public:
     struct SpawnPlace {
         Ref<Sector> sector;
         Vec3 Position;
+        /// The markers' heading: away from the station beside which they stand, so that a start does not face its
+        /// own station's hull.
+        Quat Rotation = Quat::Identity;
     };
 
     /// World units between the markers of one start type, along x.

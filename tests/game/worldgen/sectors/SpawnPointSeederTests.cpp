@@ -65,6 +65,9 @@ TEST_F(SpawnPointSeederTest, EachStartTypePrefersItsKindOfStationAmongThoseInIts
     ASSERT_TRUE(place);
     EXPECT_EQ(place->sector, home);
     EXPECT_LT(place->Position.z, trade->GetTransform().GetPosition().z);
+    // Facing away from it, so that the ship does not start nose-on to the station's hull.
+    const Vec3 nose = place->Rotation * Vec3::Forward;
+    EXPECT_LT(nose.z, -0.99);
 }
 
 } // namespace
