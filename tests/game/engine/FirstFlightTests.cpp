@@ -5,6 +5,7 @@
 #include "game/combat/effects/MoveGameObject.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/core/WormholeAnimator.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/engine/pools/EnginePooler.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -187,6 +188,40 @@ TEST_F(FirstFlight, PassingTheGateStopsTimeUntilTheWormholeEndsAndTheShipLeavesT
     const Vec3 offset = ship->GetTransform().GetPosition() - far.GetPosition();
     EXPECT_LT(offset.Length(), 400);
     EXPECT_GT(Dot(offset, far.GetRotation() * Vec3{0, 0, 1}), 0);
+}
+
+TEST_F(FirstFlight, TimeCompressedIntoTheGateEasesBackOnceThePlayerLetsGoAfterTheJump) {
+    const Ref<GameObject> wormhole = GameObject::CreateTemplate("Wormhole");
+    const Ref<WormholeAnimator> animator = wormhole->AddComponent<WormholeAnimator>();
+    animator->Mover = wormhole->AddComponent<HeldWormholeMover>();
+    engine->WormholeAnimationPrefab = animator;
+    const Ref<Unit> havenGate = unitNamed("HavenGate");
+    const Ref<Sector> drift = sectorNamed("Drift");
+    ASSERT_TRUE(havenGate && drift);
+    const Ref<JumpGate> gate = havenGate->GetGameObject().GetComponent<JumpGate>();
+    ASSERT_TRUE(gate);
+    const float top = engine->GetGameSettings().MaxTimeScale;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            engine->AddPlayerTimeCompression();
+            return Time::GetScale() == top;
+        },
+        10));
+
+    // Still holding the control as the ship touches the gate.
+    engine->AddPlayerTimeCompression();
+    engine->NextAllowedPlayerGateEntry = Time::Now() + 3;
+    engine->StartJumpgateSceneTransition(*ship, *gate, *drift);
+    RunFrames(5);
+    const std::vector<Ref<WormholeAnimator>> running = Scenes::FindComponents<WormholeAnimator>();
+    ASSERT_EQ(running.size(), 1u);
+    running[0]->Mover->SetEnabled(false);
+    ASSERT_TRUE(RunUntil([&] { return !engine->IsShowingJumpGateAnimation(); }, 1));
+    EXPECT_EQ(Time::GetScale(), top) << "the ship comes out at the speed it went in";
+
+    RunSeconds(2);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(engine->PlayerTimeCompression());
 }
 
 TEST_F(FirstFlight, TheGamesOwnWormholePlaysOnTheRealClockWhileTimeStandsStillAndEndsWithItsRoar) {

@@ -770,6 +770,9 @@ private:
     std::optional<JumpGateEntryData> wormholeTransitionInfo;
     Ref<WormholeAnimator> wormholeAnimator;
     float timeScaleOnWormholeEntry = 1.0f;
+    /// Whether the player's time compression was in force as the ship entered the gate, so that it eases back
+    /// after the jump as it would have without it.
+    bool timeCompressionOnWormholeEntry = false;
     bool invulnerableOnWormholeEntry = false;
 
     // Cinematics

@@ -64,6 +64,7 @@ void EngineWQD::StartJumpgateSceneTransition(Unit& unit, JumpGate& gateRequestor
         if (const Ref<ScreenNavigator> navigator = ui->GetScreenNavigator())
             navigator->NavigateToRootScreen(nullptr);
     timeScaleOnWormholeEntry = Time::GetScale();
+    timeCompressionOnWormholeEntry = playerTimeCompression;
     Time::SetScale(0);
     TrySetCameraSpectatorEnabled(false);
     TrySetUnitSpectatorEnabled(false);
@@ -121,7 +122,10 @@ void EngineWQD::exitWormhole() {
     }
     wormholeTransitionInfo.reset();
     SetCameraParticleSystemsActive(true);
+    // The stopped time of the jump has cleared the player's compression; it comes back with the scale, to be eased
+    // back once the player lets go.
     Time::SetScale(timeScaleOnWormholeEntry);
+    playerTimeCompression = timeCompressionOnWormholeEntry && timeScaleOnWormholeEntry >= 1;
     if (unit && unit->GetDestructable())
         unit->GetDestructable()->IsInvulnerable = invulnerableOnWormholeEntry;
     const Ref<GameController> controller = GameController::GetInstance();
