@@ -12,6 +12,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gatewake {
@@ -51,10 +52,14 @@ void HudScanner::PopulateSceneUnitCache(LayerMask layerMask, std::vector<Ref<Uni
                                              Triggers::Include);
     for (int i = 0; i < count && i < static_cast<int>(hits.size()); ++i) {
         const Ref<Collider>& hit = hits[i];
-        const Ref<Unit> unit = hit ? hit->GetGameObject().GetComponent<Unit>() : nullptr;
+        // A unit's colliders may sit on parts of it (a gate's only one is the trigger of its mouth), and a unit with
+        // several is met once for each.
+        const Ref<Unit> unit = hit ? hit->GetGameObject().GetComponentInParent<Unit>() : nullptr;
         if (!unit || unit == player || !unit->GetActiveUnit())
             continue;
         if (IsListedAtAnyDistance(*unit, faction.Get()) || !unit->IsTargettable(faction.Get()))
+            continue;
+        if (std::ranges::find(unitCache, unit) != unitCache.end())
             continue;
         unitCache.push_back(unit);
     }

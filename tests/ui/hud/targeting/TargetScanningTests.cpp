@@ -1,6 +1,7 @@
 #include "ui/hud/targeting/TargetingWorld.h"
 
 #include "game/engine/controller/GameController.h"
+#include "game/factions/FactionDiscovery.h"
 #include "platform/render/Camera.h"
 #include "ui/hud/targeting/HudAutoPickTarget.h"
 
@@ -43,6 +44,21 @@ TEST_F(TargetScanning, AScanListsWhatIsInRangeAndSumsItUp) {
     EXPECT_FALSE(result.GateTargets);
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(hud->IsUnitInScanCache(*hostile));
+}
+
+TEST_F(TargetScanning, AGateInRangeIsScannedOnceByItsMouthAndBecomesKnown) {
+    const Ref<Unit> gate = unitNamed("NearGate");
+    ASSERT_TRUE(gate);
+    const Ref<FactionDiscovery> discovery = player->GetFaction()->GetDiscovery();
+    ASSERT_TRUE(discovery);
+    ASSERT_FALSE(discovery->IsUnitDiscovered(*gate));
+    place(*gate, Vec3(0, 0, scanRange() / 2));
+    scan();
+
+    const auto& cache = hud->AutoScanner->GetScannedUnitCache();
+    EXPECT_EQ(std::count(cache.begin(), cache.end(), gate), 1);
+    EXPECT_TRUE(hud->AutoScanner->GetLastScanResult().GateTargets);
+    EXPECT_TRUE(discovery->IsUnitDiscovered(*gate));
 }
 
 TEST_F(TargetScanning, AHostileJustBeyondScanRangeIsMissedWhileAnOwnedStationIsSeenAnywhereInTheSector) {
