@@ -15,6 +15,7 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 
 #include <algorithm>
@@ -143,9 +144,15 @@ void TradeItemListUI::SortItems(std::vector<Ref<CargoClass>>& items) const {
             return CompareNames(a->ClassName, b->ClassName) < 0;
         });
         break;
-    case CargoTradeScreen::SortPriceMode::DockQuantity:
-        sortBy([&](const CargoClass& c) { return static_cast<long long>(countIn(dock, c)) * direction; });
+    case CargoTradeScreen::SortPriceMode::DockQuantity: {
+        // An endless supply shows as the unlimited amount, and sorts as that amount, not as the few held.
+        sortBy([&](const CargoClass& c) {
+            const bool endless = dock && CargoTradeHelper::DockHasInfiniteOfCurrentCargoClass(*dock, c);
+            const int shown = endless ? CargoTradeHelper::UnlimitedStockQuantity : countIn(dock, c);
+            return static_cast<long long>(shown) * direction;
+        });
         break;
+    }
     }
 }
 

@@ -216,7 +216,8 @@ TEST_F(CargoTradeScreensTest, TheListSortsByEachColumn) {
     // Most held first; among equal holdings plain cargo, then deployables, then equipment.
     EXPECT_EQ(sorted(Mode::ShipQuantity, -1), (std::vector<std::string>{"Scrap", "Goods", "Kit", "Missiles"}));
     EXPECT_EQ(sorted(Mode::Name, -1), (std::vector<std::string>{"Scrap", "Missiles", "Kit", "Goods"}));
-    EXPECT_EQ(sorted(Mode::DockQuantity, -1).front(), "Goods");
+    // The station's column shows its endless equipment as 999, and sorts it as that, above the 40 goods held.
+    EXPECT_EQ(sorted(Mode::DockQuantity, -1), (std::vector<std::string>{"Missiles", "Scrap", "Goods", "Kit"}));
     // The kit has no price here: it sorts as -1, first when the direction is 1.
     EXPECT_EQ(sorted(Mode::BuyPrice, 1).front(), "Kit");
 }
@@ -232,11 +233,12 @@ TEST_F(CargoTradeScreensTest, TheStationColumnSortsByTheStationsStockAlsoFromACa
     hangar->Init();
     ASSERT_TRUE(shipHolder->TryDockInHangar(hangar.Get()));
     ASSERT_EQ(dockUI->GetPlayerCurrentUnit(), ship);
-    carrier.unit->GetCargoBayComponent()->SetCount(*missiles, 300);
+    const Ref<CargoClass> ore = makeClass("Ore", 20, false);
+    carrier.unit->GetCargoBayComponent()->SetCount(*ore, 300);
     bay->SetCount(*goods, 40);
     market->SortMode = CargoTradeScreen::SortPriceMode::DockQuantity;
     market->SortDirection = -1;
-    std::vector<Ref<CargoClass>> items{missiles, goods};
+    std::vector<Ref<CargoClass>> items{ore, goods};
     list->SortItems(items);
     EXPECT_EQ(items.front(), goods);
     hangarBay->SetDockedUnit(nullptr);
