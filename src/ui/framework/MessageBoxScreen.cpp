@@ -69,8 +69,10 @@ void MessageBoxScreen::awake() {
 void MessageBoxScreen::Show(const ShowMessageArgs& args, DismissedCallback callback) {
     // A message that replaces one still open keeps the time scale found before the first: the present one is the
     // pause of that first showing.
-    if (!awaitingResult || !IsInNavigationStack())
+    if (!awaitingResult || !IsInNavigationStack()) {
         timeScaleBeforeShown = Time::GetScale();
+        timeCompressionBeforeShown = EngineWQD::IsPlayerTimeCompressionInForce();
+    }
     if (PauseWhenShowing)
         if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
             engine->SetPaused(true);
@@ -180,7 +182,7 @@ bool MessageBoxScreen::answer(MessageBoxResult result) {
     const int showing = showCount;
     awaitingResult = false;
     if (PauseWhenShowing)
-        Time::SetScale(timeScaleBeforeShown);
+        EngineWQD::RestoreTimeScaleOnEngine(timeScaleBeforeShown, timeCompressionBeforeShown);
     currentResult = result;
     // Raising walks a copy of the handlers, so a callback that shows another message replaces them safely.
     Dismissed.Raise(*this, result);
@@ -205,7 +207,7 @@ bool MessageBoxScreen::onNavigatingBack() {
     // it must not leave the game paused, nor hand its pause to the next showing as the time scale to restore.
     awaitingResult = false;
     if (PauseWhenShowing)
-        Time::SetScale(timeScaleBeforeShown);
+        EngineWQD::RestoreTimeScaleOnEngine(timeScaleBeforeShown, timeCompressionBeforeShown);
     return true;
 }
 

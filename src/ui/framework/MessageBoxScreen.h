@@ -105,6 +105,8 @@ private:
     std::optional<PanelDeactivateArgs> deactivateArgs;
     /// Found when the box was first shown, not by a showing that replaced an open message.
     float timeScaleBeforeShown = 1;
+    /// Whether the player's time compression had raised that scale, to come back with it.
+    bool timeCompressionBeforeShown = false;
     /// Shown and not answered yet.
     bool awaitingResult = false;
     /// Counts the showings, so that an answer can tell whether its callback showed another message.

@@ -1,5 +1,6 @@
 #include "ui/station/UnitPickerScreen.h"
 
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScreenNavigator.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
@@ -94,7 +95,7 @@ void UnitPickerScreen::Cancel() {
 }
 
 void UnitPickerScreen::RestoreTimeScale() {
-    Time::SetScale(oldEngineTimeScale);
+    EngineWQD::RestoreTimeScaleOnEngine(oldEngineTimeScale, oldPlayerTimeCompression);
 }
 
 void UnitPickerScreen::onMadeCurrentPanel(bool navigatedForward) {
@@ -102,6 +103,7 @@ void UnitPickerScreen::onMadeCurrentPanel(bool navigatedForward) {
     if (pausing)
         return;
     oldEngineTimeScale = Time::GetScale();
+    oldPlayerTimeCompression = EngineWQD::IsPlayerTimeCompressionInForce();
     Time::SetScale(0);
     pausing = true;
 }

@@ -60,6 +60,8 @@ private:
 
     /// The time scale in force when the picker became current.
     float oldEngineTimeScale = 0;
+    /// Whether the player's time compression had raised that scale, to come back with it.
+    bool oldPlayerTimeCompression = false;
     /// Whether the picker holds the game still and must give the time back.
     bool pausing = false;
 };

@@ -53,6 +53,25 @@ TEST_F(PauseMenu_, ItPausesAndResumingRestoresWhatItFound) {
     EXPECT_TRUE(engine->IsPaused()) << "a game that was paused stays paused";
 }
 
+TEST_F(PauseMenu_, AMessageThatPausesASpedUpGameGivesTheSpeedBackToEaseDownOnceTheControlIsLetGo) {
+    const float top = engine->GetGameSettings().MaxTimeScale;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            engine->AddPlayerTimeCompression();
+            return Time::GetScale() == top;
+        },
+        10));
+    ui->ShowMessageBox("Incoming hail");
+    ASSERT_TRUE(RunUntil([&] { return ui->GetMessageBoxScreen() && ui->GetMessageBoxScreen()->IsCurrentScreen(); }, 3));
+    EXPECT_TRUE(engine->IsPaused());
+    RunSeconds(1);
+    ui->GetMessageBoxScreen()->Ok();
+    EXPECT_EQ(Time::GetScale(), top) << "the answer gives back the speed the message found";
+    RunSeconds(4);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(engine->PlayerTimeCompression());
+}
+
 TEST_F(PauseMenu_, TheBackKeyOnTheHudOpensTheMenuAndOnTheMenuResumes) {
     RunSeconds(1);
     Input::Push(KeyEvent{Key::Escape, true});

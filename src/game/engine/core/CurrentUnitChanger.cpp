@@ -42,6 +42,7 @@ void CurrentUnitChanger::ChangeUnit(Person& player, Unit& unit) {
 
 Routine CurrentUnitChanger::changeUnitInOtherSector(Ref<EngineWQD> engine, Ref<Person> player, Ref<Unit> unit) {
     const float timeScale = Time::GetScale();
+    const bool timeCompression = engine->PlayerTimeCompression();
     Time::SetScale(0);
     engine->SetActiveSector(nullptr);
     if (const Ref<UIController> ui = UIController::GetInstance())
@@ -55,7 +56,7 @@ Routine CurrentUnitChanger::changeUnitInOtherSector(Ref<EngineWQD> engine, Ref<P
         if (const Ref<Sector> sector = engine->GetActiveSector())
             sector->SeparateOverlappingUnits();
     }
-    Time::SetScale(timeScale);
+    EngineWQD::RestoreTimeScaleOnEngine(timeScale, timeCompression);
 }
 
 void CurrentUnitChanger::changeNow(EngineWQD& engine, Person& player, Unit& unit) {

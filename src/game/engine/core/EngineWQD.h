@@ -521,6 +521,13 @@ public:
     /// Called every frame while the player holds the time-compression control.
     void AddPlayerTimeCompression();
     bool PlayerTimeCompression() const { return playerTimeCompression; }
+    /// Whether the running engine's player has time compression in force; with no engine, no one has.
+    static bool IsPlayerTimeCompressionInForce();
+    /// Sets back the time scale that a pause found, and the player's time compression with it when it was in force
+    /// then: the stopped time has cleared the compression, and a raised scale without it would never ease back.
+    void RestoreTimeScale(float scale, bool timeCompression);
+    /// The same on the running engine; with none, only the scale.
+    static void RestoreTimeScaleOnEngine(float scale, bool timeCompression);
 
     void SetHudVisibility();
     bool ShouldHudBeVisible() const;

@@ -122,10 +122,7 @@ void EngineWQD::exitWormhole() {
     }
     wormholeTransitionInfo.reset();
     SetCameraParticleSystemsActive(true);
-    // The stopped time of the jump has cleared the player's compression; it comes back with the scale, to be eased
-    // back once the player lets go.
-    Time::SetScale(timeScaleOnWormholeEntry);
-    playerTimeCompression = timeCompressionOnWormholeEntry && timeScaleOnWormholeEntry >= 1;
+    RestoreTimeScale(timeScaleOnWormholeEntry, timeCompressionOnWormholeEntry);
     if (unit && unit->GetDestructable())
         unit->GetDestructable()->IsInvulnerable = invulnerableOnWormholeEntry;
     const Ref<GameController> controller = GameController::GetInstance();

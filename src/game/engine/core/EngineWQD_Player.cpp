@@ -419,6 +419,22 @@ void EngineWQD::AddPlayerTimeCompression() {
     Time::SetScale(std::min(settings.MaxTimeScale, Time::GetScale() + settings.TimeScaleChangeRate * Time::Delta()));
 }
 
+bool EngineWQD::IsPlayerTimeCompressionInForce() {
+    return instance && instance->playerTimeCompression;
+}
+
+void EngineWQD::RestoreTimeScale(float scale, bool timeCompression) {
+    Time::SetScale(scale);
+    playerTimeCompression = timeCompression && scale >= 1;
+}
+
+void EngineWQD::RestoreTimeScaleOnEngine(float scale, bool timeCompression) {
+    if (instance)
+        instance->RestoreTimeScale(scale, timeCompression);
+    else
+        Time::SetScale(scale);
+}
+
 // ---- Combat state and sounds ----
 
 void EngineWQD::NotifyPlayerInCombat() {
