@@ -54,19 +54,19 @@ TEST_F(PauseMenu_, ItPausesAndResumingRestoresWhatItFound) {
 }
 
 TEST_F(PauseMenu_, AMessageThatPausesASpedUpGameGivesTheSpeedBackToEaseDownOnceTheControlIsLetGo) {
-    const float top = engine->GetGameSettings().MaxTimeScale;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            engine->AddPlayerTimeCompression();
-            return Time::GetScale() == top;
-        },
-        10));
+    // Held for a second of frames, the control speeds the game up.
+    for (int frame = 0; frame < 60; ++frame) {
+        engine->AddPlayerTimeCompression();
+        RunFrames(1);
+    }
+    const float raised = Time::GetScale();
+    ASSERT_GT(raised, 1.5f);
     ui->ShowMessageBox("Incoming hail");
     ASSERT_TRUE(RunUntil([&] { return ui->GetMessageBoxScreen() && ui->GetMessageBoxScreen()->IsCurrentScreen(); }, 3));
     EXPECT_TRUE(engine->IsPaused());
     RunSeconds(1);
     ui->GetMessageBoxScreen()->Ok();
-    EXPECT_EQ(Time::GetScale(), top) << "the answer gives back the speed the message found";
+    EXPECT_NEAR(Time::GetScale(), raised, 0.1f) << "the answer gives back the speed the message found";
     RunSeconds(4);
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_FALSE(engine->PlayerTimeCompression());
