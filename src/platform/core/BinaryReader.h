@@ -45,7 +45,8 @@ public:
     std::size_t GetLength() const { return bytes.size(); }
     std::size_t GetRemaining() const { return bytes.size() - position; }
     bool IsAtEnd() const { return position == bytes.size(); }
-    /// Only the first `length` bytes are read from now on, for a trailer that stands after the fields.
+    /// Only the first `length` bytes are read from now on, for a trailer that stands after the fields; a later call
+    /// may give back bytes that an earlier one held back, up to the whole that the reader was made with.
     void SetLength(std::size_t length);
 
     /// Raises a read error that names the position.
@@ -54,6 +55,8 @@ public:
 private:
     const std::uint8_t* take(std::size_t count);
 
+    std::span<const std::uint8_t> whole;
+    /// The first bytes of `whole` that are read.
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
 };

@@ -49,8 +49,9 @@ public:
 
 /// Writes a whole file so that the old one is replaced in one step or not at all: the bytes go to a temporary file
 /// beside it, which is synced and closed, then the old file (if asked) is kept as `backup`, and the temporary file is
-/// renamed over the old name and the folder synced. On any failure the temporary file is removed and what was on disk
-/// stays as it was (the backup may already hold a copy of the old file).
+/// renamed over the old name and the folder synced. On a failure before the rename the temporary file is removed and
+/// the file stays as it was (the backup may already hold a whole copy of it); a failure to sync the folder comes after
+/// the new file is in place, and is reported all the same, since the rename may not survive a loss of power.
 class AtomicFile {
 public:
     /// Returns the reason of the failure, or nothing on success.
