@@ -6,7 +6,11 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/UIController.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 
 #include <string>
@@ -19,6 +23,20 @@ GATEWAKE_COMPONENT(AIActiveDockObjective);
 namespace {
 
 constexpr std::string_view NoFreeBayMessage = "No available bays in hangar";
+// "{0}" is the dock's name.
+constexpr std::string_view NoBayCameFreeMessage = "Docking cancelled: no bay came free at {0}";
+constexpr std::string_view NoBayFitsMessage = "Docking cancelled: no bay at {0} takes this ship";
+constexpr std::string_view NoRouteMessage = "Docking cancelled: no route to {0}";
+
+/// Shows the message when the ship is the one the player flies.
+void tellPlayerOf(const Unit* ship, const std::string& message) {
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (!engine || !ship || ship != engine->GetPlayerUnit())
+        return;
+    if (const Ref<UIController> ui = UIController::GetInstance())
+        if (const Ref<HudQuickMsg> messages = ui->GetQuickMsg())
+            messages->AddMessage(message);
+}
 
 } // namespace
 
@@ -38,8 +56,14 @@ void AIActiveDockObjective::resetTargetPosition() {
 
 void AIActiveDockObjective::update(float /*elapsedTime*/) {
     // The group sets no target at a dock where all its ships already sit, so no arrival would ever come.
-    if (GetGroup()->AllUnitsAtDock(*GetDockObjective()->TargetDock))
+    if (GetGroup()->AllUnitsAtDock(*GetDockObjective()->TargetDock)) {
         OnComplete();
+        return;
+    }
+    // Ships that sit in a station's bays may stay there for good: waiting for one of them would hold the order, and
+    // the player's ship, at the station for ever.
+    if (endsByItself() && IsIdle() && GetTimeIdle() > MaxBayWaitSeconds)
+        callOff(NoBayCameFreeMessage);
 }
 
 void AIActiveDockObjective::onGroupReachedTarget() {
@@ -47,19 +71,36 @@ void AIActiveDockObjective::onGroupReachedTarget() {
 }
 
 void AIActiveDockObjective::OnControllerUnableToDockAtNavpoint(AIUnitController& controller, Unit& unit) {
+    const Ref<UnitComponentHolder> ship = controller.GetPilottedUnitComponents();
+    const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(&unit);
+    if (endsByItself() && ship && (!hangar || !hangar->CanUnitFitInHangarIgnoreOccupancy(*ship))) {
+        callOff(NoBayFitsMessage);
+        return;
+    }
     const bool wasIdle = IsIdle();
     AIActiveObjective::OnControllerUnableToDockAtNavpoint(controller, unit);
     // The pilot keeps trying at every arrival; the player hears of it once, when the waiting begins, as after a dock
     // request of the player's own that finds every bay taken.
-    if (wasIdle)
-        return;
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    const Ref<Unit> ship = controller.GetPilottedUnit();
-    if (!engine || !ship || ship != engine->GetPlayerUnit())
-        return;
-    if (const Ref<UIController> ui = UIController::GetInstance())
-        if (const Ref<HudQuickMsg> messages = ui->GetQuickMsg())
-            messages->AddMessage(std::string(NoFreeBayMessage));
+    if (!wasIdle)
+        tellPlayerOf(controller.GetPilottedUnit().Get(), std::string(NoFreeBayMessage));
+}
+
+void AIActiveDockObjective::OnGroupFailedToFindPathToTarget() {
+    if (endsByItself())
+        callOff(NoRouteMessage);
+}
+
+bool AIActiveDockObjective::endsByItself() const {
+    const Ref<AIObjective> definition = GetObjectiveData();
+    return definition && !definition->AllowTimeout;
+}
+
+void AIActiveDockObjective::callOff(std::string_view why) {
+    const Ref<Unit> dock = GetDockObjective()->TargetDock;
+    const Ref<AIGroup> group = GetGroup();
+    const Ref<Unit> leader = group ? group->GetLeaderUnit() : nullptr;
+    tellPlayerOf(leader.Get(), Format(why, dock ? UnitExtensions::GetFriendlyName(*dock, false) : std::string()));
+    OnInvalid();
 }
 
 } // namespace gatewake

@@ -7,6 +7,8 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "game/universe/unitclasses/ShipHullType.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "platform/scene/Lifetime.h"
 
 #include <string>
@@ -15,7 +17,30 @@
 namespace gatewake {
 namespace {
 
-using DockAt = ObjectiveWorld;
+class DockAt : public ObjectiveWorld {
+protected:
+    /// A ship of the class in Home, flown by a pilot of a group of its own.
+    Ref<AIUnitController> flown(const char* name, UnitClass& shipClass, Faction& faction) {
+        const Ref<Unit> ship = addUnit(shipClass, *home);
+        ship->GetComponents()->Init();
+        const Ref<GameObject> brain = GameObject::Create(name, ship->GetGameObject());
+        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
+        pilot->SetPerson(brain->AddComponent<Person>().Get());
+        pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
+        pilot->SetAIGroup(makeGroup(&faction, *home).Get());
+        return pilot;
+    }
+
+    /// Makes the ship the one that the player flies, as the autopilot flies it for the player.
+    void makePlayerFly(Unit& ship) {
+        const Ref<GameObject> playerObject = GameObject::Create("Player");
+        const Ref<Person> person = playerObject->AddComponent<Person>();
+        person->SetEngine(engine.Get());
+        engine->SetLocalPlayer(playerObject->AddComponent<GamePlayer>());
+        person->SetCurrentUnit(&ship);
+        ASSERT_EQ(engine->GetPlayerUnit(), &ship);
+    }
+};
 
 TEST_F(DockAt, AGroupWithNoShipsInSpaceCompletesAtOnceRatherThanWaitingForAnArrival) {
     // An empty group has every ship docked at any dock; the group sets no target there.
@@ -63,24 +88,9 @@ TEST_F(DockAt, ThePlayerIsToldOnceWhenTheAutopilotFindsEveryBayTakenAndAnAIShipI
     ASSERT_TRUE(occupant->GetComponents()->TryDockInUnit(station.Get()));
 
     const Ref<Faction> faction = makeFaction("Pilots");
-    const auto flown = [&](const char* name) {
-        const Ref<Unit> ship = addUnit(*shipClass, *home);
-        ship->GetComponents()->Init();
-        const Ref<GameObject> brain = GameObject::Create(name, ship->GetGameObject());
-        const Ref<AIUnitController> pilot = brain->AddComponent<AIUnitController>();
-        pilot->SetPerson(brain->AddComponent<Person>().Get());
-        pilot->SetPilottedUnitComponents(ship->GetComponents().Get());
-        pilot->SetAIGroup(makeGroup(faction.Get(), *home).Get());
-        return pilot;
-    };
-    const Ref<AIUnitController> autopilot = flown("Autopilot");
-    const Ref<AIUnitController> trader = flown("Trader");
-    const Ref<GameObject> playerObject = GameObject::Create("Player");
-    const Ref<Person> person = playerObject->AddComponent<Person>();
-    person->SetEngine(engine.Get());
-    engine->SetLocalPlayer(playerObject->AddComponent<GamePlayer>());
-    person->SetCurrentUnit(autopilot->GetPilottedUnit().Get());
-    ASSERT_EQ(engine->GetPlayerUnit(), autopilot->GetPilottedUnit());
+    const Ref<AIUnitController> autopilot = flown("Autopilot", *shipClass, *faction);
+    const Ref<AIUnitController> trader = flown("Trader", *shipClass, *faction);
+    ASSERT_NO_FATAL_FAILURE(makePlayerFly(*autopilot->GetPilottedUnit()));
 
     const Ref<DockObjective> definition = makeDefinition<DockObjective>();
     definition->TargetDock = station;
@@ -95,6 +105,44 @@ TEST_F(DockAt, ThePlayerIsToldOnceWhenTheAutopilotFindsEveryBayTakenAndAnAIShipI
     EXPECT_TRUE(players->IsIdle());
     EXPECT_TRUE(traders->IsIdle());
     EXPECT_EQ(ui->GetHeadlessQuickMsg()->GetTexts(), std::vector<std::string>{"No available bays in hangar"});
+    UIController::SetInstance(nullptr);
+}
+
+TEST_F(DockAt, AnOrderThatDoesNotTimeOutEndsAtOnceWhenNoBayTakesTheShipOrNoRouteLeadsThere) {
+    const Ref<HeadlessUIController> ui = GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
+    const Ref<Unit> station = addUnit(*stationClass, *home, {500, 0, 0});
+    station->UnitName = "Depot";
+    addHangar(*station);
+    const Ref<UnitClass> battleship = MakeClass(UnitType::Ship);
+    battleship->HullType = ShipHullType::Battleship;
+    const Ref<Faction> faction = makeFaction("Pilots");
+    const Ref<AIUnitController> autopilot = flown("Autopilot", *battleship, *faction);
+    const Ref<AIUnitController> trader = flown("Trader", *battleship, *faction);
+    ASSERT_NO_FATAL_FAILURE(makePlayerFly(*autopilot->GetPilottedUnit()));
+    const auto order = [&](AIUnitController& pilot, bool timesOut) {
+        const Ref<DockObjective> definition = makeDefinition<DockObjective>();
+        definition->TargetDock = station;
+        definition->AllowTimeout = timesOut;
+        return start<AIActiveDockObjective>(*pilot.GetAIGroup(), *definition);
+    };
+    const auto messages = [&] { return ui->GetHeadlessQuickMsg()->GetTexts(); };
+
+    // The station's one bay takes cruisers at most.
+    order(*autopilot, false)->OnControllerUnableToDockAtNavpoint(*autopilot, *station);
+    EXPECT_FALSE(autopilot->GetAIGroup()->GetActiveObjective());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Docking cancelled: no bay at Depot takes this ship"});
+
+    ui->GetHeadlessQuickMsg()->Messages.clear();
+    order(*autopilot, false)->OnGroupFailedToFindPathToTarget();
+    EXPECT_FALSE(autopilot->GetAIGroup()->GetActiveObjective());
+    EXPECT_EQ(messages(), std::vector<std::string>{"Docking cancelled: no route to Depot"});
+
+    // An AI objective waits and times out into its faction's hands, as ever.
+    const Ref<AIActiveDockObjective> traders = order(*trader, true);
+    traders->OnControllerUnableToDockAtNavpoint(*trader, *station);
+    traders->OnGroupFailedToFindPathToTarget();
+    EXPECT_EQ(trader->GetAIGroup()->GetActiveObjective(), traders);
+    EXPECT_TRUE(traders->IsIdle());
     UIController::SetInstance(nullptr);
 }
 
