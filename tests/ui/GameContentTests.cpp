@@ -7,13 +7,31 @@
 #include "ui/hud/QuickMsgDisplay.h"
 #include "ui/hud/QuickMsgUI.h"
 
+#include <filesystem>
+
 namespace gatewake {
+
+namespace {
+
+/// The content files of the game's folder, found without the loader: what a player's install holds.
+int countContentFiles() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::GetDefaultFolder())) {
+        const std::filesystem::path ending = entry.path().extension();
+        if (entry.is_regular_file() && (ending == ".yaml" || ending == ".txt"))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 // Here rather than beside the loader's tests, because the game's content names components of every floor.
 TEST(GameContent, HasNoFault) {
     MountContent();
     const Resources::Report report = Resources::Validate();
-    EXPECT_GE(report.files, 2);
+    EXPECT_GT(report.files, 0);
+    EXPECT_EQ(report.files, countContentFiles()) << "every file that the game may load is checked";
     EXPECT_THAT(report.errors, testing::IsEmpty());
 }
 

@@ -88,20 +88,25 @@ TEST(FieldReading, ReadsALayerMaskAsAllOrOneName) {
     MountContent();
     EXPECT_EQ(probeOf(LoadYaml("ContentProbe: {Mask: All}")).Mask, LayerMask::All);
     EXPECT_EQ(probeOf(LoadYaml("ContentProbe: {Mask: Default}")).Mask, LayerMask::Of(Layer::Default));
+    EXPECT_EQ(Resources::FindLayer("Default"), Layer::Default);
+    EXPECT_EQ(Resources::FindLayer("ui"), std::nullopt);
 }
 
 TEST(FieldReading, ReadsTheThemeOfTheInterface) {
-    MountContent();
-    const std::pair<std::string_view, std::uint32_t> tokens[] = {
-        {"raised", 0x16223A},  {"row", 0x16223A},  {"line", 0x2A3B5C},    {"text", 0xE6EDF7},
-        {"quiet", 0x8FA3BF},   {"good", 0x5EE6A0}, {"allied", 0x5EE6A0},  {"warning", 0xFFC857},
-        {"credits", 0xFFC857}, {"bad", 0xFF5D6C},  {"hostile", 0xFF5D6C}, {"owned", 0x6C9BFF},
-    };
-    for (const auto& [name, rgb] : tokens)
-        EXPECT_EQ(Resources::FindColor(name), Color::FromRgb(rgb)) << name;
-    EXPECT_EQ(Resources::FindColor("Accent"), std::nullopt);
-    EXPECT_EQ(Resources::FindLayer("Default"), Layer::Default);
-    EXPECT_EQ(Resources::FindLayer("ui"), std::nullopt);
+    Resources::MountText("Colors.yaml", R"(
+panel: "#0B1220E0"
+raised: "#16223a"
+row: raised
+selection: row
+warning: "#FFC857"
+)");
+    EXPECT_EQ(Resources::FindColor("panel"), Color::FromRgb(0x0B1220, 224 / 255.f));
+    EXPECT_EQ(Resources::FindColor("raised"), Color::FromRgb(0x16223A));
+    EXPECT_EQ(Resources::FindColor("row"), Color::FromRgb(0x16223A)) << "named by one above";
+    EXPECT_EQ(Resources::FindColor("selection"), Color::FromRgb(0x16223A)) << "named through two";
+    EXPECT_EQ(Resources::FindColor("warning"), Color::FromRgb(0xFFC857));
+    EXPECT_EQ(Resources::FindColor("Warning"), std::nullopt);
+    EXPECT_EQ(Resources::FindColor("accent"), std::nullopt);
 }
 
 } // namespace gatewake

@@ -10,19 +10,23 @@ namespace gatewake {
 namespace {
 
 TEST(Random, GivesTheSameNumbersForASeedOnEveryMachine) {
+    // Written down once: a change of algorithm, of seeding or of how a draw is made from the bits changes every
+    // seeded game.
     Random random(42);
-    // Written down once: a change of algorithm changes every seeded game.
-    const std::array<std::uint32_t, 3> expected = {random.Bits(), random.Bits(), random.Bits()};
-    Random again(42);
-    for (std::uint32_t bits : expected)
-        EXPECT_EQ(again.Bits(), bits);
+    EXPECT_EQ(random.Bits(), 0xBDD73226u);
+    EXPECT_EQ(random.Bits(), 0x28EFE333u);
+    EXPECT_EQ(random.Bits(), 0x47526757u);
+    random.Seed(42);
+    EXPECT_EQ(random.Value(), 0.741564929f);
+    EXPECT_EQ(random.Range(-1000, 1000), -681);
+    EXPECT_EQ(random.Double(), 0.27860113031794098) << "two draws, high bits first";
+    EXPECT_EQ(random.Range(-2.f, 3.f), -1.80984926f);
+    EXPECT_EQ(Random(0xFFFFFFFFFFFFFFFFu).Bits(), 0xE4D97177u) << "a seed that fills 64 bits";
     Random zero;
     EXPECT_EQ(zero.Bits(), 0xE220A839u);
     EXPECT_EQ(zero.Bits(), 0x6E789E6Au);
-    again.Seed(42);
-    EXPECT_EQ(again.Bits(), expected[0]);
     zero.Seed(0);
-    EXPECT_EQ(zero.Double(), 0.8833108082021418) << "the first two draws, high bits first";
+    EXPECT_EQ(zero.Double(), 0.8833108082021418);
 }
 
 TEST(Random, StaysInItsRanges) {

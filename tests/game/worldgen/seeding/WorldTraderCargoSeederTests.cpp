@@ -1,5 +1,6 @@
 #include "game/economy/trade/EconomyStation.h"
 
+#include "game/ai/support/SpawningWorld.h"
 #include "game/economy/trade/CargoTraderStockLevels.h"
 #include "game/worldgen/seeding/WorldTraderCargoSeeder.h"
 #include "game/worldgen/seeding/WorldTraderCargoSeederSettings.h"
@@ -59,15 +60,22 @@ TEST_F(WorldTraderCargoSeederTest, StocksLieBetweenTheShareEndsOfThePreferredQua
 TEST_F(WorldTraderCargoSeederTest, AFullHoldGetsNothingAndAUnitWithoutAHoldIsReported) {
     settings->InitialTraderCargoMinStockMultiplier = 1;
     bay->SetCount(*steel, bay->GetFreeSpaceFor(*steel));
-    const int before = bay->GetCountOf(*ore);
+    ASSERT_EQ(bay->GetFreeSpaceFor(*ore), 0);
+    const int oreBefore = bay->GetCountOf(*ore);
+    const int steelBefore = bay->GetCountOf(*steel);
     seeder->AddCargoBasedOnUnitTrader(*holder, *settings);
-    EXPECT_EQ(bay->GetCountOf(*ore), before);
+    EXPECT_EQ(bay->GetCountOf(*ore), oreBefore);
+    EXPECT_EQ(bay->GetCountOf(*steel), steelBefore);
 
-    const Ref<UnitComponentHolder> bare = GameObject::Create("Bare")->AddComponent<UnitComponentHolder>();
-    // Each only warns.
-    seeder->SpawnCargo(bare.Get(), *settings);
+    const Ref<GameObject> bare = GameObject::Create("Bare");
+    const Ref<UnitComponentHolder> bareHolder = bare->AddComponent<UnitComponentHolder>();
+    LogRecorder log;
+    seeder->SpawnCargo(bareHolder.Get(), *settings);
+    EXPECT_TRUE(log.HasWarning("could not spawn cargo for unit: Bare because the unit has no cargo bay"));
+    EXPECT_FALSE(bare->GetComponent<CargoBayComponent>());
     seeder->SpawnCargo(nullptr, *settings);
-    EXPECT_EQ(bay->GetCountOf(*ore), before);
+    EXPECT_TRUE(log.HasWarning("could not spawn cargo. NullReference"));
+    EXPECT_EQ(log.warnings.size(), 2u);
 }
 
 } // namespace
