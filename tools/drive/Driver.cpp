@@ -163,6 +163,28 @@ bool isBelowObject(const ShownWidget& shown, std::string_view name) {
     return false;
 }
 
+/// Splits "@OBJECT TEXT" into the object's name and the text; without the "@", the object is empty.
+std::pair<std::string, std::string> splitObject(std::string_view argument) {
+    argument = Trim(argument);
+    if (!argument.starts_with('@'))
+        return {std::string(), std::string(argument)};
+    const std::size_t end = argument.find_first_of(" \t");
+    if (end == std::string_view::npos)
+        throw DriveError("expects a text after the object's name");
+    return {std::string(argument.substr(1, end - 1)), std::string(Trim(argument.substr(end)))};
+}
+
+std::string describeObject(std::string_view object) {
+    return object.empty() ? std::string() : Format(" below {0}", object);
+}
+
+/// Whether a text shown, below the object if one is named, holds the text.
+bool isTextShown(std::string_view object, std::string_view text) {
+    return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
+        return (object.empty() || isBelowObject(shown, object)) && shown.text.find(text) != std::string::npos;
+    });
+}
+
 std::string describeNumbers(const std::vector<double>& values) {
     std::string text;
     for (const double value : values)
@@ -181,7 +203,8 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"monkey", &Driver::monkey}, {"tilt", &Driver::tilt},     {"load", &Driver::load},
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
                 {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference},
-                {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing}};
+                {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing},
+                {"absent", &Driver::absent}, {"glance", &Driver::glance}, {"place", &Driver::place}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -229,6 +252,10 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
         if (Host::IsQuitRequested())
             return;
     }
+}
+
+void Driver::SetShotFolder(const std::filesystem::path& folder) {
+    shotFolder = folder;
 }
 
 void Driver::Tolerate(const std::string& errors) {
@@ -450,13 +477,15 @@ bool Driver::isShowingAbove(const std::string& className) {
 }
 
 void Driver::expect(const std::string& argument) {
-    const auto isShown = [&] {
-        return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
-            return shown.text.find(argument) != std::string::npos;
-        });
-    };
-    if (!runUntil(isShown, FindSeconds))
-        throw DriveError(Format("nothing shown says '{0}'", argument));
+    const auto [object, text] = splitObject(argument);
+    if (!runUntil([&] { return isTextShown(object, text); }, FindSeconds))
+        throw DriveError(Format("nothing shown{0} says '{1}'", describeObject(object), text));
+}
+
+void Driver::absent(const std::string& argument) {
+    const auto [object, text] = splitObject(argument);
+    if (!runUntil([&] { return !isTextShown(object, text); }, FindSeconds))
+        throw DriveError(Format("something shown{0} still says '{1}'", describeObject(object), text));
 }
 
 void Driver::state(const std::string& argument) {
@@ -491,11 +520,16 @@ void Driver::dump(const std::string&) {
 }
 
 void Driver::shot(const std::string& argument) {
+    // A picture goes in the run's own folder, so that runs at once, at other sizes or from other checkouts never
+    // write over each other's.
+    const std::filesystem::path name(argument);
+    if (name.empty() || name.is_absolute())
+        throw DriveError("expects a file name within the run's picture folder (--shot-dir)");
     runFrames(1);
     if (!program.CanDraw())
         throw DriveError("cannot draw here");
-    if (!program.SaveScreenshot(argument))
-        throw DriveError(Format("cannot write {0}", argument));
+    if (!program.SaveScreenshot(shotFolder / name))
+        throw DriveError(Format("cannot write {0}", (shotFolder / name).string()));
 }
 
 void Driver::monkey(const std::string& argument) {
@@ -646,20 +680,21 @@ void Driver::timing(const std::string& argument) {
 }
 
 void Driver::read(const std::string& argument) {
+    keepNumbers(argument, SteadySeconds);
+}
+
+void Driver::glance(const std::string& argument) {
+    keepNumbers(argument, 0);
+}
+
+void Driver::keepNumbers(const std::string& argument, double steadySeconds) {
     std::string_view rest = Trim(argument);
     const std::size_t namesEnd = rest.find_first_of(" \t");
     if (namesEnd == std::string_view::npos)
         throw DriveError("expects names, then a text with # where each number stands");
     const std::vector<std::string> names = Split(rest.substr(0, namesEnd), ",");
-    rest = Trim(rest.substr(namesEnd));
-    std::string object;
-    if (rest.starts_with('@')) {
-        const std::size_t objectEnd = rest.find_first_of(" \t");
-        if (objectEnd == std::string_view::npos)
-            throw DriveError("expects a text after the object's name");
-        object = std::string(rest.substr(1, objectEnd - 1));
-        rest = Trim(rest.substr(objectEnd));
-    }
+    const auto [object, text] = splitObject(rest.substr(namesEnd));
+    rest = text;
     // "~TEXT" stands for any text that holds TEXT, as elsewhere; else the whole text must match.
     const bool holds = rest.size() > 1 && rest.front() == '~';
     const std::string_view pattern = holds ? rest.substr(1) : rest;
@@ -679,18 +714,20 @@ void Driver::read(const std::string& argument) {
         for (const ShownWidget& shown : Widgets::ListShown()) {
             if (!object.empty() && !isBelowObject(shown, object))
                 continue;
-            const std::string text = plainText(shown.text);
-            std::smatch match;
-            if (!(holds ? std::regex_search(text, match, expression) : std::regex_match(text, match, expression)))
-                continue;
-            std::vector<double> values;
-            for (std::size_t i = 1; i < match.size(); ++i) {
-                std::string digits = match[i].str();
-                std::erase(digits, ',');
-                values.push_back(parseNumber(digits.front() == '+' ? digits.substr(1) : digits));
+            // A control's state reads as "[STATE]", as `dump` prints it: a slider's value, say.
+            for (const std::string& text : {plainText(shown.text), Format("[{0}]", shown.state)}) {
+                std::smatch match;
+                if (!(holds ? std::regex_search(text, match, expression) : std::regex_match(text, match, expression)))
+                    continue;
+                std::vector<double> values;
+                for (std::size_t i = 1; i < match.size(); ++i) {
+                    std::string digits = match[i].str();
+                    std::erase(digits, ',');
+                    values.push_back(parseNumber(digits.front() == '+' ? digits.substr(1) : digits));
+                }
+                if (std::ranges::find(found, values) == found.end())
+                    found.push_back(std::move(values));
             }
-            if (std::ranges::find(found, values) == found.end())
-                found.push_back(std::move(values));
         }
         if (found.size() != 1) {
             if (found.size() > 1)
@@ -703,12 +740,54 @@ void Driver::read(const std::string& argument) {
         steadyFrames = last == found.front() ? steadyFrames + 1 : 0;
         last = found.front();
         why = Format("'{0}' went on changing", pattern);
-        return steadyFrames * FrameSeconds >= SteadySeconds;
+        return steadyFrames * FrameSeconds >= steadySeconds;
     };
-    if (!runUntil(look, FindSeconds + SteadySeconds))
+    if (!runUntil(look, FindSeconds + steadySeconds))
         throw DriveError(why);
     for (std::size_t i = 0; i < names.size(); ++i)
         numbers[names[i]] = (*last)[i];
+}
+
+void Driver::place(const std::string& argument) {
+    const std::string_view rest = Trim(argument);
+    const std::size_t namesEnd = rest.find_first_of(" \t");
+    const std::vector<std::string> names = Split(rest.substr(0, namesEnd), ",");
+    if (namesEnd == std::string_view::npos || names.size() != 2)
+        throw DriveError("expects two names, across and down, then a caption");
+    const auto [object, name] = splitObject(rest.substr(namesEnd));
+    std::string why = Format("nothing shown{0} is called '{1}'", describeObject(object), name);
+    std::vector<Vec2> found;
+    const auto look = [&] {
+        found = findPlaces(object, name);
+        if (found.size() > 1)
+            why = Format("{0} things shown{1} are called '{2}'", found.size(), describeObject(object), name);
+        return found.size() == 1;
+    };
+    if (!runUntil(look, FindSeconds))
+        throw DriveError(why);
+    // As fractions of the display from its top left, as `point` takes them.
+    const Vec2 display = Host::GetDisplay().GetSize();
+    numbers[names[0]] = found.front().x / display.x;
+    numbers[names[1]] = 1 - found.front().y / display.y;
+}
+
+std::vector<Vec2> Driver::findPlaces(std::string_view object, std::string_view name) {
+    std::vector<Vec2> places;
+    for (const ShownWidget& shown : Widgets::ListShown())
+        if (isNamed(shown, name) && (object.empty() || isBelowObject(shown, object)))
+            places.push_back(shown.screenRect.Centre());
+    if (!places.empty())
+        return places;
+    // A mark without a text, such as the target's bracket, by its object's name, on a canvas of the display.
+    for (const Ref<Canvas>& canvas : Canvas::GetAll()) {
+        if (canvas->InWorld || !canvas->IsActiveAndEnabled())
+            continue;
+        for (const Ref<Widget>& widget : canvas->GetGameObject().GetComponentsInChildren<Widget>())
+            if (widget->IsShown() && widget->GetObjectName() == name &&
+                (object.empty() || isBelowObject({.widget = widget}, object)))
+                places.push_back(widget->GetToScreen().Bound(widget->GetRect()).Centre());
+    }
+    return places;
 }
 
 void Driver::check(const std::string& argument) {

@@ -6,6 +6,7 @@
 #include "platform/host/Input.h"
 #include "platform/widgets/Widgets.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     /// Lets errors that contain one of the texts, written between bars, pass, so that a run can go on past a fault
     /// that is known and reported.
     void Tolerate(const std::string& errors);
+
+    /// The folder that `shot` writes its pictures in, so that every run keeps its own.
+    void SetShotFolder(const std::filesystem::path& folder);
 
     /// Throws a `DriveError` that names the script's line at the first command that fails.
     void Run(const std::vector<ScriptLine>& lines);
@@ -49,7 +53,11 @@ private:
     void type(const std::string& argument);
     void wait(const std::string& argument);
     void screen(const std::string& argument);
+    /// "expect [@OBJECT] TEXT": waits until a text shown (below that object, if named) holds TEXT.
     void expect(const std::string& argument);
+    /// "absent [@OBJECT] TEXT": waits until no text shown (below that object, if named) holds TEXT, so that a script
+    /// sees a state end, such as a pause or a target let go.
+    void absent(const std::string& argument);
     void state(const std::string& argument);
     void dump(const std::string& argument);
     void shot(const std::string& argument);
@@ -70,6 +78,16 @@ private:
     /// "read NAME[,NAME...] [@OBJECT] PATTERN": keeps the numbers that a shown text gives where its pattern has `#`,
     /// once they have stopped changing, so that a later `check` can reckon with what the player was shown.
     void read(const std::string& argument);
+    /// "glance NAME[,NAME...] [@OBJECT] PATTERN": as `read`, but takes the numbers as they stand at once, for what
+    /// never stands still, such as a distance in flight.
+    void glance(const std::string& argument);
+    void keepNumbers(const std::string& argument, double steadySeconds);
+    /// "place ACROSS,DOWN [@OBJECT] CAPTION": keeps where the one thing shown with that caption is, as fractions of
+    /// the display from its top left, so that `check` can tell that it moved: a target's marks as the ship turns.
+    void place(const std::string& argument);
+    /// The middles of the things shown (below the object, if named) with that caption or object name: texts and
+    /// controls, or else any widget on a canvas of the display, such as a mark drawn without a text.
+    static std::vector<Vec2> findPlaces(std::string_view object, std::string_view name);
     /// "check EXPRESSION OP EXPRESSION": compares sums of numbers and kept names, with = != < <= > >=.
     void check(const std::string& argument);
     /// "timing on" draws every later frame, as the game does, and times it on the real clock; "timing report" prints
@@ -117,6 +135,7 @@ private:
     std::optional<std::vector<TimedFrame>> frameTimes;
     /// Whether frames are drawn before "timing on" too.
     bool drawsEveryFrame = false;
+    std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
 };

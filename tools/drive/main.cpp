@@ -1,8 +1,8 @@
-// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] FILE|-
+// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] [--shot-dir DIR] FILE|-
 // Plays the game from a script; exits non-zero at the first command that fails or error that is logged, and names
 // the game's seed, drawn at random unless --seed gives it, so that the same world can be played again. --tolerate
 // lets errors that contain TEXT (or one of several between bars) pass, to go on past a fault that is known: no
-// play-through in tests/ uses it.
+// play-through in tests/ uses it. The script's pictures go to --shot-dir, else to the current folder.
 
 #include "Driver.h"
 
@@ -16,14 +16,17 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <random>
 
 namespace {
 
-constexpr std::string_view Usage =
-    "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] FILE|-";
-constexpr std::array<std::string_view, 1> OwnFlags{"--tolerate"};
+constexpr std::string_view Usage = "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] "
+                                   "[--tolerate TEXT] [--shot-dir DIR] FILE|-";
+constexpr std::string_view TolerateFlag = "--tolerate";
+constexpr std::string_view ShotFolderFlag = "--shot-dir";
+constexpr std::array OwnFlags{TolerateFlag, ShotFolderFlag};
 
 bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
     return std::ranges::any_of(
@@ -49,21 +52,32 @@ int main(int argumentCount, char** arguments) {
         if (!options.seed)
             options.seed = drawSeed();
         gameSeed = options.seed;
-        std::vector<std::string> rest = options.rest;
+        // Each own flag comes with its value; what is left is the script.
         std::string tolerated;
-        if (rest.size() == 3 && rest[0] == OwnFlags[0]) {
-            tolerated = rest[1];
-            rest.erase(rest.begin(), rest.begin() + 2);
+        std::string shotFolder;
+        std::vector<std::string> scripts;
+        for (std::size_t i = 0; i < options.rest.size(); ++i) {
+            if (options.rest[i] == TolerateFlag)
+                tolerated = options.rest[++i];
+            else if (options.rest[i] == ShotFolderFlag)
+                shotFolder = options.rest[++i];
+            else
+                scripts.push_back(options.rest[i]);
         }
-        if (rest.size() != 1 || (!tolerated.empty() && tolerated.find_first_not_of(' ') == std::string::npos)) {
+        if (scripts.size() != 1 || (!tolerated.empty() && tolerated.find_first_not_of(' ') == std::string::npos)) {
             fmt::print(stderr, "{}\n", Usage);
             return 2;
         }
-        const std::vector<ScriptLine> lines = Script::Read(rest.front());
+        if (!shotFolder.empty() && !std::filesystem::is_directory(shotFolder)) {
+            fmt::print(stderr, "gatewake-drive: {} is not a folder\n", shotFolder);
+            return 2;
+        }
+        const std::vector<ScriptLine> lines = Script::Read(scripts.front());
         // Only a script that takes pictures needs a renderer.
         Program program(options, wantsPictures(lines) ? Presentation::Offscreen : Presentation::Headless);
         program.Start();
         Driver driver(program, options.isTouch, driverSeed, startedAt);
+        driver.SetShotFolder(shotFolder.empty() ? std::filesystem::current_path() : std::filesystem::path(shotFolder));
         if (!tolerated.empty())
             driver.Tolerate(tolerated);
         driver.Run(lines);
