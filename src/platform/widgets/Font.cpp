@@ -15,7 +15,8 @@ namespace gatewake {
 
 namespace {
 
-/// Atlas pages are square, of this many pixels a side.
+/// Shared atlas pages are square, of this many pixels a side. A glyph too large for one, as large text on a tall
+/// display gives, has a page of its own that fits it.
 constexpr int PageSize = 512;
 /// Empty pixels around each glyph, so that filtering never reads a neighbour.
 constexpr int GlyphGap = 1;
@@ -63,6 +64,7 @@ struct Font::Face {
     ~Face() { FT_Done_Face(face); }
 };
 
+/// An atlas texture whose glyphs stand on shelves, filled left to right and then bottom to top.
 struct Font::Page {
     Ref<Texture> texture;
     int shelfX = GlyphGap;
@@ -123,43 +125,49 @@ Glyph Font::render(char32_t character) {
 
     const auto [page, corner] = reserve(width, height);
     Texture& texture = *page->texture;
+    const int pageWidth = texture.GetWidth();
     const int left = static_cast<int>(corner.x);
     const int bottom = static_cast<int>(corner.y);
     const std::span<std::uint8_t> pixels = texture.GetPixels();
     // The bitmap's rows run from the top down and the texture's from the bottom up.
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* from = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::uint8_t* to = pixels.data() + static_cast<std::ptrdiff_t>(bottom + height - 1 - row) * PageSize + left;
+        std::uint8_t* to = pixels.data() + static_cast<std::ptrdiff_t>(bottom + height - 1 - row) * pageWidth + left;
         std::copy(from, from + width, to);
     }
     texture.Apply();
 
+    const Vec2 pageSize = texture.GetSize();
     glyph.box = {static_cast<double>(slot->bitmap_left), static_cast<double>(slot->bitmap_top - height),
                  static_cast<double>(width), static_cast<double>(height)};
-    glyph.uv = {corner.x / PageSize, corner.y / PageSize, static_cast<double>(width) / PageSize,
-                static_cast<double>(height) / PageSize};
+    glyph.uv = {corner.x / pageSize.x, corner.y / pageSize.y, width / pageSize.x, height / pageSize.y};
     glyph.texture = page->texture;
     glyph.hasPicture = true;
     return glyph;
 }
 
 std::pair<Font::Page*, Vec2> Font::reserve(int width, int height) {
-    Page* page = pages.empty() || !pages.back()->texture ? nullptr : pages.back().get();
+    if (width + 2 * GlyphGap > PageSize || height + 2 * GlyphGap > PageSize)
+        return {&addPage(width + 2 * GlyphGap, height + 2 * GlyphGap), Vec2(GlyphGap, GlyphGap)};
+    Page* page = shelfPage && shelfPage->texture ? shelfPage : nullptr;
     if (page && page->shelfX + width + GlyphGap > PageSize) {
         page->shelfX = GlyphGap;
         page->shelfY += page->shelfHeight + GlyphGap;
         page->shelfHeight = 0;
     }
-    if (!page || page->shelfY + height + GlyphGap > PageSize) {
-        pages.push_back(std::make_unique<Page>());
-        page = pages.back().get();
-        page->texture = Resources::Create<Texture>(Format("Glyphs {0}px", pixelSize));
-        page->texture->Resize(PageSize, PageSize, Texture::Format::Alpha8);
-    }
+    if (!page || page->shelfY + height + GlyphGap > PageSize)
+        page = shelfPage = &addPage(PageSize, PageSize);
     const Vec2 corner(page->shelfX, page->shelfY);
     page->shelfX += width + GlyphGap;
     page->shelfHeight = std::max(page->shelfHeight, height);
     return {page, corner};
+}
+
+Font::Page& Font::addPage(int width, int height) {
+    Page& page = *pages.emplace_back(std::make_unique<Page>());
+    page.texture = Resources::Create<Texture>(Format("Glyphs {0}px", pixelSize));
+    page.texture->Resize(width, height, Texture::Format::Alpha8);
+    return page;
 }
 
 } // namespace gatewake

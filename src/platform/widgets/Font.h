@@ -47,8 +47,10 @@ private:
 
     Font(FontStyle style, int pixelSize);
     Glyph render(char32_t character);
-    /// Finds room for a bitmap, opening a new page when the last is full. Returns the page and the corner.
+    /// Finds room for a bitmap, opening a new shared page when the last is full and a page of its own for a bitmap
+    /// larger than a shared page. Returns the page and the corner.
     std::pair<Page*, Vec2> reserve(int width, int height);
+    Page& addPage(int width, int height);
 
     int pixelSize = 0;
     double lineHeight = 0;
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<Face> fallback;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::vector<std::unique_ptr<Page>> pages;
+    /// The shared page that small glyphs are packed into; none until the first.
+    Page* shelfPage = nullptr;
 };
 
 } // namespace gatewake
