@@ -12,6 +12,10 @@ GATEWAKE_COMPONENT(CanvasGroup);
 
 namespace {
 
+/// Width to height: the narrowest shape that screens are laid out for. On a display narrower than this, such as a phone
+/// held upright, the canvas keeps this width and grows taller, so that nothing is laid out off the display's sides.
+constexpr double NarrowestShape = 4.0 / 3;
+
 std::vector<Ref<Canvas>> enabledCanvases;
 int nextSerial = 0;
 
@@ -35,14 +39,28 @@ void Canvas::Describe(Fields& fields) {
 double Canvas::GetScale() const {
     if (InWorld)
         return WorldSharpness;
-    return Host::GetDisplay().height / static_cast<double>(ReferenceHeight);
+    const Display& display = Host::GetDisplay();
+    if (isNarrow())
+        return display.width / getNarrowestWidth();
+    return display.height / static_cast<double>(ReferenceHeight);
 }
 
 Rect Canvas::GetCanvasRect() const {
     if (InWorld)
         return {0, 0, WorldSize.x, WorldSize.y};
     const Display& display = Host::GetDisplay();
+    if (isNarrow())
+        return {0, 0, getNarrowestWidth(), display.height / GetScale()};
     return {0, 0, display.width / GetScale(), ReferenceHeight};
+}
+
+bool Canvas::isNarrow() const {
+    const Display& display = Host::GetDisplay();
+    return display.width < display.height * NarrowestShape;
+}
+
+double Canvas::getNarrowestWidth() const {
+    return ReferenceHeight * NarrowestShape;
 }
 
 std::vector<Ref<Canvas>> Canvas::GetAll() {

@@ -8,11 +8,12 @@
 namespace gatewake {
 
 /// The root of a tree of widgets, drawn into one flat batch. On the screen it is as high as `ReferenceHeight` canvas
-/// pixels whatever the display's height, and as wide as the display's shape makes it. In the world it has a fixed
-/// size and stands at its object's pose, and takes no clicks.
+/// pixels whatever the display's height, and as wide as the display's shape makes it; on a display narrower than 4:3
+/// it is as wide as 4:3 would make it, and taller instead. In the world it has a fixed size and stands at its
+/// object's pose, and takes no clicks.
 class Canvas : public Component {
 public:
-    /// Canvas pixels from the bottom of the screen to the top.
+    /// Canvas pixels from the bottom of the screen to the top, on a display at least as wide as 4:3.
     float ReferenceHeight = 720;
     /// Canvases are drawn and take clicks in rising order; equal ones in the order they were enabled.
     int Order = 0;
@@ -37,6 +38,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool isNarrow() const;
+    /// In canvas pixels, on a display narrower than 4:3.
+    double getNarrowestWidth() const;
 
     std::unique_ptr<FlatBatch> batch;
     int enabledSerial = 0;

@@ -26,7 +26,8 @@ struct DisplayCase {
 
 class CanvasScaling : public WidgetTest, public ::testing::WithParamInterface<DisplayCase> {};
 
-// A canvas is always 720 canvas pixels high, and as wide as the display's shape; corners stay in the corners.
+// A canvas is 720 canvas pixels high and as wide as the display's shape, but never narrower than 4:3: a display held
+// upright keeps that width and gives the canvas more height. Corners stay in the corners.
 TEST_P(CanvasScaling, KeepsItsHeightAndAnchorsToTheEdges) {
     const DisplayCase& display = GetParam();
     SetDisplay(display.width, display.height);
@@ -44,7 +45,8 @@ TEST_P(CanvasScaling, KeepsItsHeightAndAnchorsToTheEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, CanvasScaling,
                          ::testing::Values(DisplayCase{1280, 720, 1280, 1}, DisplayCase{1024, 768, 960, 768.0 / 720},
-                                           DisplayCase{2520, 1080, 1680, 1.5}));
+                                           DisplayCase{2520, 1080, 1680, 1.5}, DisplayCase{720, 1280, 960, 0.75},
+                                           DisplayCase{1280, 6941, 960, 1280.0 / 960}));
 
 TEST_F(LayoutTest, TurnsAndMirrorsAboutThePivot) {
     const Ref<GameObject> canvas = MakeCanvas();

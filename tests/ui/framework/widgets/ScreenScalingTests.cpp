@@ -94,7 +94,7 @@ class PhysicalCanvasScalerTest : public testing::TestWithParam<PhysicalCase> {};
 
 TEST_P(PhysicalCanvasScalerTest, KeepsTheInterfaceAtItsSizeInInches) {
     const PhysicalCase& test = GetParam();
-    Host::SetDisplay({1280, test.height, test.density});
+    Host::SetDisplay({1920, test.height, test.density});
     const Ref<GameObject> object = GameObject::Create("Canvas");
     const Ref<Canvas> canvas = object->AddComponent<Canvas>();
     const Ref<PhysicalCanvasScaler> scaler = object->AddComponent<PhysicalCanvasScaler>();
