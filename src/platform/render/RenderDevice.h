@@ -63,6 +63,9 @@ struct RenderDevice {
     std::uint64_t framesDrawn = 0;
     bool isSoftware = false;
     bool hasFloatTargets = false;
+    /// Pixels a side of the largest texture and depth buffer that this GPU makes: the most that a target drawn into
+    /// before the screen, as bloom needs, may be.
+    int maxTargetSide = 0;
 
     ShaderProgram litMesh;
     ShaderProgram unlitMesh;

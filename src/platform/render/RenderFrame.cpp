@@ -707,7 +707,10 @@ void Renderer::Render(int width, int height) {
     if (const Ref<Sky> sky = Environment::GetSky())
         BakeSkyIfChanged(*sky);
     BakePreparedSkyFace();
-    const bool hasBloom = device.quality >= Quality::Medium;
+    // A display larger than the GPU's targets is drawn straight to the screen, without bloom, rather than into a
+    // target that cannot be made and would leave the screen black.
+    const bool fitsTarget = width <= device.maxTargetSide && height <= device.maxTargetSide;
+    const bool hasBloom = device.quality >= Quality::Medium && fitsTarget;
     const int samples = device.quality == Quality::High && !device.isSoftware ? 4 : 0;
     unsigned screen = 0;
     if (hasBloom) {

@@ -221,6 +221,11 @@ void Renderer::Open() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     device.isSoftware = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
     device.hasFloatTargets = extensions && std::strstr(extensions, "GL_EXT_color_buffer_float");
+    GLint textureSide = 0;
+    GLint depthSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSide);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &depthSide);
+    device.maxTargetSide = std::min(textureSide, depthSide);
     linkPrograms();
     createBuffers();
     device.isOpen = true;

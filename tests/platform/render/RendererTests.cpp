@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
@@ -218,6 +219,11 @@ TEST_F(RenderTest, EffectsAddLightAndBloomFromMediumUp) {
     EXPECT_GT(plain.At(CentreX, CentreY).r, 0.95f);
     EXPECT_LT(Brightness(plain.At(CentreX + 12, CentreY)), 0.01);
     EXPECT_GT(Brightness(bloomed.At(CentreX + 12, CentreY)), 0.03);
+    // A display larger than the GPU's targets is still drawn, without the bloom that would need one.
+    GetDevice().maxTargetSide = Width - 1;
+    const Picture unbloomed = drawFlame();
+    EXPECT_GT(unbloomed.At(CentreX, CentreY).r, 0.95f);
+    EXPECT_LT(Brightness(unbloomed.At(CentreX + 12, CentreY)), 0.01);
     // Drawn for one frame only.
     FrameLoop::RunFrame(TestFrameSeconds);
     Renderer::Render(Width, Height);
