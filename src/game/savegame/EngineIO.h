@@ -21,7 +21,7 @@ public:
     /// The oldest version that loads.
     static constexpr Version MinCompatibleSaveVersion{1, 3, 9};
 
-    /// A manual save, from the pause menu; true when the file was written.
+    /// A manual save, from the pause menu; true when the file was written. The save is counted either way.
     static bool Save(EngineWQD& engine);
     /// A save into the current autosave slot; the slot moves on whether or not it succeeded.
     static void AutoSave(EngineWQD& engine);
@@ -30,9 +30,12 @@ public:
                                    bool isAutoSave);
     /// "No world assigned" or "Cannot save without world scenario info" in `error` when the game cannot be saved.
     static bool Validate(EngineWQD& engine, std::string& error);
-    /// The write itself: raises an error, having changed nothing on disk but a temporary file it removed.
+    /// The write itself: the whole file is built in memory and then replaces the old one, whose copy becomes the
+    /// backup. Raises an error, having changed nothing on disk but a temporary file that it removed; only on success
+    /// does the world count as loaded from this file.
     static void Save(EngineWQD& engine, const std::string& fileName, int globalSaveNumber, bool isAutoSave);
 
+    /// None until the current format is in place.
     static std::unique_ptr<ISaveGameWriter> GetWriter();
     static bool IsSaveVersionCompatible(const Version& version);
     /// None for a version that no reader exists for.
@@ -42,6 +45,24 @@ public:
 
     /// Loads a game during world initialisation; raises an error on failure.
     static void Load(const std::string& fullPath, EngineWQD& engine);
+
+    using WriterMaker = std::unique_ptr<ISaveGameWriter> (*)();
+    using ReaderMaker = std::unique_ptr<ISaveGameReader> (*)();
+
+    /// Puts in place the writer of new saves and the reader of the current version for as long as it lives. The
+    /// format's source file declares one at namespace scope, so that saving and listing depend on no record of the
+    /// format; a test may declare one of its own in a narrower scope, and what was in place before returns with its
+    /// end.
+    class CurrentFormat {
+    public:
+        CurrentFormat(WriterMaker makeWriter, ReaderMaker makeReader);
+        CurrentFormat(const CurrentFormat&) = delete;
+        ~CurrentFormat();
+
+    private:
+        WriterMaker previousWriter;
+        ReaderMaker previousReader;
+    };
 };
 
 } // namespace gatewake

@@ -3,6 +3,7 @@
 #include "game/savegame/EngineSaveGameHeader.h"
 #include "platform/core/Ref.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ public:
     static constexpr std::string_view backupFileName = "backup";
     static constexpr std::string_view BackupExtension = "bak";
 
-    /// The data folder's "SaveGames".
+    /// The data folder's "SaveGames"; empty in a run that stores nothing.
     static std::filesystem::path GetSaveDirectory();
+    /// `name` with separators, NUL and control characters replaced, cut at a character boundary to at most
+    /// `maxBytes`.
+    static std::string MakeSafeFileName(std::string_view name, std::size_t maxBytes);
     /// `name` becomes one file-name component: separators, NUL and control characters are replaced and it is cut at
     /// a character boundary so that the whole name fits a file system's 255 bytes.
     static std::filesystem::path GetSavePath(std::string_view name);
@@ -38,7 +42,7 @@ public:
 
     /// The regular ".dat" files of the save folder, newest first by creation time, in listing order among equals.
     static std::vector<std::filesystem::path> GetOrderedSaveGames();
-    /// None, after a warning, for a file that cannot be opened or whose header does not read.
+    /// None, after a warning, for a file that cannot be read or whose header does not read.
     static std::optional<EngineSaveGameHeader> LoadHeader(const std::filesystem::path& fullPath);
     static std::vector<EngineSaveGameHeader> FindSavedGameHeaders(bool includeIncompatibleVersions);
     static std::optional<EngineSaveGameHeader> FindFirstValidGameHeader();
@@ -50,6 +54,7 @@ public:
     /// known. The running engine ends once the current call chain has returned.
     static bool TryLoadLastSavedGame(ScenarioLoaderUI& loader);
 
+    /// A person in no sector or without a name is written with empty texts.
     static void WriteHeader(BinaryWriter& writer, EngineWQD& engine, int globalSaveNumber, bool isAutoSave);
 
     /// A unit of the class, with the saved id, in the sector; none, with an error, for an unknown class.

@@ -9,6 +9,7 @@
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/savegame/EngineIO.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/persons/Person.h"
@@ -24,7 +25,6 @@
 #include "platform/scene/Fields.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace gatewake {
 
@@ -239,11 +239,10 @@ void World::giveShipAtDock(GamePlayer& player, Unit& dockUnit) {
 // ---- Loading a game ----
 
 void World::OnLoadGame() {
-    // TODO(savegame): EngineIO::Load(GetLastLoadedData()->FullSaveGamePath, *GetEngine()); then, when the engine has a
-    // local player, PlayerFaction = that player's faction, and CanLoadLastSave = true. The unit reader calls
-    // UnitCargoLoadoutAuto::NotifyRestoredFromSave on every unit it restores, so that no cargo is added twice. Until
-    // saves can be read, a saved game fails to start rather than starting an empty universe.
-    throw std::runtime_error("Saved games cannot be loaded yet: " + GetLastLoadedData()->FullSaveGamePath);
+    EngineIO::Load(GetLastLoadedData()->FullSaveGamePath, *GetEngine());
+    if (const Ref<GamePlayer> player = GetEngine()->GetLocalPlayer())
+        PlayerFaction = player->GetFaction();
+    CanLoadLastSave = true;
 }
 
 } // namespace gatewake

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +46,7 @@ public:
 
     void Read(BinaryReader& reader, EngineWQD& engine) override;
 
-    /// Runs `resolve` once the read has passed `point`, in the order the calls were made.
+    /// Runs `resolve` once the read has passed `point`, in the order the calls were made; at once when it already has.
     void Defer(ReadPoint point, std::function<void()> resolve);
     static std::string MissingUnitMessage(int id);
 
@@ -145,9 +146,12 @@ public:
     void ReadAutoPilotGenericGroups(BinaryReader& reader, EngineWQD& engine);
 
 private:
+    /// Marks `point` as passed and runs what waited for it.
     void resolve(ReadPoint point);
 
     std::vector<std::pair<ReadPoint, std::function<void()>>> deferred;
+    /// The last point passed; none before the first.
+    std::optional<ReadPoint> passed;
 };
 
 } // namespace gatewake
