@@ -1,10 +1,12 @@
 #include "platform/host/Preferences.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,22 +14,29 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace gatewake {
 
 namespace {
 
 // The file is text: a header line, then one "type<TAB>key<TAB>value" line a key, in order of key. Tabs, line breaks
-// and backslashes in keys and strings are escaped.
+// and backslashes in keys and strings are escaped. Lines may end in CR LF, as after an edit on another system.
 constexpr std::string_view Header = "gatewake preferences 1";
 constexpr std::string_view IntType = "int";
 constexpr std::string_view FloatType = "float";
 constexpr std::string_view StringType = "string";
-/// Beside the file: the next version while it is written, and a file that could not be read.
+/// Beside the file: the next version while it is written, and copies of files that could not be read whole, as
+/// ".bad", ".bad.1", ".bad.2" and so on.
 constexpr std::string_view TemporaryEnding = ".new";
 constexpr std::string_view BadEnding = ".bad";
+/// Copies set aside are never replaced; once this many are kept, a file that cannot be read is left as it is.
+constexpr int MaxSetAsideCopies = 10;
+/// Lines named in the warning about a file that holds unreadable lines.
+constexpr int MaxNamedBadLines = 5;
 
 using Value = std::variant<int, float, std::string>;
 using Store = std::map<std::string, Value, std::less<>>;
@@ -100,12 +109,16 @@ std::optional<std::string> Unescape(std::string_view text) {
     return plain;
 }
 
+/// Also none for a number beyond the type's range, and for a float that is not finite: no setting means either.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(number))
+            return std::nullopt;
     return number;
 }
 
@@ -127,26 +140,56 @@ std::optional<Value> ParseValue(std::string_view type, std::string_view text) {
     return std::nullopt;
 }
 
-/// The entries, or none when the text is not a preferences file.
-std::optional<Store> Parse(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    if (!std::getline(lines, line) || line != Header)
-        return std::nullopt;
+/// What a preferences file held: the entries that could be read, and the numbers of the lines that could not.
+struct ParsedFile {
     Store store;
-    while (std::getline(lines, line)) {
-        const std::size_t firstTab = line.find('\t');
-        const std::size_t secondTab = line.find('\t', firstTab + 1);
-        if (secondTab == std::string::npos)
-            return std::nullopt;
-        const std::string_view view = line;
-        std::optional<std::string> key = Unescape(view.substr(firstTab + 1, secondTab - firstTab - 1));
-        std::optional<Value> value = ParseValue(view.substr(0, firstTab), view.substr(secondTab + 1));
-        if (!key || !value)
-            return std::nullopt;
-        store.insert_or_assign(std::move(*key), std::move(*value));
+    std::vector<int> badLines;
+};
+
+/// The key and value of one entry line, or none when it cannot be read.
+std::optional<std::pair<std::string, Value>> ParseEntry(std::string_view line) {
+    const std::size_t firstTab = line.find('\t');
+    const std::size_t secondTab = firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos)
+        return std::nullopt;
+    std::optional<std::string> key = Unescape(line.substr(firstTab + 1, secondTab - firstTab - 1));
+    std::optional<Value> value = ParseValue(line.substr(0, firstTab), line.substr(secondTab + 1));
+    if (!key || !value)
+        return std::nullopt;
+    return std::pair{std::move(*key), std::move(*value)};
+}
+
+/// The text's lines without their ends. A last line without an end, as a write cut short leaves, is a line too.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    return store;
+    return lines;
+}
+
+/// The entries, or none when the text is not a preferences file. A line that cannot be read is left out, so that
+/// one bad line costs the player that setting and not the others.
+std::optional<ParsedFile> Parse(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    if (lines.empty() || lines.front() != Header)
+        return std::nullopt;
+    ParsedFile parsed;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        // A blank line holds no setting to lose.
+        if (lines[i].empty())
+            continue;
+        if (std::optional<std::pair<std::string, Value>> entry = ParseEntry(lines[i]))
+            parsed.store.insert_or_assign(std::move(entry->first), std::move(entry->second));
+        else
+            parsed.badLines.push_back(static_cast<int>(i) + 1);
+    }
+    return parsed;
 }
 
 std::string Write(const Store& store) {
@@ -208,18 +251,61 @@ std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::s
     return std::nullopt;
 }
 
-/// Moves a file that cannot be read out of the way, so that the next flush does not destroy what the player may
-/// still want back.
-void SetAsideBadFile(const std::filesystem::path& file) {
+/// The first name for a copy set aside that no earlier copy holds, or none once all are taken.
+std::optional<std::filesystem::path> FreeSetAsideName(const std::filesystem::path& file) {
+    for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
+        const std::string ending = std::string(BadEnding) + (copy == 0 ? std::string() : "." + std::to_string(copy));
+        const std::filesystem::path name = WithEnding(file, ending);
+        std::error_code error;
+        if (!std::filesystem::exists(name, error) && !error)
+            return name;
+    }
+    return std::nullopt;
+}
+
+/// Keeps the store in memory for the rest of the run, so that no flush replaces a file that holds what the player
+/// may still want back.
+void LeaveFileAlone(const std::filesystem::path& file, std::string_view why) {
+    Log::Warning("The preferences in {0} cannot be read whole, nor kept aside ({1}); the file is left as it is and "
+                 "this run's changes are not stored.",
+                 file.string(), why);
+    preferences.file.clear();
+}
+
+/// Moves a file that cannot be read at all out of the way, beside every copy set aside before it.
+void SetAsideUnreadableFile(const std::filesystem::path& file) {
+    const std::optional<std::filesystem::path> name = FreeSetAsideName(file);
+    if (!name)
+        return LeaveFileAlone(file, Format("{0} copies are kept already", MaxSetAsideCopies));
     std::error_code error;
-    const std::filesystem::path bad = WithEnding(file, BadEnding);
-    std::filesystem::rename(file, bad, error);
+    std::filesystem::rename(file, *name, error);
     if (error)
-        Log::Warning("The preferences in {0} cannot be read, nor moved aside ({1}); they start afresh.", file.string(),
-                     error.message());
-    else
-        Log::Warning("The preferences in {0} cannot be read; they were kept as {1} and start afresh.", file.string(),
-                     bad.string());
+        return LeaveFileAlone(file, error.message());
+    Log::Warning("The preferences in {0} cannot be read; they were kept as {1} and start afresh.", file.string(),
+                 name->string());
+}
+
+/// "line 3", or "lines 3, 7, 9" with at most a few named.
+std::string DescribeLines(const std::vector<int>& lines) {
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size() && i < MaxNamedBadLines; ++i)
+        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+    if (lines.size() > MaxNamedBadLines)
+        text += Format(" and {0} more", static_cast<int>(lines.size()) - MaxNamedBadLines);
+    return text;
+}
+
+/// Copies a file with lines that cannot be read aside, before the next flush drops those lines.
+void SetAsideCopyOf(const std::filesystem::path& file, std::string_view text, const std::vector<int>& badLines) {
+    const std::string lines = DescribeLines(badLines);
+    const std::optional<std::filesystem::path> name = FreeSetAsideName(file);
+    if (!name)
+        return LeaveFileAlone(file, Format("{0}; {1} copies are kept already", lines, MaxSetAsideCopies));
+    if (const std::optional<std::string> failure = ReplaceFile(*name, text))
+        return LeaveFileAlone(file, lines + "; " + *failure);
+    Log::Warning("The preferences in {0} hold what cannot be read at {1}, which is left out; the file as it was is "
+                 "kept as {2}.",
+                 file.string(), lines, name->string());
 }
 
 template <class T>
@@ -251,10 +337,12 @@ void Preferences::Open(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, error))
         return;
     const std::optional<std::string> text = ReadFile(file);
-    std::optional<Store> store = text ? Parse(*text) : std::nullopt;
-    if (!store)
-        return SetAsideBadFile(file);
-    preferences.values = std::move(*store);
+    std::optional<ParsedFile> parsed = text ? Parse(*text) : std::nullopt;
+    if (!parsed)
+        return SetAsideUnreadableFile(file);
+    preferences.values = std::move(parsed->store);
+    if (!parsed->badLines.empty())
+        SetAsideCopyOf(file, *text, parsed->badLines);
 }
 
 bool Preferences::Flush() {

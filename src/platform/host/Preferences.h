@@ -9,8 +9,10 @@ namespace gatewake {
 /// The player's stored settings. A key holds one value of one type; asked for as another type it gives the fallback.
 class Preferences {
 public:
-    /// Reads the file if it is there. One that cannot be understood is kept beside it, and the store starts empty.
-    /// Until this is called the store lives in memory only.
+    /// Reads the file if it is there. One that is no preferences file at all is moved beside it and the store starts
+    /// empty; one with lines that cannot be read gives every other line, and a copy of it is kept beside it. Copies
+    /// kept before are never replaced: once the few that are kept are all taken, the file is left as it is and the
+    /// store lives in memory for the run. Until this is called the store lives in memory only.
     static void Open(const std::filesystem::path& file);
     /// Writes the file, all at once or not at all, if anything has changed. False when that failed.
     static bool Flush();

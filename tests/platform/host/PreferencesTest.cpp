@@ -1,9 +1,13 @@
 #include "support/TestSupport.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/host/Preferences.h"
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace gatewake {
 namespace {
@@ -21,8 +25,22 @@ void WriteAll(const std::filesystem::path& file, std::string_view text) {
 
 class PreferencesTest : public testing::Test {
 protected:
+    /// What the player is told of a file that cannot be read is kept, and not printed.
+    void SetUp() override {
+        outerSink = Log::SetSink([this](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Warning)
+                warnings.push_back(message);
+            else if (outerSink)
+                outerSink(level, message);
+        });
+    }
+
+    void TearDown() override { Log::SetSink(outerSink); }
+
     std::filesystem::path folder = MakeTempFolder();
     std::filesystem::path file = folder / "preferences.txt";
+    std::vector<std::string> warnings;
+    Log::Sink outerSink;
 
     /// Reads the file afresh, as the next run of the game would.
     void Reopen() {
@@ -78,16 +96,8 @@ TEST_F(PreferencesTest, DeletionsReachTheFile) {
     EXPECT_FALSE(Preferences::HasKey("first_run"));
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string_view broken[] = {
-        "",
-        "volume=3\n",
-        "gatewake preferences 1\nint\tvolume\tloud\n",
-        "gatewake preferences 1\nint\tvolume\n",
-        "gatewake preferences 1\nstring\tname\tends in \\\n",
-        "gatewake preferences 1\ncolour\tsky\tblue\n",
-    };
-    for (const std::string_view text : broken) {
+TEST_F(PreferencesTest, AFileThatIsNoPreferencesFileIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const std::string_view text : {"", "volume=3\n", "gatewake preferences 2\nint\tvolume\t3\n"}) {
         SCOPED_TRACE(testing::Message() << '"' << text << '"');
         std::filesystem::remove(folder / "preferences.txt.bad");
         WriteAll(file, text);
@@ -101,6 +111,77 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         Reopen();
         EXPECT_EQ(Preferences::GetInt("volume"), 5);
     }
+}
+
+TEST_F(PreferencesTest, ALineThatCannotBeReadCostsOnlyItsOwnSettingAndTheFileAsItWasIsKept) {
+    const std::string_view unreadable[] = {
+        "int\tvolume\tloud",          "int\tvolume",
+        "string\tvolume\tends in \\", "colour\tvolume\tblue",
+        "int\tvolume\t4294967296",    "int\tvolume\t-2147483649",
+        "float\tvolume\tnan",         "float\tvolume\t-inf",
+        "float\tvolume\t1e39",
+    };
+    for (const std::string_view line : unreadable) {
+        SCOPED_TRACE(line);
+        std::filesystem::remove(folder / "preferences.txt.bad");
+        const std::string text =
+            "gatewake preferences 1\nint\tbefore\t1\n" + std::string(line) + "\nstring\tafter\tx\n";
+        WriteAll(file, text);
+
+        Preferences::Open(file);
+        EXPECT_FALSE(Preferences::HasKey("volume"));
+        EXPECT_EQ(Preferences::GetInt("before"), 1);
+        EXPECT_EQ(Preferences::GetString("after"), "x");
+        EXPECT_EQ(ReadAll(folder / "preferences.txt.bad"), text);
+        EXPECT_EQ(ReadAll(file), text) << "nothing changed, so nothing is written";
+        EXPECT_THAT(warnings,
+                    testing::Contains(testing::AllOf(testing::HasSubstr("at line 3"), testing::HasSubstr("kept as"))));
+        warnings.clear();
+    }
+}
+
+TEST_F(PreferencesTest, LinesEndingInCarriageReturnsAndAWholeLastLineWithoutAnEndAreRead) {
+    struct Case {
+        std::string_view text;
+        bool keepsTheName;
+    };
+    const Case cases[] = {
+        {"gatewake preferences 1\r\nint\tvolume\t3\r\nstring\tname\tAda\r\n", true},
+        {"gatewake preferences 1\nint\tvolume\t3\n\nstring\tname\tAda", true},
+        // A write cut short in its last line: the lines before it are whole.
+        {"gatewake preferences 1\nint\tvolume\t3\nstring\tna", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove(folder / "preferences.txt.bad");
+        WriteAll(file, c.text);
+
+        Preferences::Open(file);
+        EXPECT_EQ(Preferences::GetInt("volume"), 3);
+        EXPECT_EQ(Preferences::GetString("name", "none"), c.keepsTheName ? "Ada" : "none");
+        EXPECT_EQ(std::filesystem::exists(folder / "preferences.txt.bad"), !c.keepsTheName);
+    }
+}
+
+TEST_F(PreferencesTest, EveryCopySetAsideIsKeptAndPastTheirBoundTheFileIsLeftAlone) {
+    const auto copy = [&](int i) {
+        return folder / (i == 0 ? "preferences.txt.bad" : Format("preferences.txt.bad.{0}", i));
+    };
+    for (int i = 0; i < 10; ++i) {
+        WriteAll(file, Format("unreadable {0}\n", i));
+        Preferences::Open(file);
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ReadAll(copy(i)), Format("unreadable {0}\n", i));
+
+    WriteAll(file, "unreadable 10\n");
+    Preferences::Open(file);
+    Preferences::SetInt("volume", 5);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetInt("volume"), 5);
+    EXPECT_EQ(ReadAll(file), "unreadable 10\n");
+    EXPECT_THAT(warnings.back(), testing::HasSubstr("left as it is"));
+    EXPECT_FALSE(std::filesystem::exists(copy(10)));
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWhole) {

@@ -19,7 +19,8 @@ const StaticReset AudioHelper::staticReset{[] {
 
 float AudioHelper::GetSoundVolume() {
     if (!mLoaded) {
-        mGlobalVolume = Preferences::GetFloat(PreferenceKeys::Sound, PreferenceKeys::DefaultSound);
+        mGlobalVolume = PreferenceKeys::GetFloat(PreferenceKeys::Sound, PreferenceKeys::DefaultSound,
+                                                 PreferenceKeys::MinVolume, PreferenceKeys::MaxVolume);
         mLoaded = true;
     }
     return mGlobalVolume;

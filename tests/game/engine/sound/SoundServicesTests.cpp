@@ -14,6 +14,9 @@
 #include "platform/host/Preferences.h"
 #include "platform/render/Camera.h"
 
+#include <limits>
+#include <utility>
+
 namespace gatewake {
 namespace {
 
@@ -56,6 +59,19 @@ TEST(AudioHelper, AStoredVolumeOfZeroSilencesEverything) {
     AudioHelper::SetSoundVolume(0.5f);
     EXPECT_EQ(Preferences::GetFloat(PreferenceKeys::Sound, 1), 0.5f);
 }
+
+/// A stored volume of the interface's sounds, and the volume that it gives.
+class StoredSoundVolume : public testing::TestWithParam<std::pair<float, float>> {};
+
+TEST_P(StoredSoundVolume, IsTheDefaultWhenNoNumberAndOtherwiseClampedToSilenceAndFull) {
+    const auto [stored, expected] = GetParam();
+    Preferences::SetFloat(PreferenceKeys::Sound, stored);
+    EXPECT_EQ(AudioHelper::GetSoundVolume(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioHelper, StoredSoundVolume,
+                         testing::Values(std::pair{std::numeric_limits<float>::quiet_NaN(), 1.0f},
+                                         std::pair{4.0f, 1.0f}, std::pair{-2.0f, 0.0f}, std::pair{0.25f, 0.25f}));
 
 TEST(AutoDestroyAudioSource, RemovesItsObjectOnceTheSoundHasEnded) {
     const Ref<GameObject> shot =
