@@ -20,6 +20,7 @@
 #include "game/engine/settings/UnitClasses.h"
 #include "game/engine/settings/UniverseBoundsSettings.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -169,9 +170,8 @@ void GameController::cloneSettings() {
 }
 
 void GameController::decideFirstRun() {
-    // TODO(savegame): SaveGameUtilities::CanFindHeaders(header), so that a player with saves but no preferences (a
-    // fresh store) is not taken for a first run
-    isFirstRun = !Preferences::HasKey(PreferenceKeys::FirstRun);
+    // A player with saves but a fresh preference store is no newcomer.
+    isFirstRun = !Preferences::HasKey(PreferenceKeys::FirstRun) && !SaveGameUtilities::CanFindHeaders();
     Preferences::SetInt(PreferenceKeys::FirstRun, 0);
 }
 

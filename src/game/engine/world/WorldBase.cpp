@@ -16,6 +16,8 @@
 #include "game/factions/Faction.h"
 #include "game/factions/setup/FactionSetup.h"
 #include "game/factions/spawning/FactionSpawner.h"
+#include "game/savegame/EngineIO.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -40,10 +42,6 @@ namespace {
 
 /// The engine's scene, which every world scene loads beside itself.
 constexpr std::string_view EngineSceneName = "engine_scene";
-/// The save format that load data made by the world itself names.
-// TODO(savegame): EngineIO::SaveVersion, once the save format has its own home
-constexpr Version CurrentSaveVersion{1, 6, 0};
-
 /// Without a scenario or game settings.
 const DateTime FallbackStartDate{2235, 11, 16};
 
@@ -203,7 +201,7 @@ void WorldBase::takeLoadData() {
     lastLoadedData = LoadData;
     if (!lastLoadedData) {
         lastLoadedData = CreateDefaultLoadData();
-        lastLoadedData->SaveVersion = CurrentSaveVersion;
+        lastLoadedData->SaveVersion = EngineIO::SaveVersion;
     }
 }
 
@@ -397,8 +395,11 @@ void WorldBase::OnNewGame() {}
 
 bool WorldBase::requestRespawn(Unit*) {
     Log::Info("Request respawn...");
-    // TODO(savegame): when CanLoadLastSave and SaveGameUtilities::TryLoadLastSavedGame() starts loading the latest
-    // loadable save (which also ends this engine), return true
+    const Ref<GameController> controller = GameController::GetInstance();
+    const Ref<ScenarioLoaderUI> loader = controller ? controller->ScenarioLoader : nullptr;
+    // Reloading also ends this engine, once the call that asked for the respawn has returned.
+    if (CanLoadLastSave && loader && SaveGameUtilities::TryLoadLastSavedGame(*loader))
+        return true;
     Log::Info("Engine requested respawn but I'm quitting to main menu");
     return false;
 }
