@@ -76,17 +76,18 @@ bool EngineIO::Save(EngineWQD& engine) {
     return saved;
 }
 
-void EngineIO::AutoSave(EngineWQD& engine) {
+bool EngineIO::AutoSave(EngineWQD& engine) {
     if (SaveGameUtilities::GetSaveDirectory().empty()) {
         Log::Info("Not autosaving: this run keeps no files");
-        return;
+        return true;
     }
     const int slots = getAutosaveSlots();
     const int slot = std::max(0, Preferences::GetInt(AutosaveSlotKey));
-    SaveWithValidation(engine, std::string(AutosaveName) + std::to_string(slot), -1, true);
+    const bool saved = SaveWithValidation(engine, std::string(AutosaveName) + std::to_string(slot), -1, true);
     // A stored slot beyond the slots is used once, and the cycle goes on from the slot after it.
     Preferences::SetInt(AutosaveSlotKey, (slot % slots + 1) % slots);
     Preferences::Flush();
+    return saved;
 }
 
 bool EngineIO::SaveWithValidation(EngineWQD& engine, const std::string& fileName, int globalSaveNumber,

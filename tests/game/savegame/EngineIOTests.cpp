@@ -128,6 +128,20 @@ TEST_F(EngineIOTest, AFailedWriteLeavesThePreviousSaveAndBackupLoadable) {
     }
 }
 
+TEST_F(EngineIOTest, AnAutosaveThatFailsTellsThePlayer) {
+    FailingFileLayer layer;
+    layer.FailAt = 2;
+    {
+        const ExpectedError expected("Cannot save game. Validation failed: No space left on device");
+        engine->AutoSaveIfPossible();
+    }
+    std::vector<std::string> shown;
+    for (const HeadlessQuickMsg::Message& message : quickMsg().Messages)
+        shown.push_back(message.Text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Autosaving...", "Game save failed"}));
+    EXPECT_EQ(listFolder(), std::vector<std::string>{}) << "nothing but the folder";
+}
+
 TEST_F(EngineIOTest, ARunThatKeepsNoFilesDoesNotAutosave) {
     Host::SetDataFolder({});
     EngineIO::AutoSave(*engine);

@@ -32,9 +32,10 @@ protected:
         ASSERT_TRUE(FileLayer::Get().CreateFolders(SaveGameUtilities::GetSaveDirectory(), error)) << error;
     }
 
-    /// Files are made one after another, so that each is newer than the one before.
+    /// Files are made one after another, so that each is newer than the one before by more than the coarsest clock
+    /// that file systems stamp with.
     static void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
         ASSERT_EQ(AtomicFile::Replace(savePath(name), bytes), std::nullopt);
     }
 
@@ -68,6 +69,8 @@ TEST_F(SaveListingTest, OnlyRegularSaveFilesAreListedNewestFirst) {
     writeFile("newer.dat", header(Current, day));
     std::filesystem::create_directory(savePath("folder.dat"));
     writeFile("empty.dat", {});
+    // What a save cut off by the end of the program leaves behind.
+    writeFile("AutoSave0.dat.tmp", header(Current, day));
 
     std::vector<std::string> names;
     for (const std::filesystem::path& path : SaveGameUtilities::GetOrderedSaveGames())

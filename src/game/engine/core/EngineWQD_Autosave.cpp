@@ -28,7 +28,8 @@ void EngineWQD::AutoSaveIfPossible() {
         return;
     }
     UIController::AddQuickMessage("Autosaving...");
-    EngineIO::AutoSave(*this);
+    if (!EngineIO::AutoSave(*this))
+        UIController::AddQuickMessage("Game save failed");
     TimeOfLastAutoSave = ScenarioElapsedTime;
 }
 
