@@ -112,7 +112,9 @@ std::filesystem::path SaveGameUtilities::GetSavePath(std::string_view name) {
 }
 
 std::filesystem::path SaveGameUtilities::GetSavePath(std::string_view name, std::string_view extension) {
-    const std::size_t room = MaxFileNameBytes - std::min(MaxFileNameBytes, extension.size() + 1);
+    // The file is written beside itself under a longer temporary name, which must fit as well.
+    const std::size_t suffixes = extension.size() + 1 + AtomicFile::TemporarySuffix.size();
+    const std::size_t room = MaxFileNameBytes - std::min(MaxFileNameBytes, suffixes);
     std::string fileName = MakeSafeFileName(name, room);
     fileName += '.';
     fileName += extension;

@@ -35,7 +35,8 @@ public:
     /// `maxBytes`.
     static std::string MakeSafeFileName(std::string_view name, std::size_t maxBytes);
     /// `name` becomes one file-name component: separators, NUL and control characters are replaced and it is cut at
-    /// a character boundary so that the whole name fits a file system's 255 bytes.
+    /// a character boundary so that the whole name, and the temporary name it is written under, fit a file system's
+    /// 255 bytes.
     static std::filesystem::path GetSavePath(std::string_view name);
     static std::filesystem::path GetSavePath(std::string_view name, std::string_view extension);
     static std::filesystem::path GetBackupPath();

@@ -13,7 +13,6 @@ namespace gatewake {
 
 namespace {
 
-constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr mode_t NewFileMode = 0644;
 
 std::string describeErrno(std::string_view what, const std::filesystem::path& path, int number) {
@@ -229,7 +228,7 @@ std::optional<std::string> AtomicFile::Replace(const std::filesystem::path& path
 
 std::filesystem::path AtomicFile::GetTemporaryPath(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
-    temporary += TemporarySuffix;
+    temporary += AtomicFile::TemporarySuffix;
     return temporary;
 }
 

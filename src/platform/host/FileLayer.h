@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -54,6 +55,9 @@ public:
 /// the new file is in place, and is reported all the same, since the rename may not survive a loss of power.
 class AtomicFile {
 public:
+    /// Added to the file's name for the temporary file; a name that is to be replaced leaves room for it.
+    static constexpr std::string_view TemporarySuffix = ".tmp";
+
     /// Returns the reason of the failure, or nothing on success.
     static std::optional<std::string> Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                               const std::optional<std::filesystem::path>& backup = std::nullopt);

@@ -31,6 +31,30 @@ TEST_F(EngineIOTest, AManualSaveIsCountedAndNamedByTheCountsAndThePilot) {
     EXPECT_EQ(header->PilotName, "Kira");
 }
 
+TEST_F(EngineIOTest, AFileNameStaysOneNameInTheSaveFolder) {
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += "é";
+    struct Case {
+        std::string name;
+        std::string fileName;
+    };
+    const Case cases[] = {
+        {"../../etc/passwd", ".._.._etc_passwd.dat"},
+        {std::string("A\\B\nC\0D", 7), "A_B_C_D.dat"},
+        {longName, longName.substr(0, 246) + ".dat"},
+    };
+    for (const Case& test : cases) {
+        const std::filesystem::path path = SaveGameUtilities::GetSavePath(test.name);
+        EXPECT_EQ(path.parent_path(), SaveGameUtilities::GetSaveDirectory()) << test.name;
+        EXPECT_EQ(path.filename().string(), test.fileName) << test.name;
+    }
+    person->Name = longName;
+    EXPECT_TRUE(EngineIO::SaveWithValidation(*engine, longName, 1, false));
+    EXPECT_EQ(SaveGameUtilities::LoadHeader(savePath(longName.substr(0, 246) + ".dat"))->PilotName, longName)
+        << "the header keeps the whole name";
+}
+
 TEST_F(EngineIOTest, AGameThatCannotBeSavedIsCountedAndWritesNothing) {
     world->scenarioInfo = nullptr;
     {
