@@ -1,6 +1,7 @@
 #include "game/savegame/EngineSaveGameHeader.h"
 
 #include "game/savegame/EngineIO.h"
+#include "game/savegame/ISaveGameWriter.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/DateTime.h"
@@ -38,7 +39,7 @@ void readFields(BinaryReader& reader, EngineSaveGameHeader& header) {
 } // namespace
 
 bool EngineSaveGameHeader::CanBeLoaded() const {
-    return EngineIO::IsSaveVersionCompatible(SaveVersion);
+    return EngineIO::GetReader(SaveVersion) != nullptr;
 }
 
 bool SaveGameHeaderReader::ReadHeader(BinaryReader& reader, EngineSaveGameHeader& header) {

@@ -28,7 +28,8 @@ struct EngineSaveGameHeader {
     /// Where the file was read from; not stored in it.
     std::string FullPath;
 
-    /// The version is one that a reader exists for.
+    /// The version is one that a reader of this game exists for: the menus offer no file that would fail for want of
+    /// one.
     bool CanBeLoaded() const;
 };
 

@@ -1,4 +1,5 @@
 #include "game/engine/RunningWorld.h"
+#include "game/savegame/SaveGameFolder.h"
 
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/objectives/AIObjectiveType.h"
@@ -109,6 +110,8 @@ TEST_F(SaveGameFactoriesInAWorldTest, ReloadingTheLastSaveEndsTheEngineOnlyOnceT
     ASSERT_TRUE(FileLayer::Get().CreateFolders(SaveGameUtilities::GetSaveDirectory(), error));
     ASSERT_EQ(AtomicFile::Replace(SaveGameUtilities::GetSavePath("AutoSave0"), writer.GetBytes()), std::nullopt);
 
+    const EngineIO::CurrentFormat format{[] { return std::unique_ptr<ISaveGameWriter>(); },
+                                         [] { return std::unique_ptr<ISaveGameReader>(new MarkedSaveReader); }};
     RecordingLoader loader;
     EXPECT_TRUE(SaveGameUtilities::TryLoadLastSavedGame(loader));
     ASSERT_EQ(loader.Loads.size(), 1u);

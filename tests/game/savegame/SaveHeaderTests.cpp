@@ -122,15 +122,23 @@ TEST(SaveHeaderReadingTest, AHeaderThatDoesNotReadOrNamesNoDateIsRefused) {
         EXPECT_FALSE(readHeader(test.bytes)) << test.what;
 }
 
-TEST(SaveHeaderReadingTest, OnlyVersionsThatAReaderTakesCanBeLoaded) {
-    for (const auto& [version, loadable] : {std::pair{Version{1, 3, 9}, true},
-                                            {Version{1, 6, 0}, true},
+TEST_F(SaveHeaderTest, OnlyVersionsThatAReaderTakesCanBeLoaded) {
+    // The readers of the formats before this one are not part of the game yet.
+    for (const auto& [version, loadable] : {std::pair{Version{1, 6, 0}, true},
+                                            {Version{1, 3, 9}, false},
+                                            {Version{1, 5, 5}, false},
                                             {Version{1, 3, 8}, false},
                                             {Version{1, 6, 1}, false}}) {
         EngineSaveGameHeader header;
         header.SaveVersion = version;
         EXPECT_EQ(header.CanBeLoaded(), loadable) << version.ToString();
     }
+}
+
+TEST(SaveHeaderReadingTest, WithoutTheFormatNoFileCanBeLoaded) {
+    EngineSaveGameHeader header;
+    header.SaveVersion = EngineIO::SaveVersion;
+    EXPECT_FALSE(header.CanBeLoaded());
 }
 
 } // namespace
