@@ -50,7 +50,6 @@ constexpr float bountyHunterOpinionDrop = 0.25f;
 constexpr float bountyHunterHostileThreshold = 0.4f;
 constexpr float bountyHunterMessageDelay = 2;
 constexpr int scavengerMaxJumps = 2;
-constexpr double scavengerIdleTime = 240;
 constexpr float scavengerSendChance = 0.25f;
 constexpr float scavengerHostileDistance = 1500;
 
@@ -254,7 +253,10 @@ void FactionAIBase::HandleWorldUnitKilled(Unit& lostUnit, Unit* attacker, Factio
             continue;
         const Ref<AIActiveObjective> active = group->GetActiveObjective();
         const Ref<AIActiveScavengeObjective> scavenge = active ? active.As<AIActiveScavengeObjective>() : nullptr;
-        const bool free = !group->HasAnyObjectives() || (scavenge && scavenge->GetTimeIdle() > scavengerIdleTime);
+        // A scavenger that roams with no pod in sight is free: its round gives up after the objective's own
+        // time-out, so waiting for it to stay idle longer than that would never send one.
+        const bool free =
+            !group->HasAnyObjectives() || (scavenge && scavenge->GetIsRoaming() && !scavenge->GetTractorTarget());
         if (free)
             SendScavengerToDestroyedUnit(*group, lostUnit);
     }

@@ -8,8 +8,10 @@
 #include "game/ai/objectives/definitions/combat/PatrolObjective.h"
 #include "game/ai/objectives/definitions/economy/ManualRepairGroupObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
+#include "game/ai/objectives/definitions/economy/ScavengeObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToNearestFriendlyStationObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
+#include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -344,6 +346,23 @@ TEST_F(FactionAITest, AScavengerGoesOnlyToWrecksItCanReach) {
     for (int draw = 0; draw < 50 && !neighbour->HasAnyObjectives(); ++draw)
         ai->SendScavengerToDestroyedUnit(*neighbour, *wreck);
     EXPECT_TRUE(neighbour->HasAnyObjectives());
+}
+
+TEST_F(FactionAITest, AScavengerRoamingWithNothingInSightIsSentToTheNextWreck) {
+    const Ref<FactionAIBase> ai = makeAI("Pickers", FactionType::Scavenger);
+    ai->HomeSector = home;
+    const Ref<Faction> raiders = makeFaction("Raiders");
+    const Ref<AIGroup> group = addCrewedGroup(*ai->GetFaction(), *home);
+    const Ref<ScavengeObjective> definition = makeDefinition<ScavengeObjective>();
+    const Ref<AIActiveScavengeObjective> scavenge = start<AIActiveScavengeObjective>(*group, *definition);
+    ObjectiveUpdate::Run(*scavenge);
+    ASSERT_TRUE(scavenge->GetIsRoaming());
+    // Each kill sends a free scavenger three times in four; well inside its round of roaming.
+    for (int kill = 0; kill < 20 && group->GetActiveObjective() == scavenge; ++kill)
+        ai->HandleWorldUnitKilled(*addShip(*raiders, *home, {500, 0, 0}), nullptr, raiders.Get());
+    const Ref<AIActiveObjective> active = group->GetActiveObjective();
+    ASSERT_TRUE(active && active->GetObjectiveData());
+    EXPECT_TRUE(active->GetObjectiveData().As<MoveToObjective>());
 }
 
 TEST_F(FactionAITest, BanditsWarForGoodWithTheVirtuousAndNaviesTurnOnRivalsTheyLoathe) {
