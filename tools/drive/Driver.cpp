@@ -533,7 +533,11 @@ void Driver::shot(const std::string& argument) {
 }
 
 void Driver::monkey(const std::string& argument) {
-    const int count = ToInt(parseNumber(argument));
+    // A count that gives no step would pass having tried nothing.
+    const double steps = parseNumber(argument);
+    if (steps < 1 || steps != std::floor(steps))
+        throw DriveError(Format("expects a whole number of steps from 1 up, not '{0}'", argument));
+    const int count = ToInt(steps);
     for (int i = 0; i < count; ++i) {
         monkeyStep();
         // The monkey may press anything, but the game must go on.

@@ -4,6 +4,7 @@
 #include "BattleView.h"
 #include "FrameTimes.h"
 #include "SimCommand.h"
+#include "StopSignal.h"
 
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
@@ -44,6 +45,18 @@ struct BattleOptions {
     std::optional<std::filesystem::path> shotFile;
 };
 
+/// The picture's file, once its folder is found to take it: a battle that could not keep its picture would be
+/// found out only after it was fought.
+std::filesystem::path checkShotFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw std::invalid_argument("--shot names a folder that is not there: \"" + folder.string() + "\"");
+    if (::access(folder.c_str(), W_OK) != 0)
+        throw std::invalid_argument("--shot names a folder that cannot be written to: \"" + folder.string() + "\"");
+    return file;
+}
+
 BattleOptions parseOptions(std::span<const std::string> arguments) {
     BattleOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -56,11 +69,11 @@ BattleOptions parseOptions(std::span<const std::string> arguments) {
             throw std::invalid_argument("\"" + name + "\" wants a value");
         const std::string& value = arguments[++i];
         if (name == "--ships") {
-            options.ships = ParseWholeOption(name, value, 2);
+            options.ships = ParseWholeOption(name, value, 2, BattleLineup::MaxShips);
         } else if (name == "--fleets") {
             options.fleets = value;
         } else if (name == "--shot") {
-            options.shotFile = value;
+            options.shotFile = checkShotFolder(value);
             options.draws = true;
         } else {
             throw std::invalid_argument("unknown option \"" + name + "\"");
@@ -76,6 +89,7 @@ void showProgress(double seconds, const BattleArena& arena, const BattleRecorder
 }
 
 int RunBattle(std::span<const std::string> arguments, SimResult& result) {
+    StopSignal::Catch();
     BattleOptions options;
     std::vector<BattleTeamLineup> lineups;
     BattleArena arena;
@@ -88,7 +102,7 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
             throw std::invalid_argument("a battle has at most 4 teams");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gatewake-sim battle: %s.\n%s\n", error.what(), std::string(Usage).c_str());
-        return 1;
+        return UsageExitCode;
     }
     arena.DeclareWars(static_cast<int>(lineups.size()));
     arena.Spawn(lineups);
@@ -108,7 +122,7 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
     const bool onTerminal = isatty(fileno(stderr)) != 0;
     FrameTimes frameTimes;
     double seconds = 0;
-    for (int frame = 0; seconds < BattleSeconds; ++frame) {
+    for (int frame = 0; seconds < BattleSeconds && !StopSignal::IsRaised(); ++frame) {
         if (frame % FramesPerCheck == 0) {
             arena.GiveOrders();
             recorder.ListenToNewTurrets();
@@ -138,10 +152,13 @@ int RunBattle(std::span<const std::string> arguments, SimResult& result) {
     result.Set("frame_ms_mean", std::round(frameTimes.GetMean() * 1000) / 1000);
     result.Set("frame_ms_p99", std::round(frameTimes.GetPercentile99() * 1000) / 1000);
     result.Set("checksum", BattleRecorder::MakeChecksum(arena));
-    if (!view)
-        return 0;
-    result.Set("draw_ms_median", std::round(view->GetDrawMedian() * 1000) / 1000);
-    if (!options.shotFile)
+    if (view)
+        result.Set("draw_ms_median", std::round(view->GetDrawMedian() * 1000) / 1000);
+    if (StopSignal::IsRaised()) {
+        result.Set("stopped_by", StopSignal::GetName());
+        return StopSignal::GetExitCode();
+    }
+    if (!view || !options.shotFile)
         return 0;
     if (!view->SaveShot()) {
         std::fprintf(stderr, "gatewake-sim battle: %s was not written.\n", options.shotFile->c_str());

@@ -28,8 +28,9 @@ Ref<UnitClass> findWarship(std::string_view name) {
 int parseCount(std::string_view text) {
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || count < 1)
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a count of ships");
+    if (error != std::errc() || end != text.data() + text.size() || count < 1 || count > BattleLineup::MaxShips)
+        throw std::invalid_argument("\"" + std::string(text) + "\" is not a count of ships from 1 to " +
+                                    std::to_string(BattleLineup::MaxShips));
     return count;
 }
 
@@ -68,8 +69,13 @@ std::vector<BattleTeamLineup> BattleLineup::Draw(int shipCount, int teamCount) {
 
 std::vector<BattleTeamLineup> BattleLineup::Parse(std::string_view text) {
     std::vector<BattleTeamLineup> teams;
-    for (const std::string_view team : SplitViews(text, "/"))
+    std::size_t ships = 0;
+    for (const std::string_view team : SplitViews(text, "/")) {
         teams.push_back(parseTeam(team));
+        ships += teams.back().ships.size();
+        if (ships > static_cast<std::size_t>(MaxShips))
+            throw std::invalid_argument("a battle has at most " + std::to_string(MaxShips) + " ships");
+    }
     if (teams.size() < 2)
         throw std::invalid_argument("a battle needs at least two teams");
     return teams;

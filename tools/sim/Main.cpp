@@ -1,4 +1,5 @@
 #include "SimCommand.h"
+#include "StopSignal.h"
 
 #include "platform/core/Log.h"
 #include "platform/host/Program.h"
@@ -62,6 +63,9 @@ int Run(int argumentCount, char** arguments, SimResult& result) {
     const std::span<const std::string> commandArguments = std::span(options.rest).subspan(1);
     Program program(options,
                     command->DrawsPictures(commandArguments) ? Presentation::Offscreen : Presentation::Headless);
+    // Opening a window for the pictures lets the window library take both signals; a run that does not catch them
+    // dies of them, as any program does.
+    StopSignal::Restore();
     const int exitCode = command->run(commandArguments, result);
     // Whatever logs an error is a fault, even in a run that otherwise succeeds.
     result.Set("loggedErrors", Log::CountErrors());

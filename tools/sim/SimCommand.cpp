@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace gatewake {
@@ -28,13 +29,15 @@ std::string ChecksumOf(std::string_view state) {
     return text;
 }
 
-int ParseWholeOption(const std::string& name, const std::string& value, int least) {
+int ParseWholeOption(const std::string& name, const std::string& value, int least, int most) {
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < least)
-        throw std::invalid_argument(name + " takes a whole number from " + std::to_string(least) + " up, not \"" +
-                                    value + "\"");
-    return number;
+    if (error == std::errc() && end == value.data() + value.size() && number >= least && number <= most)
+        return number;
+    const std::string range = most == std::numeric_limits<int>::max()
+                                  ? "from " + std::to_string(least) + " up"
+                                  : "from " + std::to_string(least) + " to " + std::to_string(most);
+    throw std::invalid_argument(name + " takes a whole number " + range + ", not \"" + value + "\"");
 }
 
 std::string SimResult::ToJson() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,9 +40,13 @@ private:
 /// and the same on every machine.
 std::string ChecksumOf(std::string_view state);
 
-/// The value of a subcommand's option that takes a whole number of at least `least`; anything else throws
-/// `std::invalid_argument` with a message that names the option.
-int ParseWholeOption(const std::string& name, const std::string& value, int least);
+/// The value of a subcommand's option that takes a whole number from `least` to `most`; anything else throws
+/// `std::invalid_argument` with a message that names the option and its bounds.
+int ParseWholeOption(const std::string& name, const std::string& value, int least,
+                     int most = std::numeric_limits<int>::max());
+
+/// The exit code of a run given options that it cannot run with, as with any command-line tool.
+inline constexpr int UsageExitCode = 2;
 
 /// A subcommand of `gatewake-sim`. Each one registers itself in its own source file:
 /// `const SimCommand command{"content", "loads and checks every content file", {}, &RunContent};`.

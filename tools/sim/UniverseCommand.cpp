@@ -1,9 +1,11 @@
 #include "FrameTimes.h"
 #include "SimCommand.h"
+#include "StopSignal.h"
 #include "UniverseRecorder.h"
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/scenarios/SandboxSettings.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
 #include "game/engine/scenarios/UniverseScenarioData.h"
@@ -66,6 +68,18 @@ struct UniverseOptions {
     std::string start = "Newcomer";
 };
 
+/// The most sectors that the open universe's set-up offers: the generator is made to reach them, and gives up short of
+/// a larger count.
+int findLargestUniverse() {
+    const Ref<GameSettings> settings = Resources::Load<GameSettings>(GameSettingsPath);
+    int largest = 1;
+    if (settings && settings->sandboxSettings)
+        for (const Ref<SandboxSectorCount>& choice : settings->sandboxSettings->SectorCounts)
+            if (choice)
+                largest = std::max(largest, choice->MaxCount);
+    return largest;
+}
+
 UniverseOptions parseOptions(std::span<const std::string> arguments) {
     UniverseOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -74,7 +88,7 @@ UniverseOptions parseOptions(std::span<const std::string> arguments) {
             throw std::invalid_argument("\"" + name + "\" wants a value");
         const std::string& value = arguments[++i];
         if (name == "--sectors")
-            options.sectors = ParseWholeOption(name, value, 1);
+            options.sectors = ParseWholeOption(name, value, 1, findLargestUniverse());
         else if (name == "--minutes")
             options.minutes = ParseWholeOption(name, value, 0);
         else if (name == "--start")
@@ -193,12 +207,13 @@ double rounded(double value) {
 }
 
 int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
+    StopSignal::Catch();
     UniverseOptions options;
     try {
         options = parseOptions(arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gatewake-sim universe: %s.\n%s\n", error.what(), std::string(Usage).c_str());
-        return 1;
+        return UsageExitCode;
     }
     const double seedStart = Host::ReadStopwatch();
     const Ref<WorldBase> world = startWorld(options);
@@ -215,7 +230,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     FrameTimes frameTimes;
     std::vector<HourSample> hours;
     int tradesBefore = 0;
-    for (long frame = 1; frame <= frames; ++frame) {
+    for (long frame = 1; frame <= frames && !StopSignal::IsRaised(); ++frame) {
         const double start = Host::ReadStopwatch();
         FrameLoop::RunFrame(FrameSeconds);
         frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
@@ -285,7 +300,11 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     const std::string checksum = UniverseRecorder::MakeChecksum(engine);
     std::printf("checksum %s\n", checksum.c_str());
     result.Set("checksum", checksum);
-    return 0;
+    if (!StopSignal::IsRaised())
+        return 0;
+    std::printf("stopped_by %s\n", std::string(StopSignal::GetName()).c_str());
+    result.Set("stopped_by", StopSignal::GetName());
+    return StopSignal::GetExitCode();
 }
 
 const SimCommand command{
