@@ -75,8 +75,11 @@ void Fields::Read(const DataNode& map, FieldReader& reader, std::string_view own
                 entry.Fail(Format("{0} has no field '{1}'.{2}", owner, entry.key, SuggestName(entry.key, names)));
             }
             // A null leaves the default, so that `~` can undo what a base set.
-            if (!entry.IsNull())
-                field->read(field->value, entry, reader);
+            if (entry.IsNull())
+                continue;
+            field->read(field->value, entry, reader);
+            if (field->checkRange)
+                field->checkRange(field->value, entry, Format("{0}.{1}", owner, field->name), field->range);
         }
     }
     if (!reader.MustBeComplete())
@@ -188,8 +191,16 @@ void RequireItemCount(const DataNode& list, std::size_t count) {
 void FailOnFault(const Fields& fields, const DataNode& node, const FieldReader& reader) {
     if (!reader.MustBeComplete())
         return;
-    if (const std::string fault = fields.FindFault(); !fault.empty())
-        node.Fail(fault);
+    const Fields::Fault fault = fields.FindFault();
+    if (fault.text.empty())
+        return;
+    const DataNode* entry = fault.field.empty() || !node.IsMap() ? nullptr : node.Find(fault.field);
+    (entry ? *entry : node).Fail(fault.text);
+}
+
+void CheckRange(double value, const DataNode& node, std::string_view label, const FieldRange& range) {
+    if (!range.Holds(value))
+        node.Fail(Format("{0} must be {1}, not {2}.", label, range.Describe(), node.text));
 }
 
 void FailWithoutComponent(const DataNode& reference, const std::type_info& type) {

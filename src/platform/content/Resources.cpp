@@ -56,6 +56,8 @@ struct Library {
     /// Walked in order of path, which is the order of `LoadAll`.
     std::map<std::string, SourceFile, std::less<>> files;
     std::unordered_map<std::string, LoadedResource> loaded;
+    /// Where each component of a built template was written, by its instance id, which is never reused.
+    std::unordered_map<int, WrittenComponent> written;
     std::optional<std::vector<std::string>> layers;
     std::optional<OrderedMap<std::string, Color>> colors;
 };
@@ -283,7 +285,9 @@ public:
 
 Ref<GameObject> loadTextAsset(std::string_view path, SourceFile& file) {
     const Ref<GameObject> root = Resources::Create<TextAsset>(LastPathSegment(path))->GetGameObject();
-    root->GetComponent<TextAsset>()->Text = readText(file);
+    const Ref<TextAsset> text = root->GetComponent<TextAsset>();
+    text->Text = readText(file);
+    text->FileName = *file.fileName;
     return root;
 }
 
@@ -297,6 +301,8 @@ Ref<GameObject> build(const std::string& path, const Location& location) {
         // Known before its fields are read, so that the resources it names may name it in turn.
         library().loaded[path] = {root, {}};
         builder->ReadFields();
+        for (WrittenComponent& component : builder->GetWrittenComponents())
+            library().written[component.instanceId] = std::move(component);
         return root;
     } catch (const std::exception& error) {
         const bool isContentError = dynamic_cast<const ContentError*>(&error);
@@ -467,6 +473,17 @@ std::optional<Layer> Resources::FindLayer(std::string_view name) {
 std::optional<Color> Resources::FindColor(std::string_view name) {
     const Color* color = colorTable().Find(std::string(name));
     return color ? std::optional<Color>(*color) : std::nullopt;
+}
+
+std::string Resources::Where(const Component& component, std::string_view field) {
+    const auto written = library().written.find(component.GetInstanceId());
+    if (written == library().written.end())
+        return {};
+    const auto& fields = written->second.fields;
+    const auto fieldPlace =
+        std::ranges::find(fields, field, [](const auto& entry) { return std::string_view(entry.first); });
+    const WrittenComponent::Place& place = fieldPlace == fields.end() ? written->second.place : fieldPlace->second;
+    return Format("{0}:{1}", place.file ? *place.file : std::string("(no file)"), place.line);
 }
 
 Resources::Report Resources::Validate() {

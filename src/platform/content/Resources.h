@@ -58,6 +58,11 @@ public:
     /// The colour that "Colors" gives this name.
     static std::optional<Color> FindColor(std::string_view name);
 
+    /// Where content wrote a template's component, or the field of it that `field` names, as an error begins:
+    /// "content/Ships/Heron.yaml:4". A field that the file leaves at its default gives the component's line; anything
+    /// that was not read from content, such as a live clone, gives an empty text.
+    static std::string Where(const Component& component, std::string_view field = {});
+
     struct Report {
         int files = 0;
         std::vector<std::string> errors;

@@ -154,6 +154,20 @@ void TemplateBuilder::readComponent(const PendingComponent& component) {
     detail::FailOnFault(fields, node, *this);
 }
 
+std::vector<WrittenComponent> TemplateBuilder::GetWrittenComponents() const {
+    std::vector<WrittenComponent> written;
+    written.reserve(pending.size());
+    for (const PendingComponent& component : pending) {
+        const DataNode& node = *component.node;
+        WrittenComponent& entry = written.emplace_back();
+        entry.instanceId = component.component->GetInstanceId();
+        entry.place = {node.file, node.line};
+        for (const DataNode& field : node.items)
+            entry.fields.emplace_back(field.key, WrittenComponent::Place{field.file, field.line});
+    }
+    return written;
+}
+
 GameObject& TemplateBuilder::FindObject(const DataNode& reference) {
     const std::string& path = reference.AsText();
     if (path.starts_with('/'))

@@ -17,6 +17,19 @@ public:
     virtual Color FindColor(const DataNode& name) = 0;
 };
 
+/// Where the file wrote a component and the fields that it sets, which may lie in a base's file.
+struct WrittenComponent {
+    struct Place {
+        std::shared_ptr<const std::string> file;
+        int line = 0;
+    };
+
+    int instanceId = 0;
+    Place place;
+    /// By field name, in the order of the file.
+    std::vector<std::pair<std::string, Place>> fields;
+};
+
 /// Makes the objects of one template from its merged tree, and then reads their fields. The two steps are apart so
 /// that fields can name any object of the file, and other files can name this one while its fields are read.
 class TemplateBuilder final : public FieldReader {
@@ -31,6 +44,8 @@ public:
     Ref<GameObject> GetRoot() const { return root; }
     /// The templates made on the spot for maps that stand in place of a reference.
     const std::vector<Ref<GameObject>>& GetInlineTemplates() const { return inlineTemplates; }
+    /// Where each component was written, once `ReadFields` is done.
+    std::vector<WrittenComponent> GetWrittenComponents() const;
 
     GameObject& FindObject(const DataNode& reference) override;
     Component& MakeInline(ComponentKind& type, const DataNode& map) override;

@@ -107,4 +107,21 @@ public:
     void Describe(Fields& fields) override { fields("To", To); }
 };
 
+/// Numbers that content may only set within their ranges.
+class RangedProbe : public Component {
+public:
+    float Mass = 1;
+    std::vector<float> Weights;
+    int MinCrew = 1;
+    int MaxCrew = 4;
+
+    void Describe(Fields& fields) override {
+        fields("Mass", Mass, Positive);
+        fields("Weights", Weights, NotNegative);
+        fields("MinCrew", MinCrew);
+        fields("MaxCrew", MaxCrew);
+        fields.Ordered("MinCrew", "MaxCrew");
+    }
+};
+
 } // namespace gatewake
