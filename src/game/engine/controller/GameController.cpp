@@ -290,7 +290,8 @@ void GameController::ApplyAllPlayerPrefs() {
     TiltSensitivity = PreferenceKeys::GetFloat(TiltSensitivityKey, PreferenceKeys::DefaultTiltSensitivity,
                                                PreferenceKeys::MinTiltSensitivity, PreferenceKeys::MaxTiltSensitivity);
     TiltControlDefaultAccelerationX =
-        PreferenceKeys::GetFloat(TiltControlDefaultAccelerationXKey, TiltControlDefaultAccelerationX);
+        PreferenceKeys::GetFloat(TiltControlDefaultAccelerationXKey, TiltControlDefaultAccelerationX,
+                                 PreferenceKeys::MinTiltDefaultPosX, PreferenceKeys::MaxTiltDefaultPosX);
     TouchTurnRadius =
         PreferenceKeys::GetFloat(TouchTurnRadiusKey, PreferenceKeys::DefaultTouchTurnSensitivity,
                                  PreferenceKeys::MinTouchTurnSensitivity, PreferenceKeys::MaxTouchTurnSensitivity);

@@ -73,6 +73,9 @@ public:
     static constexpr float MaxTouchTurnSensitivity = 200;
     static constexpr float MinInterfaceScale = 0;
     static constexpr float MaxInterfaceScale = 1;
+    /// The accelerometer's x at the player's resting hold, in g: gravity gives no more than 1 either way.
+    static constexpr float MinTiltDefaultPosX = -1;
+    static constexpr float MaxTiltDefaultPosX = 1;
     /// Fewer stored minutes take the template's value: a timed autosave every frame would wipe every slot.
     static constexpr int MinAutoSaveAfterDurationMinutes = 1;
 

@@ -172,12 +172,14 @@ TEST_F(GameControllerStartUp, StoredOptionsAreAppliedWithinTheirRangesAndSavedBa
     Preferences::SetFloat(PreferenceKeys::TiltSensitivity, std::nanf(""));
     Preferences::SetFloat(PreferenceKeys::TouchTurnSensitivity, 1000);
     Preferences::SetFloat(PreferenceKeys::InterfaceScale, 7);
+    Preferences::SetFloat(PreferenceKeys::TiltDefaultPosX, 1e30f);
     Preferences::SetInt(PreferenceKeys::ButtonSounds, 0);
     Preferences::SetString(PreferenceKeys::DefaultPilotName, "Mara");
     const Ref<GameController> controller = boot();
     EXPECT_EQ(controller->TiltSensitivity, PreferenceKeys::DefaultTiltSensitivity);
     EXPECT_EQ(controller->TouchTurnRadius, PreferenceKeys::MaxTouchTurnSensitivity);
     EXPECT_EQ(controller->CanvasHeight01, 1);
+    EXPECT_EQ(controller->TiltControlDefaultAccelerationX, PreferenceKeys::MaxTiltDefaultPosX);
     EXPECT_FALSE(controller->PlayButtonSounds);
     EXPECT_EQ(controller->DefaultPilotName, "Mara");
     const auto* scaler = dynamic_cast<HeadlessScreenScaler*>(controller->screenScaler.Get());
