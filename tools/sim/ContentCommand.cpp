@@ -2,10 +2,9 @@
 
 #include "game/economy/GoodsCheck.h"
 #include "game/economy/cargo/CargoClass.h"
-#include "game/engine/core/ContentArtCheck.h"
+#include "game/engine/core/ContentCheck.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/unitclasses/UnitClass.h"
-#include "game/universe/unitclasses/UnitFitCheck.h"
 #include "platform/content/Resources.h"
 
 #include <algorithm>
@@ -50,12 +49,8 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
     // Counting and spawning read the classes, which only loads once every file does.
     if (errors.empty() && report.files > 0) {
         setCounts(result);
-        const std::vector<std::string> faults = CheckUnitFits();
+        const std::vector<std::string> faults = CheckLoadedContent();
         errors.insert(errors.end(), faults.begin(), faults.end());
-        const std::vector<std::string> blanks = CheckContentArt();
-        errors.insert(errors.end(), blanks.begin(), blanks.end());
-        const std::vector<std::string> goods = CheckGoods();
-        errors.insert(errors.end(), goods.begin(), goods.end());
     }
     for (const std::string& error : errors)
         std::printf("%s\n", error.c_str());
@@ -65,7 +60,8 @@ int RunContent(std::span<const std::string> arguments, SimResult& result) {
 
 const SimCommand command{
     "content",
-    "loads and checks every content file, spawns every ship with its fit and looks for missing art and sound",
+    "loads and checks every content file and the ids of each catalogue, spawns every ship with its fit and looks for "
+    "missing art and sound",
     {},
     &RunContent};
 

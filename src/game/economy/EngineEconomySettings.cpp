@@ -28,9 +28,11 @@ void EngineEconomySettings::Describe(Fields& fields) {
     fields("AITradeSearchSellCargoBayUsageThreshold", AITradeSearchSellCargoBayUsageThreshold);
     fields("AITradeEfficiencyMinCostFuzziness", AITradeEfficiencyMinCostFuzziness);
     fields("AITradeEfficiencyMaxCostFuzziness", AITradeEfficiencyMaxCostFuzziness);
+    fields.Ordered("AITradeEfficiencyMinCostFuzziness", "AITradeEfficiencyMaxCostFuzziness");
     fields("AITradeSearchGenericPrice", AITradeSearchGenericPrice);
     fields("AITradeSearchMinPriceObscure", AITradeSearchMinPriceObscure);
     fields("AITradeSearchMaxPriceObscure", AITradeSearchMaxPriceObscure);
+    fields.Ordered("AITradeSearchMinPriceObscure", "AITradeSearchMaxPriceObscure");
     fields("AITradeSearchHighStockLevelCostDiscount", AITradeSearchHighStockLevelCostDiscount);
     fields("AITradeSearchLowStockLevelCostDiscount", AITradeSearchLowStockLevelCostDiscount);
     fields("AITradeSearchLowStockLevelThreshold", AITradeSearchLowStockLevelThreshold);
@@ -42,7 +44,9 @@ void EngineEconomySettings::Describe(Fields& fields) {
     fields("CargoFactoryMaxBuyPrice", CargoFactoryMaxBuyPrice);
     fields("CargoFactoryMaxSellPrice", CargoFactoryMaxSellPrice);
     fields("CargoFactoryMinBuyPrice", CargoFactoryMinBuyPrice);
+    fields.Ordered("CargoFactoryMinBuyPrice", "CargoFactoryMaxBuyPrice");
     fields("CargoFactoryMinSellPrice", CargoFactoryMinSellPrice);
+    fields.Ordered("CargoFactoryMinSellPrice", "CargoFactoryMaxSellPrice");
     fields("CargoFactoryHighStock", CargoFactoryHighStock);
     fields("CargoFactoryLowStock", CargoFactoryLowStock);
     fields("CargoFactoryLowStockMin", CargoFactoryLowStockMin);
@@ -57,7 +61,8 @@ void EngineEconomySettings::Describe(Fields& fields) {
     fields("SetMiscPrices", SetMiscPrices);
     fields("TraderInitWithCargoMaxVolume", TraderInitWithCargoMaxVolume);
     fields("TraderInitWithCargoMinVolume", TraderInitWithCargoMinVolume);
-    fields("TraderInitWithCargoProbability", TraderInitWithCargoProbability);
+    fields.Ordered("TraderInitWithCargoMinVolume", "TraderInitWithCargoMaxVolume");
+    fields("TraderInitWithCargoProbability", TraderInitWithCargoProbability, Fraction);
     fields("TraderMarkupUpper", TraderMarkupUpper);
     fields("TraderMarkupLower", TraderMarkupLower);
     fields("TrimTraderCargo", TrimTraderCargo);

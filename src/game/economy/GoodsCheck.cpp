@@ -6,6 +6,7 @@
 #include "game/economy/factories/UnitCargoFactory.h"
 #include "game/economy/trade/CargoTrader.h"
 #include "game/economy/trade/CargoTraderPriceSetter.h"
+#include "game/engine/core/ContentFault.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -113,12 +114,12 @@ std::vector<std::string> CheckGoods(const GoodsEconomy& economy) {
         for (const CargoClass* both : trade.boughtOnStock)
             if (trade.soldOnStock.contains(both) && IsTradedGood(*both))
                 faults.push_back(
-                    Format("{0}: buys and sells {1} at stock prices", station->GetObjectName(), both->GetObjectName()));
+                    Format("{0}: buys and sells {1} at stock prices", ContentFaultAt(*station), both->GetObjectName()));
     }
     for (const Ref<CargoClass>& cargoClass : economy.cargoClasses) {
         if (!cargoClass || !IsTradedGood(*cargoClass))
             continue;
-        const std::string& name = cargoClass->GetObjectName();
+        const std::string name = ContentFaultAt(*cargoClass);
         if (!cargoClass->IsOre && !made.contains(cargoClass.Get()))
             faults.push_back(Format("{0}: a good that nobody makes", name));
         if (!bought.contains(cargoClass.Get()))

@@ -74,6 +74,7 @@ void Faction::Describe(Fields& fields) {
     fields("AdditionalRpProvision", AdditionalRpProvision);
     fields("MinAIUnitControllerCombatEfficiency", MinAIUnitControllerCombatEfficiency);
     fields("MaxAIUnitControllerCombatEfficiency", MaxAIUnitControllerCombatEfficiency);
+    fields.Ordered("MinAIUnitControllerCombatEfficiency", "MaxAIUnitControllerCombatEfficiency");
     fields("Stats", Stats, Optional);
     fields("TradeEfficiency", TradeEfficiency);
     fields("Agression", Agression);

@@ -9,7 +9,7 @@ GATEWAKE_COMPONENT(FactionDiscoverySeedSettings);
 void FactionDiscoverySeedSettings::Describe(Fields& fields) {
     fields("MaxDiscoveryDistance", MaxDiscoveryDistance);
     fields("SectorDistanceReferenceValue", SectorDistanceReferenceValue);
-    fields("ProbabilityOfDiscoveringOtherFaction", ProbabilityOfDiscoveringOtherFaction);
+    fields("ProbabilityOfDiscoveringOtherFaction", ProbabilityOfDiscoveringOtherFaction, Fraction);
     fields("MinSectorDistanceProbabilityValue", MinSectorDistanceProbabilityValue);
     fields("DefaultProbabilityMultiplier", DefaultProbabilityMultiplier);
     fields("ExplorerProbabilityMultiplier", ExplorerProbabilityMultiplier);

@@ -16,9 +16,10 @@ void FactionTypeInfo::Describe(Fields& fields) {
     fields("AllowableStationPurposes", AllowableStationPurposes);
     fields("CustomUnitDesignation", CustomUnitDesignation);
     fields("ShortCustomUnitDesignation", ShortCustomUnitDesignation);
-    fields("ProbabilityOfBountySeededOnPilots", ProbabilityOfBountySeededOnPilots);
+    fields("ProbabilityOfBountySeededOnPilots", ProbabilityOfBountySeededOnPilots, Fraction);
     fields("MinShipCombatRating", MinShipCombatRating);
     fields("MaxShipCombatRating", MaxShipCombatRating);
+    fields.Ordered("MinShipCombatRating", "MaxShipCombatRating");
     fields("ShipCapWeighting", ShipCapWeighting);
     fields("PreferenceToBuildCloakedShips", PreferenceToBuildCloakedShips);
 }

@@ -34,8 +34,8 @@ std::vector<std::string> readOptional(const Ref<TextAsset>& file) {
 } // namespace
 
 void SectorNamer::Describe(Fields& fields) {
-    fields("prefixProbability", prefixProbability);
-    fields("numberPosfixProbability", numberPosfixProbability);
+    fields("prefixProbability", prefixProbability, Fraction);
+    fields("numberPosfixProbability", numberPosfixProbability, Fraction);
     fields("FirstPartsFile", FirstPartsFile, Optional);
     fields("LastPartsFile", LastPartsFile, Optional);
     fields("PrefixesFile", PrefixesFile, Optional);
@@ -55,21 +55,11 @@ void SectorNamer::LoadNames() {
 }
 
 std::vector<std::string> SectorNamer::ReadNames(const TextAsset& t) {
-    // Parts are kept exactly as written, inner and outer spaces alike. Lines may end in CR LF or in a bare LF: a file
-    // saved by another editor must not turn into one single part.
+    // Parts are kept exactly as written, inner and outer spaces alike.
     std::vector<std::string> parts;
-    std::string_view text = t.Text;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view part = text.substr(0, end);
-        if (end != std::string_view::npos && part.ends_with('\r'))
-            part.remove_suffix(1);
+    for (const std::string_view part : t.GetLines())
         if (!part.empty())
             parts.emplace_back(part);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
     return parts;
 }
 

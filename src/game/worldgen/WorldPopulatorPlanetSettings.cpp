@@ -12,13 +12,17 @@ void WorldPopulatorPlanetSettings::Describe(Fields& fields) {
     fields("MoonPrefabs", MoonPrefabs);
     fields("MinPlanets", MinPlanets);
     fields("MaxPlanets", MaxPlanets);
-    fields("ProbabilityOfPlanetMoon", ProbabilityOfPlanetMoon);
+    fields.Ordered("MinPlanets", "MaxPlanets");
+    fields("ProbabilityOfPlanetMoon", ProbabilityOfPlanetMoon, Fraction);
     fields("MinPlanetPositionY", MinPlanetPositionY);
     fields("MaxPlanetPositionY", MaxPlanetPositionY);
+    fields.Ordered("MinPlanetPositionY", "MaxPlanetPositionY");
     fields("MinPlanetDistance", MinPlanetDistance);
     fields("MaxPlanetDistance", MaxPlanetDistance);
+    fields.Ordered("MinPlanetDistance", "MaxPlanetDistance");
     fields("MinMoonDistanceFromPlanet", MinMoonDistanceFromPlanet);
     fields("MaxMoonDistanceFromPlanet", MaxMoonDistanceFromPlanet);
+    fields.Ordered("MinMoonDistanceFromPlanet", "MaxMoonDistanceFromPlanet");
     fields("MaxMoonAngleXFromPlanet", MaxMoonAngleXFromPlanet);
 }
 

@@ -17,8 +17,10 @@ void WorldPopulatorSettings::Describe(Fields& fields) {
     fields("PlanetSettings", PlanetSettings, Optional);
     fields("MinAsteroidCount", MinAsteroidCount);
     fields("MaxAsteroidCount", MaxAsteroidCount);
+    fields.Ordered("MinAsteroidCount", "MaxAsteroidCount");
     fields("MinAsteroidClusterCount", MinAsteroidClusterCount);
     fields("MaxAsteroidClusterCount", MaxAsteroidClusterCount);
+    fields.Ordered("MinAsteroidClusterCount", "MaxAsteroidClusterCount");
     fields("MinDistanceBetweenAsteroidClusters", MinDistanceBetweenAsteroidClusters);
     fields("MinDistanceBetweenAsteroids", MinDistanceBetweenAsteroids);
     fields("AsteroidClusterCellSize", AsteroidClusterCellSize);

@@ -36,7 +36,9 @@ void AIGroupSpawner::Describe(Fields& fields) {
     fields("MaxGroupUnitCount", MaxGroupUnitCount);
     fields("MaxTimeBeforeSpawn", MaxTimeBeforeSpawn);
     fields("MinGroupUnitCount", MinGroupUnitCount);
+    fields.Ordered("MinGroupUnitCount", "MaxGroupUnitCount");
     fields("MinTimeBeforeSpawn", MinTimeBeforeSpawn);
+    fields.Ordered("MinTimeBeforeSpawn", "MaxTimeBeforeSpawn");
     fields("NamePrefix", NamePrefix);
     fields("NextSpawnTime", NextSpawnTime);
     fields("PilotPrefabs", PilotPrefabs);

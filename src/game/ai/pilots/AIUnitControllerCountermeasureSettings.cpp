@@ -13,10 +13,12 @@ void AIUnitControllerCountermeasureSettings::Describe(Fields& fields) {
     fields("DeploymentEnabled", DeploymentEnabled);
     fields("MinDeployCooldownTime", MinDeployCooldownTime);
     fields("MaxDeployCooldownTime", MaxDeployCooldownTime);
+    fields.Ordered("MinDeployCooldownTime", "MaxDeployCooldownTime");
     fields("MaxDeploymentRangeUpper", MaxDeploymentRangeUpper);
     fields("MaxDeploymentRangeLower", MaxDeploymentRangeLower);
-    fields("MinDeploymentProbability", MinDeploymentProbability);
-    fields("MaxDeploymentProbability", MaxDeploymentProbability);
+    fields("MinDeploymentProbability", MinDeploymentProbability, Fraction);
+    fields("MaxDeploymentProbability", MaxDeploymentProbability, Fraction);
+    fields.Ordered("MinDeploymentProbability", "MaxDeploymentProbability");
     fields("UpdateInterval", UpdateInterval);
     fields("UpdateEnabled", UpdateEnabled);
 }

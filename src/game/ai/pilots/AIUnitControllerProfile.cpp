@@ -8,7 +8,7 @@ GATEWAKE_COMPONENT(AIUnitControllerProfile);
 
 void AIUnitControllerProfile::Describe(Fields& fields) {
     fields("CombatEfficiency", CombatEfficiency);
-    fields("EnterCombatCloakedProbability", EnterCombatCloakedProbability);
+    fields("EnterCombatCloakedProbability", EnterCombatCloakedProbability, Fraction);
     fields("RestrictedWeaponPreference", RestrictedWeaponPreference);
     fields("UseCloakPreference", UseCloakPreference);
     fields("UsesCloak", UsesCloak);

@@ -12,8 +12,10 @@ void AIUnitControllerSettings::Describe(Fields& fields) {
     fields("CombatSettings", CombatSettings, Optional);
     fields("MinWeaponFireCooldownTime", MinWeaponFireCooldownTime);
     fields("MaxWeaponFireCooldownTime", MaxWeaponFireCooldownTime);
+    fields.Ordered("MinWeaponFireCooldownTime", "MaxWeaponFireCooldownTime");
     fields("MinUndockComponentUseCooldownTime", MinUndockComponentUseCooldownTime);
     fields("MaxUndockComponentUseCooldownTime", MaxUndockComponentUseCooldownTime);
+    fields.Ordered("MinUndockComponentUseCooldownTime", "MaxUndockComponentUseCooldownTime");
 }
 
 } // namespace gatewake

@@ -25,7 +25,9 @@ void ActiveUnitClass::Describe(Fields& fields) {
     fields("MaxCameraDistance", MaxCameraDistance);
     fields("MaxCameraHeight", MaxCameraHeight);
     fields("MinCameraDistance", MinCameraDistance);
+    fields.Ordered("MinCameraDistance", "MaxCameraDistance");
     fields("MinCameraHeight", MinCameraHeight);
+    fields.Ordered("MinCameraHeight", "MaxCameraHeight");
     fields("RigidBodyAngularDrag", RigidBodyAngularDrag);
     fields("RigidBodyApplyConstraints", RigidBodyApplyConstraints);
     fields("RigidBodyCreate", RigidBodyCreate);

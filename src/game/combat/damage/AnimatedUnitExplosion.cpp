@@ -30,10 +30,12 @@ void AnimatedUnitExplosion::Describe(Fields& fields) {
     fields("ExplosionClasses", ExplosionClasses);
     fields("ExplosionMaxInterval", ExplosionMaxInterval);
     fields("ExplosionMinInterval", ExplosionMinInterval);
+    fields.Ordered("ExplosionMinInterval", "ExplosionMaxInterval");
     fields("FinalExplosionClass", FinalExplosionClass, Optional);
-    fields("InstaDeathProbability", InstaDeathProbability);
+    fields("InstaDeathProbability", InstaDeathProbability, Fraction);
     fields("MaxDuration", MaxDuration);
     fields("MinDuration", MinDuration);
+    fields.Ordered("MinDuration", "MaxDuration");
 }
 
 void AnimatedUnitExplosion::Play() {

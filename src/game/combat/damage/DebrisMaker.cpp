@@ -13,6 +13,7 @@ void DebrisMaker::Describe(Fields& fields) {
     fields("DebrisPrefabs", DebrisPrefabs);
     fields("MaxCount", MaxCount);
     fields("MinCount", MinCount);
+    fields.Ordered("MinCount", "MaxCount");
 }
 
 void DebrisMaker::CreateDebris(EngineWQD& engine, const Vec3& position) {

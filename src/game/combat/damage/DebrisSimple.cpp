@@ -26,7 +26,9 @@ void DebrisSimple::Describe(Fields& fields) {
     fields("MaxMoveSpeed", MaxMoveSpeed);
     fields("MaxRotationSpeed", MaxRotationSpeed);
     fields("MinMoveSpeed", MinMoveSpeed);
+    fields.Ordered("MinMoveSpeed", "MaxMoveSpeed");
     fields("MinRotationSpeed", MinRotationSpeed);
+    fields.Ordered("MinRotationSpeed", "MaxRotationSpeed");
     fields("TrailParticleSystems", TrailParticleSystems);
 }
 

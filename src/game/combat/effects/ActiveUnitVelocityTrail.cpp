@@ -18,6 +18,7 @@ void ActiveUnitVelocityTrail::Describe(Fields& fields) {
     fields("TrailRendererPrefab", TrailRendererPrefab, Optional);
     fields("MinAlpha", MinAlpha);
     fields("MaxAlpha", MaxAlpha);
+    fields.Ordered("MinAlpha", "MaxAlpha");
     fields("MaxSpeedAlpha", MaxSpeedAlpha);
 }
 

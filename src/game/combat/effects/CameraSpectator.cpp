@@ -41,6 +41,7 @@ void CameraSpectator::Describe(Fields& fields) {
     fields("FlyBySpdMultiplier", FlyBySpdMultiplier);
     fields("FlyByMinDist", FlyByMinDist);
     fields("FlyByMaxDist", FlyByMaxDist);
+    fields.Ordered("FlyByMinDist", "FlyByMaxDist");
     fields("FlyByRadiusMultiplier", FlyByRadiusMultiplier);
     fields("MaxFlyByAngle", MaxFlyByAngle);
     fields("TargetSideAngle", TargetSideAngle);

@@ -21,6 +21,7 @@ GATEWAKE_COMPONENT(FlareScaler);
 void FlareScaler::Describe(Fields& fields) {
     fields("MaxBrightness", MaxBrightness);
     fields("MinBrightness", MinBrightness);
+    fields.Ordered("MinBrightness", "MaxBrightness");
     fields("BrightnessLerpRate", BrightnessLerpRate);
     fields("FlickerRate", FlickerRate);
     fields("MaxFlickerBrightnessChange", MaxFlickerBrightnessChange);

@@ -14,8 +14,10 @@ GATEWAKE_COMPONENT(ShakeModule);
 void ShakeModule::Describe(Fields& fields) {
     fields("MinShakeTime", MinShakeTime);
     fields("MaxShakeTime", MaxShakeTime);
+    fields.Ordered("MinShakeTime", "MaxShakeTime");
     fields("MinMoveRate", MinMoveRate);
     fields("MaxMoveRate", MaxMoveRate);
+    fields.Ordered("MinMoveRate", "MaxMoveRate");
     fields("MaxMagnitude", MaxMagnitude);
 }
 

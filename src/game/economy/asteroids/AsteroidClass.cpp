@@ -12,11 +12,12 @@ GATEWAKE_COMPONENT(AsteroidClass);
 
 void AsteroidClass::Describe(Fields& fields) {
     fields("AsteroidType", asteroidType, Optional);
-    fields("CargoSpawnProbabilityWeights", CargoSpawnProbabilityWeights);
+    fields("CargoSpawnProbabilityWeights", CargoSpawnProbabilityWeights, NotNegative);
     fields("CargoYieldTypes", CargoYieldTypes);
-    fields("ProbabilityOfYield", ProbabilityOfYield);
+    fields("ProbabilityOfYield", ProbabilityOfYield, Fraction);
     fields("MaxYieldQuantity", MaxYieldQuantity);
     fields("MinYieldQuantity", MinYieldQuantity);
+    fields.Ordered("MinYieldQuantity", "MaxYieldQuantity");
     fields("YieldExplosionClass", YieldExplosionClass, Optional);
 }
 

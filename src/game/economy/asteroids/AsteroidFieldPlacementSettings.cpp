@@ -10,6 +10,7 @@ void AsteroidFieldPlacementSettings::Describe(Fields& fields) {
     fields("Count", Count);
     fields("MaxSize", MaxSize);
     fields("MinSize", MinSize);
+    fields.Ordered("MinSize", "MaxSize");
     fields("MinSpacing", MinSpacing);
     fields("MinYPosition", MinYPosition);
     fields("SpawnBoxSize", SpawnBoxSize);

@@ -18,6 +18,7 @@ void RandomCargoLoadout::Describe(Fields& fields) {
     fields("IgnoreCargoSpace", IgnoreCargoSpace);
     fields("MaxQuantity", MaxQuantity);
     fields("MinQuantity", MinQuantity);
+    fields.Ordered("MinQuantity", "MaxQuantity");
     fields("QuantityPower", QuantityPower);
 }
 

@@ -39,6 +39,7 @@ void MissionManager::Describe(Fields& fields) {
     fields("MissionTypes", MissionTypes);
     fields("UnitMinPreferredMissionCount", UnitMinPreferredMissionCount);
     fields("UnitMaxPreferredMissionCount", UnitMaxPreferredMissionCount);
+    fields.Ordered("UnitMinPreferredMissionCount", "UnitMaxPreferredMissionCount");
 }
 
 void MissionManager::Awake() {

@@ -95,6 +95,7 @@ void GameController::Describe(Fields& fields) {
 
     fields("MinCanvasRefHeight", MinCanvasRefHeight);
     fields("MaxCanvasRefHeight", MaxCanvasRefHeight);
+    fields.Ordered("MinCanvasRefHeight", "MaxCanvasRefHeight");
 
     fields("DifficultyLevels", DifficultyLevels);
     fields("DefaultDifficultyLevel", DefaultDifficultyLevel);

@@ -3,6 +3,7 @@
 #include "game/combat/active/ActiveUnitClass.h"
 #include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/ContentFault.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/bays/ComponentBayType.h"
@@ -43,14 +44,15 @@ bool hasModel(const GameObject& activeTemplate) {
 }
 
 /// A ship is heard where it is hit and where it flies.
-void checkShipSounds(const std::string& name, const GameObject& activeTemplate, std::vector<std::string>& faults) {
+void checkShipSounds(const UnitClass& unitClass, const GameObject& activeTemplate, std::vector<std::string>& faults) {
     const Ref<ActiveUnitClass> formClass = activeTemplate.GetComponent<ActiveUnitClass>();
     if (!formClass)
         return;
+    const std::string& name = unitClass.GetObjectName();
     if (!formClass->HullHitAudioSource)
-        faults.push_back(Format("{0}: no hull-hit sound", name));
+        faults.push_back(Format("{0}: {1}: no hull-hit sound", Resources::Where(*formClass), name));
     if (formClass->AmbientSounds.empty())
-        faults.push_back(Format("{0}: no engine sound", name));
+        faults.push_back(Format("{0}: {1}: no engine sound", Resources::Where(*formClass), name));
 }
 
 /// A shot is drawn by its projectile's template, not by a model of its unit class.
@@ -58,10 +60,12 @@ void checkUnitClass(const UnitClass& unitClass, const std::set<std::string>& thu
                     std::vector<std::string>& faults) {
     if (unitClass.unitType == UnitType::Projectile || !unitClass.DisplayData)
         return;
-    const std::string& name = unitClass.GetObjectName();
+    const std::string name = ContentFaultAt(unitClass, "DisplayData");
     const std::string& thumbnail = unitClass.DisplayData->ThumbnailSpriteName;
     if (!thumbnail.empty() && !thumbnails.contains(thumbnail))
-        faults.push_back(Format("{0}: no thumbnail named {1}", name, thumbnail));
+        faults.push_back(Format("{0}: {1}: no thumbnail named {2}",
+                                Resources::Where(*unitClass.DisplayData, "ThumbnailSpriteName"),
+                                unitClass.GetObjectName(), thumbnail));
     const std::string formName = unitClass.GetActiveUnitClassName();
     if (formName.empty()) {
         faults.push_back(Format("{0}: no in-sector template", name));
@@ -75,7 +79,7 @@ void checkUnitClass(const UnitClass& unitClass, const std::set<std::string>& thu
     if (!hasModel(*activeTemplate))
         faults.push_back(Format("{0}: the in-sector template {1} has no model", name, formName));
     if (unitClass.unitType == UnitType::Ship)
-        checkShipSounds(name, *activeTemplate, faults);
+        checkShipSounds(unitClass, *activeTemplate, faults);
 }
 
 /// Guns, launchers and lasers of every kind, tractors and mining lasers among them, are heard when they fire: a shot
@@ -87,9 +91,10 @@ bool isWeapon(const ComponentClass& componentClass) {
 
 void checkComponentClass(const ComponentClass& componentClass, const std::set<std::string>& icons,
                          std::vector<std::string>& faults) {
-    const std::string& name = componentClass.GetObjectName();
+    const std::string name = ContentFaultAt(componentClass);
     if (!icons.contains(componentClass.GetIconSpriteName()))
-        faults.push_back(Format("{0}: no icon named {1}", name, componentClass.GetIconSpriteName()));
+        faults.push_back(Format("{0}: no icon named {1}", ContentFaultAt(componentClass, "IconSpriteNameOverride"),
+                                componentClass.GetIconSpriteName()));
     const auto* turret = dynamic_cast<const TurretClass*>(&componentClass);
     if (turret && isWeapon(componentClass) && !turret->FireAudioPrefab && !turret->FireLoopAudioSource)
         faults.push_back(Format("{0}: no firing sound", name));
@@ -109,7 +114,7 @@ void checkCargo(std::vector<std::string>& faults) {
     for (const Ref<CargoClass>& cargoClass : Resources::LoadAll<CargoClass>(CargoClassesFolder)) {
         const bool isShown = cargoClass->IsTraded || rounds.contains(cargoClass.Get());
         if (isShown && !icons.contains(cargoClass->GetObjectName()))
-            faults.push_back(Format("{0}: no icon", cargoClass->GetObjectName()));
+            faults.push_back(Format("{0}: no icon", ContentFaultAt(*cargoClass)));
     }
 }
 
@@ -117,7 +122,7 @@ void checkBayTypes(std::vector<std::string>& faults) {
     const std::set<std::string> icons = pictureNames(EngineResources::ComponentBayTypeIconsFolder);
     for (const Ref<ComponentBayType>& bayType : Resources::LoadAll<ComponentBayType>(BayTypesFolder))
         if (!icons.contains(bayType->GetIconSpriteName()))
-            faults.push_back(Format("{0}: no bay icon", bayType->GetObjectName()));
+            faults.push_back(Format("{0}: no bay icon", ContentFaultAt(*bayType)));
 }
 
 } // namespace

@@ -13,6 +13,7 @@ void SandboxSectorCount::Describe(Fields& fields) {
     fields("Name", Name);
     fields("MinCount", MinCount);
     fields("MaxCount", MaxCount);
+    fields.Ordered("MinCount", "MaxCount");
 }
 
 void SandboxSettings::Describe(Fields& fields) {

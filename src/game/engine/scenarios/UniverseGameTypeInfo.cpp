@@ -22,6 +22,7 @@ void UniverseGameTypeInfo::Describe(Fields& fields) {
     fields("DefaultVirtue", DefaultVirtue);
     fields("MinDeploymentVirtue", MinDeploymentVirtue);
     fields("MaxDeploymentVirtue", MaxDeploymentVirtue);
+    fields.Ordered("MinDeploymentVirtue", "MaxDeploymentVirtue");
     fields("DisplayIconOverrideUnitClass", DisplayIconOverrideUnitClass, Optional);
 }
 

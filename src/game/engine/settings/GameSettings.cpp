@@ -30,6 +30,13 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(GameSettings);
 
+namespace {
+
+/// More AI ships than this in one sector would not fit a frame, and the cap of a whole universe must fit an int.
+constexpr int MostAIShipsPerScene = 1000;
+
+} // namespace
+
 void GameSettings::Describe(Fields& fields) {
     fields("SectorIntelSettings", sectorIntelSettings);
     // The settings objects whose classes give defaults may be left out; the controller then uses those.
@@ -58,13 +65,13 @@ void GameSettings::Describe(Fields& fields) {
     fields("PowerLevels", PowerLevels);
     fields("LoadGameScenePrefab", LoadGameScenePrefab);
 
-    fields("AIShipCapPerScene", AIShipCapPerScene);
+    fields("AIShipCapPerScene", AIShipCapPerScene, Between(0, MostAIShipsPerScene));
     fields("MaxTimeScale", MaxTimeScale);
     fields("TimeScaleChangeRate", TimeScaleChangeRate);
     fields("GameTimeToRealTimeConversion", GameTimeToRealTimeConversion);
     fields("AudioCombatMusicTimeout", AudioCombatMusicTimeout);
     fields("SpeechModelMinTimeBeforeRepeat", SpeechModelMinTimeBeforeRepeat);
-    fields("NewStationPlayerNotificationProbability", NewStationPlayerNotificationProbability);
+    fields("NewStationPlayerNotificationProbability", NewStationPlayerNotificationProbability, Fraction);
     fields("NewStationPlayerNotificationMinTimeBeforeShow", NewStationPlayerNotificationMinTimeBeforeShow);
     fields("PlayerMessagesMaxUnimportant", PlayerMessagesMaxUnimportant);
     fields("DefaultScenarioStartDate", DefaultScenarioStartDate);
@@ -86,8 +93,10 @@ void GameSettings::Describe(Fields& fields) {
     fields("LootableCargoMaxMultiplier", LootableCargoMaxMultiplier);
     fields("LootSpawnMinForce", LootSpawnMinForce);
     fields("LootSpawnMaxForce", LootSpawnMaxForce);
+    fields.Ordered("LootSpawnMinForce", "LootSpawnMaxForce");
     fields("LootContainerMinAngularVelocity", LootContainerMinAngularVelocity);
     fields("LootContainerMaxAngularVelocity", LootContainerMaxAngularVelocity);
+    fields.Ordered("LootContainerMinAngularVelocity", "LootContainerMaxAngularVelocity");
     fields("PlayerXpEnabled", PlayerXpEnabled);
     fields("UndockDistance", UndockDistance);
     fields("UnitDefaultAngularDrag", UnitDefaultAngularDrag);
@@ -103,11 +112,13 @@ void GameSettings::Describe(Fields& fields) {
     fields("DamageModelComponentDamageThreshold", DamageModelComponentDamageThreshold);
     fields("DamageModelMinComponentDamage", DamageModelMinComponentDamage);
     fields("DamageModelMaxComponentDamage", DamageModelMaxComponentDamage);
+    fields.Ordered("DamageModelMinComponentDamage", "DamageModelMaxComponentDamage");
     fields("DecloakUnitsWhenCollisionDamage", DecloakUnitsWhenCollisionDamage);
     fields("UnitCollisionImmobilizationFactor", UnitCollisionImmobilizationFactor);
     fields("UnitCollisionMaxImmobileTime", UnitCollisionMaxImmobileTime);
     fields("DestroyedUnitMinDroppedCargo", DestroyedUnitMinDroppedCargo);
     fields("DestroyedUnitMaxDroppedCargo", DestroyedUnitMaxDroppedCargo);
+    fields.Ordered("DestroyedUnitMinDroppedCargo", "DestroyedUnitMaxDroppedCargo");
     fields("DestroyedUnitCargoDropPower", DestroyedUnitCargoDropPower);
     fields("RetainLootOwnership", RetainLootOwnership);
 
@@ -126,6 +137,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("ShieldRestoreNormalizedValue", ShieldRestoreNormalizedValue);
     fields("MinShieldRestoreDelay", MinShieldRestoreDelay);
     fields("MaxShieldRestoreDelay", MaxShieldRestoreDelay);
+    fields.Ordered("MinShieldRestoreDelay", "MaxShieldRestoreDelay");
     fields("MaxShieldRestoreDelayValue", MaxShieldRestoreDelayValue);
     fields("InactiveFireMultiplier", InactiveFireMultiplier);
     fields("TractorableUnitTypes", TractorableUnitTypes);
@@ -138,6 +150,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DamageParticlesThreshold", DamageParticlesThreshold);
     fields("DamageParticlesMinHealth", DamageParticlesMinHealth);
     fields("DamageParticlesMaxHealth", DamageParticlesMaxHealth);
+    fields.Ordered("DamageParticlesMinHealth", "DamageParticlesMaxHealth");
     fields("DamageParticlesMaxCount", DamageParticlesMaxCount);
     fields("TurretInaccuracyEnabled", TurretInaccuracyEnabled);
     fields("TurretInaccuracyNormalWeight", TurretInaccuracyNormalWeight);
@@ -152,6 +165,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("TractorBreakDistance", TractorBreakDistance);
     fields("TractorMinForceApplyDist", TractorMinForceApplyDist);
     fields("TractorMaxForceApplyDist", TractorMaxForceApplyDist);
+    fields.Ordered("TractorMinForceApplyDist", "TractorMaxForceApplyDist");
     fields("TractorBeamRetractSpeed", TractorBeamRetractSpeed);
     fields("MoonTimePerRevolution", MoonTimePerRevolution);
     fields("PlayerAmbientSoundVolumeMultiplier", PlayerAmbientSoundVolumeMultiplier);
@@ -167,6 +181,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("AIMaxAttackPriorityThreshold", AIMaxAttackPriorityThreshold);
     fields("AISelectBestCombatTargetMinFrequency", AISelectBestCombatTargetMinFrequency);
     fields("AISelectBestCombatTargetMaxFrequency", AISelectBestCombatTargetMaxFrequency);
+    fields.Ordered("AISelectBestCombatTargetMinFrequency", "AISelectBestCombatTargetMaxFrequency");
     fields("AITurretPreferredTargetScore", AITurretPreferredTargetScore);
     fields("AITargetSearchRefDistance", AITargetSearchRefDistance);
     fields("AITargetSearchDistanceScore", AITargetSearchDistanceScore);
@@ -184,12 +199,14 @@ void GameSettings::Describe(Fields& fields) {
     fields("AICloakingUpdateEnabled", AICloakingUpdateEnabled);
     fields("AICombatMinCloakedTime", AICombatMinCloakedTime);
     fields("AICombatMaxCloakedTime", AICombatMaxCloakedTime);
+    fields.Ordered("AICombatMinCloakedTime", "AICombatMaxCloakedTime");
     fields("AICombatMinTimeBetweenCloaks", AICombatMinTimeBetweenCloaks);
     fields("AICombatMaxTimeBetweenCloaks", AICombatMaxTimeBetweenCloaks);
+    fields.Ordered("AICombatMinTimeBetweenCloaks", "AICombatMaxTimeBetweenCloaks");
     fields("AIFiringUpdateEnabled", AIFiringUpdateEnabled);
     fields("AIPointDefenseUpdateEnabled", AIPointDefenseUpdateEnabled);
     fields("AIPointDefenseUpdateInterval", AIPointDefenseUpdateInterval);
-    fields("AIPointDefenseDeploymentProbability", AIPointDefenseDeploymentProbability);
+    fields("AIPointDefenseDeploymentProbability", AIPointDefenseDeploymentProbability, Fraction);
     fields("AIPointDefenseMaxDeploymentRange", AIPointDefenseMaxDeploymentRange);
     fields("AIPointDefenseMinMissileLifetime", AIPointDefenseMinMissileLifetime);
     fields("AIActivePilotMineCheckFriendlies", AIActivePilotMineCheckFriendlies);
@@ -221,9 +238,10 @@ void GameSettings::Describe(Fields& fields) {
 
     fields("EquipmentDealerNodeWaitTime", EquipmentDealerNodeWaitTime);
     fields("BountyMinCreditsPlaced", BountyMinCreditsPlaced);
-    fields("BountyProbabilityForEachPilot", BountyProbabilityForEachPilot);
+    fields("BountyProbabilityForEachPilot", BountyProbabilityForEachPilot, Fraction);
     fields("BountyGroupMinRewardMultiplier", BountyGroupMinRewardMultiplier);
     fields("BountyGroupMaxRewardMultiplier", BountyGroupMaxRewardMultiplier);
+    fields.Ordered("BountyGroupMinRewardMultiplier", "BountyGroupMaxRewardMultiplier");
     fields("NumberOfFactionTransactionsHistory", NumberOfFactionTransactionsHistory);
     fields("MinDistanceBetweenStations", MinDistanceBetweenStations);
     fields("TurretBuildDistanceRadiusMultiplier", TurretBuildDistanceRadiusMultiplier);
@@ -237,8 +255,10 @@ void GameSettings::Describe(Fields& fields) {
     fields("MiningProbabilityDamageRef", MiningProbabilityDamageRef);
     fields("AsteroidSpawnMinForce", AsteroidSpawnMinForce);
     fields("AsteroidSpawnMaxForce", AsteroidSpawnMaxForce);
+    fields.Ordered("AsteroidSpawnMinForce", "AsteroidSpawnMaxForce");
     fields("SpawnAsteroidMinAngularVelocity", SpawnAsteroidMinAngularVelocity);
     fields("SpawnAsteroidMaxAngularVelocity", SpawnAsteroidMaxAngularVelocity);
+    fields.Ordered("SpawnAsteroidMinAngularVelocity", "SpawnAsteroidMaxAngularVelocity");
     fields("SpawnAsteroidMaxRandomAngle", SpawnAsteroidMaxRandomAngle);
     fields("CostToRepairShieldPoint", CostToRepairShieldPoint);
     fields("OwnedStationShipRepairMultiplier", OwnedStationShipRepairMultiplier);
@@ -273,6 +293,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("FactionMaxLongNameChars", FactionMaxLongNameChars);
     fields("PilotNameMinChars", PilotNameMinChars);
     fields("PilotNameMaxChars", PilotNameMaxChars);
+    fields.Ordered("PilotNameMinChars", "PilotNameMaxChars");
     fields("AffordableColor", AffordableColor);
     fields("UnaffordableColor", UnaffordableColor);
 

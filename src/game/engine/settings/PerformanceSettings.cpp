@@ -10,6 +10,7 @@ void PerformanceSettings::Describe(Fields& fields) {
     fields("AIScanActiveFrequency", AIScanActiveFrequency);
     fields("AIScanInactiveMinFrequency", AIScanInactiveMinFrequency);
     fields("AIScanInactiveMaxFrequency", AIScanInactiveMaxFrequency);
+    fields.Ordered("AIScanInactiveMinFrequency", "AIScanInactiveMaxFrequency");
     fields("AIScanProcessedUnitsPerSecond", AIScanProcessedUnitsPerSecond);
     fields("PassengerManagerTimeBetweenReplenish", PassengerManagerTimeBetweenReplenish);
     fields("AITradeSearchSearchesPerFrame", AITradeSearchSearchesPerFrame);

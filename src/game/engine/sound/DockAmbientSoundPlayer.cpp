@@ -19,6 +19,7 @@ void DockAmbientSoundPlayer::Describe(Fields& fields) {
     fields("MaxConcurrentSounds", MaxConcurrentSounds);
     fields("MinTimeBeforePlay", MinTimeBeforePlay);
     fields("MaxTimeBeforePlay", MaxTimeBeforePlay);
+    fields.Ordered("MinTimeBeforePlay", "MaxTimeBeforePlay");
 }
 
 Ref<AudioSource> DockAmbientSoundPlayer::TryGetDockAmbientSound() {

@@ -88,8 +88,8 @@ void WorldBase::Describe(Fields& fields) {
     fields("AITradePurchaseRequiresCredits", AITradePurchaseRequiresCredits);
     fields("AIRequisitionPointMultiplier", AIRequisitionPointMultiplier);
     fields("GenerateUnitLoot", GenerateUnitLoot);
-    fields("ShipDropCargoProbability", ShipDropCargoProbability);
-    fields("ShipLootProbability", ShipLootProbability);
+    fields("ShipDropCargoProbability", ShipDropCargoProbability, Fraction);
+    fields("ShipLootProbability", ShipLootProbability, Fraction);
     fields("PlayerIgnoreScanRange", PlayerIgnoreScanRange);
     fields("StartAsPilotIfPossible", StartAsPilotIfPossible);
     fields("UsePilotNamesAsDesignations", UsePilotNamesAsDesignations);

@@ -28,6 +28,7 @@ void FactionAISettings::Describe(Fields& fields) {
     fields("HostileWithAll", HostileWithAll);
     fields("MaxGroupUnitCount", MaxGroupUnitCount);
     fields("MinGroupUnitCount", MinGroupUnitCount);
+    fields.Ordered("MinGroupUnitCount", "MaxGroupUnitCount");
     fields("OffensiveStance", OffensiveStance);
     fields("PreferenceToBuildStations", PreferenceToBuildStations);
     fields("PreferenceToBuildTurrets", PreferenceToBuildTurrets);

@@ -189,14 +189,10 @@ bool FactionNames::TryParseBoolFromIntString(std::string_view text) {
 }
 
 std::vector<std::string> FactionNames::SplitTextLines(const TextAsset& file) {
-    // Files saved on any system: CR LF and a bare LF both end a line.
     std::vector<std::string> lines;
-    for (std::string& line : Split(file.Text, "\n")) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string_view line : file.GetLines())
         if (!line.empty())
-            lines.push_back(std::move(line));
-    }
+            lines.emplace_back(line);
     return lines;
 }
 

@@ -10,12 +10,13 @@ GATEWAKE_COMPONENT(FactionSettings);
 
 void FactionSettings::Describe(Fields& fields) {
     fields("BanditsHostileVirtueThreshold", BanditsHostileVirtueThreshold);
-    fields("ProbabilityOfDistressCall", ProbabilityOfDistressCall);
+    fields("ProbabilityOfDistressCall", ProbabilityOfDistressCall, Fraction);
     fields("FactionRetireNotificationMinHighestNetWorth", FactionRetireNotificationMinHighestNetWorth);
     fields("FactionRetireMaxTimeWithNoUnitsBuilt", FactionRetireMaxTimeWithNoUnitsBuilt);
     fields("FactionRetireMinFactionAge", FactionRetireMinFactionAge);
     fields("MinAIBuildUnitsInterval", MinAIBuildUnitsInterval);
     fields("MaxAIBuildUnitsInterval", MaxAIBuildUnitsInterval);
+    fields.Ordered("MinAIBuildUnitsInterval", "MaxAIBuildUnitsInterval");
     fields("TradeOpinionChangePerMillionCr", TradeOpinionChangePerMillionCr);
     fields("RecentAttacksThreshold", RecentAttacksThreshold);
     fields("RecentAttacksOpinionAddition", RecentAttacksOpinionAddition);
@@ -24,6 +25,7 @@ void FactionSettings::Describe(Fields& fields) {
     fields("OpinionChangeBasedOnRecentDamage", OpinionChangeBasedOnRecentDamage);
     fields("MaxOpinionChangePerMakeEnemy", MaxOpinionChangePerMakeEnemy);
     fields("MinOpinionChangePerMakeEnemy", MinOpinionChangePerMakeEnemy);
+    fields.Ordered("MinOpinionChangePerMakeEnemy", "MaxOpinionChangePerMakeEnemy");
     fields("RecentAttacksDissipationRatePerSecond", RecentAttacksDissipationRatePerSecond);
     fields("RecentAttacksDissipationChkRate", RecentAttacksDissipationChkRate);
     fields("RecentAttacksTimeBeforeDissipation", RecentAttacksTimeBeforeDissipation);
@@ -31,6 +33,7 @@ void FactionSettings::Describe(Fields& fields) {
     fields("MaxRecentAttackAmount", MaxRecentAttackAmount);
     fields("MaxHostilityCoolDownTime", MaxHostilityCoolDownTime);
     fields("MinHostilityCoolDownTime", MinHostilityCoolDownTime);
+    fields.Ordered("MinHostilityCoolDownTime", "MaxHostilityCoolDownTime");
     fields("HostilityCoolDownTimePower", HostilityCoolDownTimePower);
     fields("HostilityCoolDownTimeAggressionPower", HostilityCoolDownTimeAggressionPower);
     fields("WarDeclarationDelay", WarDeclarationDelay);

@@ -7,7 +7,7 @@ namespace gatewake {
 GATEWAKE_COMPONENT(CharacterNameSettings);
 
 void CharacterNameSettings::Describe(Fields& fields) {
-    fields("ProbabilityOfMale", ProbabilityOfMale);
+    fields("ProbabilityOfMale", ProbabilityOfMale, Fraction);
 }
 
 } // namespace gatewake

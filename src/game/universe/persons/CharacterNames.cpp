@@ -3,6 +3,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/util/collections/CollectionExtensions.h"
 #include "platform/content/TextAsset.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
@@ -17,7 +18,6 @@ GATEWAKE_COMPONENT(CharacterNames);
 
 namespace {
 
-constexpr std::string_view lineBreak = "\r\n";
 constexpr std::string_view fieldSeparator = ",";
 constexpr std::string_view femaleMark = "F";
 
@@ -33,6 +33,15 @@ constexpr std::array<std::pair<std::string_view, CountryOrigin>, 4> countryCodes
     {"GER", CountryOrigin::German},
 }};
 
+/// What is wrong with a line of a name list, or an empty text. An empty line is no name, and passes.
+std::string findLineFault(const std::vector<std::string_view>& fields, int fieldCount) {
+    if (static_cast<int>(fields.size()) < fieldCount)
+        return Format("A name needs {0} fields split by commas, and this line has {1}.", fieldCount, fields.size());
+    if (CharacterNames::GetCountryOfOriginFromText(fields[1]) == CountryOrigin::Unknown)
+        return Format("Unknown country '{0}'; the countries are ENG, ITA, ESP and GER.", fields[1]);
+    return {};
+}
+
 /// The fields of each line that has enough of them and a known country; the others are dropped with an error.
 std::vector<std::vector<std::string_view>> readLines(const TextAsset* file, int fieldCount) {
     std::vector<std::vector<std::string_view>> accepted;
@@ -40,17 +49,13 @@ std::vector<std::vector<std::string_view>> readLines(const TextAsset* file, int 
         Log::Warning("A name list has no text file; it stays empty");
         return accepted;
     }
-    // Only "\r\n" ends a line, and empty lines vanish; every comma separates, so empty fields are kept.
-    for (const std::string_view line : SplitViews(file->Text, lineBreak)) {
+    // Every comma separates, so empty fields are kept.
+    for (const std::string_view line : file->GetLines()) {
         if (line.empty())
             continue;
         std::vector<std::string_view> fields = SplitViews(line, fieldSeparator);
-        if (static_cast<int>(fields.size()) < fieldCount) {
-            Log::Error("Found a line with fewer than {0} fields in names: {1}", fieldCount, line);
-            continue;
-        }
-        if (CharacterNames::GetCountryOfOriginFromText(fields[1]) == CountryOrigin::Unknown) {
-            Log::Error("Found unknown country of origin in names: {0}", fields[1]);
+        if (const std::string fault = findLineFault(fields, fieldCount); !fault.empty()) {
+            Log::Error("{0}: {1}", file->FileName, fault);
             continue;
         }
         accepted.push_back(std::move(fields));
@@ -58,11 +63,30 @@ std::vector<std::vector<std::string_view>> readLines(const TextAsset* file, int 
     return accepted;
 }
 
+/// A content check: the first faulty line of the list, at its own file and line.
+void failOnFaultyLine(const TextAsset* file, int fieldCount) {
+    if (!file)
+        return;
+    const std::vector<std::string_view> lines = file->GetLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        if (const std::string fault = findLineFault(SplitViews(lines[i], fieldSeparator), fieldCount); !fault.empty())
+            file->Fail(static_cast<int>(i) + 1, fault);
+    }
+}
+
 } // namespace
 
 void CharacterNames::Describe(Fields& fields) {
     fields("FirstNamesFile", FirstNamesFile);
     fields("LastNamesFile", LastNamesFile);
+    // A fault lies in a list, so it is thrown at the list's own line rather than returned for this file's.
+    fields.Check([this] {
+        failOnFaultyLine(FirstNamesFile.Get(), firstNameFieldCount);
+        failOnFaultyLine(LastNamesFile.Get(), lastNameFieldCount);
+        return std::string();
+    });
 }
 
 void CharacterNames::Awake() {

@@ -19,9 +19,9 @@ class TextAsset;
 /// known by its two positions in the lists, which is how save files keep it, so the files must keep their lines and
 /// their order.
 ///
-/// Both files are lines ending in "\r\n" (a lone line feed or carriage return does not end a line), each split at
-/// every comma, without quoting or trimming: the name, then the country code "ENG", "ITA", "ESP" or "GER", then, in
-/// the first-names file only, "F" for a woman and anything else for a man. There is no header line.
+/// Both files are lines ending in "\r\n" or a bare "\n", each split at every comma, without quoting or trimming: the
+/// name, then the country code "ENG", "ITA", "ESP" or "GER", then, in the first-names file only, "F" for a woman and
+/// anything else for a man. There is no header line. The content check fails on a line that the game would drop.
 class CharacterNames : public Component {
 public:
     struct CharacterFirstName {

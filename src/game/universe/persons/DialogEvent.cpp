@@ -8,7 +8,7 @@ GATEWAKE_COMPONENT(DialogEvent);
 
 void DialogEvent::Describe(Fields& fields) {
     fields("UniqueId", UniqueId);
-    fields("HandledProbability", HandledProbability);
+    fields("HandledProbability", HandledProbability, Fraction);
     fields("PlayWhenSourceNull", PlayWhenSourceNull);
 }
 

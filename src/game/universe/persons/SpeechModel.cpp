@@ -78,8 +78,10 @@ void SpeechModel::Describe(Fields& fields) {
     fields("DefaultSpeechRangeUpper", DefaultSpeechRangeUpper);
     fields("MinDelay", MinDelay);
     fields("MaxDelay", MaxDelay);
+    fields.Ordered("MinDelay", "MaxDelay");
     fields("MinMsgDuration", MinMsgDuration);
     fields("MaxMsgDuration", MaxMsgDuration);
+    fields.Ordered("MinMsgDuration", "MaxMsgDuration");
     fields("MsgTimePerChar", MsgTimePerChar);
 }
 

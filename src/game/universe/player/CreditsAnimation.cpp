@@ -19,6 +19,7 @@ void CreditsAnimation::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("CreditsAnimMinLerp", CreditsAnimMinLerp);
     fields("CreditsAnimMaxLerp", CreditsAnimMaxLerp);
+    fields.Ordered("CreditsAnimMinLerp", "CreditsAnimMaxLerp");
     fields("CreditsAnimMinMovement", CreditsAnimMinMovement);
     fields("TimeBetweenCreditLabelAnimUpdate", TimeBetweenCreditLabelAnimUpdate);
     fields("CreditsUpAudioSource", CreditsUpAudioSource, Optional);

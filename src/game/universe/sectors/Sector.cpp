@@ -49,8 +49,14 @@ void Sector::Describe(Fields& fields) {
     fields("GateDistanceMultiplier", GateDistanceMultiplier);
     fields("MapPosition", MapPosition);
     fields("Name", Name);
-    fields("SecurityLevel", SecurityLevel);
+    fields("SecurityLevel", SecurityLevel, Fraction);
     fields("ThumbnailImageName", ThumbnailImageName);
+    // The engine loads the scene by this name when the sector becomes the active one.
+    fields.Check("ActiveSceneResourceName", [this]() -> std::string {
+        if (ActiveSceneResourceName.empty() || EngineWQD::LoadActiveScene(ActiveSceneResourceName))
+            return {};
+        return Format("ActiveSceneResourceName '{0}' names no sector scene.", ActiveSceneResourceName);
+    });
 }
 
 void Sector::Init() {

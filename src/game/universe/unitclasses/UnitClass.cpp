@@ -82,8 +82,8 @@ void UnitClass::Describe(Fields& fields) {
     fields("IsUsable", IsUsable);
     fields("SeedInSandbox", SeedInSandbox);
     fields("Manufacturer", Manufacturer, Optional);
-    fields("Mass", Mass);
-    fields("maxHealth", maxHealth);
+    fields("Mass", Mass, Positive);
+    fields("maxHealth", maxHealth, Positive);
     fields("RepairCostMultiplier", RepairCostMultiplier);
     fields("RpCost", RpCost);
     fields("AIBuildPreferenceMultiplierFudge", AIBuildPreferenceMultiplierFudge);

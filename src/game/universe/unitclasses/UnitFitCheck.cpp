@@ -2,6 +2,7 @@
 
 #include "game/combat/active/ActiveUnit.h"
 #include "game/economy/EngineEconomySettings.h"
+#include "game/engine/core/ContentFault.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -22,6 +23,7 @@
 
 #include <map>
 #include <numeric>
+#include <span>
 
 namespace gatewake {
 
@@ -40,22 +42,36 @@ bool requiresRecharge(const ComponentClass& component) {
     return component.componentType && component.componentType->RequiresRecharge;
 }
 
+/// Saves keep the bay ids, and a unit with two bays of one id would install and restore only one of them.
+template <class Bay>
+void checkBayIds(const UnitClass& unitClass, std::span<const Ref<Bay>> bays, std::string_view idField,
+                 int (*idOf)(const Bay&), std::vector<std::string>& faults) {
+    std::map<int, int> ids;
+    for (const Ref<Bay>& bay : bays)
+        if (++ids[idOf(*bay)] == 2)
+            faults.push_back(Format("{0}: {1}: two bays have the {2} {3}", Resources::Where(*bay, idField),
+                                    unitClass.GetObjectName(), idField, idOf(*bay)));
+}
+
 /// The designed fit as the template describes it, bay by bay, before anything is spawned.
 void checkBays(const UnitClass& unitClass, const Unit& prefab, std::vector<std::string>& faults) {
     const std::string& name = unitClass.GetObjectName();
-    std::map<int, int> ids;
-    for (const Ref<ComponentBay>& bay : prefab.GetGameObject().GetComponentsInDirectChildren<ComponentBay>()) {
-        if (++ids[bay->Id] == 2)
-            faults.push_back(Format("{0}: two bays have the id {1}", name, bay->Id));
+    const std::vector<Ref<ComponentBay>> bays = prefab.GetGameObject().GetComponentsInDirectChildren<ComponentBay>();
+    checkBayIds<ComponentBay>(unitClass, bays, "Id", [](const ComponentBay& bay) { return bay.Id; }, faults);
+    const std::vector<Ref<UnitHangarBay>> hangarBays = prefab.GetComponentsInChildren<UnitHangarBay>(Inactive::Include);
+    checkBayIds<UnitHangarBay>(
+        unitClass, hangarBays, "BayId", [](const UnitHangarBay& bay) { return bay.BayId; }, faults);
+    for (const Ref<ComponentBay>& bay : bays) {
         const Ref<ComponentClass> designed = bay->InitialComponentClass;
         if (!designed)
             continue;
+        const std::string where = Resources::Where(*bay, "InitialComponentClass");
         if (!bay->IsComponentCorrectType(*designed))
-            faults.push_back(
-                Format("{0}: bay {1} does not take {2}", name, bay->GetObjectName(), designed->GetObjectName()));
+            faults.push_back(Format("{0}: {1}: bay {2} does not take {3}", where, name, bay->GetObjectName(),
+                                    designed->GetObjectName()));
         else if (!bay->IsComponentCorrectRating(*designed, unitClass.HullType))
-            faults.push_back(Format("{0}: {1} in bay {2} is not made for its hull", name, designed->GetObjectName(),
-                                    bay->GetObjectName()));
+            faults.push_back(Format("{0}: {1}: {2} in bay {3} is not made for its hull", where, name,
+                                    designed->GetObjectName(), bay->GetObjectName()));
     }
 }
 
@@ -98,7 +114,7 @@ void checkPower(const std::string& name, const UnitComponentHolder& holder, cons
 
 /// The in-sector templates the class names, and its construction form, must exist and carry an `ActiveUnit`.
 void checkInSectorForms(const UnitClass& unitClass, std::vector<std::string>& faults) {
-    const std::string& name = unitClass.GetObjectName();
+    const std::string name = ContentFaultAt(unitClass, "DisplayData");
     for (const std::string& form :
          {unitClass.GetActiveUnitClassName(), unitClass.GetUnderConstructionActiveUnitClassName()}) {
         if (form.empty())
@@ -116,7 +132,7 @@ void checkInSectorForms(const UnitClass& unitClass, std::vector<std::string>& fa
 /// A station's hull ends where docking groups stop; a station that is not a defence turret takes a whole group, and
 /// each hangar bay opens away from the hull, so that a ship leaving it does not fly into the station.
 void checkStation(const UnitClass& unitClass, const Unit& unit, std::vector<std::string>& faults) {
-    const std::string& name = unitClass.GetObjectName();
+    const std::string name = ContentFaultAt(unitClass);
     const float radius = unitClass.GetShieldRingRadius();
     if (const Ref<SphereCollider> hull = unit.GetComponent<SphereCollider>();
         hull && hull->GetRadius() > DockingStopRadii * radius)
@@ -155,13 +171,13 @@ void checkPrice(const UnitClass& unitClass, const Unit& prefab, std::vector<std:
     const EngineEconomySettings economy;
     const int worth = prefab.CalculateDefaultMoneyValue(economy, false, true);
     if (worth > unitClass.SaleCost)
-        faults.push_back(
-            Format("{0}: sells for {1} but costs {2}", unitClass.GetObjectName(), worth, unitClass.SaleCost));
+        faults.push_back(Format("{0}: SaleCost {1} is below {2}, what the ship and its fit are worth",
+                                ContentFaultAt(unitClass, "SaleCost"), unitClass.SaleCost, worth));
 }
 
 /// Every ship and station has a template to spawn from; another unit has its bays checked once it has one.
 void checkClass(const UnitClass& unitClass, const GameSettings& settings, std::vector<std::string>& faults) {
-    const std::string& name = unitClass.GetObjectName();
+    const std::string name = ContentFaultAt(unitClass, "UnitPrefab");
     const bool isShip = unitClass.unitType == UnitType::Ship;
     const bool isStation = unitClass.unitType == UnitType::Station;
     checkInSectorForms(unitClass, faults);

@@ -10,7 +10,8 @@ void UnitLootItem::Describe(Fields& fields) {
     fields("CargoClass", cargoClass, Optional);
     fields("MaxQuantity", MaxQuantity);
     fields("MinQuantity", MinQuantity);
-    fields("SpawnProbability", SpawnProbability);
+    fields.Ordered("MinQuantity", "MaxQuantity");
+    fields("SpawnProbability", SpawnProbability, Fraction);
 }
 
 void UnitLootData::Describe(Fields& fields) {

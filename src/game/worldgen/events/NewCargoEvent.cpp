@@ -36,6 +36,7 @@ void NewCargoEvent::Describe(Fields& fields) {
     RandomUniverseEvent::Describe(fields);
     fields("MinCreditsValue", MinCreditsValue);
     fields("MaxCreditsValue", MaxCreditsValue);
+    fields.Ordered("MinCreditsValue", "MaxCreditsValue");
     fields("PossibleCargoClasses", PossibleCargoClasses);
     fields("MessageText", MessageText);
     fields("SubjectText", SubjectText);

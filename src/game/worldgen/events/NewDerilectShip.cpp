@@ -41,14 +41,18 @@ void NewDerilectShip::Describe(Fields& fields) {
     RandomUniverseEvent::Describe(fields);
     fields("MinRandomCargoPercentage", MinRandomCargoPercentage);
     fields("MaxRandomCargoPercentage", MaxRandomCargoPercentage);
+    fields.Ordered("MinRandomCargoPercentage", "MaxRandomCargoPercentage");
     fields("NewShipSizePower", NewShipSizePower);
     fields("SpawnInActiveScene", SpawnInActiveScene);
     fields("MinShieldHealth", MinShieldHealth);
     fields("MaxShieldHealth", MaxShieldHealth);
+    fields.Ordered("MinShieldHealth", "MaxShieldHealth");
     fields("MaxShipHealth", MaxShipHealth);
     fields("MinShipHealth", MinShipHealth);
+    fields.Ordered("MinShipHealth", "MaxShipHealth");
     fields("MinComponentHealth", MinComponentHealth);
     fields("MaxComponentHealth", MaxComponentHealth);
+    fields.Ordered("MinComponentHealth", "MaxComponentHealth");
     fields("PossibleUnitClasses", PossibleUnitClasses);
     fields("MessageText", MessageText);
     fields("SubjectText", SubjectText);

@@ -18,6 +18,7 @@ GATEWAKE_COMPONENT(RandomUniverseEvent);
 void RandomUniverseEvent::Describe(Fields& fields) {
     fields("MinSeedCount", MinSeedCount);
     fields("MaxSeedCount", MaxSeedCount);
+    fields.Ordered("MinSeedCount", "MaxSeedCount");
     fields("World", World, Optional);
 }
 

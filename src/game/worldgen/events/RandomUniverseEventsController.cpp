@@ -15,6 +15,7 @@ GATEWAKE_COMPONENT(RandomUniverseEventsController);
 void RandomUniverseEventsController::Describe(Fields& fields) {
     fields("MaxTimeBetweenEvents", MaxTimeBetweenEvents);
     fields("MinTimeBetweenEvents", MinTimeBetweenEvents);
+    fields.Ordered("MinTimeBetweenEvents", "MaxTimeBetweenEvents");
     fields("NextEventTime", NextEventTime);
 }
 

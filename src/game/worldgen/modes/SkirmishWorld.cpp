@@ -50,7 +50,9 @@ void SkirmishWorld::Describe(Fields& fields) {
     fields("MaxShipLootCount", MaxShipLootCount);
     fields("MaxShipLootInstances", MaxShipLootInstances);
     fields("MinShipLootCount", MinShipLootCount);
+    fields.Ordered("MinShipLootCount", "MaxShipLootCount");
     fields("MinShipLootInstances", MinShipLootInstances);
+    fields.Ordered("MinShipLootInstances", "MaxShipLootInstances");
     fields("TeamDistanceFromOrigin", TeamDistanceFromOrigin);
     fields("UnitSpacing", UnitSpacing);
 }

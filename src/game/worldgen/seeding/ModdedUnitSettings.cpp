@@ -7,11 +7,12 @@ namespace gatewake {
 GATEWAKE_COMPONENT(ModdedUnitSettings);
 
 void ModdedUnitSettings::Describe(Fields& fields) {
-    fields("ProbabilityOfModdedUnit", ProbabilityOfModdedUnit);
-    fields("ProbabilityOfModdedTurret", ProbabilityOfModdedTurret);
-    fields("ProbabilityOfModdedMisc", ProbabilityOfModdedMisc);
+    fields("ProbabilityOfModdedUnit", ProbabilityOfModdedUnit, Fraction);
+    fields("ProbabilityOfModdedTurret", ProbabilityOfModdedTurret, Fraction);
+    fields("ProbabilityOfModdedMisc", ProbabilityOfModdedMisc, Fraction);
     fields("MinCargoLoadoutMultiplier", MinCargoLoadoutMultiplier);
     fields("MaxCargoLoadoutMultiplier", MaxCargoLoadoutMultiplier);
+    fields.Ordered("MinCargoLoadoutMultiplier", "MaxCargoLoadoutMultiplier");
     fields("ModEquipmentBay", ModEquipmentBay);
     fields("AllowDowngrade", AllowDowngrade);
 }

@@ -10,6 +10,7 @@ void WorldTraderCargoSeederSettings::Describe(Fields& fields) {
     fields("InitialTradeMaxCargo", InitialTradeMaxCargo);
     fields("InitialTraderCargoMaxStockMultiplier", InitialTraderCargoMaxStockMultiplier);
     fields("InitialTraderCargoMinStockMultiplier", InitialTraderCargoMinStockMultiplier);
+    fields.Ordered("InitialTraderCargoMinStockMultiplier", "InitialTraderCargoMaxStockMultiplier");
     fields("InitialTraderCargoPower", InitialTraderCargoPower);
 }
 

@@ -23,7 +23,7 @@ namespace gatewake {
 GATEWAKE_COMPONENT(WorldUnitDebrisSeeder);
 
 void WorldUnitDebrisSeeder::Describe(Fields& fields) {
-    fields("ChanceOfNewGameShipDebris", ChanceOfNewGameShipDebris);
+    fields("ChanceOfNewGameShipDebris", ChanceOfNewGameShipDebris, Fraction);
     fields("NewGameShipDebrisClasses", NewGameShipDebrisClasses);
 }
 

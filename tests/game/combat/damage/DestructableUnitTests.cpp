@@ -101,8 +101,8 @@ TEST(DestructableUnitHull, NormalisedHealthFollowsTheClassAndItsSetterNeverKills
     EXPECT_EQ(ship.hull->GetCurrentHealth(), 0);
     EXPECT_FALSE(ship.hull->IsDestroyed());
 
-    Hull weightless(0);
-    EXPECT_EQ(weightless.hull->GetHealthNormalized(), 1);
+    // A hull of no points would make every share of it a division by zero; content is refused where it says so.
+    EXPECT_THROW(MakeClass(0), ContentError);
 }
 
 TEST(DestructableUnitDamage, WithoutAnEngineAHitChangesNothingAndTellsNobody) {

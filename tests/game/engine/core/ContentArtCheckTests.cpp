@@ -2,6 +2,7 @@
 
 #include "game/engine/core/ContentArtCheck.h"
 
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +17,18 @@ TEST(ContentArtCheck, NamesEachDefinitionThatWouldShowOrPlayABlank) {
                                       "Ghost",    "Bolt",         "Loud",       "Humming",  "Quiet",
                                       "QuietGun", "Drive",        "Unpictured", "Renamed",  "Borrowed",
                                       "Ore",      "MissileAmmoS", "Food",       "Mining",   "Turret"};
+    // Each fault begins with the file and line of the definition, which is left off to compare the rest.
+    const std::regex place("^[^ ]+\\.yaml:[0-9]+: ");
+    const std::vector<std::string> found = CheckContentArt();
     std::vector<std::string> faults;
-    for (const std::string& fault : CheckContentArt())
-        if (added.contains(fault.substr(0, fault.find(':'))))
-            faults.push_back(fault);
+    for (const std::string& fault : found) {
+        EXPECT_TRUE(std::regex_search(fault, place)) << fault;
+        const std::string named = std::regex_replace(fault, place, "");
+        if (added.contains(named.substr(0, named.find(':'))))
+            faults.push_back(named);
+    }
+    EXPECT_THAT(found, testing::Contains("ArtChecks/Prefabs/WorldData/ComponentClasses/ArtChecks.yaml:10: Unpictured: "
+                                         "no icon named Unpictured"));
     EXPECT_THAT(faults,
                 testing::UnorderedElementsAre(
                     "Unmodelled: the in-sector template ArtUnmodelled has no model", "Silent: no hull-hit sound",

@@ -216,12 +216,12 @@ struct FirstNamesCase {
 
 TEST(CharacterNames, ReadsFirstNamesExactlyAsWrittenAndDropsBadLinesWithAnError) {
     const std::vector<FirstNamesCase> cases{
-        {"only CR LF ends a line, and empty lines vanish",
+        {"CR LF ends a line, and empty lines vanish",
          "\r\nAnna,ENG,F\r\n\r\nMarco,ITA,M\r\n",
          {{"Anna", CountryOrigin::English, false}, {"Marco", CountryOrigin::Italian, true}}},
-        {"a lone line feed or carriage return is part of a field",
+        {"a bare line feed ends a line too, and a lone carriage return is part of a field",
          "Anna,ENG,F\nMarco,ITA,M\rLucia,ESP,F\n",
-         {{"Anna", CountryOrigin::English, true}}},
+         {{"Anna", CountryOrigin::English, false}, {"Marco", CountryOrigin::Italian, true}}},
         {"only a capital F alone means a woman",
          "Anna,ENG,f\r\nGreta,GER,\r\nLucia,ESP,F,more\r\nEmily,ENG,Female\r\nGiulia,ITA,F \r\n",
          {{"Anna", CountryOrigin::English, true},
@@ -233,15 +233,15 @@ TEST(CharacterNames, ReadsFirstNamesExactlyAsWrittenAndDropsBadLinesWithAnError)
         {"country codes are case-sensitive",
          "Anna,eng,F\r\nMarco,ITA,M\r\n",
          {{"Marco", CountryOrigin::Italian, true}},
-         "Found unknown country of origin in names: eng"},
+         "Unknown country 'eng'"},
         {"a header line is no data",
          "Name,Country,Sex\r\nMarco,ITA,M\r\n",
          {{"Marco", CountryOrigin::Italian, true}},
-         "Found unknown country of origin in names: Country"},
+         "Unknown country 'Country'"},
         {"a line without the sex",
          "Anna,ENG\r\nMarco,ITA,M\r\n",
          {{"Marco", CountryOrigin::Italian, true}},
-         "Found a line with fewer than 3 fields in names: Anna,ENG"},
+         "A name needs 3 fields split by commas, and this line has 2."},
     };
     for (const FirstNamesCase& test : cases) {
         SCOPED_TRACE(test.what);
@@ -261,7 +261,7 @@ TEST(CharacterNames, ReadsFirstNamesExactlyAsWrittenAndDropsBadLinesWithAnError)
 }
 
 TEST(CharacterNames, ReadsLastNamesWithoutASexAndDropsLinesWithoutACountry) {
-    const ExpectedError shortLine("Found a line with fewer than 2 fields in names: Smith");
+    const ExpectedError shortLine("A name needs 2 fields split by commas, and this line has 1.");
     const Ref<CharacterNames> names = makeNames("Anna,ENG,F\r\n", "Smith\r\nRossi ,ITA\r\nGarcia,ESP,F\r\n");
 
     EXPECT_EQ(names->GetName(0, 0), "Anna Rossi ");

@@ -9,11 +9,12 @@ namespace gatewake {
 
 namespace {
 
+/// The faults of one ship, each without the file and line that it begins with.
 std::vector<std::string> faultsOf(const std::vector<std::string>& faults, const std::string& ship) {
     std::vector<std::string> found;
     for (const std::string& fault : faults)
-        if (fault.starts_with(ship + ":"))
-            found.push_back(fault);
+        if (const std::size_t name = fault.find(": " + ship + ": "); name != std::string::npos)
+            found.push_back(fault.substr(name + 2));
     return found;
 }
 
@@ -40,11 +41,16 @@ TEST(UnitFitCheck, NamesEachShipWhoseFitBreaksARule) {
           "WrongSize: the generator makes 100 a second, the fit needs 253.5 at full load"}},
         {"NoEngine", {"NoEngine: 0 Engine fitted, 1 to 1 allowed"}},
         {"Underpowered", {"Underpowered: the generator makes 100 a second, the fit needs 133.5 at full load"}},
-        {"Overpriced", {"Overpriced: sells for 6000 but costs 1000"}},
-        {"SharedId", {"SharedId: two bays have the id 4"}},
+        {"Overpriced", {"Overpriced: SaleCost 1000 is below 6000, what the ship and its fit are worth"}},
+        {"SharedId", {"SharedId: two bays have the Id 4"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faultsOf(faults, c.ship), c.faults) << c.ship;
+    // A fault begins at the field that holds it: the second bay's id, the price.
+    EXPECT_THAT(faults, testing::Contains("ShipFits/Prefabs/WorldData/Units/SharedId.yaml:5: SharedId: two bays have "
+                                          "the Id 4"));
+    EXPECT_THAT(faults, testing::Contains(testing::StartsWith(
+                            "ShipFits/Prefabs/WorldData/UnitClasses.yaml:9: Overpriced: SaleCost 1000")));
 }
 
 TEST(UnitFitCheck, NamesEachStationThatCannotBeSeenDockedAtOrArmed) {

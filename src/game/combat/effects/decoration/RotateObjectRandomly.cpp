@@ -11,6 +11,7 @@ void RotateObjectRandomly::Describe(Fields& fields) {
     RotateObject::Describe(fields);
     fields("MinRotationRate", MinRotationRate);
     fields("MaxRotationRate", MaxRotationRate);
+    fields.Ordered("MinRotationRate", "MaxRotationRate");
     fields("AxisMultipliers", AxisMultipliers);
 }
 

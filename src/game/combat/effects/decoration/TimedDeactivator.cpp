@@ -12,6 +12,7 @@ GATEWAKE_COMPONENT(TimedDeactivator);
 void TimedDeactivator::Describe(Fields& fields) {
     fields("MinTime", MinTime);
     fields("MaxTime", MaxTime);
+    fields.Ordered("MinTime", "MaxTime");
 }
 
 void TimedDeactivator::OnEnable() {

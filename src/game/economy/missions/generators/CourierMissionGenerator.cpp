@@ -22,10 +22,12 @@ void CourierMissionGenerator::Describe(Fields& fields) {
     MissionGenerator::Describe(fields);
     fields("CargoAmountMinPower", CargoAmountMinPower);
     fields("CargoAmountMaxPower", CargoAmountMaxPower);
+    fields.Ordered("CargoAmountMinPower", "CargoAmountMaxPower");
     fields("CargoClasses", CargoClasses);
     fields("MaxCargoLoad", MaxCargoLoad);
     fields("MaxJumpDistance", MaxJumpDistance);
     fields("MinCargoLoad", MinCargoLoad);
+    fields.Ordered("MinCargoLoad", "MaxCargoLoad");
     fields("MissionSpecPrefab", MissionSpecPrefab);
 }
 

@@ -44,6 +44,7 @@ void DestroyShipsMissionGenerator::Describe(Fields& fields) {
     MissionGenerator::Describe(fields);
     fields("MinGateDistanceMultiplier", MinGateDistanceMultiplier);
     fields("MaxGateDistanceMultiplier", MaxGateDistanceMultiplier);
+    fields.Ordered("MinGateDistanceMultiplier", "MaxGateDistanceMultiplier");
     fields("GroupPrefab", GroupPrefab);
     fields("MaxUnitCount", MaxUnitCount);
     fields("MissionSpecPrefab", MissionSpecPrefab);

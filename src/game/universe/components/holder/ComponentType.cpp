@@ -11,6 +11,7 @@ void ComponentType::Describe(Fields& fields) {
     fields("Description", Description);
     fields("MinCount", MinCount);
     fields("MaxCount", MaxCount);
+    fields.Ordered("MinCount", "MaxCount");
     fields("RechargePriority", RechargePriority);
     fields("RequiresRecharge", RequiresRecharge);
     fields("InitialAutoChargeValue", InitialAutoChargeValue);

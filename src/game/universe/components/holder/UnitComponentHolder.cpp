@@ -51,7 +51,7 @@ const StaticReset UnitComponentHolder::staticReset{[] {
 }};
 
 void UnitComponentHolder::Describe(Fields& fields) {
-    fields("CargoCapacity", CargoCapacity);
+    fields("CargoCapacity", CargoCapacity, NotNegative);
     fields("ScanRange", ScanRange);
     // Optional: a template may place a pilot aboard.
     fields("Pilot", pilot, Optional);

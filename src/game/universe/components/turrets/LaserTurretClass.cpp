@@ -21,6 +21,7 @@ void LaserTurretClass::Describe(Fields& fields) {
     fields("LaserTextureRealWorldSize", LaserTextureRealWorldSize);
     fields("MaxRangeMaxDamageMultiplier", MaxRangeMaxDamageMultiplier);
     fields("MaxRangeMinDamageMultiplier", MaxRangeMinDamageMultiplier);
+    fields.Ordered("MaxRangeMinDamageMultiplier", "MaxRangeMaxDamageMultiplier");
     fields("MiningDamageMultiplier", MiningDamageMultiplier);
 }
 

@@ -15,6 +15,7 @@ void TurretClass::Describe(Fields& fields) {
     fields("AiFireProbabilityPower", AiFireProbabilityPower);
     fields("AIMaxTimeBeforeFire", AIMaxTimeBeforeFire);
     fields("AIMinTimeBeforeFire", AIMinTimeBeforeFire);
+    fields.Ordered("AIMinTimeBeforeFire", "AIMaxTimeBeforeFire");
     fields("AIPointDefenseEffectiveness", AIPointDefenseEffectiveness);
     fields("AIUseAsPointDefense", AIUseAsPointDefense);
     fields("DefaultTurretGroup", DefaultTurretGroup);
@@ -30,6 +31,7 @@ void TurretClass::Describe(Fields& fields) {
     fields("InaccuracyMultiplier", InaccuracyMultiplier);
     fields("MinAppliedDamage", MinAppliedDamage);
     fields("MinFiringRange", MinFiringRange);
+    fields.Ordered("MinFiringRange", "MaxFiringRange");
     fields("RequiresTarget", RequiresTarget);
     fields("RestrictAIUsage", RestrictAIUsage);
     fields("ShieldDamageType", shieldDamageType);
