@@ -50,6 +50,9 @@ const BrokenTree brokenTrees[] = {
        "table:\n  - name: Twin\n    UnitClassDisplayData: {ActiveUnitClassName: Wren}\n"
        "    UnitClass: {DisplayData: ., UniqueID: 3, className: Twin, UnitType: Ship}\n"}},
      "Prefabs/WorldData/UnitClasses/Twin.yaml:4: Twin: UniqueID 3 is also the id of Wren"},
+    {"a dialog profile id used twice",
+     {{"Prefabs/WorldData/DialogProfiles/Zealot.yaml", "DialogProfile:\n  UniqueId: 3\n"}},
+     "Prefabs/WorldData/DialogProfiles/Zealot.yaml:2: Zealot: UniqueId 3 is also the id of Military"},
     {"a sector whose scene is not there",
      {{"Prefabs/WorldData/WorldScenes/Nowhere.yaml", "Sector:\n  UniqueId: 99\n  ActiveSceneResourceName: NoScene\n"}},
      "Prefabs/WorldData/WorldScenes/Nowhere.yaml:3: ActiveSceneResourceName 'NoScene' names no sector scene."},

@@ -7,6 +7,7 @@
 #include "game/engine/core/ContentFault.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/persons/DialogProfile.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitFitCheck.h"
 #include "platform/content/Resources.h"
@@ -48,6 +49,9 @@ std::vector<std::string> CheckContentIds() {
         "Prefabs/WorldData/MissionData", "UniqueId", [](const MissionData& data) { return data.UniqueId; }, faults);
     checkCatalogue<ScenarioInfo>(
         "Prefabs/WorldData/ScenarioInfos", "UniqueId", [](const ScenarioInfo& info) { return info.UniqueId; }, faults);
+    checkCatalogue<DialogProfile>(
+        "Prefabs/WorldData/DialogProfiles", "UniqueId",
+        [](const DialogProfile& profile) { return profile.GetUniqueId(); }, faults);
     return faults;
 }
 
