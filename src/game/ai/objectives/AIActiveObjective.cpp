@@ -31,6 +31,7 @@ namespace {
 /// The search limit of an objective that sets none of its own.
 constexpr int UnlimitedJumps = 999;
 constexpr int FinalizeLogLevel = 2;
+constexpr int ExpectedTimeOutLogLevel = 2;
 
 constexpr std::string_view CompletedMessageText = "I have completed the objective and await further instruction";
 
@@ -101,7 +102,12 @@ void AIActiveObjective::timeOut() {
     if (LogWrapper::LogMsgs()) {
         const std::string type = objectiveData ? EnumName(objectiveData->GetObjectiveType()) : std::string();
         const std::string description = objectiveData ? objectiveData->GetDescription() : std::string();
-        Log::Warning("AIGroup: {0}. Timing out trying on {1}({2})", group.Get(), type, description);
+        const std::string message =
+            Format("AIGroup: {0}. Timing out trying on {1}({2})", group.Get(), type, description);
+        if (IsTimeOutExpected())
+            LogWrapper::Log(message, groupObject(), ExpectedTimeOutLogLevel);
+        else
+            Log::Write(LogLevel::Warning, message);
     }
     group->GetFaction()->OnGroupObjectiveTimeout(*group, *this);
     OnInvalid();

@@ -39,6 +39,9 @@ public:
     /// The running form's class name.
     virtual std::string GetAutoName() const;
     virtual void OnControllerUnableToDockAtNavpoint(AIUnitController& controller, Unit& unit);
+    /// Giving up is how the objective's work normally ends, not a sign that the group failed at it; such a time-out
+    /// is only a verbose message.
+    virtual bool IsTimeOutExpected() const { return false; }
 
     void Init();
     /// Game seconds since the group's previous tick.

@@ -60,6 +60,10 @@ void AIActiveScavengeObjective::OnTractorTargetChanged(Unit* /*oldTractorTarget*
     lastKnownCargoPosition = target->GetTransform().GetPosition();
 }
 
+bool AIActiveScavengeObjective::IsTimeOutExpected() const {
+    return isRoaming && !GetTractorTarget();
+}
+
 void AIActiveScavengeObjective::OnTractorTargetInvalid(Unit* /*target*/) {
     SetTractorTarget(nullptr);
 }

@@ -40,6 +40,9 @@ public:
     /// A random station of the group's sector, else a point 750 away in a random horizontal direction.
     Vec3 PickRoamPosition() const;
 
+    /// A round of roaming with no pod in sight ends by timing out, and the faction gives the group its next task.
+    bool IsTimeOutExpected() const override;
+
     void OnTractorTargetInvalid(Unit* target) override;
     void OnTractorTargetChanged(Unit* oldTractorTarget) override;
 

@@ -8,6 +8,8 @@
 #include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 #include "game/economy/asteroids/Asteroid.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/util/LogWrapper.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace gatewake {
@@ -75,6 +77,33 @@ TEST_F(Collecting, AScavengerHeadsForTheLastPodItSawAndAfterLoadingForAStationOf
     loaded->SetRoamExpireTime(engine->ScenarioElapsedTime + 100);
     loaded->OnLoaded();
     EXPECT_EQ(loaded->GetRoamPosition(), station->GetUnit()->GetTransform().GetPosition());
+}
+
+TEST_F(Collecting, AScavengerThatGivesUpARoundWithNothingInSightWarnsOfNothingButOneStuckOnAPodDoes) {
+    for (const bool stuckOnPod : {false, true}) {
+        const Ref<ScavengeObjective> definition = makeDefinition<ScavengeObjective>();
+        const Ref<AIActiveScavengeObjective> scavenge = start<AIActiveScavengeObjective>(*group, *definition);
+        if (stuckOnPod) {
+            // The leader has no beam to bring it in with.
+            scavenge->SetTractorTarget(addUnit(*MakeClass(UnitType::Cargo), *home, {600, 0, 0}).Get());
+            scavenge->SetIsIdle(true);
+        } else {
+            // The first tick sets out on a leg; the next finds the leg idle.
+            ObjectiveUpdate::Run(*scavenge);
+            ObjectiveUpdate::Run(*scavenge);
+            ASSERT_TRUE(scavenge->GetIsRoaming());
+        }
+        std::vector<std::string> warnings;
+        const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Warning)
+                warnings.push_back(message);
+        });
+        advanceScenario(definition->TimeoutTime + 1);
+        scavenge->Tick(1);
+        Log::SetSink(outer);
+        EXPECT_FALSE(scavenge->GetGroup()) << "the round ended, " << stuckOnPod;
+        EXPECT_EQ(warnings.size(), stuckOnPod && LogWrapper::LogMsgs() ? 1U : 0U) << stuckOnPod;
+    }
 }
 
 TEST_F(Collecting, AChosenAsteroidIsApproachedAtItsStandOffFromTheStart) {
