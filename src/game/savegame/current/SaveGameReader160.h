@@ -76,7 +76,6 @@ public:
     void ReadFactionAIExcludedUnits(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionMercenaryData(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionSpawner(BinaryReader& reader, EngineWQD& engine);
-    void ReadFactionStatsUnitCounts(BinaryReader& reader, EngineWQD& engine);
 
     // ---- Units (sections 6, 7) ----
     void ReadUnits(BinaryReader& reader, EngineWQD& engine);
@@ -148,6 +147,15 @@ public:
 private:
     /// Marks `point` as passed and runs what waited for it.
     void resolve(ReadPoint point);
+
+    /// The bays of section 9 whose component differs from the one the bay starts with, for the installation.
+    struct ModdedComponent {
+        int UnitId = -1;
+        int BayId = -1;
+        /// Below 1 for an empty bay.
+        int ComponentClassId = -1;
+    };
+    std::vector<ModdedComponent> moddedComponents;
 
     std::vector<std::pair<ReadPoint, std::function<void()>>> deferred;
     /// The last point passed; none before the first.

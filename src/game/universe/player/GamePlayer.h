@@ -127,6 +127,11 @@ public:
     void AddMessage(const std::string& messageText, bool notifications);
     /// Enters the inbox once scenario time passes now plus the delay, in seconds.
     void AddMessageDelayed(std::shared_ptr<PlayerActiveMessage> message, float delay);
+    /// A message of a saved game, as it was: no notification, no event and no trimming. False, with the inbox
+    /// unchanged, for an id that it holds already.
+    bool RestoreMessage(std::shared_ptr<PlayerActiveMessage> message);
+    /// A message of a saved game still to come, at its scenario time in seconds.
+    void RestoreDelayedMessage(std::shared_ptr<PlayerActiveMessage> message, double showTime);
     void RemoveMessage(const PlayerActiveMessage* message);
     std::shared_ptr<PlayerActiveMessage> GetMessageById(int id) const;
     /// The first id from the counter on that no message in the inbox holds.

@@ -65,6 +65,19 @@ void GamePlayer::AddMessageDelayed(std::shared_ptr<PlayerActiveMessage> message,
     delayedMessages.push_back({std::move(message), engine->ScenarioElapsedTime + delay});
 }
 
+bool GamePlayer::RestoreMessage(std::shared_ptr<PlayerActiveMessage> message) {
+    if (!message || messagesById.Contains(message->UniqueId))
+        return false;
+    messagesById.Add(message->UniqueId, message);
+    messageList.push_back(std::move(message));
+    return true;
+}
+
+void GamePlayer::RestoreDelayedMessage(std::shared_ptr<PlayerActiveMessage> message, double showTime) {
+    if (message)
+        delayedMessages.push_back({std::move(message), showTime});
+}
+
 bool GamePlayer::addMessageInternal(const std::shared_ptr<PlayerActiveMessage>& message) {
     if (message->UniqueId == 0)
         message->UniqueId = GetUniqueMessageId();

@@ -8,9 +8,6 @@
 
 namespace gatewake {
 
-// TODO(savegame): the 25-byte record of a target (position, sector id, unit id, group id, flag) is written and read
-// with the save primitives, resolving the ids through the engine's registries.
-
 Ref<SceneObject> SceneTarget::GetTargetObject() const {
     if (TargetUnit)
         return TargetUnit;

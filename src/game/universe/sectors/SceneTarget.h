@@ -11,7 +11,8 @@ class Sector;
 class Unit;
 
 /// What an order, an objective or a condition aims at: a unit, an AI group or a bare position in a sector. While
-/// the unit or group exists the target follows it. Shared by whoever holds the order, in a `std::shared_ptr`.
+/// the unit or group exists the target follows it. Shared by whoever holds the order, in a `std::shared_ptr`. A save
+/// holds its position, sector, unit, group and flag.
 class SceneTarget {
 public:
     /// Made for a unit or a group rather than a bare position; invalid once that object is gone.

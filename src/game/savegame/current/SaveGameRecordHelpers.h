@@ -1,0 +1,64 @@
+#pragma once
+
+// What the record files of the current format share: checked enumeration codes and the choice of the objects that
+// a save writes.
+
+#include "platform/core/BinaryReader.h"
+#include "platform/core/Enum.h"
+#include "platform/core/Format.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+
+#include <concepts>
+#include <string_view>
+#include <vector>
+
+namespace gatewake {
+
+class EngineWQD;
+class Faction;
+
+/// Reads the int32 code of an enumeration. A code that names none of its values is a read error; for flags, a code
+/// with a bit that no value has.
+template <class E>
+E ReadEnumCode(BinaryReader& reader, std::string_view what) {
+    const int code = reader.ReadInt32();
+    if constexpr (FlagsEnum<E>) {
+        int known = 0;
+        for (const EnumEntry& entry : EnumEntries<E>())
+            known |= entry.value;
+        if (code >= 0 && (code & ~known) == 0)
+            return static_cast<E>(code);
+    } else {
+        for (const EnumEntry& entry : EnumEntries<E>())
+            if (entry.value == code)
+                return static_cast<E>(code);
+    }
+    reader.Fail(Format("a {0} of code {1}", what, code));
+}
+
+/// An object that a save writes: present, and not on its way out at the end of the frame. A count and the records
+/// after it must agree on this.
+inline bool IsSaved(const Component* component) {
+    return component && component->Exists() && !component->IsDoomed();
+}
+
+/// The objects of a registry that a save writes, in its order.
+template <std::derived_from<Component> T>
+std::vector<Ref<T>> SavedOf(const std::vector<Ref<T>>& objects) {
+    std::vector<Ref<T>> saved;
+    saved.reserve(objects.size());
+    for (const Ref<T>& object : objects)
+        if (IsSaved(object.Get()))
+            saved.push_back(object);
+    return saved;
+}
+
+/// The factions that the faction sections write, in the engine's order; the empty entries are dropped from the
+/// engine's list itself.
+std::vector<Ref<Faction>> SavedFactions(EngineWQD& engine);
+
+/// Logs a faction id that a record names and the game does not have.
+void LogMissingFaction(int id);
+
+} // namespace gatewake
