@@ -3,7 +3,6 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
-#include "game/engine/settings/PerformanceSettings.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -74,13 +73,11 @@ void ActiveUnitShip::ApplyTurn() {
         return;
     Transform& transform = unit->GetTransform();
     const Vec3 angles = transform.GetLocalRotation().ToEuler();
-    float roll = 0;
+    // Every ship leans, in view or not: the lean turns the hull with its colliders and turrets, so leaning only near
+    // the camera would let where the camera looks change the fight.
     const Ref<EngineWQD> engine = GetEngine();
-    if (engine && engine->GetGameSettings().UnitRollEnabled && activeUnit) {
-        const float distance = activeUnit->GetLastDistanceFromCamera();
-        if (distance > 0 && distance < engine->GetPerformanceSettings().UnitRollMaxDistance)
-            roll = ApplyUnitTurnRoll(static_cast<float>(angles.z));
-    }
+    const bool leans = engine && engine->GetGameSettings().UnitRollEnabled;
+    const float roll = leans ? ApplyUnitTurnRoll(static_cast<float>(angles.z)) : 0;
     transform.SetLocalRotation(Quat::Euler(0, angles.y + currentTurn * Time::Delta(), roll));
 }
 

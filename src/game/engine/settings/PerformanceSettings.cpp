@@ -19,7 +19,6 @@ void PerformanceSettings::Describe(Fields& fields) {
     fields("PreferredTimeBetweenGroupUpdates", PreferredTimeBetweenGroupUpdates);
     fields("CreateImpactParticles", CreateImpactParticles);
     fields("ShowShieldHitEffects", ShowShieldHitEffects);
-    fields("UnitRollMaxDistance", UnitRollMaxDistance);
     fields("AIActivePilotMineCalcInterval", AIActivePilotMineCalcInterval);
     fields("MaxShieldHitDist", MaxShieldHitDist);
     fields("TimeBetweenFactionUpdates", TimeBetweenFactionUpdates);

@@ -24,8 +24,6 @@ public:
     float PreferredTimeBetweenGroupUpdates = 3;
     bool CreateImpactParticles = true;
     bool ShowShieldHitEffects = true;
-    /// Ships farther than this from the camera do not roll in turns.
-    float UnitRollMaxDistance = 400;
     /// Between mine-laying solutions of active AI pilots.
     float AIActivePilotMineCalcInterval = 0.2f;
     /// Camera distance beyond which shield hits are not drawn.

@@ -168,6 +168,37 @@ TEST(ActiveUnitShipSteering, TheTurnRateClimbsByTheClassAccelerationAndASlowTurn
     EXPECT_EQ(kept.w, heading.w);
 }
 
+// The lean turns the hull with its colliders and turrets, so a ship out of the camera's sight must lean as one in it
+// does, or watching a fight would change it.
+TEST_F(ActiveUnitInGame, AShipLeansIntoItsTurnsAsFarFromTheCameraAsNearIt) {
+    const Ref<UnitClass> unitClass =
+        LoadYaml("UnitClass: {className: Heron, turnRate: 30, TurnAcceleration: 90}")->GetComponent<UnitClass>();
+    controller->GetMainCamera()->GetTransform().SetPosition({});
+    const auto turnAt = [&](double distance) {
+        const Ref<GameObject> object = GameObject::Create("Ship");
+        const Ref<Unit> unit = object->AddComponent<Unit>();
+        unit->SetUnitClass(unitClass.Get());
+        const Ref<ActiveUnit> form = object->AddComponent<ActiveUnit>();
+        const Ref<ActiveUnitShip> ship = object->AddComponent<ActiveUnitShip>();
+        form->SetUnit(unit.Get());
+        form->Init();
+        object->GetTransform().SetPosition({distance, 0, 0});
+        form->UpdateVisibility();
+        ship->SetCurrentTurn(30);
+        ship->ApplyTurn();
+        return unit->GetTransform().GetLocalRotation();
+    };
+    RunFrames();
+
+    const Quat near = turnAt(50);
+    EXPECT_GT(std::abs(near.z), 1e-4) << "the ship near the camera leans";
+    const Quat far = turnAt(20000);
+    EXPECT_EQ(far.x, near.x);
+    EXPECT_EQ(far.y, near.y);
+    EXPECT_EQ(far.z, near.z);
+    EXPECT_EQ(far.w, near.w);
+}
+
 TEST(ActiveUnitMoonOrbit, AMoonIsWhereItsIdAndTheScenarioTimePutItAndTheSharedGeneratorIsLeftAlone) {
     const ActiveUnitMoon::OrbitSettings settings;
     const Vec3 planet{100, 0, 50};
