@@ -93,8 +93,6 @@ void Projectile::Initialise(Sector& scene, ProjectileClass& shotClass, ActiveTur
 }
 
 void Projectile::RestoreAfterLoad() {
-    // TODO(savegame): the projectile record reader calls this once source, target, fire time, fuel and damage are
-    // read, with the shot's object already in its sector.
     if (!engine)
         engine = EngineWQD::GetInstance();
     ended = false;

@@ -2,6 +2,8 @@
 
 #include "game/savegame/ISaveGameWriter.h"
 
+#include "platform/core/Ref.h"
+
 #include <vector>
 
 namespace gatewake {
@@ -72,6 +74,9 @@ public:
     // ---- Units (sections 6, 7) ----
     static void WriteUnits(BinaryWriter& writer, EngineWQD& engine);
     static void WriteNamedUnits(BinaryWriter& writer, EngineWQD& engine);
+    /// The units that the units section writes, in the engine's order; the sections keyed by unit id choose among
+    /// them, so that none names a unit that the file does not hold.
+    static std::vector<Ref<Unit>> GetWritableUnits(const EngineWQD& engine);
 
     // ---- Unit components (sections 8, 9) ----
     static void WriteAllUnitComponents(BinaryWriter& writer, EngineWQD& engine);
@@ -114,8 +119,7 @@ public:
     static void WritePerson(BinaryWriter& writer, EngineWQD& engine, Person& person);
     static void WriteAIUnitControllers(BinaryWriter& writer, EngineWQD& engine);
     static void WriteAIUnitController(BinaryWriter& writer, EngineWQD& engine, AIUnitController& controller);
-    static void WriteAIUnitControllerProfile(BinaryWriter& writer, EngineWQD& engine,
-                                             AIUnitControllerProfile& profile);
+    static void WriteAIUnitControllerProfile(BinaryWriter& writer, EngineWQD& engine, AIUnitControllerProfile& profile);
 
     // ---- Passenger groups, mission offers and missions (sections 20, 28, 33) ----
     static void WritePassengerGroups(BinaryWriter& writer, EngineWQD& engine);
@@ -135,7 +139,6 @@ public:
     static void WriteWorld(BinaryWriter& writer, EngineWQD& engine, WorldBase& world);
     static void WritePlayerFleetGroups(BinaryWriter& writer, EngineWQD& engine);
     static void WriteAutoPilotGenericGroups(BinaryWriter& writer, EngineWQD& engine);
-
 };
 
 } // namespace gatewake

@@ -166,9 +166,7 @@ void Unit::Init() {
     components = GetComponent<UnitComponentHolder>();
     if (components)
         components->Init();
-    shipTrader = GetComponent<UnitShipTrader>();
-    if (!shipTrader && unitClass)
-        shipTrader = unitClass->GetComponent<UnitShipTrader>();
+    FindShipTrader();
     initTypeParts();
     FindParents();
     if (faction && faction == factionBeforeParts)
@@ -177,6 +175,12 @@ void Unit::Init() {
         controller->Init();
     if (engine)
         engine->OnUnitInitialised(*this);
+}
+
+void Unit::FindShipTrader() {
+    shipTrader = GetComponent<UnitShipTrader>();
+    if (!shipTrader && unitClass)
+        shipTrader = unitClass->GetComponent<UnitShipTrader>();
 }
 
 void Unit::initTypeParts() {

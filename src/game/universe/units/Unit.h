@@ -112,6 +112,8 @@ public:
     Ref<AutoRepairUnit> GetAutoRepairComponent() const { return autoRepairComponent; }
     void SetAutoRepairComponent(AutoRepairUnit* value);
     Ref<UnitShipTrader> GetShipTrader() const { return shipTrader; }
+    /// The dealer on the unit's own object, else its class's; again after a dealer was added to the object.
+    void FindShipTrader();
     Ref<ActiveUnit> GetActiveUnit() const { return activeUnit; }
     void SetActiveUnit(ActiveUnit* value);
     Ref<Rigidbody> GetRBody() const { return rBody; }

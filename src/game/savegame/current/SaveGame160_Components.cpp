@@ -1,0 +1,232 @@
+// What a unit's component holder carries: its ship name, capacity, factory progress, construction and station number,
+// and the bays whose component differs from the designed fit, each writer beside its reader; then the one pass that
+// fills every bay once both are read. Bays are taken in the holder's order, which is their order in the unit's
+// template, so that equal games give equal files.
+
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/savegame/current/SaveGameReader160.h"
+#include "game/savegame/current/SaveGameRecordHelpers.h"
+#include "game/savegame/current/SaveGameWriter160.h"
+#include "game/savegame/io/BinaryWriterExtensions.h"
+
+#include "game/economy/factories/CargoFactoryItem.h"
+#include "game/economy/factories/UnitCargoFactory.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/holder/ComponentBase.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "game/worldgen/ShipNames.h"
+#include "platform/core/BinaryReader.h"
+#include "platform/core/BinaryWriter.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gatewake {
+
+namespace {
+
+/// The smallest holder entry: the unit id, a list index in place of the name, the capacity, no factory and the
+/// construction fields.
+constexpr std::size_t HolderBytes = 4 + 4 + 4 + 1 + 1 + 4 + 4;
+/// A state and its elapsed time.
+constexpr std::size_t FactoryItemBytes = 4 + 4;
+/// A unit id, a bay id and a class id.
+constexpr std::size_t ModdedComponentBytes = 4 + 4 + 4;
+/// Stands for an empty bay and for a bay without a designed component.
+constexpr int NoComponentClass = -1;
+
+int componentClassId(const ComponentClass* componentClass) {
+    return componentClass ? componentClass->UniqueId : NoComponentClass;
+}
+
+int installedClassId(const ComponentBay& bay) {
+    return componentClassId(bay.GetInstalledComponentClass().Get());
+}
+
+// ---- Factory items ----
+
+void writeFactoryItems(BinaryWriter& writer, const UnitCargoFactory& factory) {
+    writer.WriteInt32(static_cast<int>(factory.GetItems().size()));
+    for (const std::unique_ptr<CargoFactoryItem>& item : factory.GetItems()) {
+        writer.WriteInt32(static_cast<int>(item->GetState()));
+        writer.WriteFloat32(item->GetProductionElapsed());
+    }
+}
+
+/// The entries are applied by position to the items that the unit's template gives; those beyond are read and
+/// dropped, so that the record stays in step.
+void readFactoryItems(BinaryReader& reader, UnitComponentHolder& holder) {
+    const int count = reader.ReadCount(FactoryItemBytes);
+    const Ref<UnitCargoFactory> factory = holder.GetComponent<UnitCargoFactory>();
+    if (!factory || static_cast<int>(factory->GetItems().size()) != count) {
+        const Ref<Unit> unit = holder.GetUnit();
+        const Ref<Sector> sector = unit ? unit->GetSector() : nullptr;
+        Log::Error("Factory items for unit \"{0}\" in scene {1} id: {2} have been changed from prefab. This is not "
+                   "supported",
+                   holder.GetGameObject().GetName(), sector ? sector->Name : std::string(), unit ? unit->UniqueId : -1);
+    }
+    for (int i = 0; i < count; ++i) {
+        const CargoFactoryItemState state = ReadEnumCode<CargoFactoryItemState>(reader, "factory item state");
+        const float elapsed = reader.ReadFiniteFloat32();
+        if (!factory || i >= static_cast<int>(factory->GetItems().size()))
+            continue;
+        CargoFactoryItem& item = *factory->GetItems()[i];
+        item.SetState(state);
+        item.SetProductionElapsed(elapsed);
+    }
+    if (factory)
+        factory->Init();
+}
+
+// ---- The holder record ----
+
+void writeHolder(BinaryWriter& writer, const UnitComponentHolder& holder) {
+    const int nameIndex = holder.GetShipNameIndex();
+    writer.WriteInt32(nameIndex);
+    if (nameIndex < 0)
+        writer.WriteString(holder.GetShipName());
+    writer.WriteFloat32(holder.CargoCapacity);
+    const Ref<UnitCargoFactory> factory = holder.FactoryComponent;
+    writer.WriteBool(static_cast<bool>(factory));
+    if (factory)
+        writeFactoryItems(writer, *factory);
+    writer.WriteBool(holder.IsUnderConstruction);
+    writer.WriteFloat32(holder.GetConstructionProgress());
+    writer.WriteInt32(holder.StationUnitClassNumber);
+}
+
+/// A name index counts lines of the ship-name list, which only ever grows: one beyond its end is not a name.
+void assignListedShipName(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder, int index) {
+    ShipNames* shipNames = engine.shipNames.Get();
+    if (!shipNames || index >= shipNames->GetCount())
+        reader.Fail(Format("ship name {0} of a list of {1}", index, shipNames ? shipNames->GetCount() : 0));
+    holder.AssignShipName(*shipNames, index);
+}
+
+void readHolder(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder) {
+    const int nameIndex = reader.ReadInt32();
+    if (nameIndex < 0)
+        holder.SetShipName(reader.ReadString());
+    else
+        assignListedShipName(reader, engine, holder, nameIndex);
+    holder.CargoCapacity = reader.ReadFiniteFloat32();
+    if (reader.ReadBool())
+        readFactoryItems(reader, holder);
+    holder.IsUnderConstruction = reader.ReadBool();
+    holder.SetConstructionProgress(reader.ReadFiniteFloat32());
+    holder.StationUnitClassNumber = reader.ReadInt32();
+    SaveGameUtilities::MatchCargoCapacityToPrefab(holder);
+}
+
+std::vector<Ref<Unit>> unitsWithHolders(const EngineWQD& engine) {
+    std::vector<Ref<Unit>> units;
+    for (const Ref<Unit>& unit : SaveGameWriter160::GetWritableUnits(engine))
+        if (IsSaved(unit->GetComponents().Get()))
+            units.push_back(unit);
+    return units;
+}
+
+} // namespace
+
+// ---- Unit components ----
+
+void SaveGameWriter160::WriteAllUnitComponents(BinaryWriter& writer, EngineWQD& engine) {
+    const std::vector<Ref<Unit>> units = unitsWithHolders(engine);
+    writer.WriteInt32(static_cast<int>(units.size()));
+    for (const Ref<Unit>& unit : units) {
+        writer.WriteInt32(unit->UniqueId);
+        writeHolder(writer, *unit->GetComponents());
+    }
+}
+
+void SaveGameReader160::ReadAllUnitComponents(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(HolderBytes);
+    for (int i = 0; i < count; ++i) {
+        const int id = reader.ReadInt32();
+        const Ref<Unit> unit = engine.GetUnitByid(id);
+        const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr;
+        if (!holder)
+            reader.Fail(
+                Format("components of unit {0}, which {1}", id, unit ? "has no component holder" : "is not there"));
+        readHolder(reader, engine, *holder);
+    }
+}
+
+// ---- Modded components ----
+
+void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& engine) {
+    const std::size_t countPosition = writer.GetPosition();
+    writer.WriteInt32(0);
+    int count = 0;
+    for (const Ref<Unit>& unit : unitsWithHolders(engine)) {
+        for (const Ref<ComponentBay>& bay : unit->GetComponents()->GetBays()) {
+            if (!bay)
+                continue;
+            const int installed = installedClassId(*bay);
+            if (installed == componentClassId(bay->InitialComponentClass.Get()))
+                continue;
+            writer.WriteInt32(unit->UniqueId);
+            writer.WriteInt32(bay->Id);
+            writer.WriteInt32(installed);
+            ++count;
+        }
+    }
+    writer.PatchInt32(countPosition, count);
+}
+
+void SaveGameReader160::ReadModdedComponents(BinaryReader& reader, EngineWQD&) {
+    moddedComponents.clear();
+    const int count = reader.ReadCount(ModdedComponentBytes);
+    moddedComponents.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        ModdedComponent entry;
+        entry.UnitId = reader.ReadInt32();
+        entry.BayId = reader.ReadInt32();
+        entry.ComponentClassId = reader.ReadInt32();
+        moddedComponents.push_back(entry);
+    }
+}
+
+void SaveGameReader160::InstallUnitComponents(EngineWQD& engine) {
+    const std::vector<Ref<Unit>> units = engine.GetUnits();
+    for (const Ref<Unit>& unit : units) {
+        const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr;
+        if (!holder)
+            continue;
+        const std::vector<Ref<ComponentBay>> bays = holder->GetBays();
+        for (const Ref<ComponentBay>& bay : bays) {
+            if (!bay)
+                continue;
+            // The first entry for the bay counts.
+            const auto modded = std::ranges::find_if(moddedComponents, [&](const ModdedComponent& entry) {
+                return entry.UnitId == unit->UniqueId && entry.BayId == bay->Id;
+            });
+            if (modded == moddedComponents.end()) {
+                holder->InstallBayDefaultComponent(*bay);
+                continue;
+            }
+            if (modded->ComponentClassId < 1)
+                continue;
+            const Ref<ComponentClass> componentClass = engine.GetComponentClassById(modded->ComponentClassId);
+            if (!componentClass) {
+                Log::Error("Failed to find component class with id {0} for unit \"{1}\" on bay id {2}. Cannot install "
+                           "component",
+                           modded->ComponentClassId, unit->UniqueId, bay->Id);
+                continue;
+            }
+            // Charged like a designed component, so that a bought capacitor saved full does not load empty; the
+            // sections after this one set what was saved away from full.
+            if (const Ref<ComponentBase> installed = bay->InstallComponent(*componentClass))
+                installed->RechargeFull();
+        }
+    }
+    moddedComponents.clear();
+}
+
+} // namespace gatewake
