@@ -53,14 +53,13 @@ std::vector<std::uint8_t> buildFile(EngineWQD& engine, int globalSaveNumber, boo
     return bytes.TakeBytes();
 }
 
-std::filesystem::path makeSaveFolder() {
+void createSaveFolder() {
     const std::filesystem::path folder = SaveGameUtilities::GetSaveDirectory();
     if (folder.empty())
         throw std::runtime_error("This run keeps no files");
     std::string error;
     if (!FileLayer::Get().CreateFolders(folder, error))
         throw std::runtime_error(error);
-    return folder;
 }
 
 } // namespace
@@ -119,7 +118,7 @@ bool EngineIO::Validate(EngineWQD& engine, std::string& error) {
 }
 
 void EngineIO::Save(EngineWQD& engine, const std::string& fileName, int globalSaveNumber, bool isAutoSave) {
-    makeSaveFolder();
+    createSaveFolder();
     const std::filesystem::path path = SaveGameUtilities::GetSavePath(fileName);
     Log::Info("Start save game to: {0}", path.string());
     const std::vector<std::uint8_t> bytes = buildFile(engine, globalSaveNumber, isAutoSave);
