@@ -46,9 +46,16 @@ bool isProjectile(const Unit& unit) {
     return unit.GetUnitType() == UnitType::Projectile;
 }
 
+/// A loaded unit is made again from its class's template. A class without one (the shots', whose templates their
+/// turrets name) cannot make it, and one such record would leave the whole file unreadable.
+bool canBeMadeAgain(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return unitClass && unitClass->UnitPrefab;
+}
+
 /// Shots are kept only where the player can see them fly; elsewhere they would not hit anything before they ran out.
 bool shouldWriteUnit(const Unit& unit) {
-    return !isProjectile(unit) || unit.IsInActiveScene();
+    return canBeMadeAgain(unit) && (!isProjectile(unit) || unit.IsInActiveScene());
 }
 
 /// A unit that a record names, with the same message as the id reader for one that is not there.
