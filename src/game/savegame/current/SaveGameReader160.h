@@ -44,7 +44,7 @@ public:
     /// The points of the read after which deferred references are resolved.
     enum class ReadPoint { Units, AIGroups, People, Body };
 
-    void Read(BinaryReader& reader, EngineWQD& engine) override;
+    void Read(BinaryReader& reader, EngineWQD& engine) override { readFile(reader, engine); }
 
     /// Runs `resolve` once the read has passed `point`, in the order the calls were made; at once when it already has.
     void Defer(ReadPoint point, std::function<void()> resolve);
@@ -145,6 +145,10 @@ public:
     void ReadAutoPilotGenericGroups(BinaryReader& reader, EngineWQD& engine);
 
 private:
+    /// The body of `Read`, which stays inline so that the class has no key function: its type information, which
+    /// checked builds need at every call of a reader, then comes with each source file of records and not only with
+    /// the driver's.
+    void readFile(BinaryReader& reader, EngineWQD& engine);
     /// Marks `point` as passed and runs what waited for it.
     void resolve(ReadPoint point);
 
