@@ -68,9 +68,9 @@ Ref<Unit> findUnit(const EngineWQD& engine, int id) {
     return unit;
 }
 
-/// The id of a unit that the save holds; -1 for one on its way out, which the units section leaves out.
+/// The id of a unit that the units section holds; -1 for one that it leaves out.
 void writeSavedUnitId(BinaryWriter& writer, const Unit* unit) {
-    BinaryWriterExtensions::WriteUnitId(writer, IsSaved(unit) ? unit : nullptr);
+    BinaryWriterExtensions::WriteUnitId(writer, IsSaved(unit) && shouldWriteUnit(*unit) ? unit : nullptr);
 }
 
 // ---- Loose cargo ----
