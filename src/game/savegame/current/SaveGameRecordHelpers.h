@@ -43,6 +43,13 @@ inline bool IsSaved(const Component* component) {
     return component && component->Exists() && !component->IsDoomed();
 }
 
+/// The object when a save writes it, else none: a reference to one on its way out is written as none, so that a file
+/// names nothing that it does not hold.
+template <std::derived_from<Component> T>
+const T* SavedOrNone(const Ref<T>& object) {
+    return IsSaved(object.Get()) ? object.Get() : nullptr;
+}
+
 /// The objects of a registry that a save writes, in its order.
 template <std::derived_from<Component> T>
 std::vector<Ref<T>> SavedOf(const std::vector<Ref<T>>& objects) {
