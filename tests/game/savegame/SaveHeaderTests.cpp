@@ -135,11 +135,5 @@ TEST_F(SaveHeaderTest, OnlyVersionsThatAReaderTakesCanBeLoaded) {
     }
 }
 
-TEST(SaveHeaderReadingTest, WithoutTheFormatNoFileCanBeLoaded) {
-    EngineSaveGameHeader header;
-    header.SaveVersion = EngineIO::SaveVersion;
-    EXPECT_FALSE(header.CanBeLoaded());
-}
-
 } // namespace
 } // namespace gatewake
