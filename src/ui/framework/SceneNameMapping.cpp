@@ -21,6 +21,7 @@
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
 #include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
@@ -64,8 +65,9 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // GameData::CargoPickerScene.
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
-    // TODO(menus): LoadGameUI GameData::LoadGameScene, OptionsUI GameData::OptionsScene, FactionSettingsScreen
-    // GameData::FactionSettingsScene, TestScreen GameData::TestScreenScene.
+    map(typeid(LoadGameUI), GameData::LoadGameScene);
+    // TODO(menus): OptionsUI GameData::OptionsScene, FactionSettingsScreen GameData::FactionSettingsScene, TestScreen
+    // GameData::TestScreenScene.
     map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
     // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
     // TODO(station): CargoTransferScreen GameData::CargoTransferScene.

@@ -9,6 +9,7 @@
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/sound/SimpleMusicPlayer.h"
 #include "game/engine/world/WorldBase.h"
+#include "game/savegame/EngineSaveGameHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
@@ -34,6 +35,21 @@ void UIScenarioLoader::LoadScenario(ScenarioInfo& scenario) {
     auto loadData = std::make_shared<ScenarioLoadData>();
     loadData->scenarioInfo = scenario;
     LoadScenario(std::move(loadData));
+}
+
+bool UIScenarioLoader::LoadScenario(const EngineSaveGameHeader& header) {
+    const Ref<GameController> controller = GameController::GetInstance();
+    const Ref<ScenarioInfo> scenario = controller ? controller->GetScenarioInfoById(header.ScenarioInfoId) : nullptr;
+    if (!scenario) {
+        Log::Error("Unable to LoadScenario. Null ScenarioInfo specified");
+        return false;
+    }
+    auto loadData = std::make_shared<ScenarioLoadData>();
+    loadData->scenarioInfo = scenario;
+    loadData->FullSaveGamePath = header.FullPath;
+    loadData->SaveVersion = header.SaveVersion;
+    LoadScenario(std::move(loadData));
+    return true;
 }
 
 void UIScenarioLoader::LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) {

@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+struct EngineSaveGameHeader;
 struct SceneLoad;
 
 /// Starts every game, and the main menu, from the interface: it fades the music out, clears the screens and the
@@ -24,8 +25,9 @@ public:
 
     /// A new game.
     void LoadScenario(ScenarioInfo& scenario) override;
-    // TODO(savegame): LoadScenario(EngineSaveGameHeader& header), a saved game, comes with the save header; a
-    // scenario id that no scenario has is refused.
+    /// A saved game of the header's scenario, file and version; false, with an error and nothing started, when no
+    /// scenario has the header's id.
+    bool LoadScenario(const EngineSaveGameHeader& header);
     void LoadScenario(std::shared_ptr<ScenarioLoadData> loadData) override;
     void QueueSceneLoad(const std::shared_ptr<ScenarioLoadData>& loadData);
     void StartAsyncLoadOperation();

@@ -5,6 +5,7 @@
 #include "game/engine/controller/Versioning.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/UIController.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -16,10 +17,12 @@
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScenarioLoader.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/menus/BattlesScreen.h"
 #include "ui/menus/CreditsUI.h"
 #include "ui/menus/MenuNavigation.h"
 #include "ui/menus/SkirmishSetupScreen.h"
+#include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 
 namespace gatewake {
@@ -100,11 +103,20 @@ void MainMenuUI::reopenLaunchOrigin() {
 
 void MainMenuUI::refresh() {
     ScreenBase::refresh();
-    // TODO(savegame): with `GameSaveEnabled`, find the newest readable save header (by file creation time), keep it
-    // and make the continue and load buttons interactable exactly when one was found. Until saves can be read both
-    // stay hidden.
-    VarnObjectHelper::SetShown(ContinueGameButton, false);
-    VarnObjectHelper::SetShown(LoadGameButton, false);
+    const Ref<GameController> controller = GameController::GetInstance();
+    const bool saving = controller && controller->GameSaveEnabled;
+    VarnObjectHelper::SetShown(ContinueGameButton, saving);
+    VarnObjectHelper::SetShown(LoadGameButton, saving);
+    if (!saving)
+        return;
+    const bool found = findFirstSaveGame();
+    WidgetExtensions::SetInteractable(ContinueGameButton, found);
+    WidgetExtensions::SetInteractable(LoadGameButton, found);
+}
+
+bool MainMenuUI::findFirstSaveGame() {
+    firstSaveGameHeader = SaveGameUtilities::FindFirstValidGameHeader();
+    return firstSaveGameHeader.has_value();
 }
 
 void MainMenuUI::onMadeCurrentPanel(bool navigatedForward) {
@@ -145,7 +157,7 @@ void MainMenuUI::NewGame() {
 }
 
 void MainMenuUI::LoadGame() {
-    // TODO(savegame): navigate to the load-game screen once saves can be read.
+    MenuNavigation::Navigate<LoadGameUI>();
 }
 
 void MainMenuUI::LoadOptions() {
@@ -196,8 +208,11 @@ void MainMenuUI::MessageBoxScreen_Dismissed(MessageBoxResult result) {
 }
 
 void MainMenuUI::ContinueGame() {
-    // TODO(savegame): search for the newest readable save again and hand its header to the scenario loader; the
-    // launch origin stays unspecified. Without saves there is nothing to continue.
+    if (!findFirstSaveGame())
+        return;
+    const Ref<GameController> controller = GameController::GetInstance();
+    if (const Ref<UIScenarioLoader> loader = controller ? controller->ScenarioLoader.As<UIScenarioLoader>() : nullptr)
+        loader->LoadScenario(*firstSaveGameHeader);
 }
 
 void MainMenuUI::ScenarioLoader_LoadingScenario(UIScenarioLoader& /*sender*/, ScenarioLoadData& /*loadData*/) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/engine/interface/MessageBoxResult.h"
+#include "game/savegame/EngineSaveGameHeader.h"
 #include "ui/framework/ScreenBase.h"
+
+#include <optional>
 
 namespace gatewake {
 
@@ -69,8 +72,12 @@ private:
     void reopenLaunchOrigin();
     /// The world has loaded and the menu has been enabled long enough.
     bool isBackgroundReady() const;
+    /// Keeps the header of the newest save whose header reads, by file creation time; false when there is none.
+    bool findFirstSaveGame();
 
     Ref<UIScenarioLoader> subscribedLoader;
+    /// From the last search; none when it found no save.
+    std::optional<EngineSaveGameHeader> firstSaveGameHeader;
 };
 
 } // namespace gatewake

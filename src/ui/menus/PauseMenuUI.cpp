@@ -6,6 +6,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/engine/world/WorldBase.h"
+#include "game/savegame/EngineIO.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/Unit.h"
@@ -16,6 +17,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/ClickBinding.h"
+#include "ui/menus/MenuNavigation.h"
+#include "ui/menus/saves/LoadGameUI.h"
 
 namespace gatewake {
 
@@ -74,12 +77,16 @@ void PauseMenuUI::ResumeButton_Activated() {
 }
 
 void PauseMenuUI::SaveGameButton_Activated() {
-    // TODO(savegame): EngineIO::Save of the running engine, then "Game saved OK" or "Game save failed" in a message
-    // box with an OK button; the button stays hidden until then.
+    const Ref<EngineWQD> engine = GetEng();
+    const bool saved = engine && EngineIO::Save(*engine);
+    // The menu stays open over the paused game either way.
+    if (const Ref<UIController> ui = UIController::GetInstance())
+        ui->ShowMessageBox(std::string(saved ? SavedText : SaveFailedText), MessageBoxButtons::Ok, nullptr,
+                           saved ? MessageBoxIcon::Ok : MessageBoxIcon::Error, std::string());
 }
 
 void PauseMenuUI::LoadGameButton_Activated() {
-    // TODO(savegame): the load-game screen on top of the menu; the button stays hidden until then.
+    MenuNavigation::Navigate<LoadGameUI>();
 }
 
 void PauseMenuUI::OptionsButton_Activated() {

@@ -11,8 +11,8 @@ namespace gatewake {
 
 class Button;
 
-/// The in-game menu: it pauses the game and offers resume and quit to the main menu. Leaving restores the pause
-/// state found when it opened.
+/// The in-game menu: it pauses the game and offers resume, saving, loading and quit to the main menu. Leaving restores
+/// the pause state found when it opened.
 class PauseMenuUI : public EngineScreenUI<> {
 public:
     static constexpr std::string_view QuitQuestion = "Are you sure you want to quit?";
@@ -20,9 +20,7 @@ public:
     static constexpr std::string_view SaveFailedText = "Game save failed";
 
     Ref<Button> ResumeButton;
-    /// Hidden until saving exists.
     Ref<Button> SaveGameButton;
-    /// Hidden until loading exists.
     Ref<Button> LoadGameButton;
     /// Hidden until the options exist.
     Ref<Button> OptionsButton;

@@ -19,6 +19,7 @@
 #include "ui/menus/SkirmishTeamSetupScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
 #include "ui/menus/setup/UniverseSandboxSettingsScreen.h"
@@ -56,6 +57,7 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         const char* scene;
     } expected[] = {
         {typeid(LoadingScreenUI), "loading_scene"},
+        {typeid(LoadGameUI), "load_game_scene"},
         {typeid(MessageBoxScreen), "message_box_scene"},
         {typeid(HudScreen), "hud_scene"},
         {typeid(IntroCinematic), "cinematic_scene"},

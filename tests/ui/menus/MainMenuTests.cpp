@@ -19,9 +19,11 @@ TEST_F(MainMenu, ShowsItsVersionAndHidesWhatComesLater) {
     EXPECT_EQ(UIScreenNavigator::GetInstance()->GetCurrentScreen(), Ref<ScreenBase>(menu));
     ASSERT_TRUE(menu->VersionText);
     EXPECT_EQ(menu->VersionText->Text, "Version: 1.6.1.0");
-    // Saves cannot be read yet: continue and load stay hidden, and so do tutorials.
-    EXPECT_FALSE(menu->ContinueGameButton->GetGameObject().IsActiveSelf());
-    EXPECT_FALSE(menu->LoadGameButton->GetGameObject().IsActiveSelf());
+    // Without a save there is nothing to continue or load; tutorials come later.
+    for (const Ref<Button>& button : {menu->ContinueGameButton, menu->LoadGameButton}) {
+        EXPECT_TRUE(button->GetGameObject().IsActiveSelf());
+        EXPECT_FALSE(button->Interactable);
+    }
     EXPECT_FALSE(menu->TutorialsButton->GetGameObject().IsActiveSelf());
 }
 

@@ -2,12 +2,19 @@
 
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
 #include "platform/core/Time.h"
+#include "platform/host/Host.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/menus/PauseMenuUI.h"
+#include "ui/menus/saves/HeaderOnlySaveFormat.h"
+#include "ui/menus/saves/LoadGameUI.h"
+
+#include <fstream>
 
 namespace gatewake {
 
@@ -117,9 +124,52 @@ TEST_F(PauseMenu_, SavingFollowsTheWorldsPermissionAndTheDockRule) {
     const bool allowed = permissions->AllowSaving;
     permissions->AllowSaving = false;
     EXPECT_FALSE(menu->AllowSave());
+    menu->Refresh();
+    EXPECT_FALSE(menu->SaveGameButton->Interactable);
     permissions->AllowSaving = allowed;
+    menu->Refresh();
+    EXPECT_TRUE(menu->SaveGameButton->Interactable);
     settings.SaveOnlyWhenDocked = dockRule;
-    EXPECT_FALSE(menu->SaveGameButton->GetGameObject().IsActiveSelf()) << "saving comes later";
+}
+
+TEST_F(PauseMenu_, SavingSaysWhetherTheFileWasWrittenAndLeavesTheMenuOpenOverThePausedGame) {
+    const std::filesystem::path data = MakeTempFolder();
+    Host::SetDataFolder(data);
+    const HeaderOnlySaveFormat format;
+    // A name typed by the player stays in the save, but its separators never reach the file's name.
+    engine->GetLocalPlayer()->GetPerson()->Name = "Ann/../Bee";
+    const Ref<PauseMenuUI> menu = openMenu();
+    ASSERT_TRUE(menu);
+    click(*menu->SaveGameButton);
+    Ref<MessageBoxScreen> box = waitForCurrent<MessageBoxScreen>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetText(), "Game saved OK");
+    const std::filesystem::path saved = data / "SaveGames" / "001_Ann_.._Bee_001.dat";
+    EXPECT_TRUE(std::filesystem::exists(saved)) << saved;
+    RunSeconds(1);
+    box->Ok();
+    RunFrames(2);
+    EXPECT_TRUE(menu->IsCurrentScreen());
+    EXPECT_TRUE(engine->IsPaused());
+
+    // A file where the save folder would go fails the save, and the player is told.
+    std::filesystem::remove_all(data / "SaveGames");
+    std::ofstream(data / "SaveGames") << "in the way";
+    {
+        const ExpectedError failed("Cannot save game. Validation failed");
+        menu->SaveGameButton_Activated();
+    }
+    box = waitForCurrent<MessageBoxScreen>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetText(), "Game save failed");
+}
+
+TEST_F(PauseMenu_, LoadOpensTheSavedGamesOverTheMenu) {
+    const Ref<PauseMenuUI> menu = openMenu();
+    ASSERT_TRUE(menu);
+    click(*menu->LoadGameButton);
+    EXPECT_TRUE(waitForCurrent<LoadGameUI>());
+    EXPECT_TRUE(engine->IsPaused());
 }
 
 } // namespace
