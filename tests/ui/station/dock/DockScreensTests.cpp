@@ -360,7 +360,9 @@ TEST_F(DockScreens, TheCreditsCountUpInEasingStepsEvenWhilePaused) {
 
 TEST_F(DockScreens, AQuickMessageTakesThePlaceOfTheLocationLine) {
     const Ref<Label> location = componentAt<Label>(mainScreen()->GetGameObject(), "Header/Place/Location");
-    ASSERT_TRUE(location && location->GetGameObject().IsActiveSelf());
+    ASSERT_TRUE(location);
+    // Docking autosaves, and the autosave's own message takes the line first.
+    ASSERT_TRUE(RunUntil([&] { return location->GetGameObject().IsActiveSelf(); }, 8)) << "the line never came back";
     ui->GetQuickMsg()->AddMessage("Hello");
     RunFrames(2);
     EXPECT_FALSE(location->GetGameObject().IsActiveSelf());

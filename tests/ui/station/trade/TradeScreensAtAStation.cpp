@@ -19,6 +19,7 @@
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/hud/QuickMsgDisplay.h"
 #include "ui/station/trade/BuySellMaxButton.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
@@ -45,6 +46,12 @@ protected:
         ASSERT_TRUE(player->GetComponents()->TryDockInUnit(station.Get())) << "the player could not dock";
         RunSeconds(1);
         ASSERT_EQ(player->GetRootUnit(), station);
+        // The new game and the docking a moment later each autosave; no player docks that soon, so their two
+        // messages pass before the screens, laid out to stay clear of one, are judged.
+        const Ref<QuickMsgDisplay> messages = ui->GetQuickMsg().As<QuickMsgDisplay>();
+        ASSERT_TRUE(messages);
+        ASSERT_TRUE(RunUntil(
+            [&] { return messages->GetShownMessageCount() == 0 && messages->GetQueuedMessageCount() == 0; }, 10));
     }
 
     template <class Screen>
