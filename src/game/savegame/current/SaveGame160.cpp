@@ -1,0 +1,159 @@
+#include "game/savegame/EngineIO.h"
+#include "game/savegame/EngineSaveGameHeader.h"
+#include "game/savegame/SaveGameTrailer.h"
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/savegame/current/SaveGameReader160.h"
+#include "game/savegame/current/SaveGameWriter160.h"
+
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/world/WorldBase.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/units/Unit.h"
+#include "platform/core/BinaryReader.h"
+#include "platform/core/BinaryWriter.h"
+
+#include <stdexcept>
+
+namespace gatewake {
+
+namespace {
+
+std::unique_ptr<ISaveGameWriter> makeWriter() {
+    return std::make_unique<SaveGameWriter160>();
+}
+
+std::unique_ptr<ISaveGameReader> makeReader() {
+    return std::make_unique<SaveGameReader160>();
+}
+
+const EngineIO::CurrentFormat currentFormat{&makeWriter, &makeReader};
+
+WorldBase& requireWorld(EngineWQD& engine) {
+    if (!engine.world)
+        throw std::runtime_error("A saved game needs a world to be written or read into");
+    return *engine.world;
+}
+
+} // namespace
+
+void SaveGameWriter160::Write(BinaryWriter& writer, EngineWQD& engine, const SaveGameWriterParams& params) {
+    WorldBase& world = requireWorld(engine);
+    SaveGameUtilities::WriteHeader(writer, engine, params.SaveGameCount, params.IsAutoSave);
+    writer.WriteFloat64(engine.ScenarioElapsedTime);
+    WriteAllSectors(writer, engine);
+    WriteFactions(writer, engine);
+    WriteAllPatrolPaths(writer, engine);
+    WriteFactionAttitudesAll(writer, engine);
+    WriteFactionOpinions(writer, engine);
+    WriteUnits(writer, engine);
+    WriteNamedUnits(writer, engine);
+    WriteAllUnitComponents(writer, engine);
+    WriteModdedComponents(writer, engine);
+    WriteUnitCapactorCharges(writer, engine);
+    WriteUnitCloakStates(writer, engine);
+    WritePoweredDownComponents(writer, engine);
+    WriteUnitEngineThrottles(writer, engine);
+    WriteUnitCargos(writer, engine);
+    WriteDamagedUnitShields(writer, engine);
+    WriteDamagedComponents(writer, engine);
+    WriteActiveUnits(writer, engine);
+    WriteDestructableUnits(writer, engine);
+    WriteAllFactionDiscoveries(writer, engine);
+    WritePassengerGroups(writer, engine);
+    WriteJumpGates(writer, engine);
+    WriteHangars(writer, engine);
+    WriteTraders(writer, engine);
+    WriteAllAIGroups(writer, engine);
+    WritePeople(writer, engine);
+    WriteAIUnitControllers(writer, engine);
+    WriteFactionLeaders(writer, engine);
+    WriteMissionSpecs(writer, engine);
+    WriteAllFactionAIs(writer, engine);
+    WriteFactionAIExcludedUnits(writer, engine);
+    WriteFactionMercenaryData(writer, engine);
+    WriteAllAIGroupSpawners(writer, engine);
+    WriteMissions(writer, engine);
+    const Ref<GamePlayer> player = engine.GetLocalPlayer();
+    writer.WriteBool(static_cast<bool>(player));
+    if (player)
+        WriteGamePlayer(writer, engine, *player);
+    WriteHudData(writer, engine);
+    WriteAllFactionTransactions(writer, engine);
+    WriteWorld(writer, engine, world);
+    WritePlayerFleetGroups(writer, engine);
+    WriteAutoPilotGenericGroups(writer, engine);
+    WriteMoons(writer, engine);
+    SaveGameTrailer::Write(writer, engine);
+}
+
+void SaveGameReader160::readFile(BinaryReader& reader, EngineWQD& engine) {
+    WorldBase& world = requireWorld(engine);
+    const std::size_t fileLength = reader.GetLength();
+    const std::size_t trailerStart = SaveGameTrailer::Find(reader);
+    EngineSaveGameHeader header;
+    if (!SaveGameHeaderReader::ReadHeader(reader, header))
+        reader.Fail("a header that does not read");
+    world.SaveGameCount = header.SaveNumber;
+    engine.ChangeScenarioElapsedTime(reader.ReadFiniteFloat64());
+
+    ReadAllSectors(reader, engine);
+    ReadAllFactions(reader, engine);
+    ReadAllPatrolPaths(reader, engine);
+    ReadFactionAttitudesAll(reader, engine);
+    ReadFactionOpinions(reader, engine);
+    ReadUnits(reader, engine);
+    resolve(ReadPoint::Units);
+    ReadNamedUnits(reader, engine);
+    ReadAllUnitComponents(reader, engine);
+    ReadModdedComponents(reader, engine);
+    InstallUnitComponents(engine);
+    for (const Ref<Unit>& unit : engine.GetUnits())
+        if (const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr)
+            holder->RefreshIsModded();
+
+    ReadUnitCapacitorCharges(reader, engine);
+    ReadUnitCloakStates(reader, engine);
+    ReadPoweredDownComponents(reader, engine);
+    ReadUnitEngineThrottles(reader, engine);
+    ReadUnitCargos(reader, engine);
+    ReadDamagedUnitShields(reader, engine);
+    ReadDamagedComponents(reader, engine);
+    ReadActiveUnits(reader, engine);
+    ReadDestructableUnits(reader, engine);
+    ReadAllFactionDiscoveries(reader, engine);
+    ReadPassengerGroups(reader, engine);
+    ReadJumpGates(reader, engine);
+    ReadHangars(reader, engine);
+    ReadTraders(reader, engine);
+    ReadAllAIGroups(reader, engine);
+    resolve(ReadPoint::AIGroups);
+    ReadPeople(reader, engine);
+    resolve(ReadPoint::People);
+    ReadAIUnitControllers(reader, engine);
+    ReadFactionLeaders(reader, engine);
+    ReadMissionSpecs(reader, engine);
+    ReadAllFactionAIs(reader, engine);
+    ReadFactionAIExcludedUnits(reader, engine);
+    ReadFactionMercenaryData(reader, engine);
+    ReadAllAIGroupSpawners(reader, engine);
+    ReadMissions(reader, engine);
+
+    if (reader.ReadBool()) {
+        const Ref<GamePlayer> player = engine.GetLocalPlayer();
+        if (!player)
+            reader.Fail("a player record for a world without a local player");
+        ReadGamePlayer(reader, engine, *player);
+    }
+    SetFreelancerFactionNames(engine);
+    ReadHudData(reader, engine);
+    ReadAllFactionTransactions(reader, engine);
+    ReadWorld(reader, engine, world);
+    ReadPlayerFleetGroups(reader, engine);
+    ReadAutoPilotGenericGroups(reader, engine);
+    ReadMoons(reader, engine);
+    SaveGameTrailer::Read(reader, trailerStart, fileLength, engine, *this);
+    resolve(ReadPoint::Body);
+}
+
+} // namespace gatewake
