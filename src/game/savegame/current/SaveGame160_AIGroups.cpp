@@ -195,9 +195,9 @@ void SaveGameWriter160::WriteAIGroupObjectives(BinaryWriter& writer, EngineWQD& 
     for (const Ref<AIObjective>& definition : definitions)
         WriteAIObjective(writer, engine, *definition);
 
-    std::erase_if(group.ObjectiveQueue, [](const Ref<AIObjective>& entry) { return !entry; });
-    writer.WriteInt32(static_cast<int>(group.ObjectiveQueue.size()));
-    for (const Ref<AIObjective>& queued : group.ObjectiveQueue) {
+    const std::vector<Ref<AIObjective>> queue = SavedOf(group.ObjectiveQueue);
+    writer.WriteInt32(static_cast<int>(queue.size()));
+    for (const Ref<AIObjective>& queued : queue) {
         const int index = indexOf(definitions, queued.Get());
         writer.WriteInt32(index);
         if (index < 0 && LogWrapper::LogMsgs())

@@ -1,0 +1,118 @@
+#include "game/savegame/SavedGameWorld.h"
+
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/ai/pilots/AIUnitControllerProfile.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+
+namespace gatewake {
+namespace {
+
+using SavedPeople = SavedGameWorld;
+
+constexpr int PilotId = 100200;
+
+Ref<Person> addPerson(const std::string& name, int id) {
+    const Ref<Person> person = GameObject::Create(name)->AddComponent<Person>();
+    person->UniqueId = id;
+    person->Name = name;
+    person->Init();
+    return person;
+}
+
+TEST_F(SavedPeople, ThePlayersPersonIsWrittenAndReadAsTheFormatLaysItOut) {
+    const Ref<Person> kira = addPerson("Kira", PilotId);
+    kira->IsMale = false;
+    kira->DestroyGameObjectOnKill = true;
+    kira->Kills = 3;
+    const Ref<AIUnitControllerProfile> profile = kira->GetGameObject().AddComponent<AIUnitControllerProfile>();
+    profile->UsesCloak = false;
+    profile->UseCloakPreference = 0.75f;
+    profile->EnterCombatCloakedProbability = 0.25f;
+    profile->RestrictedWeaponPreference = 0.875f;
+    profile->CombatEfficiency = 0.625f;
+    profile->AICheatAmmo = true;
+    const Ref<GamePlayer> player = kira->GetGameObject().AddComponent<GamePlayer>();
+    engine->SetLocalPlayer(player);
+    player->SetXP(1234);
+    player->SetLevel(5);
+
+    BinaryWriter record;
+    record.WriteInt32(PilotId);
+    record.WriteBool(false);
+    record.WriteString("Kira");
+    record.WriteInt32(-1);
+    record.WriteBool(false);
+    record.WriteInt32(-1);
+    record.WriteBool(true);
+    record.WriteInt32(-1);
+    record.WriteBool(false);
+    record.WriteInt32(3);
+    record.WriteBool(true);
+    record.WriteBool(true);
+    record.WriteBool(false);
+    record.WriteFloat32(0.75f);
+    record.WriteFloat32(0.25f);
+    record.WriteFloat32(0.875f);
+    record.WriteFloat32(0.625f);
+    record.WriteBool(true);
+    BinaryWriter writer;
+    SaveGameWriter160::WritePerson(writer, *engine, *kira);
+    EXPECT_EQ(writer.GetBytes(), record.GetBytes());
+    const std::vector<std::uint8_t> file = Save();
+    ASSERT_LT(Find(file, record.GetBytes()), file.size());
+
+    Load(file);
+
+    const Ref<Person> read = engine->GetPersonById(PilotId);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Name, "Kira");
+    EXPECT_FALSE(read->IsMale);
+    EXPECT_TRUE(read->DestroyGameObjectOnKill);
+    EXPECT_EQ(read->Kills, 3);
+    const Ref<AIUnitControllerProfile> readProfile = read->GetGameObject().GetComponent<AIUnitControllerProfile>();
+    ASSERT_TRUE(readProfile);
+    EXPECT_FALSE(readProfile->UsesCloak);
+    EXPECT_EQ(readProfile->UseCloakPreference, 0.75f);
+    EXPECT_EQ(readProfile->CombatEfficiency, 0.625f);
+    EXPECT_TRUE(readProfile->AICheatAmmo);
+    const Ref<GamePlayer> readPlayer = engine->GetLocalPlayer();
+    ASSERT_TRUE(readPlayer);
+    EXPECT_EQ(readPlayer->GetPerson(), read);
+    EXPECT_EQ(readPlayer->GetXP(), 1234);
+    EXPECT_EQ(readPlayer->GetLevel(), 5);
+}
+
+TEST_F(SavedPeople, AnAIPilotOfAPersonTheFileDoesNotHoldIsLeftOut) {
+    const Ref<Person> pilot = addPerson("Pilot", PilotId);
+    const Ref<AIUnitController> controller = pilot->GetGameObject().AddComponent<AIUnitController>();
+    controller->AllowUseCloak = false;
+    controller->DestroyWhenNoUnit = false;
+    controller->DestroyWhenNotPilotting = true;
+    BinaryWriter entry;
+    entry.WriteInt32(PilotId);
+    entry.WriteBool(false);
+    entry.WriteBool(false);
+    entry.WriteBool(true);
+    entry.WriteInt32(-1);
+    const std::vector<std::uint8_t> file = Save();
+    const std::size_t at = Find(file, entry.GetBytes());
+    ASSERT_LT(at, file.size());
+
+    Load(file);
+    const Ref<AIUnitController> read = engine->GetPersonById(PilotId)->GetGameObject().GetComponent<AIUnitController>();
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->AllowUseCloak);
+    EXPECT_FALSE(read->DestroyWhenNoUnit);
+    EXPECT_TRUE(read->DestroyWhenNotPilotting);
+
+    std::vector<std::uint8_t> stray = file;
+    Patch(stray, at, 999999);
+    const ExpectedError dropped("an AI pilot for person id 999999");
+    Load(stray);
+    EXPECT_FALSE(engine->GetPersonById(PilotId)->GetGameObject().GetComponent<AIUnitController>());
+}
+
+} // namespace
+} // namespace gatewake
