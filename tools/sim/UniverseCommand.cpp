@@ -11,6 +11,11 @@
 #include "game/engine/scenarios/UniverseScenarioData.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
+#include "game/savegame/EngineIO.h"
+#include "game/savegame/EngineSaveGameHeader.h"
+#include "game/savegame/ISaveGameWriter.h"
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/savegame/WorldDump.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -19,7 +24,9 @@
 #include "game/worldgen/WorldGeneratorSettings.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/content/Resources.h"
+#include "platform/core/BinaryWriter.h"
 #include "platform/core/Log.h"
+#include "platform/host/FileLayer.h"
 #include "platform/host/Host.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +35,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -39,11 +50,13 @@ namespace gatewake {
 namespace {
 
 constexpr std::string_view Usage =
-    "gatewake-sim universe [--seed N] [--sectors N] [--minutes M] [--start TYPE]: starts an open universe of N "
-    "sectors (9 by default) on the game's content as the game does, as start type TYPE (Newcomer by default), parks "
-    "the player's ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then prints what "
-    "the universe did, one `name value` line each, and for each whole hour its trades, live objects and resident "
-    "memory.";
+    "gatewake-sim universe [--seed N] [--sectors N] [--minutes M] [--start TYPE] [--reload-every MINUTES] "
+    "[--save FILE] [--load FILE] [--dump FILE]: starts an open universe of N sectors (9 by default) on the game's "
+    "content as the game does, as start type TYPE (Newcomer by default), or from the save FILE, parks the player's "
+    "ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then prints what the universe "
+    "did, one `name value` line each, and for each whole hour its trades, live objects and resident memory. Every "
+    "MINUTES it saves the game, tears the world down and loads it again; at the end it saves to --save and writes "
+    "every registry as JSON to --dump.";
 
 constexpr std::string_view WorldSceneName = "UniverseWorld";
 constexpr std::string_view ScenarioPath = "Prefabs/WorldData/ScenarioInfos/Universe";
@@ -66,6 +79,22 @@ struct UniverseOptions {
     int sectors = 9;
     double minutes = 10;
     std::string start = "Newcomer";
+    /// Minutes of the run between two reloads; 0 for none.
+    int reloadEveryMinutes = 0;
+    /// Each empty for none.
+    std::filesystem::path saveFile;
+    std::filesystem::path loadFile;
+    std::filesystem::path dumpFile;
+};
+
+/// What saving and loading the run's world cost.
+struct SaveCosts {
+    int saves = 0;
+    int loads = 0;
+    double saveMillisecondsMax = 0;
+    double loadMillisecondsMax = 0;
+    /// The last save's.
+    std::size_t saveBytes = 0;
 };
 
 /// The most sectors that the open universe's set-up offers: the generator is made to reach them, and gives up short of
@@ -93,9 +122,19 @@ UniverseOptions parseOptions(std::span<const std::string> arguments) {
             options.minutes = ParseWholeOption(name, value, 0);
         else if (name == "--start")
             options.start = value;
+        else if (name == "--reload-every")
+            options.reloadEveryMinutes = ParseWholeOption(name, value, 1);
+        else if (name == "--save")
+            options.saveFile = value;
+        else if (name == "--load")
+            options.loadFile = value;
+        else if (name == "--dump")
+            options.dumpFile = value;
         else
             throw std::invalid_argument("unknown option \"" + name + "\"");
     }
+    if (!options.loadFile.empty() && !std::filesystem::is_regular_file(options.loadFile))
+        throw std::invalid_argument("there is no save " + options.loadFile.string());
     return options;
 }
 
@@ -118,20 +157,99 @@ std::shared_ptr<UniverseScenarioData> makeLoadData(const UniverseOptions& option
     return data;
 }
 
-Ref<WorldBase> startWorld(const UniverseOptions& options) {
+/// Loads the world scene, which replaces any world before it, and runs frames until the world has started.
+Ref<WorldBase> startWorld(std::shared_ptr<ScenarioLoadData> loadData) {
     Resources::MountText("Scenes/ui_controller.yaml", std::string(HeadlessInterfaceScene));
-    WorldBase::LoadData = makeLoadData(options);
+    WorldBase::LoadData = std::move(loadData);
     const std::shared_ptr<const SceneLoad> load = Scenes::Load(std::string(WorldSceneName));
     for (int frame = 0; frame < MaxStartFrames; ++frame) {
         FrameLoop::RunFrame(FrameSeconds);
         const Ref<WorldBase> world = Scenes::FindComponent<WorldBase>();
         if (world && world->HasFailedToStart())
-            throw std::runtime_error("the open universe failed to start");
+            throw std::runtime_error(WorldBase::LoadData->FullSaveGamePath.empty()
+                                         ? "the open universe failed to start"
+                                         : "the save " + WorldBase::LoadData->FullSaveGamePath + " did not load");
         if (world && world->HasInitialised())
             return world;
     }
     throw std::runtime_error("the open universe did not start within 20 seconds of game time");
 }
+
+/// The open universe of the save, as the load screen starts it.
+Ref<WorldBase> loadWorld(const UniverseOptions& options, const std::filesystem::path& file) {
+    const std::optional<EngineSaveGameHeader> header = SaveGameUtilities::LoadHeader(file);
+    if (!header)
+        throw std::runtime_error("the save " + file.string() + " has no header that reads");
+    std::shared_ptr<UniverseScenarioData> data = makeLoadData(options);
+    if (!data->scenarioInfo || header->ScenarioInfoId != data->scenarioInfo->UniqueId)
+        throw std::runtime_error("the save " + file.string() + " is not of an open universe");
+    data->FullSaveGamePath = file.string();
+    data->SaveVersion = header->SaveVersion;
+    return startWorld(std::move(data));
+}
+
+/// Writes the game as a manual save would, to any file; the file's size.
+std::size_t saveWorld(EngineWQD& engine, const std::filesystem::path& file) {
+    const std::unique_ptr<ISaveGameWriter> writer = EngineIO::GetWriter();
+    if (!writer)
+        throw std::runtime_error("this game has no writer of saves");
+    BinaryWriter bytes;
+    SaveGameWriterParams params;
+    params.SaveGameCount = 1;
+    writer->Write(bytes, engine, params);
+    const std::vector<std::uint8_t> saved = bytes.TakeBytes();
+    if (const std::optional<std::string> error = AtomicFile::Replace(file, saved))
+        throw std::runtime_error("the save " + file.string() + " was not written: " + *error);
+    return saved.size();
+}
+
+double millisecondsSince(double start) {
+    return (Host::ReadStopwatch() - start) * 1000;
+}
+
+void timedSave(EngineWQD& engine, const std::filesystem::path& file, SaveCosts& costs) {
+    const double start = Host::ReadStopwatch();
+    costs.saveBytes = saveWorld(engine, file);
+    costs.saveMillisecondsMax = std::max(costs.saveMillisecondsMax, millisecondsSince(start));
+    ++costs.saves;
+}
+
+Ref<WorldBase> timedLoad(const UniverseOptions& options, const std::filesystem::path& file, SaveCosts& costs) {
+    const double start = Host::ReadStopwatch();
+    const Ref<WorldBase> world = loadWorld(options, file);
+    costs.loadMillisecondsMax = std::max(costs.loadMillisecondsMax, millisecondsSince(start));
+    ++costs.loads;
+    return world;
+}
+
+void writeDump(EngineWQD& engine, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << WorldDump::ToJson(engine) << '\n';
+    out.close();
+    if (!out)
+        throw std::runtime_error("the dump " + file.string() + " was not written");
+}
+
+/// A folder of the run's own for the saves that it reloads, removed with it.
+class ReloadFolder {
+public:
+    ReloadFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gatewake-sim-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no folder for the reloads' saves");
+        folder = pattern;
+    }
+    ReloadFolder(const ReloadFolder&) = delete;
+    ~ReloadFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path GetSavePath() const { return folder / "reload.dat"; }
+
+private:
+    std::filesystem::path folder;
+};
 
 /// Docks the player's ship at the nearest station with a mission board and keeps it from being destroyed, so that
 /// the run watches the universe rather than ending with the player. The run asks again whenever the ship is found
@@ -215,15 +333,21 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         std::fprintf(stderr, "gatewake-sim universe: %s.\n%s\n", error.what(), std::string(Usage).c_str());
         return UsageExitCode;
     }
+    SaveCosts costs;
     const double seedStart = Host::ReadStopwatch();
-    const Ref<WorldBase> world = startWorld(options);
-    const double seedMilliseconds = (Host::ReadStopwatch() - seedStart) * 1000;
-    EngineWQD& engine = *world->GetEngine();
-    parkPlayer(engine);
+    Ref<WorldBase> world =
+        options.loadFile.empty() ? startWorld(makeLoadData(options)) : timedLoad(options, options.loadFile, costs);
+    const double seedMilliseconds = millisecondsSince(seedStart);
+    Ref<EngineWQD> engine = world->GetEngine();
+    parkPlayer(*engine);
 
     UniverseRecorder recorder;
-    recorder.Attach(engine);
-    const int shipsAtStart = UniverseRecorder::CountShips(engine);
+    recorder.Attach(*engine);
+    const int shipsAtStart = UniverseRecorder::CountShips(*engine);
+    std::optional<ReloadFolder> reloads;
+    if (options.reloadEveryMinutes > 0)
+        reloads.emplace();
+    const long framesPerReload = std::lround(options.reloadEveryMinutes * 60 / FrameSeconds);
     // The progress line goes to whichever stream a person is watching; never into a log or the results.
     std::FILE* progress = isatty(fileno(stderr)) != 0 ? stderr : isatty(fileno(stdout)) != 0 ? stdout : nullptr;
     const auto frames = static_cast<long>(std::llround(options.minutes * 60 / FrameSeconds));
@@ -236,9 +360,17 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
         recorder.ReadTransactions();
         if (frame % FramesPerSample == 0) {
-            recorder.Sample(engine.ScenarioElapsedTime);
-            if (const Ref<Unit> ship = engine.GetPlayerUnit(); ship && !ship->IsDocked())
-                parkPlayer(engine);
+            recorder.Sample(engine->ScenarioElapsedTime);
+            if (const Ref<Unit> ship = engine->GetPlayerUnit(); ship && !ship->IsDocked())
+                parkPlayer(*engine);
+        }
+        if (reloads && frame % framesPerReload == 0 && frame < frames) {
+            timedSave(*engine, reloads->GetSavePath(), costs);
+            recorder.Detach();
+            world = timedLoad(options, reloads->GetSavePath(), costs);
+            engine = world->GetEngine();
+            parkPlayer(*engine);
+            recorder.Attach(*engine);
         }
         if (frame % FramesPerHour == 0) {
             hours.push_back({recorder.GetTrades() - tradesBefore, countLiveObjects(), Host::ReadResidentMegabytes()});
@@ -247,23 +379,27 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         if (progress && frame % FramesPerProgress == 0) {
             std::fprintf(progress, "\r%5.1f of %.0f min  ships %d  trades %d  kills %d  wars %d ",
                          static_cast<double>(frame) * FrameSeconds / 60, options.minutes,
-                         UniverseRecorder::CountShips(engine), recorder.GetTrades(), recorder.GetKills(),
+                         UniverseRecorder::CountShips(*engine), recorder.GetTrades(), recorder.GetKills(),
                          recorder.GetWars());
             std::fflush(progress);
         }
     }
     if (progress)
         std::fprintf(progress, "\n");
+    if (!options.saveFile.empty())
+        timedSave(*engine, options.saveFile, costs);
+    if (!options.dumpFile.empty())
+        writeDump(*engine, options.dumpFile);
 
     int groups = 0;
-    for (const auto& group : engine.AIGroups)
+    for (const auto& group : engine->AIGroups)
         groups += group != nullptr;
     const std::vector<std::pair<std::string, double>> lines = {
-        {"sectors", static_cast<double>(engine.GetSectors().size())},
-        {"factions", static_cast<double>(engine.Factions.size())},
-        {"stations", UniverseRecorder::CountStations(engine)},
+        {"sectors", static_cast<double>(engine->GetSectors().size())},
+        {"factions", static_cast<double>(engine->Factions.size())},
+        {"stations", UniverseRecorder::CountStations(*engine)},
         {"ships_start", shipsAtStart},
-        {"ships", UniverseRecorder::CountShips(engine)},
+        {"ships", UniverseRecorder::CountShips(*engine)},
         {"trades", recorder.GetTrades()},
         {"ore_mined", recorder.GetOreMined()},
         {"fares", recorder.GetFares()},
@@ -273,7 +409,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"kills", recorder.GetKills()},
         {"wars", recorder.GetWars()},
         {"peaces", recorder.GetPeaces()},
-        {"mission_offers", static_cast<double>(engine.GetMissionSpecs().size())},
+        {"mission_offers", static_cast<double>(engine->GetMissionSpecs().size())},
         {"groups", groups},
         {"stuck_groups", recorder.GetStuckGroups()},
         {"errors", Log::CountErrors()},
@@ -281,6 +417,11 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"frame_ms_mean", rounded(frameTimes.GetMean())},
         {"frame_ms_p99", rounded(frameTimes.GetPercentile99())},
         {"rss_mb", rounded(Host::ReadPeakResidentMegabytes())},
+        {"saves", costs.saves},
+        {"loads", costs.loads},
+        {"save_ms_max", rounded(costs.saveMillisecondsMax)},
+        {"load_ms_max", rounded(costs.loadMillisecondsMax)},
+        {"save_bytes", static_cast<double>(costs.saveBytes)},
     };
     for (const auto& [name, value] : lines) {
         if (value == std::floor(value)) {
@@ -297,7 +438,7 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
                     sample.residentMegabytes);
         result.Set("trades_hour_" + std::to_string(hour + 1), static_cast<long long>(sample.trades));
     }
-    const std::string checksum = UniverseRecorder::MakeChecksum(engine);
+    const std::string checksum = UniverseRecorder::MakeChecksum(*engine);
     std::printf("checksum %s\n", checksum.c_str());
     result.Set("checksum", checksum);
     if (!StopSignal::IsRaised())
@@ -307,8 +448,10 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     return StopSignal::GetExitCode();
 }
 
-const SimCommand command{
-    "universe", "an open universe lives by itself for a while", {"--sectors", "--minutes", "--start"}, &RunUniverse};
+const SimCommand command{"universe",
+                         "an open universe lives by itself for a while",
+                         {"--sectors", "--minutes", "--start", "--reload-every", "--save", "--load", "--dump"},
+                         &RunUniverse};
 
 } // namespace
 

@@ -115,8 +115,18 @@ void UniverseRecorder::Attach(EngineWQD& running) {
         minedAtStart = running.Stats->GetAllCargoStats().Mined;
 }
 
+void UniverseRecorder::Detach() {
+    minedBefore = GetOreMined();
+    minedAtStart = 0;
+    if (listener)
+        Destroy(listener);
+    listener = nullptr;
+    engine = nullptr;
+}
+
 int UniverseRecorder::GetOreMined() const {
-    return engine && engine->Stats ? engine->Stats->GetAllCargoStats().Mined - minedAtStart : 0;
+    const int mined = engine && engine->Stats ? engine->Stats->GetAllCargoStats().Mined - minedAtStart : 0;
+    return minedBefore + mined;
 }
 
 void UniverseRecorder::count(const FactionTransaction& transaction) {

@@ -32,8 +32,11 @@ public:
     UniverseRecorder();
     ~UniverseRecorder();
 
-    /// Listens to the engine and takes the present state as the baseline.
+    /// Listens to the engine and takes the present state as the baseline. A recorder may be attached again, to the
+    /// engine of a reloaded world, after `Detach`: what it counted goes on from there.
     void Attach(EngineWQD& engine);
+    /// Stops listening and keeps what the engine's own statistics counted, before its world is torn down.
+    void Detach();
     /// Reads the factions' new transactions; cheap enough for every frame.
     void ReadTransactions();
     /// Reads attitudes and group movements; once a game second is enough.
@@ -98,6 +101,8 @@ private:
     std::map<const CargoBayComponent*, Ref<CargoBayComponent>> watchedHolds;
     CargoMove lastMove;
     int minedAtStart = 0;
+    /// Mined under the engines detached before.
+    int minedBefore = 0;
     int trades = 0;
     int fares = 0;
     int repairs = 0;
