@@ -1,10 +1,19 @@
 #include "game/savegame/SavedGameWorld.h"
+#include "game/worldgen/UniverseTestWorld.h"
 
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawn.h"
+#include "game/ai/groups/AIGroupSpawnParams.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/savegame/EngineIO.h"
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "platform/host/Host.h"
 
 namespace gatewake {
 namespace {
@@ -112,6 +121,65 @@ TEST_F(SavedPeople, AnAIPilotOfAPersonTheFileDoesNotHoldIsLeftOut) {
     const ExpectedError dropped("an AI pilot for person id 999999");
     Load(stray);
     EXPECT_FALSE(engine->GetPersonById(PilotId)->GetGameObject().GetComponent<AIUnitController>());
+}
+
+/// The fleet commander's start of the small test universe, saved and loaded again through the game's own load.
+class SavedFleet : public UniverseTestWorld {
+protected:
+    static constexpr int WingId = 100001;
+
+    void SetUp() override {
+        UniverseTestWorld::SetUp();
+        Host::SetDataFolder(MakeTempFolder());
+    }
+
+    void saveAndLoad() {
+        ASSERT_TRUE(EngineIO::SaveWithValidation(*engine, "Fleet", 1, false));
+        std::shared_ptr<UniverseScenarioData> data = startOf("Fleet");
+        data->FullSaveGamePath = SaveGameUtilities::GetSavePath("Fleet").string();
+        startAndInitialise(data);
+    }
+};
+
+TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsAndInItsGroup) {
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    // A group of two as a mission or a spawner makes one, beside the player.
+    AIGroupSpawnParams spawn;
+    spawn.TargetScene = player()->GetSector();
+    spawn.TargetPosition = {400, 0, 400};
+    spawn.GroupPrefab = EngineWQD::LoadAIGroup("Group");
+    spawn.faction = player()->GetFaction();
+    const Ref<UnitClass> shipClass = engine->GetUnitByid(WingId)->GetUnitClass();
+    spawn.Ships = {{EngineWQD::LoadPerson("Pilot"), "", shipClass}, {EngineWQD::LoadPerson("Pilot"), "", shipClass}};
+    const Ref<AIGroup> spawned = AIGroupSpawn::SpawnGroupFromParams(spawn);
+    ASSERT_TRUE(spawned && spawned->GetControllers().size() == 2);
+    const Ref<AIUnitController> brain = spawned->GetControllers()[1];
+    const Ref<Person> pilot = brain->GetPerson();
+    const int unitId = brain->GetPilottedUnit()->UniqueId;
+    const int pilotId = pilot->UniqueId;
+    const int groupId = brain->GetAIGroup()->UniqueId;
+    const int playerId = player()->GetPerson()->UniqueId;
+    player()->SetXP(2500);
+    player()->SetLevel(4);
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const Ref<Unit> ship = engine->GetUnitByid(unitId);
+    const Ref<Person> readPilot = engine->GetPersonById(pilotId);
+    ASSERT_TRUE(ship && readPilot);
+    EXPECT_EQ(readPilot->GetCurrentUnit(), ship);
+    EXPECT_TRUE(readPilot->IsPilot());
+    EXPECT_EQ(ship->GetComponents()->GetPilot(), readPilot);
+    const Ref<AIUnitController> readBrain = readPilot->GetGameObject().GetComponent<AIUnitController>();
+    ASSERT_TRUE(readBrain);
+    const Ref<AIGroup> group = engine->GetAIGroupByid(groupId);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(readBrain->GetAIGroup(), group);
+    EXPECT_EQ(group->GetControllers().size(), 2u);
+    EXPECT_EQ(player()->GetPerson(), engine->GetPersonById(playerId));
+    EXPECT_EQ(player()->GetXP(), 2500);
+    EXPECT_EQ(player()->GetLevel(), 4);
 }
 
 } // namespace
