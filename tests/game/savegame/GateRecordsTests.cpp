@@ -6,6 +6,7 @@
 #include "game/universe/navigation/JumpGate.h"
 #include "game/universe/sectors/Sector.h"
 
+#include <optional>
 #include <string>
 
 namespace gatewake {
@@ -76,6 +77,21 @@ TEST_F(GateRecordsTest, AGateRecordHoldsItsTargetTimingAndManualArrivalInTheirOr
     EXPECT_THAT(haven.ManualTargetRotation, IsNear(Vec3(0, 90, 0), 0.001));
     EXPECT_EQ(haven.GetManualTargetScene(), sectorNamed("Drift"));
     EXPECT_EQ(haven.GetActualTargetSector(), sectorNamed("Drift"));
+}
+
+TEST_F(GateRecordsTest, AGateRecordForAUnitThatIsNoGateEndsTheLoad) {
+    for (const int unitId : {999, CarrierId}) {
+        BinaryWriter section;
+        section.WriteInt32(1);
+        section.WriteInt32(unitId);
+        writeGateRecord(section, -1, false, 0, Vec3::Zero, Vec3::Zero, -1);
+        BinaryReader reader(section.GetBytes());
+        SaveGameReader160 gameReader;
+        std::optional<ExpectedError> missing;
+        if (unitId == 999)
+            missing.emplace("Unit ID 999 does not exist");
+        EXPECT_THROW(gameReader.ReadJumpGates(reader, *engine), BinaryReadError) << unitId;
+    }
 }
 
 TEST_F(GateRecordsTest, EveryHangarIsWrittenWithTheBaysOfItsDockedShipsAndTheShipsDockAgainThere) {
