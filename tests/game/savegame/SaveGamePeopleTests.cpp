@@ -10,6 +10,7 @@
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -137,11 +138,15 @@ protected:
         ASSERT_TRUE(EngineIO::SaveWithValidation(*engine, "Fleet", 1, false));
         std::shared_ptr<UniverseScenarioData> data = startOf("Fleet");
         data->FullSaveGamePath = SaveGameUtilities::GetSavePath("Fleet").string();
-        startAndInitialise(data);
+        const WorldBase* saved = world.Get();
+        controller->ScenarioLoader->LoadScenario(data);
+        world = waitForWorld(SceneName, saved);
+        ASSERT_TRUE(world && world->HasInitialised());
+        engine = EngineWQD::GetInstance();
     }
 };
 
-TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsAndInItsGroup) {
+TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     const ExpectedError badMarker("The unit index 5 is invalid for this game type");
     ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
     // A group of two as a mission or a spawner makes one, beside the player.
@@ -158,6 +163,8 @@ TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsAndInItsGroup) {
     const Ref<Person> pilot = brain->GetPerson();
     const int unitId = brain->GetPilottedUnit()->UniqueId;
     const int pilotId = pilot->UniqueId;
+    ASSERT_TRUE(pilot->dialogProfile) << "a pilot of the content speaks";
+    const int voiceId = pilot->dialogProfile->GetUniqueId();
     const int groupId = brain->GetAIGroup()->UniqueId;
     const int playerId = player()->GetPerson()->UniqueId;
     player()->SetXP(2500);
@@ -171,6 +178,8 @@ TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsAndInItsGroup) {
     EXPECT_EQ(readPilot->GetCurrentUnit(), ship);
     EXPECT_TRUE(readPilot->IsPilot());
     EXPECT_EQ(ship->GetComponents()->GetPilot(), readPilot);
+    ASSERT_TRUE(readPilot->dialogProfile);
+    EXPECT_EQ(readPilot->dialogProfile->GetUniqueId(), voiceId);
     const Ref<AIUnitController> readBrain = readPilot->GetGameObject().GetComponent<AIUnitController>();
     ASSERT_TRUE(readBrain);
     const Ref<AIGroup> group = engine->GetAIGroupByid(groupId);
