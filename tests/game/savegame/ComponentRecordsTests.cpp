@@ -160,11 +160,13 @@ TEST_F(ComponentRecordsTest, OnlyBaysThatDifferFromTheDesignAreWrittenInTheTempl
     EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents), std::vector<std::uint8_t>({0, 0, 0, 0}));
     UnitComponentHolder& holder = holderOf(*wing);
     holder.GetBayById(TurretBay)->DestroyInstalledComponent();
+    holder.GetBayById(EngineBay)->DestroyInstalledComponent();
     holder.GetBayById(CapacitorBay)->InstallComponent(*engine->GetComponentClassById(CapacitorS2Id));
     BinaryWriter expected;
-    expected.WriteInt32(2);
-    // The capacitor's bay comes before the turret's in the template.
-    for (const auto [bay, componentClass] : {std::pair(CapacitorBay, CapacitorS2Id), std::pair(TurretBay, -1)}) {
+    expected.WriteInt32(3);
+    // The template lists the engine's bay, 5, before the turret's, 4.
+    for (const auto [bay, componentClass] :
+         {std::pair(CapacitorBay, CapacitorS2Id), std::pair(EngineBay, -1), std::pair(TurretBay, -1)}) {
         expected.WriteInt32(WingId);
         expected.WriteInt32(bay);
         expected.WriteInt32(componentClass);
