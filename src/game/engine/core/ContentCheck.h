@@ -7,7 +7,8 @@ namespace gatewake {
 
 /// Reports, one line each at the file and line of the second holder, an id that two definitions of one catalogue
 /// share: unit, cargo and component classes, mission data, scenarios and dialog profiles. Saves and the engine's
-/// tables know each by its id, and the engine keeps only the first holder. The content must be mounted and free of load errors.
+/// tables know each by its id, and the engine keeps only the first holder. The content must be mounted and free of load
+/// errors.
 std::vector<std::string> CheckContentIds();
 
 /// Every check that needs the whole catalogue loaded: the ids, the fits, the art and sound, and the goods. Each fault
