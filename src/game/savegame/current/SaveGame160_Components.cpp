@@ -194,13 +194,11 @@ void SaveGameReader160::ReadModdedComponents(BinaryReader& reader, EngineWQD&) {
 }
 
 void SaveGameReader160::InstallUnitComponents(EngineWQD& engine) {
-    const std::vector<Ref<Unit>> units = engine.GetUnits();
-    for (const Ref<Unit>& unit : units) {
+    for (const Ref<Unit>& unit : engine.GetUnits()) {
         const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr;
         if (!holder)
             continue;
-        const std::vector<Ref<ComponentBay>> bays = holder->GetBays();
-        for (const Ref<ComponentBay>& bay : bays) {
+        for (const Ref<ComponentBay>& bay : holder->GetBays()) {
             if (!bay)
                 continue;
             // The first entry for the bay counts.
