@@ -252,9 +252,10 @@ void SaveGameReader160::ReadAIGroupObjectives(BinaryReader& reader, EngineWQD& e
     running->engine = Ref<EngineWQD>(&engine);
     running->SetGroup(&group);
     ReadAIActiveObjective(reader, engine, *running);
-    // Made current once the whole game is read, after its saved progress: the group then has its pilots, and the
-    // groups and people that the objectives name exist.
-    Defer(ReadPoint::Body, [group = Ref<AIGroup>(&group), running] {
+    // Made current once every group is read, so that the targets of the objectives are found before the running one
+    // chooses where to go; its saved progress follows once the whole game is read. The group has no pilots yet, so
+    // that making the objective current seats none of them.
+    Defer(ReadPoint::AIGroups, [group = Ref<AIGroup>(&group), running] {
         if (group && running)
             BinaryReaderExtensions::SetActiveObjectiveAndResetTargetPosition(*group, running.Get());
     });

@@ -589,8 +589,8 @@ void writeProgress(BinaryWriter& writer, EngineWQD& engine, AIObjectiveType kind
 }
 
 /// Reads the progress of a running objective and returns how to set it: through the running objective's setters,
-/// which react as on any change, once the whole body is read, when the group has its pilots and every group and
-/// person that the progress names exists.
+/// which react as on any change, once the whole body is read, when the objective runs for its group, the group has
+/// its pilots and every group and person that the progress names exists.
 std::function<void(AIActiveObjective&)> readProgress(BinaryReader& reader, EngineWQD& engine, AIObjectiveType kind,
                                                      const AIObjective& definition) {
     switch (kind) {

@@ -259,9 +259,13 @@ void SaveGameReader160::ReadAIUnitControllers(BinaryReader& reader, EngineWQD& e
             ReadAIUnitController(reader, engine, nullptr);
             continue;
         }
+        const bool flew = person->IsPilot();
         const Ref<AIUnitController> controller = person->GetGameObject().AddComponent<AIUnitController>();
         person->FindControllerIfNull();
         controller->Init();
+        // Starting up takes the empty seat of the unit the person is aboard: one who did not fly stays out of it.
+        if (!flew)
+            person->SetIsPilot(false);
         ReadAIUnitController(reader, engine, controller.Get());
     }
 }

@@ -1,0 +1,110 @@
+#include "game/engine/NineSectorUniverse.h"
+
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIObjective.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/scenarios/ScenarioLoadData.h"
+#include "game/factions/Faction.h"
+#include "game/savegame/EngineIO.h"
+#include "game/savegame/EngineSaveGameHeader.h"
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/units/Unit.h"
+#include "platform/host/Host.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+namespace {
+
+/// What a group is doing, as its ids and kinds tell it, so that two games can be compared.
+struct GroupShape {
+    int Id = -1;
+    int FactionId = -1;
+    /// The kinds of the definitions below the group.
+    std::vector<int> Definitions;
+    /// Places among them.
+    std::vector<int> Queue;
+    int Running = -2;
+    std::vector<int> Pilots;
+
+    bool operator==(const GroupShape&) const = default;
+};
+
+void PrintTo(const GroupShape& shape, std::ostream* out) {
+    *out << "group " << shape.Id << " of " << shape.FactionId << " running " << shape.Running << " with "
+         << shape.Pilots.size() << " pilots, " << shape.Definitions.size() << " definitions, " << shape.Queue.size()
+         << " queued";
+}
+
+std::vector<GroupShape> shapesOf(const EngineWQD& engine) {
+    std::vector<GroupShape> shapes;
+    for (const Ref<AIGroup>& group : engine.AIGroups) {
+        if (!group)
+            continue;
+        GroupShape& shape = shapes.emplace_back();
+        shape.Id = group->UniqueId;
+        shape.FactionId = group->GetFaction() ? group->GetFaction()->UniqueId : -1;
+        // Definitions that no one registered get an id when they are read, so they are told apart by kind and place.
+        const std::vector<Ref<AIObjective>> definitions =
+            group->GetGameObject().GetComponentsInChildren<AIObjective>(Inactive::Include);
+        const auto indexOf = [&](const AIObjective* objective) {
+            const auto found = std::ranges::find(definitions, objective, &Ref<AIObjective>::Get);
+            return found == definitions.end() ? -1 : static_cast<int>(found - definitions.begin());
+        };
+        for (const Ref<AIObjective>& definition : definitions)
+            shape.Definitions.push_back(static_cast<int>(definition->GetObjectiveType()));
+        for (const Ref<AIObjective>& queued : group->ObjectiveQueue)
+            shape.Queue.push_back(indexOf(queued.Get()));
+        if (const Ref<AIActiveObjective> running = group->GetActiveObjective())
+            shape.Running = indexOf(running->GetObjectiveData().Get());
+        for (const Ref<AIUnitController>& pilot : group->GetControllers())
+            shape.Pilots.push_back(pilot->GetPerson() ? pilot->GetPerson()->UniqueId : -1);
+    }
+    return shapes;
+}
+
+/// Who is aboard what, and who flies it.
+std::vector<std::string> crewsOf(const EngineWQD& engine) {
+    std::vector<std::string> crews;
+    for (const Ref<Person>& person : engine.GetPeople()) {
+        const Ref<Unit> unit = person->GetCurrentUnit();
+        crews.push_back(std::to_string(person->UniqueId) + " " + person->Name + " in " +
+                        std::to_string(unit ? unit->UniqueId : -1) + (person->IsPilot() ? " flying" : ""));
+    }
+    return crews;
+}
+
+using SavedUniverse = NineSectorUniverse;
+
+TEST_F(SavedUniverse, EveryGroupComesBackWithItsObjectivesAndItsPilotsAndEveryPersonAboardTheirShip) {
+    RunSeconds(60);
+    Host::SetDataFolder(MakeTempFolder());
+    const std::vector<GroupShape> groups = shapesOf(*engine);
+    const std::vector<std::string> crews = crewsOf(*engine);
+    ASSERT_GT(groups.size(), 10u);
+    ASSERT_TRUE(EngineIO::Save(*engine));
+    const std::optional<EngineSaveGameHeader> header = SaveGameUtilities::GetMostRecentSaveGame();
+    ASSERT_TRUE(header);
+
+    auto loadData = std::make_shared<ScenarioLoadData>();
+    loadData->scenarioInfo = controller->GetScenarioInfoById(header->ScenarioInfoId);
+    loadData->FullSaveGamePath = header->FullPath;
+    loadData->SaveVersion = header->SaveVersion;
+    const WorldBase* saved = world.Get();
+    controller->ScenarioLoader->LoadScenario(loadData);
+    world = waitForWorld("UniverseWorld", saved);
+    ASSERT_TRUE(world && world->HasInitialised());
+    engine = EngineWQD::GetInstance();
+
+    EXPECT_EQ(shapesOf(*engine), groups);
+    EXPECT_EQ(crewsOf(*engine), crews);
+}
+
+} // namespace
+} // namespace gatewake
