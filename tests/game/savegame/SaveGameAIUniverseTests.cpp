@@ -3,6 +3,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
@@ -32,6 +33,8 @@ struct GroupShape {
     std::vector<int> Queue;
     int Running = -2;
     std::vector<int> Pilots;
+    /// The state of a trade and the end of its wait.
+    std::string Trade;
 
     bool operator==(const GroupShape&) const = default;
 };
@@ -39,7 +42,7 @@ struct GroupShape {
 void PrintTo(const GroupShape& shape, std::ostream* out) {
     *out << "group " << shape.Id << " of " << shape.FactionId << " running " << shape.Running << " with "
          << shape.Pilots.size() << " pilots, " << shape.Definitions.size() << " definitions, " << shape.Queue.size()
-         << " queued";
+         << " queued, trading " << shape.Trade;
 }
 
 std::vector<GroupShape> shapesOf(const EngineWQD& engine) {
@@ -63,6 +66,9 @@ std::vector<GroupShape> shapesOf(const EngineWQD& engine) {
             shape.Queue.push_back(indexOf(queued.Get()));
         if (const Ref<AIActiveObjective> running = group->GetActiveObjective())
             shape.Running = indexOf(running->GetObjectiveData().Get());
+        if (const Ref<AIActiveTradeObjective> trade = group->GetActiveObjective().As<AIActiveTradeObjective>())
+            shape.Trade = std::to_string(static_cast<int>(trade->GetCurrentState())) + " until " +
+                          std::to_string(trade->GetEndBuySellTime());
         for (const Ref<AIUnitController>& pilot : group->GetControllers())
             shape.Pilots.push_back(pilot->GetPerson() ? pilot->GetPerson()->UniqueId : -1);
     }
@@ -88,6 +94,7 @@ TEST_F(SavedUniverse, EveryGroupComesBackWithItsObjectivesAndItsPilotsAndEveryPe
     const std::vector<GroupShape> groups = shapesOf(*engine);
     const std::vector<std::string> crews = crewsOf(*engine);
     ASSERT_GT(groups.size(), 10u);
+    ASSERT_TRUE(std::ranges::any_of(groups, [](const GroupShape& shape) { return !shape.Trade.empty(); }));
     ASSERT_TRUE(EngineIO::Save(*engine));
     const std::optional<EngineSaveGameHeader> header = SaveGameUtilities::GetMostRecentSaveGame();
     ASSERT_TRUE(header);
