@@ -174,6 +174,17 @@ std::pair<std::string, std::string> splitObject(std::string_view argument) {
     return {std::string(argument.substr(1, end - 1)), std::string(Trim(argument.substr(end)))};
 }
 
+/// Whether the inner widget lies below the outer one, which is not itself.
+bool holds(const ShownWidget& outer, const ShownWidget& inner) {
+    if (!outer.widget || !inner.widget)
+        return false;
+    const Ref<GameObject> outerObject = &outer.widget->GetGameObject();
+    for (Ref<GameObject> object = inner.widget->GetGameObject().GetParent(); object; object = object->GetParent())
+        if (object == outerObject)
+            return true;
+    return false;
+}
+
 std::string describeObject(std::string_view object) {
     return object.empty() ? std::string() : Format(" below {0}", object);
 }
@@ -585,12 +596,13 @@ void Driver::tilt(const std::string& argument) {
 
 void Driver::point(const std::string& argument) {
     // "point X Y [left|right|middle] [SECONDS]": X and Y are fractions of the display from its top left corner, so
-    // that a script presses the same place of the picture at any size.
+    // that a script presses the same place of the picture at any size, or names that `place` kept, so that it
+    // presses where a thing was shown.
     const std::vector<std::string> words = Split(Trim(argument), " ");
     if (words.size() < 2 || words.size() > 4)
         throw DriveError("expects X and Y as fractions of the display, then a button and seconds held if wanted");
-    const double across = parseNumber(words[0]);
-    const double down = parseNumber(words[1]);
+    const double across = evaluate(words[0]);
+    const double down = evaluate(words[1]);
     if (across < 0 || across > 1 || down < 0 || down > 1)
         throw DriveError("the place must lie on the display, between 0 and 1 both ways");
     MouseButton button = MouseButton::Left;
@@ -776,9 +788,15 @@ void Driver::place(const std::string& argument) {
 }
 
 std::vector<Vec2> Driver::findPlaces(std::string_view object, std::string_view name) {
-    std::vector<Vec2> places;
+    std::vector<ShownWidget> found;
     for (const ShownWidget& shown : Widgets::ListShown())
         if (isNamed(shown, name) && (object.empty() || isBelowObject(shown, object)))
+            found.push_back(shown);
+    // A mark and the text on it that gives its caption, such as a sector on the map and its name, are one thing,
+    // found where the text is.
+    std::vector<Vec2> places;
+    for (const ShownWidget& shown : found)
+        if (std::ranges::none_of(found, [&](const ShownWidget& inner) { return holds(shown, inner); }))
             places.push_back(shown.screenRect.Centre());
     if (!places.empty())
         return places;

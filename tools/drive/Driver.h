@@ -65,7 +65,8 @@ private:
     void tilt(const std::string& argument);
     void load(const std::string& argument);
     void audit(const std::string& argument);
-    /// A press at a place of the display rather than on a control, as on the world behind the interface.
+    /// A press at a place of the display rather than on a control, as on the world behind the interface: given as
+    /// fractions, or as names that `place` kept.
     void point(const std::string& argument);
     /// Several fingers on several controls at once, as a touch player steers and fires together.
     void fingers(const std::string& argument);
@@ -86,7 +87,8 @@ private:
     /// the display from its top left, so that `check` can tell that it moved: a target's marks as the ship turns.
     void place(const std::string& argument);
     /// The middles of the things shown (below the object, if named) with that caption or object name: texts and
-    /// controls, or else any widget on a canvas of the display, such as a mark drawn without a text.
+    /// controls, of which one that holds another of the same name counts as that one, or else any widget on a canvas
+    /// of the display, such as a mark drawn without a text.
     static std::vector<Vec2> findPlaces(std::string_view object, std::string_view name);
     /// "check EXPRESSION OP EXPRESSION": compares sums of numbers and kept names, with = != < <= > >=.
     void check(const std::string& argument);
