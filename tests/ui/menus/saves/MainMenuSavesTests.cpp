@@ -37,6 +37,17 @@ TEST_F(MainMenuSaves, ContinuePicksTheNewestFileWhateverItsStampAfterTheQuestion
     EXPECT_EQ(controller->LaunchOrigin, EngineLaunchSource::Unspecified);
 }
 
+TEST_F(MainMenuSaves, ASaveOfAScenarioTheGameNoLongerHasIsRefusedAndTheMenuStays) {
+    writeSave({.fileName = "gone.dat", .scenarioId = 9999});
+    {
+        const ExpectedError refused("Unable to LoadScenario. Null ScenarioInfo specified");
+        menu->ContinueGame();
+    }
+    RunFrames(2);
+    EXPECT_TRUE(queued.empty());
+    EXPECT_TRUE(menu->IsCurrentScreen());
+}
+
 TEST_F(MainMenuSaves, WithSavingSwitchedOffContinueAndLoadAreHidden) {
     writeSave({.fileName = "a.dat"});
     controller->GameSaveEnabled = false;
