@@ -3,6 +3,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/ai/FactionAITrader.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/bounties/FactionBountyItem.h"
@@ -12,6 +13,7 @@
 #include "game/savegame/current/SaveGameReaderExtensions.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/util/LogWrapper.h"
 #include "game/util/scene/VarnObjectHelper.h"
 
 #include <algorithm>
@@ -122,7 +124,8 @@ TEST_F(SaveGameFactionAIsTest, AnUnknownKindOfAIIsAReadError) {
     writer.WriteInt32(6);
     writer.WriteInt32(-1);
     BinaryReader reader(writer.GetBytes());
-    EXPECT_THROW(gameReader.ReadAllFactionAIs(reader, *engine), BinaryReadError);
+    EXPECT_THAT([&] { gameReader.ReadAllFactionAIs(reader, *engine); },
+                testing::ThrowsMessage<BinaryReadError>(testing::HasSubstr("Unknown faction ai type loaded: 6")));
 }
 
 TEST_F(SaveGameFactionAIsTest, TheBlockOfAnUnknownFactionIsReadPastAndDropped) {
@@ -176,6 +179,80 @@ TEST_F(SaveGameFactionAIsTest, BountiesArePlacedAgainThroughTheirSourceAndAnItem
     EXPECT_EQ(item->Bounty, 1200);
     EXPECT_EQ(item->LastKnownScene, sector);
     EXPECT_FALSE(item->LastKnownPosition);
+}
+
+TEST_F(SaveGameFactionAIsTest, ExcludedUnitsAndHiresNameOnlyWhatTheGameHas) {
+    const auto withAI = [&](int id) {
+        const Ref<Faction> faction = makeFaction(id);
+        SaveGameReaderExtensions::CreateFactionAIType(faction.Get(), FactionAIType::Generic)->Init();
+        return faction;
+    };
+    const Ref<Faction> mercenary = withAI(6501);
+    const Ref<Faction> hiring = withAI(6502);
+    const Ref<Faction> unhired = withAI(6503);
+    const Ref<Unit> unit = engine->GetUnits().front();
+    OrderedSet<int>& excluded = mercenary->GetFactionAI()->GetAISettings()->GetExcludedUnitIds();
+    excluded.Add(999999); // a unit that is gone
+    excluded.Add(unit->UniqueId);
+    mercenary->GetFactionAI()->SetMercenaryHireInfo(MercenaryHireInfo{hiring, 700});
+    unhired->GetFactionAI()->SetMercenaryHireInfo(MercenaryHireInfo{nullptr, 800});
+    const auto contains = [](const Bytes& bytes, const BinaryWriter& part) {
+        return !std::ranges::search(bytes, part.GetBytes()).empty();
+    };
+
+    BinaryWriter excludedSection;
+    SaveGameWriter160::WriteFactionAIExcludedUnits(excludedSection, *engine);
+    BinaryWriter pair;
+    pair.WriteInt32(6501);
+    pair.WriteInt32(unit->UniqueId);
+    EXPECT_TRUE(contains(excludedSection.GetBytes(), pair));
+    BinaryWriter gonePair;
+    gonePair.WriteInt32(6501);
+    gonePair.WriteInt32(999999);
+    EXPECT_FALSE(contains(excludedSection.GetBytes(), gonePair));
+
+    BinaryWriter hireSection;
+    SaveGameWriter160::WriteFactionMercenaryData(hireSection, *engine);
+    for (const auto& [mercenaryId, hiringId, expiry] : {std::tuple{6501, 6502, 700.0}, {6503, -1, 800.0}}) {
+        BinaryWriter hire;
+        hire.WriteInt32(mercenaryId);
+        hire.WriteInt32(hiringId);
+        hire.WriteFloat64(expiry);
+        EXPECT_TRUE(contains(hireSection.GetBytes(), hire)) << mercenaryId;
+    }
+
+    const Ref<Faction> loaded = withAI(6504);
+    makeFaction(6505); // without an AI
+    BinaryWriter excludedRead;
+    excludedRead.WriteInt32(2);
+    for (const int factionId : {6504, 6505}) {
+        excludedRead.WriteInt32(factionId);
+        excludedRead.WriteInt32(unit->UniqueId);
+    }
+    {
+        const ExpectedError dropped("Could not apply loaded faction AI excluded unit", LogWrapper::LogMsgs());
+        readAll(excludedRead.GetBytes(),
+                [&](BinaryReader& reader) { gameReader.ReadFactionAIExcludedUnits(reader, *engine); });
+    }
+    EXPECT_EQ(loaded->GetFactionAI()->GetAISettings()->GetExcludedUnitIds().ToVector(),
+              (std::vector<int>{unit->UniqueId}));
+
+    BinaryWriter hiresRead;
+    hiresRead.WriteInt32(3);
+    for (const auto& [mercenaryId, hiringId] : {std::pair{6504, -1}, {6505, 6502}, {6504, 6502}}) {
+        hiresRead.WriteInt32(mercenaryId);
+        hiresRead.WriteInt32(hiringId);
+        hiresRead.WriteFloat64(900);
+    }
+    {
+        const ExpectedError missing("SaveGameReader: Cannot find faction ID: -1");
+        const ExpectedError noAI("Expecting mercenary faction to have FactionAI");
+        readAll(hiresRead.GetBytes(),
+                [&](BinaryReader& reader) { gameReader.ReadFactionMercenaryData(reader, *engine); });
+    }
+    ASSERT_TRUE(loaded->GetFactionAI()->GetMercenaryHireInfo());
+    EXPECT_EQ(loaded->GetFactionAI()->GetMercenaryHireInfo()->HiringFaction, hiring);
+    EXPECT_EQ(loaded->GetFactionAI()->GetMercenaryHireInfo()->HireTimeExpiry, 900);
 }
 
 TEST_F(SaveGameFactionAIsTest, TheFactionSpawnersNextCheckHoldsAfterALoad) {

@@ -10,6 +10,9 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/util/scene/VarnObjectHelper.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace gatewake {
 namespace {
 
@@ -128,6 +131,102 @@ TEST_F(SaveGameFactionsTest, AFactionOfOneShipStoresNoNameAndItsSettingsAreMadeO
     EXPECT_EQ(read->AISettings->DailyIncome, 250);
 }
 
+TEST_F(SaveGameFactionsTest, AGeneratedNameKeepsItsIndexesAndTheSettingsAndStatisticsTheirFields) {
+    const Ref<Faction> faction = engine->GetLocalFaction();
+    ASSERT_TRUE(faction);
+    const std::vector<Ref<UnitClass>> classes = engine->GetUnitClasses();
+    ASSERT_GE(classes.size(), 2u);
+    faction->SetHasGeneratedName(true);
+    faction->SetGeneratedNameIndex(2);
+    faction->SetGeneratedSuffixIndex(1);
+    faction->UpdateGeneratedName();
+    ASSERT_FALSE(faction->Name.empty());
+    faction->GetAutopilotExcludedSectors().Clear();
+    faction->CreateAISettingsIfNull();
+    FactionAISettings& settings = *faction->AISettings;
+    settings.PreferSingleShip = false;
+    settings.RepairShips = true;
+    settings.UpgradeShips = false;
+    settings.RepairMinHullDamage = 0.25f;
+    settings.RepairMinCreditsBeforeRepair = 4000;
+    settings.PreferenceToPlaceBounty = 0.5f;
+    settings.LargeShipPreference = 0.75f;
+    settings.DailyIncome = 250;
+    settings.HostileWithAll = true;
+    settings.MinGroupUnitCount = 2;
+    settings.MaxGroupUnitCount = 5;
+    settings.OffensiveStance = 0.125f;
+    settings.AllowForeignFactionToUseDocks = false;
+    settings.PreferenceToBuildTurrets = 1.5f;
+    settings.PreferenceToBuildStations = 2.5f;
+    settings.IgnoreStationCreditsReserve = true;
+    faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
+    faction->Stats->SetTotalShipsClaimed(3);
+    OrderedMap<Ref<UnitClass>, int> destroyed;
+    destroyed.Add(classes[0], 2);
+    faction->Stats->SetUnitsDestroyedCountByClass(std::move(destroyed));
+    OrderedMap<Ref<UnitClass>, int> lost;
+    lost.Add(classes[1], 1);
+    faction->Stats->SetUnitsLostCountByClass(std::move(lost));
+    faction->Stats->SetScratchcardsScratched(4);
+    faction->Stats->SetHighestScratchcardWin(900);
+
+    BinaryWriter head;
+    head.WriteInt32(faction->UniqueId);
+    head.WriteBool(true);
+    head.WriteInt32(2);
+    head.WriteInt32(1);
+    BinaryWriter tail;
+    tail.WriteBool(true);
+    tail.WriteBool(false);
+    tail.WriteBool(true);
+    tail.WriteBool(false);
+    tail.WriteFloat32(0.25f);
+    tail.WriteInt32(4000);
+    tail.WriteFloat32(0.5f);
+    tail.WriteFloat32(0.75f);
+    tail.WriteInt32(250);
+    tail.WriteBool(true);
+    tail.WriteInt32(2);
+    tail.WriteInt32(5);
+    tail.WriteFloat32(0.125f);
+    tail.WriteBool(false);
+    tail.WriteFloat32(1.5f);
+    tail.WriteFloat32(2.5f);
+    tail.WriteBool(true);
+    tail.WriteBool(true);
+    tail.WriteInt32(3);
+    for (const Ref<UnitClass>& unitClass : {classes[0], classes[1]}) {
+        tail.WriteInt32(1);
+        tail.WriteInt32(unitClass->UniqueID);
+        tail.WriteInt32(unitClass == classes[0] ? 2 : 1);
+    }
+    tail.WriteInt32(4);
+    tail.WriteInt32(900);
+    tail.WriteInt32(0);
+    BinaryWriter writer;
+    SaveGameWriter160::WriteFaction(writer, *engine, *faction);
+    const Bytes& written = writer.GetBytes();
+    ASSERT_GT(written.size(), head.GetBytes().size() + tail.GetBytes().size());
+    EXPECT_TRUE(std::ranges::equal(head.GetBytes(), written | std::views::take(head.GetBytes().size())));
+    EXPECT_TRUE(
+        std::ranges::equal(tail.GetBytes(), written | std::views::drop(written.size() - tail.GetBytes().size())));
+
+    const Ref<Faction> read = copyFaction(*faction, 5151);
+    ASSERT_TRUE(read && read->AISettings && read->Stats);
+    EXPECT_EQ(read->Name, faction->Name);
+    EXPECT_EQ(read->ShortName, faction->ShortName);
+    EXPECT_EQ(read->GetGeneratedSuffixIndex(), 1);
+    EXPECT_EQ(read->AISettings->RepairMinCreditsBeforeRepair, 4000);
+    EXPECT_EQ(read->AISettings->OffensiveStance, 0.125f);
+    EXPECT_EQ(read->AISettings->PreferenceToBuildStations, 2.5f);
+    EXPECT_TRUE(read->AISettings->IgnoreStationCreditsReserve);
+    EXPECT_EQ(read->Stats->GetTotalShipsClaimed(), 3);
+    EXPECT_EQ(read->Stats->GetUnitsDestroyedCountByClass().GetOr(classes[0]), 2);
+    EXPECT_EQ(read->Stats->GetUnitsLostCountByClass().GetOr(classes[1]), 1);
+    EXPECT_EQ(read->Stats->GetHighestScratchcardWin(), 900);
+}
+
 TEST_F(SaveGameFactionsTest, StatisticsAreKeptForThePlayersFactionOnly) {
     const Ref<Faction> playerFaction = engine->GetLocalFaction();
     ASSERT_TRUE(playerFaction);
@@ -191,7 +290,10 @@ TEST_F(SaveGameFactionsTest, AttitudesTowardGoneFactionsAreLeftOutAndDamageCount
         return writer.TakeBytes();
     };
     BinaryWriter writer;
-    SaveGameWriter160::WriteFactionAttitudes(writer, *engine, *owner);
+    {
+        const ExpectedError nullTarget("Attempting to write faction attitude with null target faction");
+        SaveGameWriter160::WriteFactionAttitudes(writer, *engine, *owner);
+    }
     EXPECT_EQ(writer.GetBytes(), block(5401));
 
     // Both opinions count: one for its damage, one for its value.

@@ -1,17 +1,21 @@
 #include "game/savegame/SavedRecords.h"
 
+#include "game/ai/groups/AIGroup.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/MissionData.h"
 #include "game/economy/missions/MissionObjective.h"
 #include "game/economy/missions/MissionStage.h"
 #include "game/economy/missions/courier/CourierMission.h"
 #include "game/economy/missions/courier/CourierMissionSpec.h"
+#include "game/economy/missions/destroy/DestroyUnitsMission.h"
 #include "game/economy/passengers/PassengerGroup.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/util/scene/VarnObjectHelper.h"
 
+#include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace gatewake {
 namespace {
@@ -181,6 +185,71 @@ TEST_F(SaveGameMissionsTest, ACourierJobHoldsItsObjectivesAndFieldsInTheirOrder)
     EXPECT_EQ(read->DestinationUnit, station(1));
     EXPECT_EQ(read->CargoItem.Quantity, 10);
     EXPECT_TRUE(read->GetHasPlayerPickedUpCargo());
+}
+
+TEST_F(SaveGameMissionsTest, ADestroyJobHoldsItsTargetsAndWhatTheyBelongTo) {
+    constexpr int DestroyDataId = 4;
+    const Ref<MissionData> data = engine->GetMissionDataById(DestroyDataId);
+    ASSERT_TRUE(data);
+    const Ref<Unit> target = station(1);
+    const Ref<Faction> faction = engine->GetLocalFaction();
+    const Ref<Sector> sector = engine->GetSectors().front();
+    Ref<AIGroup> group;
+    for (const Ref<AIGroup>& candidate : engine->AIGroups)
+        if (candidate && !group)
+            group = candidate;
+    ASSERT_TRUE(group);
+    const Ref<DestroyUnitsMission> mission = Instantiate(data->MissionPrefab).As<DestroyUnitsMission>();
+    ASSERT_TRUE(mission);
+    mission->missionData = data;
+    mission->SetUniqueId(7401);
+    mission->Init();
+    mission->TargetUnits = {target, nullptr};
+    mission->SetHasSetGroupHostileToPlayer(true);
+    mission->SetTargetFaction(faction.Get());
+    mission->SetTargetSector(sector.Get());
+    mission->SetTargetGroup(group.Get());
+    BinaryWriter fields;
+    fields.WriteInt32(2);
+    fields.WriteInt32(target->UniqueId);
+    fields.WriteInt32(-1);
+    fields.WriteBool(true);
+    fields.WriteInt32(faction->UniqueId);
+    fields.WriteInt32(sector->UniqueId);
+    fields.WriteInt32(group->UniqueId);
+    BinaryWriter writer;
+    SaveGameWriter160::WriteMission(writer, *engine, *mission);
+    const Bytes& written = writer.GetBytes();
+    ASSERT_GT(written.size(), fields.GetBytes().size());
+    EXPECT_TRUE(
+        std::ranges::equal(fields.GetBytes(), written | std::views::drop(written.size() - fields.GetBytes().size())));
+
+    BinaryWriter record;
+    record.WriteBool(true);
+    record.WriteInt32(7402);
+    record.WriteInt32(DestroyDataId);
+    record.WriteBool(true);
+    record.WriteInt32(-1);
+    for (const bool flag : {false, false, true})
+        record.WriteBool(flag);
+    record.WriteInt32(-1);
+    record.WriteInt32(-1);
+    record.WriteFloat32(0);
+    record.WriteFloat32(0);
+    record.WriteFloat64(5);
+    record.WriteInt32(0);
+    for (std::size_t objective = 0; objective < mission->Objectives.size(); ++objective)
+        for (const bool flag : {true, false, false, true})
+            record.WriteBool(flag);
+    record.WriteBytes(fields.GetBytes().data(), fields.GetBytes().size());
+    readMissions(record.GetBytes());
+    const Ref<DestroyUnitsMission> read = engine->GetMissionByid(7402).As<DestroyUnitsMission>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->TargetUnits, (std::vector<Ref<Unit>>{target, nullptr}));
+    EXPECT_TRUE(read->GetHasSetGroupHostileToPlayer());
+    EXPECT_EQ(read->GetTargetFaction(), faction);
+    EXPECT_EQ(read->GetTargetSector(), sector);
+    EXPECT_EQ(read->GetTargetGroup(), group);
 }
 
 TEST_F(SaveGameMissionsTest, ADesignedMissionIsFoundBelowTheWorldAndResumesItsStage) {

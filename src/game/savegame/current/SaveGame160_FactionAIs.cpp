@@ -30,6 +30,7 @@
 #include "game/util/LogWrapper.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/BinaryWriter.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 #include <optional>
@@ -109,6 +110,14 @@ void writeFactionAI(BinaryWriter& writer, const FactionAIBase& ai) {
     writer.WriteInt32(static_cast<int>(cargoTypes.size()));
     for (const Ref<CargoClass>& cargoClass : cargoTypes)
         BinaryWriterExtensions::WriteCargoClassId(writer, cargoClass.Get());
+}
+
+/// A kind that no AI has ends the load: the length of the record that follows depends on the kind.
+FactionAIType readFactionAIType(BinaryReader& reader) {
+    const int code = reader.ReadInt32();
+    if (!IsEnumCode<FactionAIType>(code))
+        reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
+    return static_cast<FactionAIType>(code);
 }
 
 /// Sectors and cargo classes that the game does not have are left out of the lists, so that no empty entry is
@@ -283,7 +292,7 @@ void SaveGameReader160::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engin
         if (!faction)
             Log::Warning("SaveGameReader: the faction AI of unknown faction ID {0} is dropped", factionId);
         if (reader.ReadBool()) {
-            const FactionAIType type = ReadEnumCode<FactionAIType>(reader, "faction AI type");
+            const FactionAIType type = readFactionAIType(reader);
             const FactionAIRecord record = readFactionAIRecord(reader, engine, type);
             if (faction) {
                 const Ref<FactionAIBase> ai = SaveGameReaderExtensions::CreateFactionAIType(faction.Get(), type);

@@ -384,6 +384,9 @@ void SaveGameReader160::ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD&
 }
 
 void SaveGameWriter160::WriteFactionAttitudes(BinaryWriter& writer, EngineWQD&, Faction& faction) {
+    for (const Ref<FactionAttitude>& attitude : faction.GetAttitudes())
+        if (attitude && !IsSaved(attitude->TargetFaction.Get()))
+            Log::Error("Faction: \"{0}\" - Attempting to write faction attitude with null target faction", faction);
     const std::vector<Ref<FactionAttitude>> attitudes = savedAttitudes(faction);
     writer.WriteInt32(faction.UniqueId);
     writer.WriteInt32(static_cast<int>(attitudes.size()));

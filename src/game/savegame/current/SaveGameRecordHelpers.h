@@ -18,23 +18,30 @@ namespace gatewake {
 class EngineWQD;
 class Faction;
 
+/// Whether a code names a value of an enumeration; for flags, whether every bit of it belongs to a value.
+template <class E>
+bool IsEnumCode(int code) {
+    if constexpr (FlagsEnum<E>) {
+        int known = 0;
+        for (const EnumEntry& entry : EnumEntries<E>())
+            known |= entry.value;
+        return code >= 0 && (code & ~known) == 0;
+    } else {
+        for (const EnumEntry& entry : EnumEntries<E>())
+            if (entry.value == code)
+                return true;
+        return false;
+    }
+}
+
 /// Reads the int32 code of an enumeration. A code that names none of its values is a read error; for flags, a code
 /// with a bit that no value has.
 template <class E>
 E ReadEnumCode(BinaryReader& reader, std::string_view what) {
     const int code = reader.ReadInt32();
-    if constexpr (FlagsEnum<E>) {
-        int known = 0;
-        for (const EnumEntry& entry : EnumEntries<E>())
-            known |= entry.value;
-        if (code >= 0 && (code & ~known) == 0)
-            return static_cast<E>(code);
-    } else {
-        for (const EnumEntry& entry : EnumEntries<E>())
-            if (entry.value == code)
-                return static_cast<E>(code);
-    }
-    reader.Fail(Format("a {0} of code {1}", what, code));
+    if (!IsEnumCode<E>(code))
+        reader.Fail(Format("a {0} of code {1}", what, code));
+    return static_cast<E>(code);
 }
 
 /// An object that a save writes: present, and not on its way out at the end of the frame. A count and the records
