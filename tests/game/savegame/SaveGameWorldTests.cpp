@@ -1,6 +1,7 @@
 #include "game/savegame/SavedRecords.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
 #include "game/ai/groups/PlayerFleetController.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
@@ -173,6 +174,43 @@ TEST_F(SaveGameWorldTest, AFleetGroupOnItsWayOutIsLeftOutOfTheListItself) {
     expected.WriteInt32(groups[1]->UniqueId);
     EXPECT_EQ(writer.GetBytes(), expected.GetBytes());
     EXPECT_EQ(fleet, (std::vector<Ref<AIGroup>>{groups[1]}));
+}
+
+TEST_F(SaveGameWorldTest, AnAutopilotGroupIsWrittenOnlyForAShipThatIsStillThePlayers) {
+    const Ref<PlayerAutopilotCachedGroupController> controller = engine->playerAutopilotCachedGroupController;
+    ASSERT_TRUE(controller);
+    Ref<Unit> own;
+    Ref<Unit> other;
+    for (const Ref<Unit>& unit : engine->GetUnits()) {
+        Ref<Unit>& slot = unit->IsOwnedByPlayer() ? own : other;
+        if (!slot)
+            slot = unit;
+    }
+    std::vector<Ref<AIGroup>> groups;
+    for (const Ref<AIGroup>& group : engine->AIGroups)
+        if (group && groups.size() < 2)
+            groups.push_back(group);
+    ASSERT_TRUE(own && other && groups.size() == 2u);
+    controller->SetUnitCachedGroup(own->UniqueId, groups[0].Get());
+    controller->SetUnitCachedGroup(other->UniqueId, groups[1].Get());
+    BinaryWriter writer;
+    SaveGameWriter160::WriteAutoPilotGenericGroups(writer, *engine);
+    BinaryWriter expected;
+    expected.WriteInt32(1);
+    expected.WriteInt32(own->UniqueId);
+    expected.WriteInt32(groups[0]->UniqueId);
+    EXPECT_EQ(writer.GetBytes(), expected.GetBytes());
+    EXPECT_TRUE(groups[1]->IsDoomed());
+
+    BinaryWriter saved;
+    saved.WriteInt32(2);
+    for (const auto& [unitId, groupId] : {std::pair{4242, groups[0]->UniqueId}, {4343, 999999}}) {
+        saved.WriteInt32(unitId);
+        saved.WriteInt32(groupId);
+    }
+    readAll(saved.GetBytes(), [&](BinaryReader& reader) { gameReader.ReadAutoPilotGenericGroups(reader, *engine); });
+    EXPECT_EQ(controller->GetCachedUnitGroups().GetOr(4242), groups[0]);
+    EXPECT_FALSE(controller->GetCachedUnitGroups().Contains(4343));
 }
 
 } // namespace
