@@ -196,6 +196,12 @@ bool isTextShown(std::string_view object, std::string_view text) {
     });
 }
 
+/// A name that `check` can reckon with: a letter or an underscore first.
+void requireName(std::string_view name) {
+    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name.front())) || name.front() == '_'))
+        throw DriveError(Format("'{0}' is not a name for a number", name));
+}
+
 std::string describeNumbers(const std::vector<double>& values) {
     std::string text;
     for (const double value : values)
@@ -215,7 +221,8 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"audit", &Driver::audit},   {"point", &Driver::point},   {"fingers", &Driver::fingers},
                 {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference},
                 {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing},
-                {"absent", &Driver::absent}, {"glance", &Driver::glance}, {"place", &Driver::place}};
+                {"absent", &Driver::absent}, {"glance", &Driver::glance}, {"place", &Driver::place},
+                {"count", &Driver::count}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -718,8 +725,7 @@ void Driver::keepNumbers(const std::string& argument, double steadySeconds) {
         throw DriveError(
             Format("names {0} number(s) but the text has {1} #", names.size(), std::ranges::count(pattern, '#')));
     for (const std::string& name : names)
-        if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name.front())) || name.front() == '_'))
-            throw DriveError(Format("'{0}' is not a name for a number", name));
+        requireName(name);
     const std::regex expression = readPattern(pattern);
 
     std::string why = Format("nothing shown reads '{0}'", pattern);
@@ -785,6 +791,19 @@ void Driver::place(const std::string& argument) {
     const Vec2 display = Host::GetDisplay().GetSize();
     numbers[names[0]] = found.front().x / display.x;
     numbers[names[1]] = 1 - found.front().y / display.y;
+}
+
+void Driver::count(const std::string& argument) {
+    const std::string_view rest = Trim(argument);
+    const std::size_t nameEnd = rest.find_first_of(" \t");
+    if (nameEnd == std::string_view::npos)
+        throw DriveError("expects a name, then a caption");
+    const std::string name(rest.substr(0, nameEnd));
+    requireName(name);
+    const auto [object, caption] = splitObject(rest.substr(nameEnd));
+    // Taken at once, as the frames of the command before have shown its effect.
+    runFrames(1);
+    numbers[name] = static_cast<double>(findPlaces(object, caption).size());
 }
 
 std::vector<Vec2> Driver::findPlaces(std::string_view object, std::string_view name) {

@@ -86,6 +86,9 @@ private:
     /// "place ACROSS,DOWN [@OBJECT] CAPTION": keeps where the one thing shown with that caption is, as fractions of
     /// the display from its top left, so that `check` can tell that it moved: a target's marks as the ship turns.
     void place(const std::string& argument);
+    /// "count NAME [@OBJECT] CAPTION": keeps how many things are shown with that caption, so that `check` can tell
+    /// that a list grew by the rows added to it.
+    void count(const std::string& argument);
     /// The middles of the things shown (below the object, if named) with that caption or object name: texts and
     /// controls, of which one that holds another of the same name counts as that one, or else any widget on a canvas
     /// of the display, such as a mark drawn without a text.
