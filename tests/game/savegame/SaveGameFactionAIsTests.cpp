@@ -260,14 +260,15 @@ TEST_F(SaveGameFactionAIsTest, TheFactionSpawnersNextCheckHoldsAfterALoad) {
         world->factionSpawner = world->GetGameObject().AddComponent<FactionSpawner>();
     world->factionSpawner->SetNextUpdate(1234);
     BinaryWriter writer;
-    SaveGameWriter160::WriteFactionSpawner(writer, *engine);
+    SaveGameWriter160::WriteFactionSpawner(writer, *engine, *world->factionSpawner);
     BinaryWriter expected;
     expected.WriteFloat64(1234);
     expected.WriteInt32(0);
     EXPECT_EQ(writer.GetBytes(), expected.GetBytes());
 
     world->factionSpawner->SetNextUpdate(0);
-    readAll(writer.GetBytes(), [&](BinaryReader& reader) { gameReader.ReadFactionSpawner(reader, *engine); });
+    readAll(writer.GetBytes(),
+            [&](BinaryReader& reader) { gameReader.ReadFactionSpawner(reader, *engine, world->factionSpawner.Get()); });
     EXPECT_EQ(world->factionSpawner->GetNextUpdate(), 1234);
 }
 

@@ -3,6 +3,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
 #include "game/ai/groups/PlayerFleetController.h"
+#include "game/factions/spawning/FactionSpawner.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/player/PlayerWaypointController.h"
@@ -155,6 +156,24 @@ TEST_F(SaveGameWorldTest, EachKindOfWorldWritesItsOwnFields) {
         GameObject::Create("Events", dormant)->AddComponent<RandomUniverseEventsController>();
     readAll(saved.GetBytes(), [&](BinaryReader& reader) { gameReader.ReadWorld(reader, *engine, *tradeRoute); });
     EXPECT_EQ(tradeRoute->RandomEventsController->NextEventTime, 55);
+
+    // The spawner of the world being written, not of the running one.
+    tradeRoute->factionSpawner = GameObject::Create("Spawner", dormant)->AddComponent<FactionSpawner>();
+    tradeRoute->factionSpawner->SetNextUpdate(77);
+    BinaryWriter spawning;
+    SaveGameWriter160::WriteWorld(spawning, *engine, *tradeRoute);
+    BinaryWriter spawningExpected;
+    spawningExpected.WriteBool(true);
+    spawningExpected.WriteFloat64(55);
+    spawningExpected.WriteBool(true);
+    spawningExpected.WriteFloat64(77);
+    spawningExpected.WriteInt32(0);
+    spawningExpected.WriteInt32(4);
+    spawningExpected.WriteInt32(-1);
+    EXPECT_EQ(spawning.GetBytes(), spawningExpected.GetBytes());
+    tradeRoute->factionSpawner->SetNextUpdate(0);
+    readAll(spawning.GetBytes(), [&](BinaryReader& reader) { gameReader.ReadWorld(reader, *engine, *tradeRoute); });
+    EXPECT_EQ(tradeRoute->factionSpawner->GetNextUpdate(), 77);
 }
 
 TEST_F(SaveGameWorldTest, AFleetGroupOnItsWayOutIsLeftOutOfTheListItself) {

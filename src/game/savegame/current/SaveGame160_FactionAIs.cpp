@@ -12,7 +12,6 @@
 
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAISettings.h"
@@ -385,20 +384,19 @@ void SaveGameReader160::ReadFactionMercenaryData(BinaryReader& reader, EngineWQD
 
 // ---- The faction spawner ----
 
-void SaveGameWriter160::WriteFactionSpawner(BinaryWriter& writer, EngineWQD& engine) {
-    const FactionSpawner* spawner = engine.world ? engine.world->factionSpawner.Get() : nullptr;
-    writer.WriteFloat64(spawner ? spawner->GetNextUpdate() : 0);
+void SaveGameWriter160::WriteFactionSpawner(BinaryWriter& writer, EngineWQD&, const FactionSpawner& spawner) {
+    writer.WriteFloat64(spawner.GetNextUpdate());
     // The list of factions is kept for the readers of the format; nothing is ever written in it.
     writer.WriteInt32(0);
 }
 
-void SaveGameReader160::ReadFactionSpawner(BinaryReader& reader, EngineWQD& engine) {
+void SaveGameReader160::ReadFactionSpawner(BinaryReader& reader, EngineWQD&, FactionSpawner* spawner) {
     const double nextUpdate = reader.ReadFloat64();
     const int count = reader.ReadCount(IdBytes);
     for (int i = 0; i < count; ++i)
         reader.ReadInt32();
     // Applied, so that a load does not run a spawn check at once.
-    if (FactionSpawner* spawner = engine.world ? engine.world->factionSpawner.Get() : nullptr)
+    if (spawner)
         spawner->SetNextUpdate(nextUpdate);
 }
 

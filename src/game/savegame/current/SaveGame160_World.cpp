@@ -102,7 +102,7 @@ void writeAdvancedWorld(BinaryWriter& writer, EngineWQD& engine, const WorldAdva
         writer.WriteFloat64(events->NextEventTime);
     writer.WriteBool(static_cast<bool>(world.factionSpawner));
     if (world.factionSpawner)
-        SaveGameWriter160::WriteFactionSpawner(writer, engine);
+        SaveGameWriter160::WriteFactionSpawner(writer, engine, *world.factionSpawner);
 }
 
 void writeTradeRouteWorld(BinaryWriter& writer, const TradeRouteScenarioWorld& world) {
@@ -265,7 +265,7 @@ void SaveGameReader160::ReadWorld(BinaryReader& reader, EngineWQD& engine, World
                 advanced->RandomEventsController->NextEventTime = nextEventTime;
         }
         if (reader.ReadBool())
-            ReadFactionSpawner(reader, engine);
+            ReadFactionSpawner(reader, engine, advanced->factionSpawner.Get());
     }
     if (auto* tradeRoute = dynamic_cast<TradeRouteScenarioWorld*>(&world)) {
         tradeRoute->SetNumBlackSailShipsDestroyed(reader.ReadInt32());

@@ -20,6 +20,7 @@ class AIActiveObjective;
 class AIPatrolPath;
 class AIUnitController;
 class Faction;
+class FactionSpawner;
 class GamePlayer;
 class Mission;
 class MissionObjective;
@@ -75,7 +76,8 @@ public:
     void ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction* faction);
     void ReadFactionAIExcludedUnits(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionMercenaryData(BinaryReader& reader, EngineWQD& engine);
-    void ReadFactionSpawner(BinaryReader& reader, EngineWQD& engine);
+    /// Part of the world record; a world without a spawner reads the record past.
+    void ReadFactionSpawner(BinaryReader& reader, EngineWQD& engine, FactionSpawner* spawner);
 
     // ---- Units (sections 6, 7) ----
     void ReadUnits(BinaryReader& reader, EngineWQD& engine);

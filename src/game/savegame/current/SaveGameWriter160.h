@@ -17,6 +17,7 @@ class AIPatrolPath;
 class AIUnitController;
 class AIUnitControllerProfile;
 class Faction;
+class FactionSpawner;
 class GamePlayer;
 class Mission;
 class MissionObjective;
@@ -69,7 +70,8 @@ public:
     static void WriteAllFactionAIs(BinaryWriter& writer, EngineWQD& engine);
     static void WriteFactionAIExcludedUnits(BinaryWriter& writer, EngineWQD& engine);
     static void WriteFactionMercenaryData(BinaryWriter& writer, EngineWQD& engine);
-    static void WriteFactionSpawner(BinaryWriter& writer, EngineWQD& engine);
+    /// Part of the world record of a world that spawns factions.
+    static void WriteFactionSpawner(BinaryWriter& writer, EngineWQD& engine, const FactionSpawner& spawner);
 
     // ---- Units (sections 6, 7) ----
     static void WriteUnits(BinaryWriter& writer, EngineWQD& engine);
