@@ -383,6 +383,27 @@ TEST_F(SaveGameFactionsTest, BlocksOfAnUnknownFactionAreReadPastAndDropped) {
     EXPECT_EQ(read.GameWorldTime, 3600);
 }
 
+TEST_F(SaveGameFactionsTest, ADiscoveryWritesItsSectorsAndTheUnitsThatAreStillThere) {
+    const Ref<Faction> faction = makeFaction(5701);
+    const Ref<Unit> kept = engine->GetUnits().front();
+    Ref<Unit> gone;
+    for (const Ref<Unit>& unit : engine->GetUnits())
+        if (unit != kept && unit->GetSector() == kept->GetSector() && !gone)
+            gone = unit;
+    ASSERT_TRUE(gone && kept->GetSector());
+    faction->GetDiscovery()->DiscoverUnit(kept.Get(), false);
+    faction->GetDiscovery()->DiscoverUnit(gone.Get(), false);
+    Destroy(Ref<GameObject>(&gone->GetGameObject()));
+    BinaryWriter writer;
+    SaveGameWriter160::WriteFactionDiscovery(writer, *engine, *faction);
+    BinaryWriter expected;
+    expected.WriteInt32(1);
+    expected.WriteInt32(kept->GetSector()->UniqueId);
+    expected.WriteInt32(1);
+    expected.WriteInt32(kept->UniqueId);
+    EXPECT_EQ(writer.GetBytes(), expected.GetBytes());
+}
+
 TEST_F(SaveGameFactionsTest, ThePlayersTransactionsAreWrittenInTheirOrder) {
     const Ref<Faction> playerFaction = engine->GetLocalFaction();
     ASSERT_TRUE(playerFaction);
