@@ -196,6 +196,32 @@ TEST_F(SavedGroups, ObjectivesFindAGroupThatStandsLaterInTheFile) {
     EXPECT_EQ(loaded(7001)->GetActiveObjective().As<AIActiveAttackGroupObjective>()->GetTarget(), readQuarry);
 }
 
+TEST_F(SavedGroups, ObjectivesThatWereNeverRegisteredComeBackWithoutAnIdAndSaveAsBefore) {
+    // As the faction AI hands them out: new definitions queued or run without being registered.
+    const Ref<AIGroup> group = addGroup(7001);
+    const Ref<WaitObjective> queued = GameObject::Create("Objective")->AddComponent<WaitObjective>();
+    queued->WaitTime = 8;
+    group->EnqueueObjective(*queued);
+    const Ref<ReturnToBaseObjective> back = GameObject::Create("Objective")->AddComponent<ReturnToBaseObjective>();
+    group->EnqueueObjective(*back);
+    group->AssignNextObjective();
+    ASSERT_EQ(group->GetActiveObjective()->GetObjectiveData(), queued);
+    BinaryWriter saved;
+    SaveGameWriter160::WriteAIGroup(saved, *engine, *group);
+
+    SaveAndLoad();
+
+    const Ref<AIGroup> read = loaded(7001);
+    ASSERT_TRUE(read && read->GetActiveObjective());
+    ASSERT_EQ(read->ObjectiveQueue.size(), 1u);
+    EXPECT_EQ(read->ObjectiveQueue[0]->UniqueId, -1);
+    EXPECT_EQ(read->GetActiveObjective()->GetObjectiveData()->UniqueId, -1);
+    EXPECT_FALSE(engine->GetAIObjectiveById(AIObjective::FirstGeneratedId));
+    BinaryWriter again;
+    SaveGameWriter160::WriteAIGroup(again, *engine, *read);
+    EXPECT_EQ(again.GetBytes(), saved.GetBytes());
+}
+
 TEST_F(SavedGroups, OnlyObjectivesThatCanBeReadBackAreWritten) {
     const Ref<AIGroup> group = addGroup(7001);
     const Ref<AIGroup> other = addGroup(7002);
@@ -289,6 +315,94 @@ TEST_F(SavedSpawners, ASpawnerKeepsItsPlaceAndItsNextSpawnTime) {
     EXPECT_EQ(read->GetSpawnedGroup(), loaded(7001));
     ASSERT_EQ(read->GetObjectives().size(), 1u);
     EXPECT_EQ(read->GetObjectives()[0].As<WaitObjective>()->WaitTime, 5);
+}
+
+TEST_F(SavedSpawners, ASpawnerIsWrittenAsTheFormatLaysItOutAndKeepsTheOrderOfItsObjectives) {
+    const Ref<AIGroupSpawner> spawner =
+        GameObject::Create("Spawner", Ref<GameObject>(&home->GetGameObject()))->AddComponent<AIGroupSpawner>();
+    spawner->GetTransform().SetPosition({150, 0, -40});
+    spawner->InitialSpawnTimeRandomness = 50;
+    spawner->SpawnTimeRandomness = 30;
+    spawner->ShipDesignation = "ISV";
+    spawner->NamePrefix = "Red";
+    spawner->SpawnCounter = 3;
+    spawner->RespawnWhenNoObjectives = false;
+    spawner->RespawnWhenNoPilots = true;
+    spawner->AllowRespawnInActiveScene = true;
+    spawner->GroupHomeScene = home;
+    spawner->NextSpawnTime = 234.5;
+    spawner->MinTimeBeforeSpawn = 15;
+    spawner->MaxTimeBeforeSpawn = 45;
+    spawner->MinGroupUnitCount = 2;
+    spawner->MaxGroupUnitCount = 5;
+    // Named so that the wait comes first, though the names of their kinds would put the return to base first.
+    GameObject::Create("A wait", Ref<GameObject>(&spawner->GetGameObject()))->AddComponent<WaitObjective>()->WaitTime =
+        5;
+    GameObject::Create("B home", Ref<GameObject>(&spawner->GetGameObject()))->AddComponent<ReturnToBaseObjective>();
+    spawner->Init();
+    spawner->NextSpawnTime = 1234.5;
+
+    BinaryWriter record;
+    record.WriteString("Spawner");
+    for (const float coordinate : {150.0f, 0.0f, -40.0f})
+        record.WriteFloat32(coordinate);
+    for (const float component : {0.0f, 0.0f, 0.0f, 1.0f})
+        record.WriteFloat32(component);
+    record.WriteFloat32(50);
+    record.WriteFloat32(30);
+    record.WriteString("ISV");
+    record.WriteString("");
+    record.WriteString("Red");
+    record.WriteInt32(3);
+    record.WriteBool(false);
+    record.WriteBool(true);
+    record.WriteBool(true);
+    record.WriteInt32(-1);
+    record.WriteInt32(home->UniqueId);
+    record.WriteInt32(-1);
+    record.WriteInt32(home->UniqueId);
+    record.WriteInt32(-1);
+    record.WriteFloat64(1234.5);
+    record.WriteFloat32(15);
+    record.WriteFloat32(45);
+    record.WriteInt32(2);
+    record.WriteInt32(5);
+    record.WriteInt32(-1);
+    record.WriteInt32(0);
+    record.WriteInt32(0);
+    record.WriteString("");
+    // The two templates, unregistered: the wait's kind, no id, the fields every kind has, its time; then the return.
+    record.WriteInt32(2);
+    for (const int kind : {7, 5}) {
+        record.WriteInt32(kind);
+        record.WriteInt32(-1);
+        record.WriteInt32(1);
+        record.WriteBool(true);
+        record.WriteInt32(0);
+        record.WriteInt32(-1);
+        record.WriteBool(true);
+        record.WriteFloat32(180);
+        if (kind == 7)
+            record.WriteFloat32(5);
+    }
+    BinaryWriter writer;
+    SaveGameWriter160::WriteAIGroupSpawner(writer, *engine, *spawner);
+    EXPECT_EQ(writer.GetBytes(), record.GetBytes());
+
+    SaveAndLoad();
+
+    const Ref<AIGroupSpawner> read = loadedSpawner();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ShipDesignation, "ISV");
+    EXPECT_EQ(read->NamePrefix, "Red");
+    EXPECT_FALSE(read->RespawnWhenNoObjectives);
+    EXPECT_TRUE(read->AllowRespawnInActiveScene);
+    EXPECT_EQ(read->GroupHomeScene, read->GetSector());
+    EXPECT_EQ(read->MaxTimeBeforeSpawn, 45);
+    EXPECT_EQ(read->MaxGroupUnitCount, 5);
+    ASSERT_EQ(read->GetObjectives().size(), 2u);
+    EXPECT_EQ(read->GetObjectives()[0]->GetObjectiveType(), AIObjectiveType::Wait);
+    EXPECT_EQ(read->GetObjectives()[1]->GetObjectiveType(), AIObjectiveType::RTB);
 }
 
 TEST_F(SavedSpawners, ASpawnerKeepsOnlyTheTemplatesTheGameHas) {

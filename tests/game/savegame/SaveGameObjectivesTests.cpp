@@ -1,6 +1,9 @@
+#include "game/savegame/SavedFleetWorld.h"
 #include "game/savegame/SavedGameWorld.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawn.h"
+#include "game/ai/groups/AIGroupSpawnParams.h"
 #include "game/ai/objectives/AIActiveAutonomousBountyHunterObjective.h"
 #include "game/ai/objectives/AIActivePatrolObjective.h"
 #include "game/ai/objectives/definitions/combat/AutonomousBountyHunterObjective.h"
@@ -15,9 +18,12 @@
 #include "game/ai/objectives/economy/AIActiveSellCargoObjective.h"
 #include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "game/ai/objectives/economy/AITradeRoute.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/economy/trade/CargoTrader.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/SceneTarget.h"
+#include "game/universe/units/Unit.h"
 
 #include <memory>
 
@@ -262,6 +268,47 @@ TEST_F(SavedObjectives, ABountyHunterFindsItsQuarryAmongThePeopleReadAfterTheGro
     ASSERT_TRUE(read);
     ASSERT_TRUE(engine->GetPersonById(100321));
     EXPECT_EQ(read->GetTargetPilot(), engine->GetPersonById(100321));
+}
+
+using SavedSale = SavedFleet;
+
+TEST_F(SavedSale, ASaleUnderWayAtItsTraderKeepsTheTimeItEnds) {
+    using State = AIActiveSellCargoObjective::SellCargoState;
+    constexpr int StationId = 11;
+    constexpr int FoodId = 3;
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    const Ref<CargoTrader> trader = engine->GetUnitByid(StationId)->GetGameObject().GetComponent<CargoTrader>();
+    ASSERT_TRUE(trader);
+    AIGroupSpawnParams spawn;
+    spawn.TargetScene = player()->GetSector();
+    spawn.TargetPosition = {400, 0, 400};
+    spawn.GroupPrefab = EngineWQD::LoadAIGroup("Group");
+    spawn.faction = player()->GetFaction();
+    spawn.Ships = {{EngineWQD::LoadPerson("Pilot"), "", engine->GetUnitByid(WingId)->GetUnitClass()}};
+    const Ref<AIGroup> group = AIGroupSpawn::SpawnGroupFromParams(spawn);
+    ASSERT_TRUE(group);
+    const int groupId = group->UniqueId;
+    const Ref<SellCargoObjective> sell = GameObject::Create("Sell")->AddComponent<SellCargoObjective>();
+    group->InsertObjectiveInQueue(*sell, 0);
+    group->AssignNextObjective();
+    const Ref<AIActiveSellCargoObjective> selling = group->GetActiveObjective().As<AIActiveSellCargoObjective>();
+    ASSERT_TRUE(selling);
+    // Far beyond the time that starting a sale afresh would give.
+    const double endsAt = engine->ScenarioElapsedTime + 5000;
+    selling->RestoreState(engine->GetCargoClassById(FoodId).Get(), trader.Get(), State::Selling, endsAt);
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const Ref<AIGroup> read = engine->GetAIGroupByid(groupId);
+    ASSERT_TRUE(read);
+    const Ref<AIActiveSellCargoObjective> readSale = read->GetActiveObjective().As<AIActiveSellCargoObjective>();
+    ASSERT_TRUE(readSale);
+    EXPECT_EQ(readSale->GetState(), State::Selling);
+    EXPECT_EQ(readSale->GetSellExpireTime(), endsAt);
+    EXPECT_EQ(readSale->GetTraderTarget(), engine->GetUnitByid(StationId)->GetGameObject().GetComponent<CargoTrader>());
+    ASSERT_TRUE(readSale->GetSellCargoClass());
+    EXPECT_EQ(readSale->GetSellCargoClass()->UniqueId, FoodId);
 }
 
 } // namespace

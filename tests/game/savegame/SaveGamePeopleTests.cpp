@@ -1,5 +1,5 @@
+#include "game/savegame/SavedFleetWorld.h"
 #include "game/savegame/SavedGameWorld.h"
-#include "game/worldgen/UniverseTestWorld.h"
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSpawn.h"
@@ -7,14 +7,11 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/savegame/EngineIO.h"
-#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
-#include "platform/host/Host.h"
 
 namespace gatewake {
 namespace {
@@ -123,28 +120,6 @@ TEST_F(SavedPeople, AnAIPilotOfAPersonTheFileDoesNotHoldIsLeftOut) {
     Load(stray);
     EXPECT_FALSE(engine->GetPersonById(PilotId)->GetGameObject().GetComponent<AIUnitController>());
 }
-
-/// The fleet commander's start of the small test universe, saved and loaded again through the game's own load.
-class SavedFleet : public UniverseTestWorld {
-protected:
-    static constexpr int WingId = 100001;
-
-    void SetUp() override {
-        UniverseTestWorld::SetUp();
-        Host::SetDataFolder(MakeTempFolder());
-    }
-
-    void saveAndLoad() {
-        ASSERT_TRUE(EngineIO::SaveWithValidation(*engine, "Fleet", 1, false));
-        std::shared_ptr<UniverseScenarioData> data = startOf("Fleet");
-        data->FullSaveGamePath = SaveGameUtilities::GetSavePath("Fleet").string();
-        const WorldBase* saved = world.Get();
-        controller->ScenarioLoader->LoadScenario(data);
-        world = waitForWorld(SceneName, saved);
-        ASSERT_TRUE(world && world->HasInitialised());
-        engine = EngineWQD::GetInstance();
-    }
-};
 
 TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     const ExpectedError badMarker("The unit index 5 is invalid for this game type");

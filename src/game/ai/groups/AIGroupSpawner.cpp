@@ -71,9 +71,12 @@ void AIGroupSpawner::Init() {
 
 void AIGroupSpawner::collectObjectives() {
     std::vector<Ref<AIObjective>> found = GetGameObject().GetComponentsInChildren<AIObjective>(Inactive::Include);
-    std::ranges::stable_sort(found, [](const Ref<AIObjective>& a, const Ref<AIObjective>& b) {
-        return CompareNames(a->GetGameObject().GetName(), b->GetGameObject().GetName()) < 0;
-    });
+    // A restored spawner's objectives stand in the order they were saved in, which their names made when the game
+    // began; the names they load with are those of their kinds.
+    if (!IsRestoredFromSave)
+        std::ranges::stable_sort(found, [](const Ref<AIObjective>& a, const Ref<AIObjective>& b) {
+            return CompareNames(a->GetGameObject().GetName(), b->GetGameObject().GetName()) < 0;
+        });
     objectives.insert(objectives.end(), found.begin(), found.end());
 }
 

@@ -58,7 +58,8 @@ public:
     float SpawnTimeRandomness = 120;
     /// One is picked at random for each ship.
     std::vector<Ref<UnitClass>> UnitClasses;
-    /// Set by the save reader before `Init`: the restored `NextSpawnTime` is already on the scenario clock.
+    /// Set by the save reader before `Init`: the restored `NextSpawnTime` is already on the scenario clock, and the
+    /// restored objectives are in order.
     bool IsRestoredFromSave = false;
 
     void Describe(Fields& fields) override;

@@ -228,7 +228,10 @@ void SaveGameReader160::ReadAIGroupObjectives(BinaryReader& reader, EngineWQD& e
         const Ref<AIObjective> definition = ReadAIObjective(reader, engine);
         placeBelow(*definition, group.GetGameObject());
         definitions.push_back(definition);
-        definition->Init();
+        // The objectives that the faction AI, the spawners and regrouping hand out are never registered: such a one
+        // was saved without an id and comes back without one, rather than with a new id at each load.
+        if (definition->UniqueId >= 0)
+            definition->Init();
     }
 
     const int queued = reader.ReadCount(IdBytes);
