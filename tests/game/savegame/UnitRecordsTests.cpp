@@ -2,6 +2,7 @@
 
 #include "game/combat/damage/DamageType.h"
 #include "game/combat/projectiles/Projectile.h"
+#include "game/combat/projectiles/ProjectileClass.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/cargo/UnitCargoLoadoutAuto.h"
@@ -213,30 +214,50 @@ TEST_F(UnitRecordsTest, AUnitLoadedWithAnAutomaticLoadoutKeepsTheCargoItWasSaved
     EXPECT_FALSE(loaded->GetComponent<UnitCargoLoadoutAuto>());
 }
 
-TEST_F(UnitRecordsTest, OnlyShotsThatCanBeMadeAgainAndFlyInTheActiveSectorAreWritten) {
+TEST_F(UnitRecordsTest, EveryUnitTemplateIsMadeAgainByAClassOfItsOwn) {
+    for (const Ref<UnitClass>& unitClass : Resources::LoadAll<UnitClass>("Prefabs/WorldData/UnitClasses")) {
+        SCOPED_TRACE(unitClass->GetObjectName());
+        ASSERT_TRUE(unitClass->UnitPrefab);
+        EXPECT_EQ(unitClass->UnitPrefab->GetUnitClass(), unitClass);
+    }
+    // A loaded shot flies on as the one that was fired: the same template, and so the same speed, range and blast.
+    int id = 700;
+    for (const Ref<ProjectileClass>& shotClass :
+         Resources::LoadAll<ProjectileClass>("Prefabs/WorldData/ProjectileClasses")) {
+        SCOPED_TRACE(shotClass->GetObjectName());
+        const Ref<Unit> fired = shotClass->ProjectilePrefab->GetComponent<Unit>();
+        const Ref<Unit> loaded = SaveGameUtilities::CreateUnit(*engine, ++id, fired->GetUnitClass()->UniqueID, HavenId);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetComponent<Projectile>()->projectileClass, shotClass);
+    }
+}
+
+TEST_F(UnitRecordsTest, ShotsAreWrittenOnlyWhileTheyFlyInTheActiveSectorAndUnitsOnlyWhenTheirClassCanMakeThem) {
     const Ref<Unit> shotTemplate = Resources::Load<Unit>("Prefabs/WorldData/Projectiles/AutocannonShellM");
     ASSERT_TRUE(shotTemplate);
+    UnitClass& shotClass = *shotTemplate->GetUnitClass();
     const auto writesShot = [&](bool classHasTemplate, const char* sectorName) {
-        shotTemplate->GetUnitClass()->UnitPrefab = classHasTemplate ? shotTemplate : nullptr;
+        shotClass.UnitPrefab = classHasTemplate ? shotTemplate : nullptr;
         const Ref<Unit> shot =
             Unit::InstantiateInSector(shotTemplate->GetGameObject(), *sectorNamed(sectorName), Vec3::Zero);
         shot->Init();
         BinaryWriter id;
         id.WriteInt32(shot->UniqueId);
-        id.WriteInt32(shot->GetUnitClass()->UniqueID);
+        id.WriteInt32(shotClass.UniqueID);
         const bool isWritten = contains(written(&SaveGameWriter160::WriteUnits), id);
+        shotClass.UnitPrefab = shotTemplate;
         Destroy(Ref<GameObject>(&shot->GetGameObject()));
         RunFrames(1);
         return isWritten;
     };
     EXPECT_TRUE(writesShot(true, "Haven"));
     EXPECT_FALSE(writesShot(true, "Drift"));
+    // As a unit placed by hand of a class that has no template.
     EXPECT_FALSE(writesShot(false, "Haven"));
 }
 
 TEST_F(UnitRecordsTest, AShotFindsItsShooterOnceEveryUnitIsReadAndEndsWithoutAPoolToGoBackTo) {
     const Ref<Unit> shotTemplate = Resources::Load<Unit>("Prefabs/WorldData/Projectiles/AutocannonShellM");
-    shotTemplate->GetUnitClass()->UnitPrefab = shotTemplate;
     const Vec3 haven = sectorNamed("Haven")->GetTransform().GetPosition();
     // A file that ends after its units: what they refer to is resolved once the units are read, before the rest
     // fails to read.
@@ -246,17 +267,19 @@ TEST_F(UnitRecordsTest, AShotFindsItsShooterOnceEveryUnitIsReadAndEndsWithoutAPo
     for (int emptySection = 0; emptySection < 5; ++emptySection)
         file.WriteInt32(0);
     file.WriteInt32(2);
-    writeUnitStart(file, 650, shotTemplate->GetUnitClass()->UniqueID, HavenId, haven, Quat::Identity, 1, 0);
+    BinaryWriter shotRecord;
+    writeUnitStart(shotRecord, 650, shotTemplate->GetUnitClass()->UniqueID, HavenId, haven, Quat::Identity, 1, 0);
     for (int part = 0; part < 3; ++part)
-        file.WriteBool(false);
-    file.WriteBool(true);
-    file.WriteInt32(651);
-    file.WriteInt32(CarrierId);
-    file.WriteFloat64(12.5);
-    file.WriteFloat32(300);
-    file.WriteFloat32(40);
-    file.WriteFloat32(10);
-    file.WriteInt32(static_cast<int>(ShieldDamageType::Spread));
+        shotRecord.WriteBool(false);
+    shotRecord.WriteBool(true);
+    shotRecord.WriteInt32(651);
+    shotRecord.WriteInt32(CarrierId);
+    shotRecord.WriteFloat64(12.5);
+    shotRecord.WriteFloat32(300);
+    shotRecord.WriteFloat32(40);
+    shotRecord.WriteFloat32(10);
+    shotRecord.WriteInt32(static_cast<int>(ShieldDamageType::Spread));
+    file.WriteBytes(shotRecord.GetBytes().data(), shotRecord.GetBytes().size());
     writeUnitStart(file, 651, KestrelClassId, HavenId, haven + Vec3(0, 0, 50), Quat::Identity, 1, 0);
     for (int part = 0; part < 3; ++part)
         file.WriteBool(false);
@@ -272,6 +295,8 @@ TEST_F(UnitRecordsTest, AShotFindsItsShooterOnceEveryUnitIsReadAndEndsWithoutAPo
     EXPECT_FLOAT_EQ(shot->GetDamage().Damage, 40);
     EXPECT_FLOAT_EQ(shot->GetDamage().MiningDamage, 10);
     EXPECT_EQ(shot->GetDamage().shieldDamageType, ShieldDamageType::Spread);
+    EXPECT_EQ(shot->projectileClass, shotTemplate->GetComponent<Projectile>()->projectileClass);
+    EXPECT_TRUE(contains(written(&SaveGameWriter160::WriteUnits), shotRecord));
     // The pool never made it: it is destroyed rather than kept switched off for good.
     shot->FinalizeProjectile(false);
     RunFrames(1);

@@ -46,8 +46,8 @@ bool isProjectile(const Unit& unit) {
     return unit.GetUnitType() == UnitType::Projectile;
 }
 
-/// A loaded unit is made again from its class's template. A class without one (the shots', whose templates their
-/// turrets name) cannot make it, and one such record would leave the whole file unreadable.
+/// A loaded unit is made again from its class's template. A unit placed by hand in a scene may have a class without
+/// one, which could not make it: one such record would leave the whole file unreadable.
 bool canBeMadeAgain(const Unit& unit) {
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     return unitClass && unitClass->UnitPrefab;
