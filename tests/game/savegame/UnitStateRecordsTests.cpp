@@ -6,6 +6,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "game/universe/components/power/ShieldComponent.h"
@@ -189,13 +190,13 @@ TEST_F(UnitStateRecordsTest, AHullSavedDestroyedComesBackDestroyedWithoutBeingKi
 
 TEST_F(UnitStateRecordsTest, EveryShipInFlightInTheActiveSectorKeepsItsVelocityAndTurn) {
     const Ref<ActiveUnit> flying = carrier->GetActiveUnit();
-    ASSERT_TRUE(flying && flying->GetUnitRigidBody());
+    ASSERT_TRUE(flying && flying->GetUnitRigidBody() && flying->GetActiveUnitShip());
     flying->GetUnitRigidBody()->SetVelocity({1, 2, 3});
     BinaryWriter expected;
     expected.WriteInt32(1);
     expected.WriteInt32(CarrierId);
     writeVector(expected, {1, 2, 3});
-    expected.WriteFloat32(flying->GetActiveUnitShip() ? flying->GetActiveUnitShip()->GetCurrentTurn() : 0);
+    expected.WriteFloat32(flying->GetActiveUnitShip()->GetCurrentTurn());
     EXPECT_EQ(written(&SaveGameWriter160::WriteActiveUnits), expected.GetBytes());
 
     BinaryWriter section;
@@ -205,8 +206,28 @@ TEST_F(UnitStateRecordsTest, EveryShipInFlightInTheActiveSectorKeepsItsVelocityA
     section.WriteFloat32(0.5f);
     readSection(section, &SaveGameReader160::ReadActiveUnits);
     EXPECT_THAT(flying->GetUnitRigidBody()->GetVelocity(), IsNear(Vec3(4, 5, 6), 0.001));
-    if (flying->GetActiveUnitShip())
-        EXPECT_FLOAT_EQ(flying->GetActiveUnitShip()->GetCurrentTurn(), 0.5f);
+    EXPECT_FLOAT_EQ(flying->GetActiveUnitShip()->GetCurrentTurn(), 0.5f);
+}
+
+TEST_F(UnitStateRecordsTest, AThrottleIsWrittenOnlyAwayFromZeroAndReadBackOntoTheEngine) {
+    holderOf(*carrier).EngineComponent->SetEngineThrottle(0.5f);
+    holder->EngineComponent->SetEngineThrottle(0);
+    const auto entry = [](int id, float throttle) {
+        BinaryWriter bytes;
+        bytes.WriteInt32(id);
+        bytes.WriteFloat32(throttle);
+        return bytes;
+    };
+    const std::vector<std::uint8_t> throttles = written(&SaveGameWriter160::WriteUnitEngineThrottles);
+    EXPECT_TRUE(contains(throttles, entry(CarrierId, 0.5f)));
+    EXPECT_FALSE(contains(throttles, entry(WingId, 0)));
+
+    BinaryWriter section;
+    section.WriteInt32(1);
+    const BinaryWriter wingThrottle = entry(WingId, 0.25f);
+    section.WriteBytes(wingThrottle.GetBytes().data(), wingThrottle.GetBytes().size());
+    readSection(section, &SaveGameReader160::ReadUnitEngineThrottles);
+    EXPECT_FLOAT_EQ(holder->EngineComponent->GetEngineThrottle(), 0.25f);
 }
 
 } // namespace
