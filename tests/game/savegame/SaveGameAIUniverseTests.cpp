@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
@@ -27,8 +28,8 @@ namespace {
 struct GroupShape {
     int Id = -1;
     int FactionId = -1;
-    /// The kinds of the definitions below the group.
-    std::vector<int> Definitions;
+    /// The kinds and ids of the definitions below the group.
+    std::vector<std::pair<int, int>> Definitions;
     /// Places among them.
     std::vector<int> Queue;
     int Running = -2;
@@ -53,7 +54,7 @@ std::vector<GroupShape> shapesOf(const EngineWQD& engine) {
         GroupShape& shape = shapes.emplace_back();
         shape.Id = group->UniqueId;
         shape.FactionId = group->GetFaction() ? group->GetFaction()->UniqueId : -1;
-        // Definitions that no one registered get an id when they are read, so they are told apart by kind and place.
+        // Most definitions were never registered and have no id: the queue and the running one name them by place.
         const std::vector<Ref<AIObjective>> definitions =
             group->GetGameObject().GetComponentsInChildren<AIObjective>(Inactive::Include);
         const auto indexOf = [&](const AIObjective* objective) {
@@ -61,7 +62,7 @@ std::vector<GroupShape> shapesOf(const EngineWQD& engine) {
             return found == definitions.end() ? -1 : static_cast<int>(found - definitions.begin());
         };
         for (const Ref<AIObjective>& definition : definitions)
-            shape.Definitions.push_back(static_cast<int>(definition->GetObjectiveType()));
+            shape.Definitions.emplace_back(static_cast<int>(definition->GetObjectiveType()), definition->UniqueId);
         for (const Ref<AIObjective>& queued : group->ObjectiveQueue)
             shape.Queue.push_back(indexOf(queued.Get()));
         if (const Ref<AIActiveObjective> running = group->GetActiveObjective())
