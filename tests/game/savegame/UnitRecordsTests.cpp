@@ -1,3 +1,4 @@
+#include "game/savegame/SavedFleetWorld.h"
 #include "game/savegame/UnitRecordsWorld.h"
 
 #include "game/combat/damage/DamageType.h"
@@ -301,6 +302,44 @@ TEST_F(UnitRecordsTest, AShotFindsItsShooterOnceEveryUnitIsReadAndEndsWithoutAPo
     shot->FinalizeProjectile(false);
     RunFrames(1);
     EXPECT_FALSE(shot);
+}
+
+using SavedShot = SavedFleet;
+
+TEST_F(SavedShot, AMissileInFlightInThePlayersSectorComesBackFromItsOwnTemplateAndHomesOnItsTarget) {
+    constexpr int CarrierId = 100000;
+    constexpr int StationId = 11;
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    const Ref<Unit> carrier = engine->GetUnitByid(CarrierId);
+    const Ref<Unit> station = engine->GetUnitByid(StationId);
+    ASSERT_TRUE(carrier && station && carrier->GetSector() == engine->GetActiveSector());
+    const Ref<Unit> missileTemplate = Resources::Load<Unit>("Prefabs/WorldData/Projectiles/MissileM");
+    const Vec3 start = station->GetTransform().GetPosition() + Vec3(0, 0, 600);
+    const Ref<Unit> fired = Unit::InstantiateInSector(missileTemplate->GetGameObject(), *carrier->GetSector(), start);
+    fired->Init();
+    const Ref<Projectile> shot = fired->GetComponent<Projectile>();
+    shot->SetSourceUnit(carrier.Get());
+    shot->SetTarget(station.Get());
+    shot->SetFireTime(engine->ScenarioElapsedTime);
+    shot->SetRemainingMovement(5000);
+    const int shotId = fired->UniqueId;
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const Ref<Unit> loaded = engine->GetUnitByid(shotId);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GetUnitClass(), missileTemplate->GetUnitClass());
+    const Ref<Projectile> flying = loaded->GetComponent<Projectile>();
+    EXPECT_EQ(flying->projectileClass, missileTemplate->GetComponent<Projectile>()->projectileClass);
+    EXPECT_EQ(flying->GetSourceUnit(), engine->GetUnitByid(CarrierId));
+    ASSERT_EQ(flying->GetTarget(), engine->GetUnitByid(StationId));
+    const auto toTarget = [&] {
+        return Distance(loaded->GetTransform().GetPosition(), flying->GetTarget()->GetTransform().GetPosition());
+    };
+    const double before = toTarget();
+    RunFrames(120);
+    EXPECT_LT(toTarget(), before - 50) << "the missile flies on towards its target";
 }
 
 } // namespace
