@@ -108,6 +108,13 @@ void AIActiveAutonomousTransportPassengersObjective::goIdle() {
     SetIsIdle(true);
 }
 
+void AIActiveAutonomousTransportPassengersObjective::onNoFare() {
+    // Waiting for a fare that may never come would hold the group where it is for good, often in a station's bays
+    // that others need: idle, the definition's time-out ends the objective and the faction finds the group other
+    // work. A fare found in the meantime changes the state, which lowers the flag again.
+    goIdle();
+}
+
 void AIActiveAutonomousTransportPassengersObjective::dropVanishedGroup() {
     // The hand-over destroys the passengers, and so does anyone else who removes them; only the wait after a
     // delivery runs on without them.
@@ -127,6 +134,8 @@ void AIActiveAutonomousTransportPassengersObjective::update(float /*elapsedTime*
         }
         dropVanishedGroup();
         SearchTradeRoutePeriodically();
+        if (!passengerGroup)
+            onNoFare();
         return;
     }
     if (!ValidatePassengerGroup()) {

@@ -17,7 +17,8 @@ class Unit;
 class UnitComponentHolder;
 
 /// A taxi line of its own: picks waiting passengers at a station by score, fetches them, carries them to their
-/// destination, books the fare and starts over. It never ends by itself.
+/// destination, books the fare and starts over. It never ends by itself, but waits idle while it finds no fare, so that
+/// its time-out can end it.
 class AIActiveAutonomousTransportPassengersObjective : public AIActiveObjective {
 public:
     /// The machine's states; saves store the values.
@@ -104,6 +105,8 @@ protected:
 
 private:
     void goIdle();
+    /// A search that found no passengers lets the time-out run.
+    void onNoFare();
     /// Drops a held group that was destroyed, outside PostDeliver, whose wait runs on without passengers.
     void dropVanishedGroup();
 

@@ -3,11 +3,17 @@
 #include "game/ai/objectives/definitions/economy/AutonomousTransportPassengersObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 #include "game/ai/objectives/definitions/economy/SellCargoObjective.h"
+#include "game/ai/objectives/definitions/movement/ExploreObjective.h"
 #include "game/ai/objectives/economy/AIActiveAutonomousTransportPassengersObjective.h"
 #include "game/ai/objectives/economy/AIActiveRepairGroupObjective.h"
 #include "game/ai/objectives/economy/AIActiveSellCargoObjective.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/passengers/PassengerGroup.h"
+#include "game/factions/FactionDiscovery.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/universe/components/cargo/PassengerModuleClass.h"
+#include "game/universe/components/cargo/PassengerModuleComponent.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
@@ -143,6 +149,76 @@ TEST_F(Passengers, ALoadedWaitKeepsItsSavedEndTime) {
     advanceScenario(7);
     ObjectiveUpdate::Run(*taxi);
     EXPECT_EQ(taxi->GetCurrentState(), State::Transporting);
+}
+
+/// A passenger line's ship docked at a guild station, with its faction's mind to give the group work.
+class IdleTaxi : public Passengers {
+protected:
+    void SetUp() override {
+        Passengers::SetUp();
+        traders->factionType = FactionType::PassengerTransport;
+        const Ref<FactionAIBase> ai = GameObject::Create("AI", traders->GetGameObject())->AddComponent<FactionAIBase>();
+        traders->SetFactionAI(ai.Get());
+        ai->Init();
+        const Ref<PassengerModuleClass> cabins = GameObject::Create("Cabins")->AddComponent<PassengerModuleClass>();
+        cabins->PassengerCapacity = 8;
+        const Ref<PassengerModuleComponent> module = ship->GetGameObject().AddComponent<PassengerModuleComponent>();
+        module->passengerModuleClass = cabins;
+        ship->GetComponents()->PassengerModule = module;
+        guild->SetOpinionWith(*traders, 1);
+        station = addStation(*home, 0, {-400, 0, 0});
+        destination = addStation(*home, 0, {400, 0, 0});
+        for (const Ref<CargoTrader>& each : {station, destination})
+            traders->GetDiscovery()->DiscoverUnit(each->GetUnit().Get(), false);
+        dock(*ship, *station);
+        definition = makeDefinition<AutonomousTransportPassengersObjective>();
+        taxi = start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
+    }
+
+    Ref<CargoTrader> station;
+    Ref<CargoTrader> destination;
+    Ref<AutonomousTransportPassengersObjective> definition;
+    Ref<AIActiveAutonomousTransportPassengersObjective> taxi;
+};
+
+TEST_F(IdleTaxi, AShipThatFindsNoFareWaitsIdleAndAtTheTimeOutIsSentExploring) {
+    taxi->Tick(1);
+    ASSERT_FALSE(taxi->GetPassengerGroup());
+    EXPECT_TRUE(taxi->IsIdle());
+    EXPECT_EQ(taxi->GetStatusText(), "Finding passengers");
+    // Searching on, it stays idle from its first search, so the time-out is not put off.
+    advanceScenario(definition->TimeoutTime / 2);
+    RunSeconds(AIActiveAutonomousTransportPassengersObjective::timeBeforeSearchTradeRoutes + 1);
+    taxi->Tick(1);
+    EXPECT_TRUE(taxi->IsIdle());
+    advanceScenario(definition->TimeoutTime / 2 + 1);
+    // The time-out's warning is the game's own, and expected here.
+    Log::Sink outer;
+    outer = Log::SetSink([&outer](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Warning && outer)
+            outer(level, message);
+    });
+    taxi->Tick(1);
+    Log::SetSink(outer);
+    RunFrames(1);
+    EXPECT_FALSE(taxi) << "still waiting for a fare in the station's bay";
+    ASSERT_EQ(group->ObjectiveQueue.size(), 1U);
+    EXPECT_TRUE(group->ObjectiveQueue.front().As<ExploreObjective>());
+}
+
+TEST_F(IdleTaxi, AFareFoundWhileIdleIsFetchedAndTheTimeOutNoLongerRuns) {
+    taxi->Tick(1);
+    ASSERT_TRUE(taxi->IsIdle());
+    const Ref<PassengerGroup> passengers =
+        addPassengers(*station->GetUnit(), *station->GetUnit(), *destination->GetUnit(), 3);
+    RunSeconds(AIActiveAutonomousTransportPassengersObjective::timeBeforeSearchTradeRoutes + 1);
+    taxi->Tick(1);
+    ASSERT_EQ(taxi->GetPassengerGroup(), passengers);
+    EXPECT_EQ(taxi->GetCurrentState(), State::GoPickup);
+    EXPECT_FALSE(taxi->IsIdle());
+    advanceScenario(definition->TimeoutTime + 1);
+    taxi->Tick(1);
+    EXPECT_EQ(group->GetActiveObjective(), taxi);
 }
 
 // ---- Repairs ----
