@@ -4,8 +4,10 @@
 #include "game/combat/active/ActiveUnitShip.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/drives/CloakComponent.h"
 #include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/power/CapacitorComponent.h"
@@ -228,6 +230,35 @@ TEST_F(UnitStateRecordsTest, AThrottleIsWrittenOnlyAwayFromZeroAndReadBackOntoTh
     section.WriteBytes(wingThrottle.GetBytes().data(), wingThrottle.GetBytes().size());
     readSection(section, &SaveGameReader160::ReadUnitEngineThrottles);
     EXPECT_FLOAT_EQ(holder->EngineComponent->GetEngineThrottle(), 0.25f);
+}
+
+TEST_F(UnitStateRecordsTest, OnlyACloakedShipIsWrittenAndReadsBackCloaked) {
+    constexpr int WispClassId = 26;
+    const Ref<Unit> wisp = SaveGameUtilities::CreateUnit(*engine, 640, WispClassId, HavenId);
+    ASSERT_TRUE(wisp);
+    {
+        SaveGameReader160 installer;
+        installer.InstallUnitComponents(*engine);
+    }
+    CloakComponent& cloak = *holderOf(*wisp).cloakComponent;
+    BinaryWriter cloaked;
+    cloaked.WriteInt32(1);
+    cloaked.WriteInt32(640);
+    for (const CloakState state : {CloakState::Cloaking, CloakState::Decloaking}) {
+        cloak.SetState(state);
+        EXPECT_EQ(written(&SaveGameWriter160::WriteUnitCloakStates), std::vector<std::uint8_t>({0, 0, 0, 0}));
+    }
+    cloak.SetState(CloakState::Cloaked);
+    EXPECT_EQ(written(&SaveGameWriter160::WriteUnitCloakStates), cloaked.GetBytes());
+
+    cloak.SetState(CloakState::Decloaked);
+    BinaryWriter section;
+    section.WriteInt32(2);
+    section.WriteInt32(WingId);
+    section.WriteInt32(640);
+    const ExpectedError noCloak("Expecting to have cloak component on unit ID 100001");
+    readSection(section, &SaveGameReader160::ReadUnitCloakStates);
+    EXPECT_EQ(cloak.GetState(), CloakState::Cloaked);
 }
 
 } // namespace
