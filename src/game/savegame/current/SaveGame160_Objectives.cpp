@@ -183,15 +183,6 @@ void readMoveToFields(BinaryReader& reader, EngineWQD& engine, SaveGameReader160
     objective.Target = reader.ReadBool() ? readMoveTarget(reader, engine, gameReader) : nullptr;
 }
 
-std::shared_ptr<AITradeRoute> readTradeRoute(BinaryReader& reader, EngineWQD& engine) {
-    auto route = std::make_shared<AITradeRoute>();
-    route->cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine);
-    route->BuyLocation = BinaryReaderExtensions::ReadUnitTraderFromId(reader, engine);
-    route->SellLocation = BinaryReaderExtensions::ReadUnitTraderFromId(reader, engine);
-    route->BuyPriceMultiplier = reader.ReadFloat32();
-    return route;
-}
-
 void writeOptionalTradeRoute(BinaryWriter& writer, EngineWQD& engine, const std::shared_ptr<AITradeRoute>& route) {
     writer.WriteBool(static_cast<bool>(route));
     if (route)
@@ -199,7 +190,7 @@ void writeOptionalTradeRoute(BinaryWriter& writer, EngineWQD& engine, const std:
 }
 
 std::shared_ptr<AITradeRoute> readOptionalTradeRoute(BinaryReader& reader, EngineWQD& engine) {
-    return reader.ReadBool() ? readTradeRoute(reader, engine) : nullptr;
+    return reader.ReadBool() ? SaveGameReader160::ReadAITradeRoute(reader, engine) : nullptr;
 }
 
 // ---- Definitions ----
@@ -736,6 +727,10 @@ void SaveGameWriter160::WriteAIObjective(BinaryWriter& writer, EngineWQD& engine
     if (objective.GetObjectiveType() == AIObjectiveType::None)
         throw std::logic_error("An objective of no kind has no record: " + objective.GetGameObject().GetName());
     writer.WriteInt32(static_cast<int>(objective.GetObjectiveType()));
+    WriteObjective(writer, engine, objective);
+}
+
+void SaveGameWriter160::WriteObjective(BinaryWriter& writer, EngineWQD& engine, AIObjective& objective) {
     writeCommonFields(writer, objective);
     writeKindFields(writer, engine, objective);
 }
@@ -758,6 +753,15 @@ void SaveGameWriter160::WriteTradeRoute(BinaryWriter& writer, EngineWQD& /*engin
     BinaryWriterExtensions::WriteUnitTraderId(writer, route.BuyLocation.Get());
     BinaryWriterExtensions::WriteUnitTraderId(writer, route.SellLocation.Get());
     writer.WriteFloat32(route.BuyPriceMultiplier);
+}
+
+std::shared_ptr<AITradeRoute> SaveGameReader160::ReadAITradeRoute(BinaryReader& reader, EngineWQD& engine) {
+    auto route = std::make_shared<AITradeRoute>();
+    route->cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine);
+    route->BuyLocation = BinaryReaderExtensions::ReadUnitTraderFromId(reader, engine);
+    route->SellLocation = BinaryReaderExtensions::ReadUnitTraderFromId(reader, engine);
+    route->BuyPriceMultiplier = reader.ReadFloat32();
+    return route;
 }
 
 // ---- Running objectives ----

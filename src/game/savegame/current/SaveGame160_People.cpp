@@ -40,10 +40,6 @@ constexpr std::size_t ControllerBytes = 4 + 1 + 1 + 1 + 4;
 /// A person id and a dialog profile id.
 constexpr std::size_t VoiceBytes = 4 + 4;
 
-std::vector<Ref<Person>> savedPeople(const EngineWQD& engine) {
-    return SavedOf(engine.GetPeople());
-}
-
 /// The person's name from the name lists at the saved positions; a position that the lists no longer have gets the
 /// person a new name.
 void readGeneratedName(BinaryReader& reader, EngineWQD& engine, Person& person) {
@@ -84,15 +80,6 @@ void readPilotFlag(BinaryReader& reader, Person& person) {
     person.SetIsPilot(isPilot);
 }
 
-void readProfile(BinaryReader& reader, AIUnitControllerProfile& profile) {
-    profile.UsesCloak = reader.ReadBool();
-    profile.UseCloakPreference = reader.ReadFloat32();
-    profile.EnterCombatCloakedProbability = reader.ReadFloat32();
-    profile.RestrictedWeaponPreference = reader.ReadFloat32();
-    profile.CombatEfficiency = reader.ReadFloat32();
-    profile.AICheatAmmo = reader.ReadBool();
-}
-
 // ---- The player's experience, after the sections ----
 
 void writeExperience(BinaryWriter& writer, EngineWQD& engine) {
@@ -126,7 +113,7 @@ const SaveGameTrailer::Block experience("PlayerExperience", &writeExperience, &r
 
 void writeVoices(BinaryWriter& writer, EngineWQD& engine) {
     std::vector<Ref<Person>> speakers;
-    for (const Ref<Person>& person : savedPeople(engine))
+    for (const Ref<Person>& person : SaveGameWriter160::GetWriteablePeople(engine))
         if (person->dialogProfile)
             speakers.push_back(person);
     writer.WriteInt32(static_cast<int>(speakers.size()));
@@ -158,8 +145,12 @@ const SaveGameTrailer::Block voices("PersonDialogProfiles", &writeVoices, &readV
 
 // ---- People ----
 
+std::vector<Ref<Person>> SaveGameWriter160::GetWriteablePeople(const EngineWQD& engine) {
+    return SavedOf(engine.GetPeople());
+}
+
 void SaveGameWriter160::WritePeople(BinaryWriter& writer, EngineWQD& engine) {
-    const std::vector<Ref<Person>> people = savedPeople(engine);
+    const std::vector<Ref<Person>> people = GetWriteablePeople(engine);
     writer.WriteInt32(static_cast<int>(people.size()));
     for (const Ref<Person>& person : people)
         WritePerson(writer, engine, *person);
@@ -220,7 +211,7 @@ void SaveGameReader160::ReadPerson(BinaryReader& reader, EngineWQD& engine) {
     if (reader.ReadBool())
         engine.SetLocalPlayer(object.AddComponent<GamePlayer>());
     if (reader.ReadBool())
-        readProfile(reader, *object.AddComponent<AIUnitControllerProfile>());
+        ReadAIUnitControllerProfile(reader, engine, *object.AddComponent<AIUnitControllerProfile>());
 }
 
 void SaveGameWriter160::WriteAIUnitControllerProfile(BinaryWriter& writer, EngineWQD& /*engine*/,
@@ -233,11 +224,21 @@ void SaveGameWriter160::WriteAIUnitControllerProfile(BinaryWriter& writer, Engin
     writer.WriteBool(profile.AICheatAmmo);
 }
 
+void SaveGameReader160::ReadAIUnitControllerProfile(BinaryReader& reader, EngineWQD& /*engine*/,
+                                                    AIUnitControllerProfile& profile) {
+    profile.UsesCloak = reader.ReadBool();
+    profile.UseCloakPreference = reader.ReadFloat32();
+    profile.EnterCombatCloakedProbability = reader.ReadFloat32();
+    profile.RestrictedWeaponPreference = reader.ReadFloat32();
+    profile.CombatEfficiency = reader.ReadFloat32();
+    profile.AICheatAmmo = reader.ReadBool();
+}
+
 // ---- AI pilots ----
 
 void SaveGameWriter160::WriteAIUnitControllers(BinaryWriter& writer, EngineWQD& engine) {
     std::vector<Ref<AIUnitController>> controllers;
-    for (const Ref<Person>& person : savedPeople(engine))
+    for (const Ref<Person>& person : GetWriteablePeople(engine))
         if (const Ref<AIUnitController> controller = person->GetGameObject().GetComponent<AIUnitController>();
             IsSaved(controller.Get()))
             controllers.push_back(controller);

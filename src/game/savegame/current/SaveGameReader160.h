@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ class AIObjective;
 class AIActiveObjective;
 class AIPatrolPath;
 class AIUnitController;
+class AIUnitControllerProfile;
 class Faction;
 class FactionSpawner;
 class GamePlayer;
@@ -34,6 +36,7 @@ class Unit;
 class WorldBase;
 struct AIGroupSpawnParams;
 struct AIGroupSpawnShipParams;
+struct AITradeRoute;
 class SceneTarget;
 
 /// Reads a game of the current format into the running engine, the twin of `SaveGameWriter160`. Nothing in the file
@@ -119,10 +122,12 @@ public:
     /// An objective definition of the saved kind; an unknown kind is a read error.
     Ref<AIObjective> ReadAIObjective(BinaryReader& reader, EngineWQD& engine);
     void ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective);
+    static std::shared_ptr<AITradeRoute> ReadAITradeRoute(BinaryReader& reader, EngineWQD& engine);
 
     // ---- People and AI pilots (sections 25, 26) ----
     void ReadPeople(BinaryReader& reader, EngineWQD& engine);
     void ReadPerson(BinaryReader& reader, EngineWQD& engine);
+    static void ReadAIUnitControllerProfile(BinaryReader& reader, EngineWQD& engine, AIUnitControllerProfile& profile);
     void ReadAIUnitControllers(BinaryReader& reader, EngineWQD& engine);
     void ReadAIUnitController(BinaryReader& reader, EngineWQD& engine, AIUnitController* controller);
 

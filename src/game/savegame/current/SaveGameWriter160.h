@@ -113,11 +113,15 @@ public:
 
     // ---- AI objectives ----
     static void WriteAIObjective(BinaryWriter& writer, EngineWQD& engine, AIObjective& objective);
+    /// All of an objective record but its kind.
+    static void WriteObjective(BinaryWriter& writer, EngineWQD& engine, AIObjective& objective);
     static void WriteAIActiveObjective(BinaryWriter& writer, EngineWQD& engine, AIActiveObjective& objective);
     static void WriteTradeRoute(BinaryWriter& writer, EngineWQD& engine, AITradeRoute& route);
 
     // ---- People and AI pilots (sections 25, 26) ----
     static void WritePeople(BinaryWriter& writer, EngineWQD& engine);
+    /// The people that both people sections write, in the registry's order.
+    static std::vector<Ref<Person>> GetWriteablePeople(const EngineWQD& engine);
     static void WritePerson(BinaryWriter& writer, EngineWQD& engine, Person& person);
     static void WriteAIUnitControllers(BinaryWriter& writer, EngineWQD& engine);
     static void WriteAIUnitController(BinaryWriter& writer, EngineWQD& engine, AIUnitController& controller);
