@@ -7,11 +7,18 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace gatewake {
 namespace {
@@ -164,6 +171,51 @@ TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     EXPECT_EQ(player()->GetPerson(), engine->GetPersonById(playerId));
     EXPECT_EQ(player()->GetXP(), 2500);
     EXPECT_EQ(player()->GetLevel(), 4);
+}
+
+TEST_F(SavedFleet, AGeneratedNameIsKeptAsItsPlacesInTheNameListsAndDrawnAnewWhenTheListsLackThem) {
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    const std::vector<Ref<Person>> people = engine->GetPeople();
+    const auto generated = std::ranges::find_if(people, [](const Ref<Person>& person) {
+        return person && person->HasGeneratedName && person->GetGameObject().GetComponent<AIUnitController>();
+    });
+    ASSERT_NE(generated, people.end());
+    const Ref<Person> person = *generated;
+    const int id = person->UniqueId;
+    const std::string name = person->Name;
+    // The places in the two lists and no name, so the comms handler follows at once.
+    BinaryWriter start;
+    start.WriteInt32(id);
+    start.WriteBool(true);
+    start.WriteInt32(person->GeneratedFirstNameIndex);
+    start.WriteInt32(person->GeneratedLastNameIndex);
+    start.WriteInt32(-1);
+    BinaryWriter written;
+    SaveGameWriter160::WritePerson(written, *engine, *person);
+    ASSERT_GE(written.GetBytes().size(), start.GetBytes().size());
+    EXPECT_TRUE(std::equal(start.GetBytes().begin(), start.GetBytes().end(), written.GetBytes().begin()));
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    ASSERT_TRUE(engine->GetPersonById(id));
+    EXPECT_EQ(engine->GetPersonById(id)->Name, name);
+
+    const std::filesystem::path path = SaveGameUtilities::GetSavePath("Fleet");
+    std::vector<std::uint8_t> file(std::filesystem::file_size(path));
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(file.data()), std::ssize(file));
+    const auto at = std::search(file.begin(), file.end(), start.GetBytes().begin(), start.GetBytes().end() - 4);
+    ASSERT_NE(at, file.end());
+    // A first name beyond the lists.
+    file[at - file.begin() + 5 + 2] = 0x7F;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
+    ASSERT_NO_FATAL_FAILURE(load());
+    const Ref<Person> renamed = engine->GetPersonById(id);
+    ASSERT_TRUE(renamed);
+    EXPECT_FALSE(renamed->Name.empty());
+    EXPECT_TRUE(renamed->HasGeneratedName);
+    EXPECT_GE(renamed->GeneratedFirstNameIndex, 0);
+    EXPECT_LT(renamed->GeneratedFirstNameIndex, 0x7F0000) << "a place in the lists";
 }
 
 } // namespace

@@ -23,6 +23,11 @@ protected:
 
     void saveAndLoad() {
         ASSERT_TRUE(EngineIO::SaveWithValidation(*engine, "Fleet", 1, false));
+        load();
+    }
+
+    /// Loads the save that `saveAndLoad` made, as it stands on disk.
+    void load() {
         std::shared_ptr<UniverseScenarioData> data = startOf("Fleet");
         data->FullSaveGamePath = SaveGameUtilities::GetSavePath("Fleet").string();
         const WorldBase* saved = world.Get();
