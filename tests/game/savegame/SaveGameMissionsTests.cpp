@@ -250,6 +250,15 @@ TEST_F(SaveGameMissionsTest, ADestroyJobHoldsItsTargetsAndWhatTheyBelongTo) {
     EXPECT_EQ(read->GetTargetFaction(), faction);
     EXPECT_EQ(read->GetTargetSector(), sector);
     EXPECT_EQ(read->GetTargetGroup(), group);
+
+    // A job whose data the game no longer has cannot be placed.
+    record.PatchInt32(1 + 4, 999);
+    record.PatchInt32(1, 7403);
+    BinaryWriter unknownData;
+    unknownData.WriteInt32(1);
+    unknownData.WriteBytes(record.GetBytes().data(), record.GetBytes().size());
+    BinaryReader reader(unknownData.GetBytes());
+    EXPECT_THROW(gameReader.ReadMissions(reader, *engine), BinaryReadError);
 }
 
 TEST_F(SaveGameMissionsTest, ADesignedMissionIsFoundBelowTheWorldAndResumesItsStage) {

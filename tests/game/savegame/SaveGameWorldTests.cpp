@@ -3,6 +3,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/PlayerAutopilotCachedGroupController.h"
 #include "game/ai/groups/PlayerFleetController.h"
+#include "game/engine/interface/HudScreen.h"
 #include "game/factions/spawning/FactionSpawner.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
@@ -230,6 +231,21 @@ TEST_F(SaveGameWorldTest, AnAutopilotGroupIsWrittenOnlyForAShipThatIsStillThePla
     readAll(saved.GetBytes(), [&](BinaryReader& reader) { gameReader.ReadAutoPilotGenericGroups(reader, *engine); });
     EXPECT_EQ(controller->GetCachedUnitGroups().GetOr(4242), groups[0]);
     EXPECT_FALSE(controller->GetCachedUnitGroups().Contains(4343));
+}
+
+TEST_F(SaveGameWorldTest, AHudTargetOnItsWayOutIsWrittenAsNoneAsTheUnitsLeaveItOut) {
+    const Ref<HudScreen> hud = engine->GetHud();
+    ASSERT_TRUE(hud);
+    const Ref<Unit> target = engine->GetUnits().back();
+    hud->SetCurrentTarget(target.Get());
+    for (const int expectedId : {target->UniqueId, -1}) {
+        BinaryWriter writer;
+        SaveGameWriter160::WriteHudData(writer, *engine);
+        BinaryWriter expected;
+        expected.WriteInt32(expectedId);
+        EXPECT_EQ(writer.GetBytes(), expected.GetBytes()) << expectedId;
+        Destroy(Ref<GameObject>(&target->GetGameObject()));
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace gatewake {
@@ -26,6 +27,13 @@ constexpr int NoId = -1;
 
 bool isPresent(const Object* object) {
     return object && object->Exists();
+}
+
+/// What a reference may name: an object that is present and not on its way out at the end of the frame, as the
+/// sections that hold the objects themselves choose them, so that a file never names an object that it leaves out.
+bool isSaved(const Object* object) {
+    const auto* component = dynamic_cast<const Component*>(object);
+    return isPresent(object) && !(component && component->IsDoomed());
 }
 
 } // namespace
@@ -68,51 +76,51 @@ void BinaryWriterExtensions::WriteObjectName(BinaryWriter& writer, const GameObj
 }
 
 void BinaryWriterExtensions::WriteUnitId(BinaryWriter& writer, const Unit* unit) {
-    writer.WriteInt32(isPresent(unit) ? unit->UniqueId : NoId);
+    writer.WriteInt32(isSaved(unit) ? unit->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteSceneId(BinaryWriter& writer, const Sector* sector) {
-    writer.WriteInt32(isPresent(sector) ? sector->UniqueId : NoId);
+    writer.WriteInt32(isSaved(sector) ? sector->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WritePilotId(BinaryWriter& writer, const Person* person) {
-    writer.WriteInt32(isPresent(person) ? person->UniqueId : NoId);
+    writer.WriteInt32(isSaved(person) ? person->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteFactionId(BinaryWriter& writer, const Faction* faction) {
-    writer.WriteInt32(isPresent(faction) ? faction->UniqueId : NoId);
+    writer.WriteInt32(isSaved(faction) ? faction->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteAIGroupId(BinaryWriter& writer, const AIGroup* group) {
-    writer.WriteInt32(isPresent(group) ? group->UniqueId : NoId);
+    writer.WriteInt32(isSaved(group) ? group->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteAIObjectiveId(BinaryWriter& writer, const AIObjective* objective) {
-    writer.WriteInt32(isPresent(objective) ? objective->UniqueId : NoId);
+    writer.WriteInt32(isSaved(objective) ? objective->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WritePassengerGroupId(BinaryWriter& writer, const PassengerGroup* group) {
-    writer.WriteInt32(isPresent(group) ? group->GetUniqueId() : NoId);
+    writer.WriteInt32(isSaved(group) ? group->GetUniqueId() : NoId);
 }
 
 void BinaryWriterExtensions::WritePatrolPathId(BinaryWriter& writer, const AIPatrolPath* path) {
-    writer.WriteInt32(isPresent(path) ? path->UniqueId : NoId);
+    writer.WriteInt32(isSaved(path) ? path->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteUnitTraderId(BinaryWriter& writer, const CargoTrader* trader) {
-    WriteUnitId(writer, isPresent(trader) ? trader->GetUnit().Get() : nullptr);
+    WriteUnitId(writer, isSaved(trader) ? trader->GetUnit().Get() : nullptr);
 }
 
 void BinaryWriterExtensions::WriteUnitClassId(BinaryWriter& writer, const UnitClass* unitClass) {
-    writer.WriteInt32(isPresent(unitClass) ? unitClass->UniqueID : NoId);
+    writer.WriteInt32(isSaved(unitClass) ? unitClass->UniqueID : NoId);
 }
 
 void BinaryWriterExtensions::WriteCargoClassId(BinaryWriter& writer, const CargoClass* cargoClass) {
-    writer.WriteInt32(isPresent(cargoClass) ? cargoClass->UniqueId : NoId);
+    writer.WriteInt32(isSaved(cargoClass) ? cargoClass->UniqueId : NoId);
 }
 
 void BinaryWriterExtensions::WriteComponentClassId(BinaryWriter& writer, const ComponentClass* componentClass) {
-    writer.WriteInt32(isPresent(componentClass) ? componentClass->UniqueId : NoId);
+    writer.WriteInt32(isSaved(componentClass) ? componentClass->UniqueId : NoId);
 }
 
 // TODO(scripting): WriteDialogStageId and WriteDialogId write `UniqueId` or -1 like the writers above, once the

@@ -28,7 +28,8 @@ struct Vec3;
 struct Version;
 
 /// The field and reference writers of the save format. A reference is the `UniqueId` of the object referred to, or -1
-/// when there is no object or it has been destroyed. Positions and rotations are stored as float32.
+/// when there is no object, or it has been destroyed or is on its way out. Positions and rotations are stored as
+/// float32.
 class BinaryWriterExtensions {
 public:
     static void WriteVersion(BinaryWriter& writer, const Version& version);
