@@ -204,9 +204,8 @@ bool SaveGameUtilities::TryLoadLastSavedGame(ScenarioLoaderUI& loader) {
         Log::Warning("Cannot reload {0}: no scenario has the id {1}", header->FullPath, header->ScenarioInfoId);
         return false;
     }
-    // The engine may be the caller's caller: it ends with the frame, once this call chain has returned.
-    if (const Ref<EngineWQD> engine = EngineWQD::GetInstance())
-        Destroy(Ref<GameObject>(&engine->GetGameObject()));
+    // The running game ends as it does on quitting, when the loading scene replaces every scene: an engine ended on
+    // its own here, inside a call from its world, would leave the world's groups and units running without it.
     auto loadData = std::make_shared<ScenarioLoadData>();
     loadData->scenarioInfo = scenario;
     loadData->FullSaveGamePath = header->FullPath;

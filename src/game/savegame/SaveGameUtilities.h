@@ -52,7 +52,7 @@ public:
     /// The loadable header with the greatest time stamp, the earliest listed among equals.
     static std::optional<EngineSaveGameHeader> GetMostRecentSaveGame();
     /// Starts loading the most recent save; false, with nothing changed, when there is none or its scenario is not
-    /// known. The running engine ends once the current call chain has returned.
+    /// known. The running game is left to the loader, which ends it with the scenes it replaces.
     static bool TryLoadLastSavedGame(ScenarioLoaderUI& loader);
 
     /// A person in no sector or without a name is written with empty texts.

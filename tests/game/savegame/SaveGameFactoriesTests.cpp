@@ -96,7 +96,7 @@ TEST_F(SaveGameFactoriesInAWorldTest, TheCargoCapacityIsTheTemplatesOrWhatWasRea
     FAIL() << "no unit with a holder";
 }
 
-TEST_F(SaveGameFactoriesInAWorldTest, ReloadingTheLastSaveEndsTheEngineOnlyOnceTheCallHasReturned) {
+TEST_F(SaveGameFactoriesInAWorldTest, ReloadingTheLastSaveLeavesTheRunningGameToTheLoader) {
     startFirstFlightWorld();
     Host::SetDataFolder(MakeTempFolder());
     BinaryWriter writer;
@@ -116,9 +116,8 @@ TEST_F(SaveGameFactoriesInAWorldTest, ReloadingTheLastSaveEndsTheEngineOnlyOnceT
     EXPECT_TRUE(SaveGameUtilities::TryLoadLastSavedGame(loader));
     ASSERT_EQ(loader.Loads.size(), 1u);
     EXPECT_EQ(loader.Loads[0]->FullSaveGamePath, SaveGameUtilities::GetSavePath("AutoSave0").string());
-    EXPECT_TRUE(engine) << "the engine still runs the call that asked";
-    RunFrames(1);
-    EXPECT_FALSE(engine);
+    RunFrames(2);
+    EXPECT_TRUE(engine) << "only the scenes that the loader replaces end the running game";
 }
 
 } // namespace

@@ -48,6 +48,19 @@ TEST_F(MainMenuSaves, ASaveOfAScenarioTheGameNoLongerHasIsRefusedAndTheMenuStays
     EXPECT_TRUE(menu->IsCurrentScreen());
 }
 
+TEST_F(MainMenuSaves, ReloadingTheLastSaveEndsTheRunningWorldWithoutErrors) {
+    const std::string path = writeSave({.fileName = "AutoSave0.dat", .isAutoSave = true});
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    ASSERT_TRUE(engine);
+    std::string reloaded;
+    loader->LoadingScenario.Subscribe(
+        *menu, [&](UIScenarioLoader&, ScenarioLoadData& data) { reloaded = data.FullSaveGamePath; });
+    // Asked from inside the running world, as a respawn asks: its groups and units must not outlive its engine.
+    EXPECT_TRUE(SaveGameUtilities::TryLoadLastSavedGame(*loader));
+    EXPECT_EQ(reloaded, path);
+    ASSERT_TRUE(RunUntil([&] { return !engine; }, 5)) << "the running world did not end";
+}
+
 TEST_F(MainMenuSaves, WithSavingSwitchedOffContinueAndLoadAreHidden) {
     writeSave({.fileName = "a.dat"});
     controller->GameSaveEnabled = false;
