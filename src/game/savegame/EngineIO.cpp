@@ -76,10 +76,6 @@ bool EngineIO::Save(EngineWQD& engine) {
 }
 
 bool EngineIO::AutoSave(EngineWQD& engine) {
-    if (SaveGameUtilities::GetSaveDirectory().empty()) {
-        Log::Info("Not autosaving: this run keeps no files");
-        return true;
-    }
     const int slots = getAutosaveSlots();
     const int slot = std::max(0, Preferences::GetInt(AutosaveSlotKey));
     const bool saved = SaveWithValidation(engine, std::string(AutosaveName) + std::to_string(slot), -1, true);

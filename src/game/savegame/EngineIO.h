@@ -24,7 +24,7 @@ public:
     /// A manual save, from the pause menu; true when the file was written. The save is counted either way.
     static bool Save(EngineWQD& engine);
     /// A save into the current autosave slot; the slot moves on whether or not it succeeded. False when the save
-    /// failed; a run that keeps no files makes none, and that is no failure.
+    /// failed.
     static bool AutoSave(EngineWQD& engine);
     /// Logs "Cannot save game. Validation failed: " and the reason on any failure.
     static bool SaveWithValidation(EngineWQD& engine, const std::string& fileName, int globalSaveNumber,

@@ -166,9 +166,10 @@ TEST_F(EngineIOTest, AnAutosaveThatFailsTellsThePlayer) {
     EXPECT_EQ(listFolder(), std::vector<std::string>{}) << "nothing but the folder";
 }
 
-TEST_F(EngineIOTest, ARunThatKeepsNoFilesDoesNotAutosave) {
+TEST_F(EngineIOTest, ARunThatKeepsNoFilesDoesNotAutosaveNorSayThatItDoes) {
     Host::SetDataFolder({});
-    EngineIO::AutoSave(*engine);
+    engine->AutoSaveIfPossible();
+    EXPECT_TRUE(quickMsg().Messages.empty());
     EXPECT_EQ(Preferences::GetInt("autosave_num"), 0);
     EXPECT_TRUE(SaveGameUtilities::GetOrderedSaveGames().empty());
     EXPECT_FALSE(SaveGameUtilities::CanFindHeaders());

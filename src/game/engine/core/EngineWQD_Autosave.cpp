@@ -27,9 +27,14 @@ void EngineWQD::AutoSaveIfPossible() {
         Log::Warning("Not saving. World scenario info required");
         return;
     }
-    UIController::AddQuickMessage("Autosaving...");
-    if (!EngineIO::AutoSave(*this))
-        UIController::AddQuickMessage("Game save failed");
+    // A run that keeps no files makes no autosave, and must not tell the player that it does.
+    if (SaveGameUtilities::GetSaveDirectory().empty()) {
+        Log::Info("Not autosaving: this run keeps no files");
+    } else {
+        UIController::AddQuickMessage("Autosaving...");
+        if (!EngineIO::AutoSave(*this))
+            UIController::AddQuickMessage("Game save failed");
+    }
     TimeOfLastAutoSave = ScenarioElapsedTime;
 }
 
