@@ -13,18 +13,11 @@ namespace gatewake {
 
 namespace {
 
-/// A time stamp must name a moment of the calendar that the menus can sort and show.
-bool isValidDate(double days) {
-    static const double first = DateTime(1, 1, 1).GetDaysSince1899();
-    static const double last = DateTime(9999, 12, 31, 23, 59, 59).GetDaysSince1899();
-    return std::isfinite(days) && days >= first && days <= last;
-}
-
 void readFields(BinaryReader& reader, EngineSaveGameHeader& header) {
     header.SaveVersion = BinaryReaderExtensions::ReadVersion(reader);
     header.IsAutoSave = reader.ReadBool();
     header.TimeStamp = reader.ReadFloat64();
-    if (!isValidDate(header.TimeStamp))
+    if (!EngineSaveGameHeader::IsValidTimeStamp(header.TimeStamp))
         reader.Fail("a time stamp that is no date");
     header.ScenarioInfoId = reader.ReadInt32();
     header.GlobalSaveNumber = reader.ReadInt32();
@@ -40,6 +33,12 @@ void readFields(BinaryReader& reader, EngineSaveGameHeader& header) {
 
 bool EngineSaveGameHeader::CanBeLoaded() const {
     return EngineIO::GetReader(SaveVersion) != nullptr;
+}
+
+bool EngineSaveGameHeader::IsValidTimeStamp(double timeStamp) {
+    static const double first = DateTime(1, 1, 1).GetDaysSince1899();
+    static const double last = DateTime(9999, 12, 31, 23, 59, 59).GetDaysSince1899();
+    return std::isfinite(timeStamp) && timeStamp >= first && timeStamp <= last;
 }
 
 bool SaveGameHeaderReader::ReadHeader(BinaryReader& reader, EngineSaveGameHeader& header) {

@@ -31,6 +31,9 @@ struct EngineSaveGameHeader {
     /// The version is one that a reader of this game exists for: the menus offer no file that would fail for want of
     /// one.
     bool CanBeLoaded() const;
+
+    /// A stamp names a moment of the calendar that the menus can sort and show.
+    static bool IsValidTimeStamp(double timeStamp);
 };
 
 /// Reads the header that every save file, of every version, begins with.

@@ -9,8 +9,6 @@
 #include "platform/widgets/Label.h"
 #include "ui/framework/widgets/WidgetExtensions.h"
 
-#include <cmath>
-
 namespace gatewake {
 
 GATEWAKE_COMPONENT(LoadGameItemUI);
@@ -52,14 +50,8 @@ std::string LoadGameItemUI::FormatSaveCount(const EngineSaveGameHeader& header) 
     return Format("{0:D3}", header.GlobalSaveNumber);
 }
 
-bool LoadGameItemUI::IsValidTimeStamp(double timeStamp) {
-    static const double first = DateTime(1, 1, 1).GetDaysSince1899();
-    static const double last = DateTime(9999, 12, 31, 23, 59, 59).GetDaysSince1899();
-    return std::isfinite(timeStamp) && timeStamp >= first && timeStamp <= last;
-}
-
 std::string LoadGameItemUI::FormatDate(double timeStamp) {
-    if (!IsValidTimeStamp(timeStamp))
+    if (!EngineSaveGameHeader::IsValidTimeStamp(timeStamp))
         return std::string(NoDateText);
     return DateTime::FromDaysSince1899(timeStamp).ToString(DatePattern);
 }

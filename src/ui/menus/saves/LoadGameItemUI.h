@@ -34,7 +34,6 @@ public:
     static std::string FormatSaveCount(const EngineSaveGameHeader& header);
     /// "dd-MMM-yyyy H:mm", or "-" for a stamp that is no date.
     static std::string FormatDate(double timeStamp);
-    static bool IsValidTimeStamp(double timeStamp);
     /// None when no scenario of the game has the save's id.
     static Ref<ScenarioInfo> FindScenario(const EngineSaveGameHeader& header);
     /// A reader exists for the save's version and its scenario is one of the game's.

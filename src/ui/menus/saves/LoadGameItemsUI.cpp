@@ -1,5 +1,6 @@
 #include "ui/menus/saves/LoadGameItemsUI.h"
 
+#include "game/savegame/EngineSaveGameHeader.h"
 #include "game/savegame/SaveGameUtilities.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ GATEWAKE_COMPONENT(LoadGameItemsUI);
 void LoadGameItemsUI::SortNewestFirst(std::vector<SaveGameItem>& saves) {
     // A stamp that is no date has no place among the others: a comparison with NaN would break the sort's order.
     std::ranges::stable_sort(saves, [](const SaveGameItem& a, const SaveGameItem& b) {
-        const bool aValid = LoadGameItemUI::IsValidTimeStamp(a->TimeStamp);
-        const bool bValid = LoadGameItemUI::IsValidTimeStamp(b->TimeStamp);
+        const bool aValid = EngineSaveGameHeader::IsValidTimeStamp(a->TimeStamp);
+        const bool bValid = EngineSaveGameHeader::IsValidTimeStamp(b->TimeStamp);
         if (aValid != bValid)
             return aValid;
         return aValid && a->TimeStamp > b->TimeStamp;
