@@ -24,5 +24,12 @@ if(CCACHE)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+# A build for fuzzing, meant for the sanitizers' build type: every file is instrumented for libFuzzer's coverage, and
+# the fuzz targets are built by name (cmake --build DIR --target save-reader-fuzz).
+option(GATEWAKE_FUZZ "Instrument every file for libFuzzer" OFF)
+if(GATEWAKE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # The sanitizers' runtimes come from libclang-rt-19-dev and are linked into each program.
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined,float-cast-overflow")
