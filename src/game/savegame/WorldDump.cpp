@@ -17,6 +17,7 @@
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/savegame/current/SaveGameWriter160.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/ComponentBase.h"
@@ -214,10 +215,8 @@ void writeCargo(JsonText& json, const Unit& unit) {
 void writeUnits(JsonText& json, const EngineWQD& engine) {
     json.Key("units");
     json.BeginArray();
-    for (const Ref<Unit>& unit : engine.GetUnits()) {
-        // A unit on its way out is not saved.
-        if (!unit || unit->IsDestroyed())
-            continue;
+    // Only what a save keeps: a unit on its way out or a shot in flight is not saved.
+    for (const Ref<Unit>& unit : SaveGameWriter160::GetWritableUnits(engine)) {
         json.BeginObject();
         json.Key("id");
         json.Number(static_cast<long long>(unit->UniqueId));

@@ -35,6 +35,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -88,6 +89,9 @@ std::vector<Ref<Unit>> activeSectorShips(const EngineWQD& engine) {
     for (const Ref<Unit>& ship : *listed)
         if (IsSaved(ship.Get()))
             ships.push_back(ship);
+    // The sector lists its ships in the order they came, which a load makes the order of the file: by id, a game
+    // saves as the same bytes before and after it is loaded.
+    std::ranges::sort(ships, {}, [](const Ref<Unit>& ship) { return ship->UniqueId; });
     return ships;
 }
 
