@@ -402,6 +402,8 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"ships", UniverseRecorder::CountShips(*engine)},
         {"trades", recorder.GetTrades()},
         {"ore_mined", recorder.GetOreMined()},
+        {"cargo_collected", recorder.GetCargoCollected()},
+        {"scavenged", recorder.GetScavenged()},
         {"fares", recorder.GetFares()},
         {"repairs", recorder.GetRepairs()},
         {"ships_built", recorder.GetShipsBuilt()},

@@ -13,6 +13,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionTransaction.h"
+#include "game/factions/FactionType.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -90,6 +91,7 @@ UniverseRecorder::~UniverseRecorder() = default;
 
 void UniverseRecorder::Attach(EngineWQD& running) {
     engine = &running;
+    worldHasRun = false;
     listener = GameObject::Create("UniverseRecorder");
     running.UnitKilled.Subscribe(*listener, std::function<void(EngineWQD&, Unit&, Ref<Unit>, Ref<Faction>)>(
                                                 [this](EngineWQD&, Unit& unit, Ref<Unit>, Ref<Faction>) {
@@ -162,6 +164,7 @@ void UniverseRecorder::watchCargo(Unit& unit) {
                                   std::function<void(CargoBayComponent&, CargoClass&, int)>(
                                       [this](CargoBayComponent& changed, CargoClass& cargoClass, int quantity) {
                                           countCargoMove(changed, cargoClass, quantity);
+                                          countCollected(changed, quantity);
                                       }));
 }
 
@@ -215,7 +218,19 @@ void UniverseRecorder::countCargoMove(CargoBayComponent& bay, const CargoClass& 
     lastMove = {};
 }
 
+void UniverseRecorder::countCollected(const CargoBayComponent& bay, int quantity) {
+    const Ref<UnitComponentHolder> holder = bay.UnitComponents;
+    const Ref<Unit> unit = holder ? holder->GetUnit() : Ref<Unit>();
+    if (!worldHasRun || quantity <= 0 || !unit || unit->GetUnitType() != UnitType::Ship || holder->IsDocked())
+        return;
+    cargoCollected += quantity;
+    const Ref<Faction> owner = unit->GetFaction();
+    if (owner && owner->factionType == FactionType::Scavenger)
+        scavenged += quantity;
+}
+
 void UniverseRecorder::ReadTransactions() {
+    worldHasRun = true;
     for (const Ref<Faction>& faction : engine->Factions) {
         if (!faction)
             continue;

@@ -21,8 +21,8 @@ class Unit;
 struct FactionTransaction;
 
 /// Counts what happens in a running universe from the game's own records: the factions' transactions, the cargo
-/// that moves between docked ships and their stations, the engine's kills and constructions, its economy statistics,
-/// the factions' attitudes and the groups' movements.
+/// that moves between docked ships and their stations, the cargo that ships in flight pull in, the engine's kills and
+/// constructions, its economy statistics, the factions' attitudes and the groups' movements.
 class UniverseRecorder {
 public:
     /// A group that spends `StuckSeconds` in a moving state without getting this far counts as stuck.
@@ -37,7 +37,8 @@ public:
     void Attach(EngineWQD& engine);
     /// Stops listening and keeps what the engine's own statistics counted, before its world is torn down.
     void Detach();
-    /// Reads the factions' new transactions; cheap enough for every frame.
+    /// Reads the factions' new transactions; cheap enough for every frame. The first call after `Attach` tells the
+    /// recorder that the world has run a frame.
     void ReadTransactions();
     /// Reads attitudes and group movements; once a game second is enough.
     void Sample(double scenarioSeconds);
@@ -51,6 +52,9 @@ public:
     int GetWars() const { return wars; }
     int GetPeaces() const { return peaces; }
     int GetStuckGroups() const { return static_cast<int>(stuckGroups.size()); }
+    /// Units of loose cargo pulled into the holds of ships in flight, by any ship and by the scavengers' ships.
+    int GetCargoCollected() const { return cargoCollected; }
+    int GetScavenged() const { return scavenged; }
     /// Mined quantity since the baseline.
     int GetOreMined() const;
 
@@ -86,6 +90,8 @@ private:
     void watchCargo(Unit& unit);
     /// Pairs a change of one hold with the opposite change of the hold before it.
     void countCargoMove(CargoBayComponent& bay, const CargoClass& cargoClass, int quantity);
+    /// Counts what a hold out in space gains: only a tractor beam fills one there.
+    void countCollected(const CargoBayComponent& bay, int quantity);
     /// The factions' hostile pairs, by their ids, the lower first.
     std::map<std::pair<int, int>, bool> readHostilities() const;
 
@@ -111,6 +117,10 @@ private:
     int kills = 0;
     int wars = 0;
     int peaces = 0;
+    /// The world has run since `Attach`: the ships' first frame stocks their holds in flight, which collects nothing.
+    bool worldHasRun = false;
+    int cargoCollected = 0;
+    int scavenged = 0;
 };
 
 } // namespace gatewake

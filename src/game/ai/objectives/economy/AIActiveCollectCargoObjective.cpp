@@ -182,9 +182,14 @@ Ref<Unit> AIActiveCollectCargoObjective::FindTractorTarget() const {
     if (!holder || !definition || !controller)
         return nullptr;
     const float radius = std::min(holder->ScanRange, definition->MaxCargoDistance);
-    const int found = Physics::OverlapSphere(group->GetTransform().GetPosition(), radius, controller->CargoLayer,
+    const Vec3 centre = group->GetTransform().GetPosition();
+    const int found = Physics::OverlapSphere(centre, radius, controller->CargoLayer,
                                              std::span(EngineWQD::ColliderCache), Triggers::Include);
     const int count = std::min(found, EngineWQD::ColliderCacheSize);
+    // The nearest pod wins. The query reports pods in no lasting order, so taking the first would switch a group
+    // on its way to one pod to another, farther one at the next search, and it would reach neither.
+    Ref<Unit> nearest;
+    double nearestDistance = 0;
     for (int i = 0; i < count; ++i) {
         const Ref<Collider> collider = EngineWQD::ColliderCache[static_cast<std::size_t>(i)];
         const Ref<Cargo> pod = collider ? collider->GetComponentInParent<Cargo>() : Ref<Cargo>();
@@ -193,10 +198,15 @@ Ref<Unit> AIActiveCollectCargoObjective::FindTractorTarget() const {
         if (definition->OresOnly && !(pod->GetCargoClass() && pod->GetCargoClass()->IsOre))
             continue;
         const Ref<Unit> podUnit = pod->GetUnit();
-        if (IsTractorTargetValid(podUnit.Get()))
-            return podUnit;
+        if (!IsTractorTargetValid(podUnit.Get()))
+            continue;
+        const double distance = Distance(podUnit->GetTransform().GetPosition(), centre);
+        if (!nearest || distance < nearestDistance) {
+            nearest = podUnit;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 bool AIActiveCollectCargoObjective::IsTractorTargetValid(const Unit* unit) const {

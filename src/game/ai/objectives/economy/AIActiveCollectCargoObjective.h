@@ -52,7 +52,7 @@ public:
     virtual Ref<TractorTurretComponent> FindTractorTurret() const;
     /// Alive, not held by an active beam, and of an owner the definition's mode accepts.
     virtual bool IsTractorTargetValid(const Unit* unit) const;
-    /// The first acceptable pod within the leader's scan range and the definition's distance.
+    /// The nearest acceptable pod within the leader's scan range and the definition's distance of the group.
     virtual Ref<Unit> FindTractorTarget() const;
 
 protected:

@@ -7,10 +7,15 @@
 #include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 #include "game/economy/asteroids/Asteroid.h"
+#include "game/economy/cargo/Cargo.h"
+#include "game/engine/controller/GameController.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+
+#include <cmath>
 
 namespace gatewake {
 namespace {
@@ -21,6 +26,14 @@ protected:
         EconomyObjectiveWorld::SetUp();
         group = makeGroup(traders.Get(), *home, {100, 0, 0});
         ship = addShip(*group, 50, {100, 0, 0});
+    }
+
+    /// A loose pod that the cargo search finds.
+    Ref<Unit> addPod(const Vec3& position) {
+        const Ref<Unit> unit = addUnit(*MakeClass(UnitType::Cargo), *home, position);
+        unit->GetGameObject().AddComponent<SphereCollider>()->SetRadius(2);
+        unit->GetGameObject().AddComponent<Cargo>()->Init();
+        return unit;
     }
 
     Ref<Asteroid> addAsteroid(const Vec3& position) {
@@ -52,6 +65,21 @@ TEST_F(Collecting, AFullHoldCompletesTheObjective) {
     ASSERT_TRUE(collect->CheckFullCargoBay());
     ObjectiveUpdate::Run(*collect);
     EXPECT_FALSE(group->GetActiveObjective());
+}
+
+TEST_F(Collecting, TheNearestPodInReachIsChosenWhereverTheSearchListsIt) {
+    controller->CargoLayer = LayerMask::All;
+    // Pods all round the group, dropped before and after the nearest one, so that the search lists others first.
+    for (int i = 0; i < 4; ++i)
+        addPod({100 + 1200 * std::cos(i * 1.5), 0, 1200 * std::sin(i * 1.5)});
+    const Ref<Unit> nearest = addPod({-200, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        addPod({100 + 1300 * std::cos(i * 1.5 + 0.7), 0, 1300 * std::sin(i * 1.5 + 0.7)});
+    const Ref<ScavengeObjective> definition = makeDefinition<ScavengeObjective>();
+    const Ref<AIActiveScavengeObjective> scavenge = start<AIActiveScavengeObjective>(*group, *definition);
+    ObjectiveUpdate::Run(*scavenge);
+    // Taking whichever the search lists first would switch a group on its way to one pod to another at each search.
+    EXPECT_EQ(scavenge->GetTractorTarget(), nearest);
 }
 
 TEST_F(Collecting, AScavengerHeadsForTheLastPodItSawAndAfterLoadingForAStationOfItsSector) {
