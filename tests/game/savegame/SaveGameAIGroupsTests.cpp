@@ -14,6 +14,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/util/LogWrapper.h"
 #include "platform/scene/Lifetime.h"
 
 #include <memory>
@@ -238,8 +239,10 @@ TEST_F(SavedGroups, OnlyObjectivesThatCanBeReadBackAreWritten) {
 
     BinaryWriter writer;
     {
-        const ExpectedError queued("Group 7001 has a queued objective 9002 that isn't a child of the group");
-        const ExpectedError running("Group 7001 has an active objective 9003 that isn't a child of the group");
+        const ExpectedError queued("Group 7001 has a queued objective 9002 that isn't a child of the group",
+                                   LogWrapper::LogMsgs());
+        const ExpectedError running("Group 7001 has an active objective 9003 that isn't a child of the group",
+                                    LogWrapper::LogMsgs());
         SaveGameWriter160::WriteAIGroupObjectives(writer, *engine, *group);
     }
     BinaryWriter expected;
