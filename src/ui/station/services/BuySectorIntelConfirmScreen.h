@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/framework/EngineScreenUI.h"
+
+#include <vector>
+
+namespace gatewake {
+
+class BuySectorIntelConfirmItemList;
+class ToggleWaypointButtonController;
+class Unit;
+
+/// What a purchase of sector intelligence revealed, in the order it was discovered, with a waypoint to the chosen
+/// one.
+class BuySectorIntelConfirmScreen : public EngineScreenUI<> {
+public:
+    Ref<BuySectorIntelConfirmItemList> ItemList;
+    Ref<gatewake::ToggleWaypointButtonController> ToggleWaypointController;
+
+    void Describe(Fields& fields) override;
+
+    /// The screen's own copy of the purchased units.
+    std::vector<Ref<Unit>>& GetUnits() { return units; }
+    void RefreshWaypointToggleEnabled();
+
+protected:
+    void awake() override;
+    void refresh() override;
+
+private:
+    std::vector<Ref<Unit>> units;
+};
+
+} // namespace gatewake
