@@ -99,6 +99,8 @@ private:
     Ref<Unit> unit;
     Ref<UnitComponentTrader> componentTrader;
     Ref<ComponentBay> currentBay;
+    /// While the offers are rebuilt: a selection that the rebuild drops must not rebuild them again inside it.
+    bool refreshingOffers = false;
 };
 
 } // namespace gatewake
