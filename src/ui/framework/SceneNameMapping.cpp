@@ -30,8 +30,14 @@
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
 #include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/equipment/CompatibleProjectilesScreen.h"
+#include "ui/station/equipment/ComponentInfoUI.h"
+#include "ui/station/equipment/ComponentTradeScreen.h"
+#include "ui/station/trade/CargoInfoScreen.h"
+#include "ui/station/trade/CargoPricesScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/CargoTransferScreen.h"
 #include "ui/station/trade/UnitCargoScreen.h"
 
 #include <string>
@@ -70,7 +76,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // GameData::TestScreenScene.
     map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
     // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
-    // TODO(station): CargoTransferScreen GameData::CargoTransferScene.
+    map(typeid(CargoTransferScreen), GameData::CargoTransferScene);
     // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
     // TODO(station): BuySectorIntelScreen GameData::BuySectorIntelScene, BountyScreen GameData::BountyScene,
     // ShipScanScreen GameData::ShipScanScene.
@@ -78,7 +84,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(OrdersScreen), GameData::OrdersScene);
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
     // TODO(menus): PropertyScreen GameData::PropertyScene.
-    // TODO(station): CargoPricesScreen GameData::CargoPricesScene.
+    map(typeid(CargoPricesScreen), GameData::CargoPricesScene);
     map(typeid(UniverseGameTypeScreen), GameData::UniverseGameTypeScene);
     map(typeid(UniverseSelectScreen), GameData::UniverseSelectScene);
     map(typeid(UniverseSandboxSettingsScreen), GameData::UniverseSandboxSettingsScene);
@@ -100,9 +106,10 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(EndGameUI), GameData::EndGameScene);
     // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
     // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
-    // TODO(station): UnitInfoScreen GameData::UnitInfoScene, ComponentInfoUI GameData::ComponentInfoScene.
+    // TODO(station): UnitInfoScreen GameData::UnitInfoScene.
+    map(typeid(ComponentInfoUI), GameData::ComponentInfoScene);
     map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
-    // TODO(station): CargoInfoScreen GameData::CargoInfoScene.
+    map(typeid(CargoInfoScreen), GameData::CargoInfoScene);
     // TODO(menus): DiplomacyUI GameData::FactionsScene.
     // TODO(station): ShipTradeUI GameData::ShipTradeScene, RepairUI GameData::UnitRepairScene,
     // MissionSpecListScreen GameData::JobBoardScene.
@@ -112,9 +119,11 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(UniverseMapUI), GameData::UniverseMapScene);
     map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
     map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
-    // TODO(station): SellShipScreen GameData::SellShipScene, ComponentTradeScreen GameData::ComponentTradeScene,
-    // RequestTaxiScreen GameData::RequestTaxiScene, CompatibleProjectilesScreen GameData::AmmoTypesScene,
-    // ScratchcardScreen GameData::ScratchcardScene.
+    // TODO(station): SellShipScreen GameData::SellShipScene.
+    map(typeid(ComponentTradeScreen), GameData::ComponentTradeScene);
+    // TODO(station): RequestTaxiScreen GameData::RequestTaxiScene.
+    map(typeid(CompatibleProjectilesScreen), GameData::AmmoTypesScene);
+    // TODO(station): ScratchcardScreen GameData::ScratchcardScene.
 }
 
 } // namespace gatewake
