@@ -5,6 +5,7 @@
 #include "game/engine/interface/UIController.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/holder/UnitComponentTrader.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -207,8 +208,12 @@ void ShipUI::TradeButtonClick() {
 }
 
 void ShipUI::EquipmentButtonClick() {
-    // TODO(station): ShowEquipmentTradeScreen(current unit, the root unit's component trader), once the component
-    // trade screen exists; without a component trader at the root the click does nothing.
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Unit> unit = engine ? engine->GetPlayerUnit() : nullptr;
+    const Ref<Unit> root = engine ? engine->GetPlayerRootUnit() : nullptr;
+    const Ref<UnitComponentTrader> trader = root ? root->GetComponentTrader() : nullptr;
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && unit && trader)
+        ScreenNavigatorExtensions::ShowEquipmentTradeScreen(*navigator, *unit, *trader);
 }
 
 void ShipUI::RepairButtonClick() {
