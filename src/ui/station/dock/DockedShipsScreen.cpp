@@ -186,9 +186,13 @@ void DockedShipsScreen::EnterShipButtonClick() {
 }
 
 void DockedShipsScreen::CargoTransferButtonClick() {
-    if (!CanTransferCargo())
+    const Ref<Unit> unit = unitOf(GetSelectedUnit());
+    const Ref<DockUI> dock = GetDockUI();
+    const Ref<Unit> current = dock ? dock->GetPlayerCurrentUnit() : nullptr;
+    const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator();
+    if (!CanTransferCargo() || !navigator || !current)
         return;
-    // TODO(station): ShowCargoTransferScreen(current unit, selected unit), once the cargo transfer screen exists.
+    ScreenNavigatorExtensions::ShowCargoTransferScreen(*navigator, *current, *unit);
 }
 
 void DockedShipsScreen::CommsButtonClick() {
