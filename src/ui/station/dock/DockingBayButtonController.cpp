@@ -167,9 +167,10 @@ void DynamicCargoTransferButtonController::ButtonClick() {
 }
 
 void DynamicCargoTransferButtonController::onUnitPicked(bool picked, Ref<gatewake::Unit> unit) {
-    if (!picked || !unit || !TransferringUnit)
+    const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator();
+    if (!picked || !unit || !TransferringUnit || !navigator)
         return;
-    // TODO(station): ShowCargoTransferScreen(transferring unit, picked unit), once the cargo transfer screen exists.
+    ScreenNavigatorExtensions::ShowCargoTransferScreen(*navigator, *TransferringUnit, *unit);
 }
 
 } // namespace gatewake
