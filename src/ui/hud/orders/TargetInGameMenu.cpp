@@ -6,6 +6,8 @@
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/station/ToggleWaypointButtonController.h"
 
@@ -61,10 +63,10 @@ void TargetInGameMenu::CargoTransferButtonClick() {
     const Ref<Unit> current = target();
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;
-    if (!player || !current || !WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get()))
+    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
+    if (!player || !current || !WorldHelper::CanTransferCargoToUnit(player.Get(), current.Get()) || !navigator)
         return;
-    // TODO(station): ShowCargoTransferScreen between the player's ship and the target, once the cargo transfer screen
-    // exists.
+    ScreenNavigatorExtensions::ShowCargoTransferScreen(*navigator, *player, *current);
 }
 
 } // namespace gatewake
