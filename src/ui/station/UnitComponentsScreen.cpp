@@ -16,6 +16,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/ShipComponentsItemList.h"
 
 namespace gatewake {
@@ -187,10 +189,8 @@ void UnitComponentsScreen::ChangeTurretAmmo() {
 void UnitComponentsScreen::ShowInfo() {
     const Ref<ComponentBase> component = selectedComponent();
     const Ref<ComponentClass> componentClass = component ? component->GetComponentClass() : nullptr;
-    if (!componentClass)
-        return;
-    // TODO(station): ScreenNavigatorExtensions::ShowComponentInfoScreen(navigator, *componentClass), once the
-    // component information screen exists; until then the scene keeps the info button hidden.
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && componentClass)
+        ScreenNavigatorExtensions::ShowComponentInfoScreen(*navigator, *componentClass);
 }
 
 } // namespace gatewake
