@@ -25,6 +25,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/trade/CargoUsageSlider.h"
 #include "ui/station/trade/ShipCargoItemList.h"
 
@@ -191,13 +193,15 @@ void UnitCargoScreen::DeployCargo() {
 // ---- Links ----
 
 void UnitCargoScreen::ShowCargoInfo() {
-    // TODO(station): ScreenNavigatorExtensions::ShowCargoInfoScreen for the selected class, once the cargo
-    // information screen exists; until then the scene keeps the info button hidden.
+    const Ref<CargoClass> cargoClass = selectedClass();
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && cargoClass)
+        ScreenNavigatorExtensions::ShowCargoInfoScreen(*navigator, *cargoClass);
 }
 
 void UnitCargoScreen::ShowPrices() {
-    // TODO(station): ScreenNavigatorExtensions::ShowCargoPricesScreen for the selected class, once the cargo prices
-    // screen exists; until then the scene keeps the prices button hidden.
+    const Ref<CargoClass> cargoClass = selectedClass();
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && cargoClass)
+        ScreenNavigatorExtensions::ShowCargoPricesScreen(*navigator, *cargoClass);
 }
 
 // ---- Refresh ----
