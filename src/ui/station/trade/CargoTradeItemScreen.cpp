@@ -23,6 +23,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Theme.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeScreen.h"
@@ -336,13 +337,13 @@ void CargoTradeItemScreen::SwitchCargo(int change) {
 }
 
 void CargoTradeItemScreen::ShowCargoInfo() {
-    // TODO(station): ScreenNavigatorExtensions::ShowCargoInfoScreen for the class, once the cargo information
-    // screen exists; until then the scene keeps the info button hidden.
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && cargoClass)
+        ScreenNavigatorExtensions::ShowCargoInfoScreen(*navigator, *cargoClass);
 }
 
 void CargoTradeItemScreen::ShowPrices() {
-    // TODO(station): ScreenNavigatorExtensions::ShowCargoPricesScreen for the class, once the cargo prices screen
-    // exists; until then the scene keeps the prices button hidden.
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && cargoClass)
+        ScreenNavigatorExtensions::ShowCargoPricesScreen(*navigator, *cargoClass);
 }
 
 // ---- The slider ----
