@@ -53,4 +53,21 @@ Color Texture::GetPixel(int x, int y) const {
     return {pixels[at] / 255.f, pixels[at + 1] / 255.f, pixels[at + 2] / 255.f, pixels[at + 3] / 255.f};
 }
 
+void Texture::CopyFrom(const Texture& source) {
+    if (&source == this)
+        return;
+    if (source.format == Format::Rgba8) {
+        width = source.width;
+        height = source.height;
+        format = Format::Rgba8;
+        pixels = source.pixels;
+        Apply();
+        return;
+    }
+    Resize(source.width, source.height, Format::Rgba8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            SetPixel(x, y, source.GetPixel(x, y));
+}
+
 } // namespace gatewake

@@ -37,6 +37,8 @@ public:
     /// Outside the image these do nothing and give `Color::Clear`.
     void SetPixel(int x, int y, const Color& color);
     Color GetPixel(int x, int y) const;
+    /// Becomes an `Rgba8` copy of the source at its size, an `Alpha8` source as white of its alpha, ready to be sent.
+    void CopyFrom(const Texture& source);
 
     /// The pixels are sent to the GPU before the texture is next drawn.
     void Apply() { ++version; }

@@ -15,6 +15,9 @@ class ScratchcardDrawer {
 public:
     /// The index in `prizes` of the entry the card wins, the losing entry included. The table must hold tickets.
     static int Draw(std::span<const ScratchcardPrize> prizes, Random& random);
+    /// The entry that the draw `r`, from 0 up to 1, falls on: the entries from the lowest value up, each taking its
+    /// share of the tickets, and the highest whatever is left.
+    static int DrawAt(std::span<const ScratchcardPrize> prizes, float r);
 };
 
 /// Lays out a scratchcard's slots so that they show the drawn result: the winning amount exactly
