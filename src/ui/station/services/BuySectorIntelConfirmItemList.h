@@ -20,7 +20,7 @@ public:
     Ref<Label> NameLabel;
     Ref<Label> FactionLabel;
     Ref<Image> IconImage;
-    Ref<gatewake::UnitPathIconsDisplay> UnitPathIconsDisplay;
+    Ref<gatewake::UnitPathIconsDisplay> unitPathIconsDisplay;
 
     void Describe(Fields& fields) override;
     void Refresh() override;

@@ -15,7 +15,7 @@ class Unit;
 class BuySectorIntelConfirmScreen : public EngineScreenUI<> {
 public:
     Ref<BuySectorIntelConfirmItemList> ItemList;
-    Ref<gatewake::ToggleWaypointButtonController> ToggleWaypointController;
+    Ref<ToggleWaypointButtonController> ToggleWaypointController;
 
     void Describe(Fields& fields) override;
 

@@ -27,8 +27,8 @@ public:
     static constexpr const char* LosingText = "You did not win this time... better luck next time!";
 
     /// The paying faction: the player's.
-    Ref<gatewake::Faction> Faction;
-    Ref<ScratchcardSetup> ScratchcardSetup;
+    Ref<gatewake::Faction> faction;
+    Ref<ScratchcardSetup> scratchcardSetup;
     int SlotCount = 9;
     int MatchingSlotsToWin = 3;
     /// The share of the layer's whole area that must be rubbed away, strictly exceeded.

@@ -51,7 +51,7 @@ private:
 /// One amount on a scratchcard, which pulses when it is one of the winning three.
 class ScratchcardPrizeItem : public Component {
 public:
-    Ref<gatewake::Label> Label;
+    Ref<gatewake::Label> label;
     Ref<SpriteSineColor> Pulser;
     ScratchcardPrize Prize;
     /// The index of the shown entry in the prize table.
