@@ -33,6 +33,10 @@
 #include "ui/station/equipment/CompatibleProjectilesScreen.h"
 #include "ui/station/equipment/ComponentInfoUI.h"
 #include "ui/station/equipment/ComponentTradeScreen.h"
+#include "ui/station/services/BountyScreen.h"
+#include "ui/station/services/BuySectorIntelConfirmScreen.h"
+#include "ui/station/services/BuySectorIntelScreen.h"
+#include "ui/station/services/ScratchcardScreen.h"
 #include "ui/station/trade/CargoInfoScreen.h"
 #include "ui/station/trade/CargoPricesScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
@@ -67,8 +71,8 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // The game's scene names in their catalogue's order. A screen that the game itself asks for is keyed by the
     // game's interface of it. Each mark below names screens not built yet, where their scenes fall: each is mapped
     // here once its screen exists.
-    // TODO(station): BuySectorIntelConfirmScreen GameData::BuySectorIntelConfirmScene, CargoPickerScreen
-    // GameData::CargoPickerScene.
+    map(typeid(BuySectorIntelConfirmScreen), GameData::BuySectorIntelConfirmScene);
+    // TODO(station): CargoPickerScreen GameData::CargoPickerScene.
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     map(typeid(LoadGameUI), GameData::LoadGameScene);
@@ -78,8 +82,9 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
     map(typeid(CargoTransferScreen), GameData::CargoTransferScene);
     // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
-    // TODO(station): BuySectorIntelScreen GameData::BuySectorIntelScene, BountyScreen GameData::BountyScene,
-    // ShipScanScreen GameData::ShipScanScene.
+    map(typeid(BuySectorIntelScreen), GameData::BuySectorIntelScene);
+    map(typeid(BountyScreen), GameData::BountyScene);
+    // TODO(station): ShipScanScreen GameData::ShipScanScene.
     map(typeid(MessageBoxScreen), GameData::MessageBoxScene);
     map(typeid(OrdersScreen), GameData::OrdersScene);
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
@@ -123,7 +128,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(ComponentTradeScreen), GameData::ComponentTradeScene);
     // TODO(station): RequestTaxiScreen GameData::RequestTaxiScene.
     map(typeid(CompatibleProjectilesScreen), GameData::AmmoTypesScene);
-    // TODO(station): ScratchcardScreen GameData::ScratchcardScene.
+    map(typeid(ScratchcardScreen), GameData::ScratchcardScene);
 }
 
 } // namespace gatewake
