@@ -22,9 +22,8 @@ namespace gatewake {
 
 using Opening = UIScreenNavigator::Opening;
 
-// TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowBuySectorIntelScreen,
-// ShowBuySectorIntelConfirmScreen, ShowBountyScreen, ShowCargoPickerScreen and its routine, ShowJobBoardScreen,
-// ShowPassengerInfoScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowScratchcardScreen, ShowSellShipScreen,
+// TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowCargoPickerScreen and its
+// routine, ShowJobBoardScreen, ShowPassengerInfoScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowSellShipScreen,
 // ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through the navigator's `Open` once
 // the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
 // clears the screen's event and list before it adds its own.
