@@ -10,7 +10,7 @@
 namespace gatewake {
 
 class ComponentBase;
-class Graphic;
+class Image;
 class Label;
 class RepairUI;
 class Slider;
@@ -45,7 +45,7 @@ private:
 /// One damaged part: its name and a bar of its condition, tinted on the hull colour scale.
 class RepairUIShipPartItem : public ItemListItemU<RepairEntry> {
 public:
-    Ref<Graphic> ConditionGraphic;
+    Ref<Image> ConditionGraphic;
     Ref<Slider> ConditionSlider;
     Ref<gatewake::Label> Label;
     Ref<gatewake::RepairUI> RepairUI;
