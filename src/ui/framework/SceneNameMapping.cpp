@@ -37,6 +37,12 @@
 #include "ui/station/services/BuySectorIntelConfirmScreen.h"
 #include "ui/station/services/BuySectorIntelScreen.h"
 #include "ui/station/services/ScratchcardScreen.h"
+#include "ui/station/ships/RepairUI.h"
+#include "ui/station/ships/SellShipScreen.h"
+#include "ui/station/ships/ShipBuyScreen.h"
+#include "ui/station/ships/ShipScanScreen.h"
+#include "ui/station/ships/ShipTradeUI.h"
+#include "ui/station/ships/UnitInfoScreen.h"
 #include "ui/station/trade/CargoInfoScreen.h"
 #include "ui/station/trade/CargoPricesScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
@@ -84,7 +90,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
     map(typeid(BuySectorIntelScreen), GameData::BuySectorIntelScene);
     map(typeid(BountyScreen), GameData::BountyScene);
-    // TODO(station): ShipScanScreen GameData::ShipScanScene.
+    map(typeid(ShipScanScreen), GameData::ShipScanScene);
     map(typeid(MessageBoxScreen), GameData::MessageBoxScene);
     map(typeid(OrdersScreen), GameData::OrdersScene);
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
@@ -111,20 +117,22 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(EndGameUI), GameData::EndGameScene);
     // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
     // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
-    // TODO(station): UnitInfoScreen GameData::UnitInfoScene.
+    map(typeid(UnitInfoScreen), GameData::UnitInfoScene);
     map(typeid(ComponentInfoUI), GameData::ComponentInfoScene);
     map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
     map(typeid(CargoInfoScreen), GameData::CargoInfoScene);
     // TODO(menus): DiplomacyUI GameData::FactionsScene.
-    // TODO(station): ShipTradeUI GameData::ShipTradeScene, RepairUI GameData::UnitRepairScene,
-    // MissionSpecListScreen GameData::JobBoardScene.
+    map(typeid(ShipTradeUI), GameData::ShipTradeScene);
+    map(typeid(RepairUI), GameData::UnitRepairScene);
+    // TODO(station): MissionSpecListScreen GameData::JobBoardScene.
     map(typeid(CargoTradeScreen), GameData::CargoTradeScene);
-    // TODO(station): ShipBuyScreen GameData::ShipTradeItemScene, PassengersScreen GameData::PassengersScreenSceneName.
+    map(typeid(ShipBuyScreen), GameData::ShipTradeItemScene);
+    // TODO(station): PassengersScreen GameData::PassengersScreenSceneName.
     map(typeid(SectorMapScreen), GameData::SectorMapScene);
     map(typeid(UniverseMapUI), GameData::UniverseMapScene);
     map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
     map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
-    // TODO(station): SellShipScreen GameData::SellShipScene.
+    map(typeid(SellShipScreen), GameData::SellShipScene);
     map(typeid(ComponentTradeScreen), GameData::ComponentTradeScene);
     // TODO(station): RequestTaxiScreen GameData::RequestTaxiScene.
     map(typeid(CompatibleProjectilesScreen), GameData::AmmoTypesScene);
