@@ -22,10 +22,9 @@ namespace gatewake {
 
 using Opening = UIScreenNavigator::Opening;
 
-// TODO(station): the openers of the dock and station screens (ShowBuyShipScreen, ShowCargoPickerScreen and its
-// routine, ShowJobBoardScreen, ShowPassengerInfoScreen, ShowRepairScreen, ShowRequestTaxiScreen, ShowSellShipScreen,
-// ShowShipScanScreen, ShowShipTradeScreen, ShowUnitInfoScreen) open their screens through the navigator's `Open` once
-// the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
+// TODO(station): the openers of the dock and station screens (ShowCargoPickerScreen and its routine,
+// ShowJobBoardScreen, ShowPassengerInfoScreen, ShowRequestTaxiScreen) open their screens through the navigator's `Open`
+// once the screens exist. An opening replaces the callback and the items that an earlier one gave a reused screen: it
 // clears the screen's event and list before it adds its own.
 // TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowActiveMissionScreen,
 // ShowFactionSettingsScreen, ShowFactionsScreen, ShowLogScreen, ShowMessagesScreen, ShowMissionsScreen,
