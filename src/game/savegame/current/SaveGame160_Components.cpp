@@ -101,20 +101,12 @@ void writeHolder(BinaryWriter& writer, const UnitComponentHolder& holder) {
     writer.WriteInt32(holder.StationUnitClassNumber);
 }
 
-/// A name index counts lines of the ship-name list, which only ever grows: one beyond its end is not a name.
-void assignListedShipName(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder, int index) {
-    ShipNames* shipNames = engine.shipNames.Get();
-    if (!shipNames || index >= shipNames->GetCount())
-        reader.Fail(Format("ship name {0} of a list of {1}", index, shipNames ? shipNames->GetCount() : 0));
-    holder.AssignShipName(*shipNames, index);
-}
-
 void readHolder(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder) {
     const int nameIndex = reader.ReadInt32();
     if (nameIndex < 0)
         holder.SetShipName(reader.ReadString());
     else
-        assignListedShipName(reader, engine, holder, nameIndex);
+        SaveGameReader160::AssignListedShipName(reader, engine, holder, nameIndex);
     holder.CargoCapacity = reader.ReadFiniteFloat32();
     if (reader.ReadBool())
         readFactoryItems(reader, holder);
@@ -135,6 +127,15 @@ std::vector<Ref<Unit>> unitsWithHolders(const EngineWQD& engine) {
 } // namespace
 
 // ---- Unit components ----
+
+/// A name index counts lines of the ship-name list, which only ever grows: one beyond its end is not a name.
+void SaveGameReader160::AssignListedShipName(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder,
+                                             int index) {
+    ShipNames* shipNames = engine.shipNames.Get();
+    if (!shipNames || index >= shipNames->GetCount())
+        reader.Fail(Format("ship name {0} of a list of {1}", index, shipNames ? shipNames->GetCount() : 0));
+    holder.AssignShipName(*shipNames, index);
+}
 
 void SaveGameWriter160::WriteAllUnitComponents(BinaryWriter& writer, EngineWQD& engine) {
     const std::vector<Ref<Unit>> units = unitsWithHolders(engine);

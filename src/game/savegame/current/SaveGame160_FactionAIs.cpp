@@ -69,16 +69,6 @@ struct FactionAIRecord {
     std::vector<Ref<CargoClass>> TradeSpecificCargoTypes;
 };
 
-/// One item of a bounty board as the file holds it.
-struct BountyRecord {
-    Ref<Person> person;
-    int Bounty = 0;
-    Ref<Unit> LastKnownPilottedShip;
-    Ref<Sector> LastKnownScene;
-    std::optional<Vec3> LastKnownPosition;
-    Ref<Faction> Source;
-};
-
 /// The faction's AI when the save holds it.
 FactionAIBase* savedAIOf(const Faction& faction) {
     FactionAIBase* ai = faction.GetFactionAI().Get();
@@ -180,9 +170,10 @@ void writeBountyBoard(BinaryWriter& writer, FactionBountyBoard& board) {
     }
 }
 
-std::vector<BountyRecord> readBountyRecords(BinaryReader& reader, EngineWQD& engine) {
-    std::vector<BountyRecord> records(static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
-    for (BountyRecord& record : records) {
+std::vector<SaveGameReader160::SavedBountyItem> readBountyRecords(BinaryReader& reader, EngineWQD& engine) {
+    std::vector<SaveGameReader160::SavedBountyItem> records(
+        static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
+    for (SaveGameReader160::SavedBountyItem& record : records) {
         record.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
         record.Bounty = reader.ReadInt32();
         record.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
@@ -192,22 +183,6 @@ std::vector<BountyRecord> readBountyRecords(BinaryReader& reader, EngineWQD& eng
         record.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
     }
     return records;
-}
-
-/// Places each bounty again through its source, which adds up the bounties of one source on one pilot.
-void applyBountyRecords(const Faction& faction, const std::vector<BountyRecord>& records) {
-    for (const BountyRecord& record : records) {
-        const Ref<FactionBountyItem> item = record.Bounty > 0 && record.person && record.Source
-                                                ? BountyHelper::AddBounty(*record.Source, *record.person, record.Bounty)
-                                                : nullptr;
-        if (!item) {
-            Log::Error("FactionBounty item for {0} is invalid", faction);
-            continue;
-        }
-        item->LastKnownPilottedShip = record.LastKnownPilottedShip;
-        item->LastKnownScene = record.LastKnownScene;
-        item->LastKnownPosition = record.LastKnownPosition;
-    }
 }
 
 // ---- Station rebuilders, which the sections leave out ----
@@ -236,6 +211,18 @@ void writeStationRebuilders(BinaryWriter& writer, EngineWQD& engine) {
 }
 
 void readStationRebuilders(BinaryReader& reader, EngineWQD& engine, SaveGameReader160&) {
+    SaveGameReader160::ReadStationRebuilders(reader, engine);
+}
+
+/// The lost stations that each faction waits to put back, which no section holds.
+const SaveGameTrailer::Block stationRebuilders("FactionStationRebuilders", &writeStationRebuilders,
+                                               &readStationRebuilders);
+
+} // namespace
+
+// ---- Station rebuilders ----
+
+void SaveGameReader160::ReadStationRebuilders(BinaryReader& reader, EngineWQD& engine) {
     const int count = reader.ReadCount(RebuilderBytes);
     for (int i = 0; i < count; ++i) {
         const Ref<Faction> faction = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
@@ -257,13 +244,22 @@ void readStationRebuilders(BinaryReader& reader, EngineWQD& engine, SaveGameRead
     }
 }
 
-/// The lost stations that each faction waits to put back, which no section holds.
-const SaveGameTrailer::Block stationRebuilders("FactionStationRebuilders", &writeStationRebuilders,
-                                               &readStationRebuilders);
-
-} // namespace
-
 // ---- Faction AIs and bounty boards ----
+
+void SaveGameReader160::RestoreBountyItems(const Faction& faction, const std::vector<SavedBountyItem>& items) {
+    for (const SavedBountyItem& record : items) {
+        const Ref<FactionBountyItem> item = record.Bounty > 0 && record.person && record.Source
+                                                ? BountyHelper::AddBounty(*record.Source, *record.person, record.Bounty)
+                                                : nullptr;
+        if (!item) {
+            Log::Error("FactionBounty item for {0} is invalid", faction);
+            continue;
+        }
+        item->LastKnownPilottedShip = record.LastKnownPilottedShip;
+        item->LastKnownScene = record.LastKnownScene;
+        item->LastKnownPosition = record.LastKnownPosition;
+    }
+}
 
 void SaveGameWriter160::WriteAllFactionAIs(BinaryWriter& writer, EngineWQD& engine) {
     const std::vector<Ref<Faction>> factions = SavedFactions(engine);
@@ -305,12 +301,12 @@ void SaveGameReader160::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engin
 }
 
 void SaveGameReader160::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction* faction) {
-    const std::vector<BountyRecord> records = readBountyRecords(reader, engine);
+    const std::vector<SavedBountyItem> records = readBountyRecords(reader, engine);
     if (!faction)
         return;
     faction->FindOrCreateBountyBoard();
     faction->GetBountyBoard()->TrimInvalids();
-    applyBountyRecords(*faction, records);
+    RestoreBountyItems(*faction, records);
 }
 
 // ---- Units the faction AIs leave alone ----

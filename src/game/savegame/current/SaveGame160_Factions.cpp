@@ -103,14 +103,7 @@ void writeAISettings(BinaryWriter& writer, const FactionAISettings& settings) {
 }
 
 void readAISettings(BinaryReader& reader, FactionAISettings& settings) {
-    settings.PreferSingleShip = reader.ReadBool();
-    settings.RepairShips = reader.ReadBool();
-    settings.UpgradeShips = reader.ReadBool();
-    settings.RepairMinHullDamage = reader.ReadFloat32();
-    settings.RepairMinCreditsBeforeRepair = reader.ReadInt32();
-    settings.PreferenceToPlaceBounty = reader.ReadFloat32();
-    settings.LargeShipPreference = reader.ReadFloat32();
-    settings.DailyIncome = reader.ReadInt32();
+    SaveGameReader160::ReadFactionAISettingsUpToDailyIncome(reader, settings);
     settings.HostileWithAll = reader.ReadBool();
     settings.MinGroupUnitCount = reader.ReadInt32();
     settings.MaxGroupUnitCount = reader.ReadInt32();
@@ -155,19 +148,6 @@ void writeStats(BinaryWriter& writer, const FactionStats& stats) {
     writeUnitCounts(writer, stats.GetUnitsLostCountByClass());
     writer.WriteInt32(stats.GetScratchcardsScratched());
     writer.WriteInt32(stats.GetHighestScratchcardWin());
-}
-
-void readStats(BinaryReader& reader, EngineWQD& engine, FactionStats& stats) {
-    const int shipsClaimed = reader.ReadInt32();
-    if (shipsClaimed < 0)
-        reader.Fail(Format("a faction that claimed {0} ships", shipsClaimed));
-    stats.SetTotalShipsClaimed(shipsClaimed);
-    OrderedMap<Ref<UnitClass>, int> destroyed = readUnitCounts(reader, engine);
-    OrderedMap<Ref<UnitClass>, int> lost = readUnitCounts(reader, engine);
-    stats.SetUnitsDestroyedCountByClass(std::move(destroyed));
-    stats.SetUnitsLostCountByClass(std::move(lost));
-    stats.SetScratchcardsScratched(reader.ReadInt32());
-    stats.SetHighestScratchcardWin(reader.ReadInt32());
 }
 
 void writeIds(BinaryWriter& writer, const std::vector<int>& ids) {
@@ -219,6 +199,34 @@ void LogMissingFaction(int id) {
 }
 
 // ---- Factions ----
+
+void SaveGameReader160::ReadFactionAISettingsUpToDailyIncome(BinaryReader& reader, FactionAISettings& settings) {
+    settings.PreferSingleShip = reader.ReadBool();
+    settings.RepairShips = reader.ReadBool();
+    settings.UpgradeShips = reader.ReadBool();
+    settings.RepairMinHullDamage = reader.ReadFloat32();
+    settings.RepairMinCreditsBeforeRepair = reader.ReadInt32();
+    settings.PreferenceToPlaceBounty = reader.ReadFloat32();
+    settings.LargeShipPreference = reader.ReadFloat32();
+    settings.DailyIncome = reader.ReadInt32();
+}
+
+void SaveGameReader160::ReadFactionStats(BinaryReader& reader, EngineWQD& engine, FactionStats& stats) {
+    ReadFactionStatsUnitCounts(reader, engine, stats);
+    stats.SetScratchcardsScratched(reader.ReadInt32());
+    stats.SetHighestScratchcardWin(reader.ReadInt32());
+}
+
+void SaveGameReader160::ReadFactionStatsUnitCounts(BinaryReader& reader, EngineWQD& engine, FactionStats& stats) {
+    const int shipsClaimed = reader.ReadInt32();
+    if (shipsClaimed < 0)
+        reader.Fail(Format("a faction that claimed {0} ships", shipsClaimed));
+    stats.SetTotalShipsClaimed(shipsClaimed);
+    OrderedMap<Ref<UnitClass>, int> destroyed = readUnitCounts(reader, engine);
+    OrderedMap<Ref<UnitClass>, int> lost = readUnitCounts(reader, engine);
+    stats.SetUnitsDestroyedCountByClass(std::move(destroyed));
+    stats.SetUnitsLostCountByClass(std::move(lost));
+}
 
 void SaveGameWriter160::WriteFactions(BinaryWriter& writer, EngineWQD& engine) {
     const std::vector<Ref<Faction>> factions = SavedFactions(engine);
@@ -315,7 +323,7 @@ void SaveGameReader160::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
     }
     if (reader.ReadBool()) {
         faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
-        readStats(reader, engine, *faction->Stats);
+        ReadFactionStats(reader, engine, *faction->Stats);
     }
     OrderedSet<int>& excludedSectors = faction->GetAutopilotExcludedSectors();
     excludedSectors.Clear();

@@ -114,15 +114,6 @@ void dockSavedUnit(BinaryReader& reader, const EngineWQD& engine, UnitHangar& ha
     holder->SetDockedInHangarBay(bay.Get());
 }
 
-void readHangar(BinaryReader& reader, const EngineWQD& engine, UnitHangar& hangar, int hangarId) {
-    const int count = reader.ReadCount(IdPairBytes);
-    for (int i = 0; i < count; ++i) {
-        const int bayId = reader.ReadInt32();
-        const int unitId = reader.ReadInt32();
-        dockSavedUnit(reader, engine, hangar, hangarId, bayId, unitId);
-    }
-}
-
 } // namespace
 
 // ---- Jump gates ----
@@ -170,7 +161,16 @@ void SaveGameReader160::ReadHangars(BinaryReader& reader, EngineWQD& engine) {
     const int count = reader.ReadCount(IdPairBytes);
     for (int i = 0; i < count; ++i) {
         const int id = reader.ReadInt32();
-        readHangar(reader, engine, findHangar(reader, engine, id), id);
+        ReadHangar(reader, engine, findHangar(reader, engine, id), id);
+    }
+}
+
+void SaveGameReader160::ReadHangar(BinaryReader& reader, EngineWQD& engine, UnitHangar& hangar, int hangarId) {
+    const int count = reader.ReadCount(IdPairBytes);
+    for (int i = 0; i < count; ++i) {
+        const int bayId = reader.ReadInt32();
+        const int unitId = reader.ReadInt32();
+        dockSavedUnit(reader, engine, hangar, hangarId, bayId, unitId);
     }
 }
 

@@ -103,40 +103,6 @@ int stageIndex(const Mission& mission) {
     return found == stages.end() ? -1 : static_cast<int>(found - stages.begin());
 }
 
-/// The scripts below the current stage run and those below the others do not, as a change of stage leaves them; a
-/// stage that finishes the mission does not finish it again.
-void restoreStage(Mission& mission, int index) {
-    const std::vector<Ref<MissionStage>> stages =
-        mission.missionData ? mission.missionData->Stages : std::vector<Ref<MissionStage>>();
-    mission.CurrentStage = index >= 0 && index < static_cast<int>(stages.size()) ? stages[index] : nullptr;
-    for (const Ref<MissionStage>& stage : stages)
-        if (stage)
-            stage->GetGameObject().SetActive(stage == mission.CurrentStage);
-}
-
-/// A designed mission of the scenario, found below the world among inactive ones too: a load skips the new-game
-/// set-up that would have registered it.
-Ref<Mission> findSceneMission(EngineWQD& engine, int id) {
-    if (!engine.world)
-        return nullptr;
-    for (const Ref<Mission>& mission :
-         engine.world->GetGameObject().GetComponentsInChildren<Mission>(Inactive::Include))
-        if (mission->GetUniqueId() == id)
-            return mission;
-    return nullptr;
-}
-
-/// A mission made during play, as a fresh copy of its data's template.
-Ref<Mission> makeDynamicMission(BinaryReader& reader, EngineWQD& engine) {
-    const int dataId = reader.ReadInt32();
-    const Ref<MissionData> data = engine.GetMissionDataById(dataId);
-    if (!data || !data->MissionPrefab)
-        reader.Fail(Format("a mission of mission data {0}, which the game does not have", dataId));
-    const Ref<Mission> mission = Instantiate(data->MissionPrefab);
-    mission->missionData = data;
-    return mission;
-}
-
 void placeBelow(Component& component, GameObject& parent) {
     component.GetGameObject().SetParent(Ref<GameObject>(&parent), Keep::LocalPose);
     component.GetTransform().SetLocalPosition(Vec3());
@@ -162,30 +128,6 @@ void writeMissionFields(BinaryWriter& writer, const Mission& mission) {
     } else if (const auto* breakdown = dynamic_cast<const BreakdownMission*>(&mission)) {
         BinaryWriterExtensions::WriteUnitId(writer, breakdown->BaseUnit.Get());
         BinaryWriterExtensions::WriteUnitId(writer, breakdown->BreakdownUnit.Get());
-    }
-}
-
-void readMissionFields(BinaryReader& reader, EngineWQD& engine, Mission& mission) {
-    if (auto* courier = dynamic_cast<CourierMission*>(&mission)) {
-        courier->PickupUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        courier->DestinationUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        courier->CargoItem = readCargoItem(reader, engine);
-        courier->SetHasPlayerPickedUpCargo(reader.ReadBool());
-    } else if (auto* destroy = dynamic_cast<DestroyUnitsMission*>(&mission)) {
-        std::vector<Ref<Unit>> targets(static_cast<std::size_t>(reader.ReadCount(IdBytes)));
-        for (Ref<Unit>& target : targets)
-            target = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        destroy->TargetUnits = std::move(targets);
-        destroy->SetHasSetGroupHostileToPlayer(reader.ReadBool());
-        destroy->SetTargetFaction(BinaryReaderExtensions::ReadFactionFromId(reader, engine).Get());
-        destroy->SetTargetSector(BinaryReaderExtensions::ReadSceneFromId(reader, engine).Get());
-        destroy->SetTargetGroup(BinaryReaderExtensions::ReadAIGroupFromId(reader, engine).Get());
-    } else if (auto* delivery = dynamic_cast<DeliverShipMission*>(&mission)) {
-        delivery->unitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
-        delivery->Destination = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-    } else if (auto* breakdown = dynamic_cast<BreakdownMission*>(&mission)) {
-        breakdown->BaseUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        breakdown->BreakdownUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
     }
 }
 
@@ -217,6 +159,12 @@ void SaveGameWriter160::WritePassengerGroup(BinaryWriter& writer, EngineWQD&, Pa
 }
 
 void SaveGameReader160::ReadPassengerGroup(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group) {
+    ReadPassengerGroupUpToExpiry(reader, engine, group);
+    const int revenue = reader.ReadInt32();
+    group.SetCachedRevenue(revenue < 0 ? std::nullopt : std::optional<int>(revenue));
+}
+
+void SaveGameReader160::ReadPassengerGroupUpToExpiry(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group) {
     // The id comes first: `Init` registers the group under it.
     group.SetUniqueId(reader.ReadInt32());
     group.Init();
@@ -225,8 +173,6 @@ void SaveGameReader160::ReadPassengerGroup(BinaryReader& reader, EngineWQD& engi
     group.SetDestination(BinaryReaderExtensions::ReadUnitFromId(reader, engine).Get());
     group.SetPassengerCount(reader.ReadInt32());
     group.ExpiryTime = reader.ReadFloat64();
-    const int revenue = reader.ReadInt32();
-    group.SetCachedRevenue(revenue < 0 ? std::nullopt : std::optional<int>(revenue));
 }
 
 // ---- Mission offers ----
@@ -264,6 +210,11 @@ void SaveGameWriter160::WriteMissionSpec(BinaryWriter& writer, EngineWQD& engine
 }
 
 void SaveGameReader160::ReadMissionSpec(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer) {
+    ReadMissionSpecCommonFields(reader, engine, offer);
+    ReadMissionSpecKindFields(reader, engine, offer);
+}
+
+void SaveGameReader160::ReadMissionSpecCommonFields(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer) {
     offer.SetUniqueId(reader.ReadInt32());
     offer.SetUnit(BinaryReaderExtensions::ReadUnitFromId(reader, engine).Get());
     offer.MissionDataPrefab = BinaryReaderExtensions::ReadMissionDataFromId(reader, engine);
@@ -273,6 +224,9 @@ void SaveGameReader160::ReadMissionSpec(BinaryReader& reader, EngineWQD& engine,
     offer.ExpiryTime = reader.ReadFloat64();
     offer.SetRewardCredits(reader.ReadInt32());
     offer.SetProfitCredits(reader.ReadInt32());
+}
+
+void SaveGameReader160::ReadMissionSpecKindFields(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer) {
     if (auto* courier = dynamic_cast<CourierMissionSpec*>(&offer)) {
         courier->PickupUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
         courier->DestinationUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
@@ -337,14 +291,14 @@ void SaveGameWriter160::WriteMission(BinaryWriter& writer, EngineWQD& engine, Mi
 void SaveGameReader160::ReadMission(BinaryReader& reader, EngineWQD& engine) {
     const bool dynamic = reader.ReadBool();
     const int id = reader.ReadInt32();
-    const Ref<Mission> mission = dynamic ? makeDynamicMission(reader, engine) : findSceneMission(engine, id);
+    const Ref<Mission> mission = dynamic ? MakeDynamicMission(reader, engine) : FindSceneMission(engine, id);
     if (!mission)
         reader.Fail(Format("the scenario mission {0}, which the scene does not have", id));
     mission->DynamicMission = dynamic;
     mission->SetUniqueId(id);
     mission->GetGameObject().SetActive(reader.ReadBool());
     mission->Init();
-    restoreStage(*mission, reader.ReadInt32());
+    RestoreMissionStage(*mission, reader.ReadInt32());
     mission->SetIsFinished(reader.ReadBool());
     mission->SetCompletionSuccess(reader.ReadBool());
     mission->ShowInJournal = reader.ReadBool();
@@ -355,18 +309,84 @@ void SaveGameReader160::ReadMission(BinaryReader& reader, EngineWQD& engine) {
     // Replaces the time at which `Init` started it.
     mission->SetStartTime(reader.ReadFloat64());
     mission->MissionRewardCredits = reader.ReadInt32();
-    for (const Ref<MissionObjective>& objective : mission->Objectives) {
+    ReadMissionObjectives(reader, engine, *mission);
+    ReadMissionKindFields(reader, engine, *mission);
+    PlaceMissionInWorld(engine, *mission);
+}
+
+void SaveGameReader160::ReadMissionObjectives(BinaryReader& reader, EngineWQD& engine, Mission& mission) {
+    for (const Ref<MissionObjective>& objective : mission.Objectives) {
         if (objective) {
-            placeBelow(*objective, mission->GetGameObject());
+            placeBelow(*objective, mission.GetGameObject());
             ReadMissionObjective(reader, engine, *objective);
             continue;
         }
         for (int flag = 0; flag < 4; ++flag)
             reader.ReadBool();
     }
-    readMissionFields(reader, engine, *mission);
+}
+
+void SaveGameReader160::PlaceMissionInWorld(EngineWQD& engine, Mission& mission) {
     if (engine.world)
-        placeBelow(*mission, engine.world->GetGameObject());
+        placeBelow(mission, engine.world->GetGameObject());
+}
+
+void SaveGameReader160::ReadMissionKindFields(BinaryReader& reader, EngineWQD& engine, Mission& mission) {
+    if (auto* courier = dynamic_cast<CourierMission*>(&mission)) {
+        courier->PickupUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        courier->DestinationUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        courier->CargoItem = readCargoItem(reader, engine);
+        courier->SetHasPlayerPickedUpCargo(reader.ReadBool());
+    } else if (auto* destroy = dynamic_cast<DestroyUnitsMission*>(&mission)) {
+        std::vector<Ref<Unit>> targets(static_cast<std::size_t>(reader.ReadCount(IdBytes)));
+        for (Ref<Unit>& target : targets)
+            target = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        destroy->TargetUnits = std::move(targets);
+        destroy->SetHasSetGroupHostileToPlayer(reader.ReadBool());
+        destroy->SetTargetFaction(BinaryReaderExtensions::ReadFactionFromId(reader, engine).Get());
+        destroy->SetTargetSector(BinaryReaderExtensions::ReadSceneFromId(reader, engine).Get());
+        destroy->SetTargetGroup(BinaryReaderExtensions::ReadAIGroupFromId(reader, engine).Get());
+    } else if (auto* delivery = dynamic_cast<DeliverShipMission*>(&mission)) {
+        delivery->unitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
+        delivery->Destination = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+    } else if (auto* breakdown = dynamic_cast<BreakdownMission*>(&mission)) {
+        breakdown->BaseUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        breakdown->BreakdownUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+    }
+}
+
+/// A designed mission of the scenario, found below the world among inactive ones too: a load skips the new-game
+/// set-up that would have registered it.
+Ref<Mission> SaveGameReader160::FindSceneMission(EngineWQD& engine, int id) {
+    if (!engine.world)
+        return nullptr;
+    for (const Ref<Mission>& mission :
+         engine.world->GetGameObject().GetComponentsInChildren<Mission>(Inactive::Include))
+        if (mission->GetUniqueId() == id)
+            return mission;
+    return nullptr;
+}
+
+/// A mission made during play, as a fresh copy of its data's template.
+Ref<Mission> SaveGameReader160::MakeDynamicMission(BinaryReader& reader, EngineWQD& engine) {
+    const int dataId = reader.ReadInt32();
+    const Ref<MissionData> data = engine.GetMissionDataById(dataId);
+    if (!data || !data->MissionPrefab)
+        reader.Fail(Format("a mission of mission data {0}, which the game does not have", dataId));
+    const Ref<Mission> mission = Instantiate(data->MissionPrefab);
+    mission->missionData = data;
+    return mission;
+}
+
+/// The scripts below the current stage run and those below the others do not, as a change of stage leaves them; a
+/// stage that finishes the mission does not finish it again.
+void SaveGameReader160::RestoreMissionStage(Mission& mission, int index) {
+    const std::vector<Ref<MissionStage>> stages =
+        mission.missionData ? mission.missionData->Stages : std::vector<Ref<MissionStage>>();
+    mission.CurrentStage = index >= 0 && index < static_cast<int>(stages.size()) ? stages[index] : nullptr;
+    for (const Ref<MissionStage>& stage : stages)
+        if (stage)
+            stage->GetGameObject().SetActive(stage == mission.CurrentStage);
 }
 
 void SaveGameWriter160::WriteMissionObjective(BinaryWriter& writer, EngineWQD&, MissionObjective& objective) {

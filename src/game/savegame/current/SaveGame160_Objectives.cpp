@@ -736,14 +736,23 @@ void SaveGameWriter160::WriteObjective(BinaryWriter& writer, EngineWQD& engine, 
 }
 
 Ref<AIObjective> SaveGameReader160::ReadAIObjective(BinaryReader& reader, EngineWQD& engine) {
+    const Ref<AIObjective> objective = ReadAIObjectiveKindAndCommonFields(reader);
+    ReadAIObjectiveKindFields(reader, engine, *objective);
+    return objective;
+}
+
+Ref<AIObjective> SaveGameReader160::ReadAIObjectiveKindAndCommonFields(BinaryReader& reader) {
     const AIObjectiveType kind = ReadEnumCode<AIObjectiveType>(reader, "objective kind");
     const Ref<AIObjective> objective = SaveGameUtilities::CreateObjectiveFromType(kind);
     // The fields that follow depend on the kind: without it the rest of the file cannot be read.
     if (!objective)
         reader.Fail(Format("Could not read objective of type: {0}", EnumName(kind)));
     readCommonFields(reader, *objective);
-    readKindFields(reader, engine, *this, *objective);
     return objective;
+}
+
+void SaveGameReader160::ReadAIObjectiveKindFields(BinaryReader& reader, EngineWQD& engine, AIObjective& objective) {
+    readKindFields(reader, engine, *this, objective);
 }
 
 // ---- Trade routes ----
@@ -776,11 +785,22 @@ void SaveGameWriter160::WriteAIActiveObjective(BinaryWriter& writer, EngineWQD& 
 }
 
 void SaveGameReader160::ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective) {
-    const Ref<AIObjective> definition = objective.GetObjectiveData();
-    if (!definition)
+    ReadAIActiveObjectiveTimes(reader, objective);
+    ReadAIActiveObjectiveProgress(reader, engine, objective);
+}
+
+void SaveGameReader160::ReadAIActiveObjectiveTimes(BinaryReader& reader, AIActiveObjective& objective) {
+    if (!objective.GetObjectiveData())
         reader.Fail("a running objective without its definition");
     objective.SetTimeoutTime(reader.ReadFloat64());
     objective.SetStartTime(reader.ReadFloat64());
+}
+
+void SaveGameReader160::ReadAIActiveObjectiveProgress(BinaryReader& reader, EngineWQD& engine,
+                                                      AIActiveObjective& objective) {
+    const Ref<AIObjective> definition = objective.GetObjectiveData();
+    if (!definition)
+        reader.Fail("a running objective without its definition");
     std::function<void(AIActiveObjective&)> apply =
         readProgress(reader, engine, definition->GetObjectiveType(), *definition);
     if (!apply)

@@ -192,6 +192,12 @@ void SaveGameWriter160::WritePerson(BinaryWriter& writer, EngineWQD& engine, Per
 }
 
 void SaveGameReader160::ReadPerson(BinaryReader& reader, EngineWQD& engine) {
+    const Ref<Person> person = ReadPersonUpToProfile(reader, engine);
+    if (reader.ReadBool())
+        ReadAIUnitControllerProfile(reader, engine, *person->GetGameObject().AddComponent<AIUnitControllerProfile>());
+}
+
+Ref<Person> SaveGameReader160::ReadPersonUpToProfile(BinaryReader& reader, EngineWQD& engine) {
     const int id = reader.ReadInt32();
     const Ref<Person> person = VarnObjectHelper::NewGameObject<Person>();
     person->UniqueId = id;
@@ -207,11 +213,9 @@ void SaveGameReader160::ReadPerson(BinaryReader& reader, EngineWQD& engine) {
     readCurrentUnit(reader, engine, *person);
     readPilotFlag(reader, *person);
     person->Kills = reader.ReadInt32();
-    GameObject& object = person->GetGameObject();
     if (reader.ReadBool())
-        engine.SetLocalPlayer(object.AddComponent<GamePlayer>());
-    if (reader.ReadBool())
-        ReadAIUnitControllerProfile(reader, engine, *object.AddComponent<AIUnitControllerProfile>());
+        engine.SetLocalPlayer(person->GetGameObject().AddComponent<GamePlayer>());
+    return person;
 }
 
 void SaveGameWriter160::WriteAIUnitControllerProfile(BinaryWriter& writer, EngineWQD& /*engine*/,
@@ -260,15 +264,19 @@ void SaveGameReader160::ReadAIUnitControllers(BinaryReader& reader, EngineWQD& e
             ReadAIUnitController(reader, engine, nullptr);
             continue;
         }
-        const bool flew = person->IsPilot();
-        const Ref<AIUnitController> controller = person->GetGameObject().AddComponent<AIUnitController>();
-        person->FindControllerIfNull();
-        controller->Init();
-        // Starting up takes the empty seat of the unit the person is aboard: one who did not fly stays out of it.
-        if (!flew)
-            person->SetIsPilot(false);
-        ReadAIUnitController(reader, engine, controller.Get());
+        ReadAIUnitController(reader, engine, AttachAIUnitController(*person).Get());
     }
+}
+
+Ref<AIUnitController> SaveGameReader160::AttachAIUnitController(Person& person) {
+    const bool flew = person.IsPilot();
+    const Ref<AIUnitController> controller = person.GetGameObject().AddComponent<AIUnitController>();
+    person.FindControllerIfNull();
+    controller->Init();
+    // Starting up takes the empty seat of the unit the person is aboard: one who did not fly stays out of it.
+    if (!flew)
+        person.SetIsPilot(false);
+    return controller;
 }
 
 void SaveGameWriter160::WriteAIUnitController(BinaryWriter& writer, EngineWQD& /*engine*/,

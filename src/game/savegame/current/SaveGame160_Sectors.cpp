@@ -46,19 +46,6 @@ constexpr std::size_t SecurityLevelBytes = 4 + 4;
 /// position and two rotations.
 constexpr std::size_t SectorBytes = 4 + 1 + 12 + 1 + 1 + 4 + 4 + 12 + 12 + 12;
 
-/// A name from a file names the sector scene that is loaded with it: it is taken only when it is one of the sector
-/// scenes of the content, never as a path.
-std::string knownSectorSceneName(const std::string& name) {
-    if (name.empty())
-        return name;
-    const bool isPlainName = std::ranges::none_of(
-        name, [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
-    if (isPlainName && EngineWQD::LoadActiveScene(name))
-        return name;
-    Log::Warning("SaveGameReader: \"{0}\" names no sector scene; the sector loads without one", name);
-    return {};
-}
-
 /// Planets that carry a moon that circles something, sector by sector.
 std::vector<Ref<Unit>> collectMoons(const EngineWQD& engine) {
     std::vector<Ref<Unit>> moons;
@@ -103,6 +90,19 @@ const SaveGameTrailer::Block securityLevels("SectorSecurityLevels", &writeSecuri
 
 // ---- Sectors ----
 
+/// A name from a file names the sector scene that is loaded with it: it is taken only when it is one of the sector
+/// scenes of the content, never as a path.
+std::string SaveGameReader160::KnownSectorSceneName(const std::string& name) {
+    if (name.empty())
+        return name;
+    const bool isPlainName = std::ranges::none_of(
+        name, [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    if (isPlainName && EngineWQD::LoadActiveScene(name))
+        return name;
+    Log::Warning("SaveGameReader: \"{0}\" names no sector scene; the sector loads without one", name);
+    return {};
+}
+
 void SaveGameWriter160::WriteAllSectors(BinaryWriter& writer, EngineWQD& engine) {
     const std::vector<Ref<Sector>> sectors = SavedOf(engine.GetSectors());
     writer.WriteInt32(static_cast<int>(sectors.size()));
@@ -140,7 +140,7 @@ void SaveGameReader160::ReadSector(BinaryReader& reader, EngineWQD& engine) {
     sector->Init();
     sector->Name = reader.ReadString();
     sector->MapPosition = BinaryReaderExtensions::ReadVector3(reader);
-    sector->ActiveSceneResourceName = knownSectorSceneName(reader.ReadString());
+    sector->ActiveSceneResourceName = KnownSectorSceneName(reader.ReadString());
     sector->Description = reader.ReadString();
     sector->GateDistanceMultiplier = reader.ReadFiniteFloat32();
     sector->RandomSeed = reader.ReadInt32();

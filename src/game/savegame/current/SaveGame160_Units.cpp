@@ -82,13 +82,6 @@ void writeCargo(BinaryWriter& writer, const Cargo& cargo) {
     writer.WriteFloat64(cargo.GetExpiryTime());
 }
 
-void readCargo(BinaryReader& reader, EngineWQD& engine, Cargo& cargo) {
-    cargo.SetCargoClass(BinaryReaderExtensions::ReadCargoClassFromId(reader, engine).Get());
-    cargo.Quantity = reader.ReadInt32();
-    cargo.Expires = reader.ReadBool();
-    cargo.SetExpiryTime(reader.ReadFiniteFloat64());
-}
-
 // ---- Debris ----
 
 void writeDebris(BinaryWriter& writer, const UnitDebris& debris) {
@@ -96,14 +89,6 @@ void writeDebris(BinaryWriter& writer, const UnitDebris& debris) {
     writer.WriteBool(debris.Expires);
     writer.WriteFloat64(debris.GetExpiryTime());
     BinaryWriterExtensions::WriteUnitClassId(writer, debris.RelatedUnitClass.Get());
-}
-
-void readDebris(BinaryReader& reader, EngineWQD& engine, UnitDebris& debris) {
-    debris.ScrapQuantity = reader.ReadInt32();
-    debris.Expires = reader.ReadBool();
-    debris.SetExpiryTime(reader.ReadFiniteFloat64());
-    debris.RelatedUnitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
-    debris.UpdateName();
 }
 
 // ---- A station's own ship dealer ----
@@ -116,19 +101,6 @@ void writeShipTrader(BinaryWriter& writer, const UnitShipTrader& shipTrader) {
     }
 }
 
-void readShipTrader(BinaryReader& reader, EngineWQD& engine, Unit& unit) {
-    const Ref<UnitShipTrader> shipTrader = unit.GetGameObject().GetOrAddComponent<UnitShipTrader>();
-    shipTrader->ShipTradeItems.clear();
-    const int count = reader.ReadCount(ShipTradeItemBytes);
-    for (int i = 0; i < count; ++i) {
-        UnitShipTraderItem item;
-        item.SellMultiplier = reader.ReadFiniteFloat32();
-        item.unitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
-        shipTrader->ShipTradeItems.push_back(item);
-    }
-    unit.FindShipTrader();
-}
-
 // ---- A shot in flight ----
 
 void writeProjectile(BinaryWriter& writer, const Projectile& projectile) {
@@ -137,24 +109,6 @@ void writeProjectile(BinaryWriter& writer, const Projectile& projectile) {
     writer.WriteFloat64(projectile.GetFireTime());
     writer.WriteFloat32(projectile.GetRemainingMovement());
     BinaryWriterExtensions::WriteDamageType(writer, projectile.GetDamage());
-}
-
-void readProjectile(BinaryReader& reader, EngineWQD& engine, SaveGameReader160& gameReader, Projectile& projectile) {
-    const int sourceId = reader.ReadInt32();
-    const int targetId = reader.ReadInt32();
-    projectile.SetFireTime(reader.ReadFiniteFloat64());
-    projectile.SetRemainingMovement(reader.ReadFiniteFloat32());
-    projectile.SetDamage(BinaryReaderExtensions::ReadDamageType(reader));
-    // The shooter and the target may stand later in the section than the shot; its flight is set up once they can
-    // be found.
-    gameReader.Defer(SaveGameReader160::ReadPoint::Units,
-                     [&engine, shot = Ref<Projectile>(&projectile), sourceId, targetId] {
-                         if (!shot)
-                             return;
-                         shot->SetSourceUnit(findUnit(engine, sourceId).Get());
-                         shot->SetTarget(findUnit(engine, targetId).Get());
-                         shot->RestoreAfterLoad();
-                     });
 }
 
 // ---- The unit record ----
@@ -218,22 +172,69 @@ void readUnit(BinaryReader& reader, EngineWQD& engine, SaveGameReader160& gameRe
     unit->RpProvision = reader.ReadInt32();
 
     if (reader.ReadBool())
-        readCargo(reader, engine, requirePart<Cargo>(reader, *unit, "loose cargo"));
+        SaveGameReader160::ReadCargoComponent(reader, engine, requirePart<Cargo>(reader, *unit, "loose cargo"));
     if (reader.ReadBool()) {
         const Ref<UnitDebris> debris = unit->GetComponent<UnitDebris>();
         if (!debris) {
             Log::Error("Cannot load unit debris component. Unit: {0} iD: {1} ", unit->GetGameObject().GetName(), id);
             reader.Fail(Format("a debris record for unit {0}, whose class has no debris", id));
         }
-        readDebris(reader, engine, *debris);
+        SaveGameReader160::ReadDebrisComponent(reader, engine, *debris);
     }
     if (reader.ReadBool())
-        readShipTrader(reader, engine, *unit);
+        SaveGameReader160::ReadShipTrader(reader, engine, *unit);
     if (isProjectile(*unit) && reader.ReadBool())
-        readProjectile(reader, engine, gameReader, requirePart<Projectile>(reader, *unit, "projectile"));
+        gameReader.ReadUnitProjectile(reader, engine, requirePart<Projectile>(reader, *unit, "projectile"));
 }
 
 } // namespace
+
+// ---- The parts of a unit record ----
+
+void SaveGameReader160::ReadCargoComponent(BinaryReader& reader, EngineWQD& engine, Cargo& cargo) {
+    cargo.SetCargoClass(BinaryReaderExtensions::ReadCargoClassFromId(reader, engine).Get());
+    cargo.Quantity = reader.ReadInt32();
+    cargo.Expires = reader.ReadBool();
+    cargo.SetExpiryTime(reader.ReadFiniteFloat64());
+}
+
+void SaveGameReader160::ReadDebrisComponent(BinaryReader& reader, EngineWQD& engine, UnitDebris& debris) {
+    debris.ScrapQuantity = reader.ReadInt32();
+    debris.Expires = reader.ReadBool();
+    debris.SetExpiryTime(reader.ReadFiniteFloat64());
+    debris.RelatedUnitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
+    debris.UpdateName();
+}
+
+void SaveGameReader160::ReadShipTrader(BinaryReader& reader, EngineWQD& engine, Unit& unit) {
+    const Ref<UnitShipTrader> shipTrader = unit.GetGameObject().GetOrAddComponent<UnitShipTrader>();
+    shipTrader->ShipTradeItems.clear();
+    const int count = reader.ReadCount(ShipTradeItemBytes);
+    for (int i = 0; i < count; ++i) {
+        UnitShipTraderItem item;
+        item.SellMultiplier = reader.ReadFiniteFloat32();
+        item.unitClass = BinaryReaderExtensions::ReadUnitClassId(reader, engine);
+        shipTrader->ShipTradeItems.push_back(item);
+    }
+    unit.FindShipTrader();
+}
+
+void SaveGameReader160::ReadUnitProjectile(BinaryReader& reader, EngineWQD& engine, Projectile& projectile) {
+    const int sourceId = reader.ReadInt32();
+    const int targetId = reader.ReadInt32();
+    projectile.SetFireTime(reader.ReadFiniteFloat64());
+    projectile.SetRemainingMovement(reader.ReadFiniteFloat32());
+    projectile.SetDamage(BinaryReaderExtensions::ReadDamageType(reader));
+    // The shooter and the target may stand later in the section than the shot; its flight is set up once they can
+    // be found.
+    Defer(ReadPoint::Units, [&engine, shot = Ref<Projectile>(&projectile), sourceId, targetId] {
+        if (!shot)
+            return;
+        shot->SetSourceUnit(findUnit(engine, sourceId).Get());
+        shot->SetTarget(findUnit(engine, targetId).Get());
+        shot->RestoreAfterLoad();
+    });
+}
 
 // ---- Units ----
 

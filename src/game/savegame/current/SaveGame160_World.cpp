@@ -69,29 +69,11 @@ PlayerWaypoint readWaypoint(BinaryReader& reader, EngineWQD& engine) {
     return waypoint;
 }
 
-/// The custom waypoint, when there is one.
-std::optional<PlayerWaypoint> readCustomWaypoint(BinaryReader& reader, EngineWQD& engine) {
-    if (!reader.ReadBool())
-        return std::nullopt;
-    return readWaypoint(reader, engine);
-}
-
 /// The inbox in ascending order of id, which is also its order after loading.
 std::vector<std::shared_ptr<PlayerActiveMessage>> sortedInbox(const GamePlayer& player) {
     std::vector<std::shared_ptr<PlayerActiveMessage>> messages = player.GetMessages();
     std::ranges::stable_sort(messages, {}, [](const auto& message) { return message->UniqueId; });
     return messages;
-}
-
-void readActiveMission(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) {
-    const int id = reader.ReadInt32();
-    const Ref<Mission> mission = engine.GetMissionByid(id);
-    if (mission && !mission->IsFinished())
-        player.SetActiveMission(mission.Get());
-    else if (mission)
-        Log::Warning("GamePlayer.LoadBinary: Attempting to activate guidance on completed mission. MissionId: {0}", id);
-    else if (id >= 0)
-        Log::Warning("GamePlayer.LoadBinary: MissionId: {0} is invalid", id);
 }
 
 /// The fields of a universe's world: the next random event and the faction spawner.
@@ -140,10 +122,22 @@ void SaveGameWriter160::WriteGamePlayer(BinaryWriter& writer, EngineWQD& engine,
 }
 
 void SaveGameReader160::ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) {
+    ReadPlayerVisitedUnits(reader, engine, player);
+    ReadPlayerMessages(reader, engine, player);
+    if (const Ref<PlayerWaypointController> waypoints = player.GetWaypointController())
+        ReadPlayerWaypointController(reader, engine, *waypoints);
+    else
+        ReadOptionalWaypoint(reader, engine);
+    ReadPlayerActiveMission(reader, engine, player);
+}
+
+void SaveGameReader160::ReadPlayerVisitedUnits(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) {
     const int visitedCount = reader.ReadCount(IdBytes);
     for (int i = 0; i < visitedCount; ++i)
         player.RegisterUnitVisited(BinaryReaderExtensions::ReadUnitFromId(reader, engine).Get());
+}
 
+void SaveGameReader160::ReadPlayerMessages(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) {
     const int inboxCount = reader.ReadCount(MessageBytes);
     for (int i = 0; i < inboxCount; ++i) {
         auto message = std::make_shared<PlayerActiveMessage>();
@@ -159,12 +153,23 @@ void SaveGameReader160::ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, 
         ReadPlayerActiveMessage(reader, engine, *message);
         player.RestoreDelayedMessage(std::move(message), showTime);
     }
+}
 
-    if (const Ref<PlayerWaypointController> waypoints = player.GetWaypointController())
-        ReadPlayerWaypointController(reader, engine, *waypoints);
-    else
-        readCustomWaypoint(reader, engine);
-    readActiveMission(reader, engine, player);
+std::optional<PlayerWaypoint> SaveGameReader160::ReadOptionalWaypoint(BinaryReader& reader, EngineWQD& engine) {
+    if (!reader.ReadBool())
+        return std::nullopt;
+    return readWaypoint(reader, engine);
+}
+
+void SaveGameReader160::ReadPlayerActiveMission(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) {
+    const int id = reader.ReadInt32();
+    const Ref<Mission> mission = engine.GetMissionByid(id);
+    if (mission && !mission->IsFinished())
+        player.SetActiveMission(mission.Get());
+    else if (mission)
+        Log::Warning("GamePlayer.LoadBinary: Attempting to activate guidance on completed mission. MissionId: {0}", id);
+    else if (id >= 0)
+        Log::Warning("GamePlayer.LoadBinary: MissionId: {0} is invalid", id);
 }
 
 void SaveGameWriter160::WritePlayerActiveMessage(BinaryWriter& writer, EngineWQD&, PlayerActiveMessage& message) {
@@ -214,7 +219,7 @@ void SaveGameWriter160::WritePlayerWaypointController(BinaryWriter& writer, Engi
 
 void SaveGameReader160::ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine,
                                                      PlayerWaypointController& controller) {
-    std::optional<PlayerWaypoint> waypoint = readCustomWaypoint(reader, engine);
+    std::optional<PlayerWaypoint> waypoint = ReadOptionalWaypoint(reader, engine);
     // Without a saved waypoint the path keeps the one it has.
     if (waypoint && controller.CustomPath)
         controller.CustomPath->SetWaypoint(std::move(waypoint));

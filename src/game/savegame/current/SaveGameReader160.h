@@ -3,6 +3,7 @@
 #include "game/savegame/ISaveGameWriter.h"
 
 #include "platform/core/Ref.h"
+#include "platform/core/Vec3.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +22,11 @@ class AIActiveObjective;
 class AIPatrolPath;
 class AIUnitController;
 class AIUnitControllerProfile;
+class Cargo;
 class Faction;
+class FactionAISettings;
 class FactionSpawner;
+class FactionStats;
 class GamePlayer;
 class Mission;
 class MissionObjective;
@@ -31,18 +35,25 @@ class PassengerGroup;
 class Person;
 class PlayerActiveMessage;
 class PlayerWaypointController;
+class Projectile;
 class Sector;
 class Unit;
+class UnitComponentHolder;
+class UnitDebris;
+class UnitHangar;
 class WorldBase;
 struct AIGroupSpawnParams;
 struct AIGroupSpawnShipParams;
 struct AITradeRoute;
+struct PlayerWaypoint;
+struct Vec3;
 class SceneTarget;
 
 /// Reads a game of the current format into the running engine, the twin of `SaveGameWriter160`. Nothing in the file
 /// is trusted: a count beyond the bytes left, a code outside its enumeration or a non-finite position is a read
 /// error that ends the load. A reference to an object that stands later in the file is resolved once the section that
-/// holds it has been read (`Defer`).
+/// holds it has been read (`Defer`). The readers of older formats derive from it: the records they share with it are
+/// read by its functions, and those whose layout differs are its virtual ones.
 class SaveGameReader160 : public ISaveGameReader {
 public:
     /// The points of the read after which deferred references are resolved.
@@ -57,6 +68,8 @@ public:
     // ---- Sectors, patrol paths and moons (sections 1, 3, 40) ----
     void ReadAllSectors(BinaryReader& reader, EngineWQD& engine);
     void ReadSector(BinaryReader& reader, EngineWQD& engine);
+    /// A sector scene name from a file, when it is one of the content's sector scenes; else empty, after a warning.
+    static std::string KnownSectorSceneName(const std::string& name);
     void ReadAllPatrolPaths(BinaryReader& reader, EngineWQD& engine);
     void ReadPatrolPath(BinaryReader& reader, EngineWQD& engine);
     void ReadMoons(BinaryReader& reader, EngineWQD& engine);
@@ -65,6 +78,11 @@ public:
     // ---- Factions and transactions (sections 2, 36) ----
     void ReadAllFactions(BinaryReader& reader, EngineWQD& engine);
     void ReadFaction(BinaryReader& reader, EngineWQD& engine);
+    /// The first eight fields of the AI settings record, which every format has.
+    static void ReadFactionAISettingsUpToDailyIncome(BinaryReader& reader, FactionAISettings& settings);
+    static void ReadFactionStats(BinaryReader& reader, EngineWQD& engine, FactionStats& stats);
+    /// The ships claimed and the destroyed and lost counts: the statistics record without its scratchcard fields.
+    static void ReadFactionStatsUnitCounts(BinaryReader& reader, EngineWQD& engine, FactionStats& stats);
     void ReadAllFactionTransactions(BinaryReader& reader, EngineWQD& engine);
 
     // ---- Faction attitudes, opinions, discoveries and leaders (sections 4, 5, 19, 27) ----
@@ -77,6 +95,21 @@ public:
     // ---- Faction AIs, bounty boards, excluded units, mercenaries, the faction spawner (sections 29 to 31) ----
     void ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction* faction);
+    /// One item of a bounty board as a file holds it.
+    struct SavedBountyItem {
+        Ref<Person> person;
+        int Bounty = 0;
+        Ref<Unit> LastKnownPilottedShip;
+        Ref<Sector> LastKnownScene;
+        std::optional<Vec3> LastKnownPosition;
+        Ref<Faction> Source;
+    };
+    /// Places each bounty again through its source, which adds up the bounties of one source on one pilot; an item
+    /// that cannot be placed is logged as an invalid item of `faction`'s board.
+    static void RestoreBountyItems(const Faction& faction, const std::vector<SavedBountyItem>& items);
+    /// The lost stations that factions wait to rebuild: a list of (faction id, stations); a faction that the game does
+    /// not have is read past.
+    static void ReadStationRebuilders(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAIExcludedUnits(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionMercenaryData(BinaryReader& reader, EngineWQD& engine);
     /// Part of the world record; a world without a spawner reads the record past.
@@ -85,9 +118,18 @@ public:
     // ---- Units (sections 6, 7) ----
     void ReadUnits(BinaryReader& reader, EngineWQD& engine);
     void ReadNamedUnits(BinaryReader& reader, EngineWQD& engine);
+    static void ReadCargoComponent(BinaryReader& reader, EngineWQD& engine, Cargo& cargo);
+    /// Also renames the wreck after what it was.
+    static void ReadDebrisComponent(BinaryReader& reader, EngineWQD& engine, UnitDebris& debris);
+    /// Into the unit's own ship dealer, made when it has none.
+    static void ReadShipTrader(BinaryReader& reader, EngineWQD& engine, Unit& unit);
+    /// The shooter and the target are found once the units are read.
+    void ReadUnitProjectile(BinaryReader& reader, EngineWQD& engine, Projectile& projectile);
 
     // ---- Unit components (sections 8, 9, and their installation) ----
     void ReadAllUnitComponents(BinaryReader& reader, EngineWQD& engine);
+    /// A name of the ship-name list; an index beyond its end is a read error.
+    static void AssignListedShipName(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder, int index);
     void ReadModdedComponents(BinaryReader& reader, EngineWQD& engine);
     /// Installs what sections 8 and 9 read and recharges every installed component.
     void InstallUnitComponents(EngineWQD& engine);
@@ -106,12 +148,14 @@ public:
     // ---- Jump gates, hangars and traders (sections 21 to 23) ----
     void ReadJumpGates(BinaryReader& reader, EngineWQD& engine);
     void ReadHangars(BinaryReader& reader, EngineWQD& engine);
+    /// The docked units of one hangar, whose unit has the id `hangarId`.
+    virtual void ReadHangar(BinaryReader& reader, EngineWQD& engine, UnitHangar& hangar, int hangarId);
     void ReadTraders(BinaryReader& reader, EngineWQD& engine);
 
     // ---- AI groups and group spawners (sections 24, 32) ----
     void ReadAllAIGroups(BinaryReader& reader, EngineWQD& engine);
-    void ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
-    void ReadAIGroupSettings(BinaryReader& reader, EngineWQD& engine, AIGroupSettings& settings);
+    virtual void ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
+    virtual void ReadAIGroupSettings(BinaryReader& reader, EngineWQD& engine, AIGroupSettings& settings);
     void ReadAIGroupObjectives(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
     void ReadAllAIGroupSpawners(BinaryReader& reader, EngineWQD& engine);
     void ReadAIGroupSpawner(BinaryReader& reader, EngineWQD& engine, AIGroupSpawner& spawner);
@@ -120,30 +164,67 @@ public:
 
     // ---- AI objectives ----
     /// An objective definition of the saved kind; an unknown kind is a read error.
-    Ref<AIObjective> ReadAIObjective(BinaryReader& reader, EngineWQD& engine);
-    void ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective);
+    virtual Ref<AIObjective> ReadAIObjective(BinaryReader& reader, EngineWQD& engine);
+    virtual void ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective);
+    /// The kind, as a new definition of its class, and the fields that every kind has.
+    static Ref<AIObjective> ReadAIObjectiveKindAndCommonFields(BinaryReader& reader);
+    void ReadAIObjectiveKindFields(BinaryReader& reader, EngineWQD& engine, AIObjective& objective);
+    /// The timeout and start times that every running objective has.
+    static void ReadAIActiveObjectiveTimes(BinaryReader& reader, AIActiveObjective& objective);
+    /// The progress of its definition's kind, set once the whole game is read.
+    void ReadAIActiveObjectiveProgress(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective);
     static std::shared_ptr<AITradeRoute> ReadAITradeRoute(BinaryReader& reader, EngineWQD& engine);
 
     // ---- People and AI pilots (sections 25, 26) ----
     void ReadPeople(BinaryReader& reader, EngineWQD& engine);
     void ReadPerson(BinaryReader& reader, EngineWQD& engine);
+    /// A person record up to its profile: the new person, registered, named, aboard and, with the flag, the local
+    /// player.
+    static Ref<Person> ReadPersonUpToProfile(BinaryReader& reader, EngineWQD& engine);
+    /// A new AI pilot for the person, started up as the person's controller; one who did not fly stays out of the
+    /// pilot's seat.
+    static Ref<AIUnitController> AttachAIUnitController(Person& person);
     static void ReadAIUnitControllerProfile(BinaryReader& reader, EngineWQD& engine, AIUnitControllerProfile& profile);
     void ReadAIUnitControllers(BinaryReader& reader, EngineWQD& engine);
     void ReadAIUnitController(BinaryReader& reader, EngineWQD& engine, AIUnitController* controller);
 
     // ---- Passenger groups, mission offers and missions (sections 20, 28, 33) ----
     void ReadPassengerGroups(BinaryReader& reader, EngineWQD& engine);
-    void ReadPassengerGroup(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group);
+    virtual void ReadPassengerGroup(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group);
+    /// The passenger group record without the cached fare.
+    static void ReadPassengerGroupUpToExpiry(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group);
     void ReadMissionSpecs(BinaryReader& reader, EngineWQD& engine);
-    void ReadMissionSpec(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer);
+    virtual void ReadMissionSpec(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer);
+    /// The fields that every offer has, which set it up.
+    static void ReadMissionSpecCommonFields(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer);
+    void ReadMissionSpecKindFields(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer);
     void ReadMissions(BinaryReader& reader, EngineWQD& engine);
     void ReadMission(BinaryReader& reader, EngineWQD& engine);
     void ReadMissionObjective(BinaryReader& reader, EngineWQD& engine, MissionObjective& objective);
+    /// One record for each of the mission's objectives, in their order, placed below the mission.
+    void ReadMissionObjectives(BinaryReader& reader, EngineWQD& engine, Mission& mission);
+    /// The fields of the mission's class, when it has any.
+    static void ReadMissionKindFields(BinaryReader& reader, EngineWQD& engine, Mission& mission);
+    /// A designed mission of the scenario, found below the world among inactive ones too.
+    static Ref<Mission> FindSceneMission(EngineWQD& engine, int id);
+    /// A fresh copy of the template of the mission data whose id is read; a read error when the game lacks it.
+    static Ref<Mission> MakeDynamicMission(BinaryReader& reader, EngineWQD& engine);
+    /// Makes the stage of `index` current and runs only its scripts; none outside the stages.
+    static void RestoreMissionStage(Mission& mission, int index);
+    /// Puts the mission below the running world.
+    static void PlaceMissionInWorld(EngineWQD& engine, Mission& mission);
 
     // ---- Player, HUD, world and fleets (sections 34, 35, 37 to 39) ----
     void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
     void ReadPlayerActiveMessage(BinaryReader& reader, EngineWQD& engine, PlayerActiveMessage& message);
+    static void ReadPlayerVisitedUnits(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
+    /// The inbox and the messages still to come.
+    void ReadPlayerMessages(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
+    /// An opt waypoint record.
+    static std::optional<PlayerWaypoint> ReadOptionalWaypoint(BinaryReader& reader, EngineWQD& engine);
+    /// The mission that the player follows, when it is there and not finished.
+    static void ReadPlayerActiveMission(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
     /// Names every faction of one ship after its leader.
     void SetFreelancerFactionNames(EngineWQD& engine);
     void ReadHudData(BinaryReader& reader, EngineWQD& engine);
@@ -151,13 +232,13 @@ public:
     void ReadPlayerFleetGroups(BinaryReader& reader, EngineWQD& engine);
     void ReadAutoPilotGenericGroups(BinaryReader& reader, EngineWQD& engine);
 
-private:
-    /// The body of `Read`, which stays inline so that the class has no key function: its type information, which
-    /// checked builds need at every call of a reader, then comes with each source file of records and not only with
-    /// the driver's.
-    void readFile(BinaryReader& reader, EngineWQD& engine);
+protected:
     /// Marks `point` as passed and runs what waited for it.
     void resolve(ReadPoint point);
+
+private:
+    /// The body of `Read`.
+    void readFile(BinaryReader& reader, EngineWQD& engine);
 
     /// The bays of section 9 whose component differs from the one the bay starts with, for the installation.
     struct ModdedComponent {
