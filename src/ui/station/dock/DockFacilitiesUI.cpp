@@ -217,7 +217,8 @@ void DockFacilitiesUI::MissionSpecsButtonClick() {
 }
 
 void DockFacilitiesUI::BuyShipButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowShipTradeScreen, once the ship dealer exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowShipTradeScreen(*navigator);
 }
 
 void DockFacilitiesUI::RequestTaxiButtonClick() {
@@ -225,12 +226,14 @@ void DockFacilitiesUI::RequestTaxiButtonClick() {
 }
 
 void DockFacilitiesUI::CargoPricesButtonClick() {
-    // TODO(station): ShowCargoPricesScreen with no cargo class chosen, once the cargo prices screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowCargoPricesScreen(*navigator);
 }
 
 void DockFacilitiesUI::StationInfoButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowUnitInfoScreen(root unit), once the unit information screen
-    // exists.
+    const Ref<Unit> root = rootUnit();
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && root)
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*navigator, *root);
 }
 
 void DockFacilitiesUI::ScratchcardButtonClick() {
