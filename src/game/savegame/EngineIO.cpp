@@ -8,6 +8,7 @@
 #include "game/savegame/ISaveGameWriter.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/SaveGameReader155.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/BinaryWriter.h"
 #include "platform/core/Log.h"
@@ -149,7 +150,9 @@ std::unique_ptr<ISaveGameReader> EngineIO::GetReader(const Version& version) {
     return nullptr;
 }
 
-std::unique_ptr<ISaveGameReader> EngineIO::GetBackwardsCompatibleReader(const Version&) {
+std::unique_ptr<ISaveGameReader> EngineIO::GetBackwardsCompatibleReader(const Version& version) {
+    if (version >= Version{1, 5, 5})
+        return std::make_unique<SaveGameReader155>();
     return nullptr;
 }
 

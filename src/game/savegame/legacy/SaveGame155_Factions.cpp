@@ -1,0 +1,265 @@
+// The factions of the older format: the faction records, whose name is stored or generated with no third way, their
+// attitudes with the opinion inline, and their AIs and bounty boards, whose records carry fields that the game no
+// longer keeps. The transactions read as in the current format.
+
+#include "game/savegame/current/SaveGameReaderExtensions.h"
+#include "game/savegame/current/SaveGameRecordHelpers.h"
+#include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/SaveGameReader155.h"
+
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionStats.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/ai/FactionAITrader.h"
+#include "game/factions/ai/FactionAIType.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
+#include "platform/core/BinaryReader.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <vector>
+
+namespace gatewake {
+
+namespace {
+
+/// The smallest faction record: a stored name of two empty strings, the fixed fields, two absent options and an
+/// empty list of excluded sectors.
+constexpr std::size_t FactionBytes =
+    4 + 1 + 1 + 1 + 4 + 1 + 1 + 4 + 4 * 4 + 3 + 4 + 1 + 4 + 4 + 4 + 1 + 8 + 4 + 1 + 1 + 4;
+/// An owner id and a count.
+constexpr std::size_t AttitudeListBytes = 4 + 4;
+constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
+/// A faction id and two absent options.
+constexpr std::size_t FactionAIBlockBytes = 4 + 1 + 1;
+/// Person, bounty, ship, sector, an absent position and the source.
+constexpr std::size_t BountyItemBytes = 4 + 4 + 4 + 4 + 1 + 4;
+constexpr std::size_t IdBytes = 4;
+
+/// A faction that a record belongs to: without it the record has nowhere to go.
+Faction& requireFaction(BinaryReader& reader, EngineWQD& engine, int id, std::string_view what) {
+    const Ref<Faction> faction = engine.GetFactionByid(id);
+    if (!faction)
+        reader.Fail(Format("{0} of faction {1}, which the game does not have", what, id));
+    return *faction;
+}
+
+/// The kind that the AI record has the tail of; a kind that no AI has ends the load, as the record's length depends
+/// on it.
+FactionAIType readFactionAIType(BinaryReader& reader) {
+    const int code = reader.ReadInt32();
+    if (!IsEnumCode<FactionAIType>(code))
+        reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
+    return static_cast<FactionAIType>(code);
+}
+
+void readTraderTail(BinaryReader& reader, EngineWQD& engine, FactionAITrader& trader) {
+    reader.ReadBool();
+    trader.TradeOnlySpecificCargoTypes = reader.ReadBool();
+    const int count = reader.ReadCount(IdBytes);
+    trader.TradeSpecificCargoTypes.clear();
+    // A class that the game does not have is left out, so that no empty entry is picked later.
+    for (int i = 0; i < count; ++i)
+        if (const Ref<CargoClass> cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine))
+            trader.TradeSpecificCargoTypes.push_back(cargoClass);
+}
+
+/// Patrol settings that the game now takes from the faction's AI settings: read past.
+void readPatrollerTail(BinaryReader& reader, EngineWQD& engine) {
+    reader.ReadFloat32();
+    reader.ReadInt32();
+    reader.ReadInt32();
+    if (!reader.ReadBool())
+        return;
+    const int count = reader.ReadCount(IdBytes);
+    for (int i = 0; i < count; ++i)
+        BinaryReaderExtensions::ReadPatrolPathFromId(reader, engine);
+}
+
+std::vector<SaveGameReader160::SavedBountyItem> readBountyItems(BinaryReader& reader, EngineWQD& engine) {
+    std::vector<SaveGameReader160::SavedBountyItem> items(static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
+    for (SaveGameReader160::SavedBountyItem& item : items) {
+        item.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
+        item.Bounty = reader.ReadInt32();
+        item.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        item.LastKnownScene = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
+        if (reader.ReadBool())
+            item.LastKnownPosition = BinaryReaderExtensions::ReadVector3(reader);
+        item.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
+    }
+    return items;
+}
+
+} // namespace
+
+// ---- Factions ----
+
+void SaveGameReader155::ReadAllFactions(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(FactionBytes);
+    for (int i = 0; i < count; ++i)
+        ReadFaction(reader, engine);
+}
+
+void SaveGameReader155::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
+    const Ref<Faction> faction = VarnObjectHelper::NewGameObject<Faction>();
+    // The id comes first: `Init` registers the faction under it.
+    faction->UniqueId = reader.ReadInt32();
+    faction->Init();
+    faction->SetHasGeneratedName(reader.ReadBool());
+    if (faction->HasGeneratedName()) {
+        faction->SetGeneratedNameIndex(reader.ReadInt32());
+        faction->SetGeneratedSuffixIndex(reader.ReadInt32());
+        faction->UpdateGeneratedName();
+    } else {
+        faction->Name = reader.ReadString();
+        faction->ShortName = reader.ReadString();
+    }
+    faction->SetCredits(reader.ReadInt32());
+    faction->Description = reader.ReadString();
+    faction->IsCivilian = reader.ReadBool();
+    faction->factionType = ReadEnumCode<FactionType>(reader, "faction type");
+    faction->Agression = reader.ReadFloat32();
+    faction->Virtue = reader.ReadFloat32();
+    faction->Greed = reader.ReadFloat32();
+    faction->TradeEfficiency = reader.ReadFloat32();
+    faction->DynamicFactionAttitudes = reader.ReadBool();
+    faction->ShouldFactionShowMissionSpecs = reader.ReadBool();
+    faction->CreateMissions = reader.ReadBool();
+    faction->RequisitionPointMultiplier = reader.ReadFloat32();
+    faction->DestroyWhenNoUnits = reader.ReadBool();
+    faction->MinAIUnitControllerCombatEfficiency = reader.ReadFloat32();
+    faction->MaxAIUnitControllerCombatEfficiency = reader.ReadFloat32();
+    faction->AdditionalRpProvision = reader.ReadInt32();
+    faction->TradeIllegalGoods = reader.ReadBool();
+    faction->SetSpawnTime(reader.ReadFloat64());
+    faction->SetHighestEverNetWorth(reader.ReadInt32());
+    if (reader.ReadBool()) {
+        faction->CreateAISettingsIfNull();
+        ReadFactionAISettings(reader, *faction->AISettings);
+    }
+    if (reader.ReadBool()) {
+        faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
+        ReadFactionStats(reader, engine, *faction->Stats);
+    }
+    OrderedSet<int>& excludedSectors = faction->GetAutopilotExcludedSectors();
+    excludedSectors.Clear();
+    const int count = reader.ReadCount(IdBytes);
+    for (int i = 0; i < count; ++i)
+        excludedSectors.Add(reader.ReadInt32());
+}
+
+void SaveGameReader155::ReadFactionAISettings(BinaryReader& reader, FactionAISettings& settings) {
+    ReadFactionAISettingsUpToDailyIncome(reader, settings);
+    settings.HostileWithAll = reader.ReadBool();
+    settings.MinGroupUnitCount = reader.ReadInt32();
+    settings.MaxGroupUnitCount = reader.ReadInt32();
+    settings.OffensiveStance = reader.ReadFloat32();
+    settings.AllowForeignFactionToUseDocks = reader.ReadBool();
+    settings.PreferenceToBuildTurrets = reader.ReadFloat32();
+    settings.PreferenceToBuildStations = reader.ReadFloat32();
+    settings.IgnoreStationCreditsReserve = reader.ReadBool();
+}
+
+// ---- Attitudes ----
+
+void SaveGameReader155::ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(AttitudeListBytes);
+    for (int i = 0; i < count; ++i) {
+        const int ownerId = reader.ReadInt32();
+        const Ref<Faction> owner = engine.GetFactionByid(ownerId);
+        if (!owner)
+            reader.Fail(Format("Unknown faction. ID: {0}", ownerId));
+        ReadFactionAttitudes(reader, engine, *owner);
+    }
+}
+
+void SaveGameReader155::ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
+    const int count = reader.ReadCount(AttitudeBytes);
+    for (int i = 0; i < count; ++i) {
+        const int targetId = reader.ReadInt32();
+        const float opinion = reader.ReadFloat32();
+        const bool permanentPeace = reader.ReadBool();
+        const bool restrictHostilityTimeout = reader.ReadBool();
+        const Neutrality neutrality = ReadEnumCode<Neutrality>(reader, "neutrality");
+        reader.ReadFloat64();
+        const double hostilityEndTime = reader.ReadFloat64();
+        const float recentDamageReceived = reader.ReadFloat32();
+        const Ref<Faction> target = engine.GetFactionByid(targetId);
+        const Ref<FactionAttitude> attitude = target ? faction.GetOrCreateAttitude(*target) : nullptr;
+        if (!attitude) {
+            Log::Warning("EngineIO: Cannot apply attitude to non-existant faction");
+            continue;
+        }
+        attitude->SetOpinion(opinion);
+        attitude->PermanentPeace = permanentPeace;
+        attitude->RestrictHostilityTimeout = restrictHostilityTimeout;
+        attitude->neutrality = neutrality;
+        attitude->HostilityEndTime = hostilityEndTime;
+        // Counts as seen by the last diplomacy check, which the file does not keep.
+        attitude->RestoreRecentDamageReceived(recentDamageReceived);
+    }
+}
+
+// ---- Faction AIs and bounty boards ----
+
+void SaveGameReader155::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(FactionAIBlockBytes);
+    Log::Info("EngineIO Reading {0} faction AIs", count);
+    for (int i = 0; i < count; ++i) {
+        Faction& faction = requireFaction(reader, engine, reader.ReadInt32(), "an AI");
+        if (reader.ReadBool()) {
+            const FactionAIType type = readFactionAIType(reader);
+            const Ref<FactionAIBase> ai = SaveGameReaderExtensions::CreateFactionAIType(&faction, type);
+            ai->Init();
+            ReadFactionAI(reader, engine, *ai);
+        }
+        if (reader.ReadBool()) {
+            faction.FindOrCreateBountyBoard();
+            ReadFactionBountyBoard(reader, engine, faction);
+        }
+    }
+}
+
+void SaveGameReader155::ReadFactionAI(BinaryReader& reader, EngineWQD& engine, FactionAIBase& ai) {
+    ai.GroupMaxJumpDist = reader.ReadInt32();
+    ai.SetNextUnitSpawnTime(reader.ReadFloat64());
+    ai.SetNumGroupsSpawned(reader.ReadInt32());
+    ai.SetNumUnitsSpawned(reader.ReadInt32());
+    reader.ReadInt32();
+    reader.ReadInt32();
+    ai.HomeSector = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
+    ai.SpawnOnlyAtOwnedDocks = reader.ReadBool();
+    ai.SetLastBuiltUnitTime(reader.ReadFloat64());
+    ai.SetLastOrderedPatrolTime(reader.ReadFloat64());
+    ai.SpawnMode = ReadEnumCode<FactionSpawnMode>(reader, "faction spawn mode");
+    const int sectorCount = reader.ReadCount(IdBytes);
+    // Added to the sectors that the new AI starts with; those that the game does not have are left out.
+    for (int i = 0; i < sectorCount; ++i)
+        if (const Ref<Sector> sector = BinaryReaderExtensions::ReadSceneFromId(reader, engine))
+            ai.SpawnScenes.push_back(sector);
+    reader.ReadString();
+    if (ai.GetAIType() == FactionAIType::Trader)
+        readTraderTail(reader, engine, static_cast<FactionAITrader&>(ai));
+    else if (ai.GetAIType() == FactionAIType::Patroller)
+        readPatrollerTail(reader, engine);
+}
+
+void SaveGameReader155::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
+    faction.GetBountyBoard()->TrimInvalids();
+    const std::vector<SavedBountyItem> items = readBountyItems(reader, engine);
+    // A bounty is placed on its source's board, which may stand later in the section.
+    for (const SavedBountyItem& item : items)
+        if (item.Source && item.person && item.Bounty > 0)
+            item.Source->FindOrCreateBountyBoard();
+    RestoreBountyItems(faction, items);
+}
+
+} // namespace gatewake

@@ -1,0 +1,251 @@
+#include "game/savegame/UnitRecordsWorld.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/UnitClasses.h"
+#include "game/factions/Faction.h"
+#include "game/savegame/legacy/SaveGameReader155.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/ComponentBase.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+
+#include <string>
+
+namespace gatewake {
+namespace {
+
+/// Unit records of the older format, with their components inline, written by hand from the layout and read into the
+/// fleet commander's universe.
+class SaveGame155UnitsTest : public UnitRecordsWorld {
+protected:
+    static constexpr int NewId = 900001;
+    static constexpr int UnknownCargoClassId = 9999;
+
+    /// Fields 1 to 10 of a unit record of the wing's class, in the wing's sector.
+    void writeUnitHead(BinaryWriter& writer, int id, int classId) {
+        writer.WriteInt32(id);
+        writer.WriteInt32(classId);
+        writer.WriteInt32(wing->GetSector()->UniqueId);
+        writeVector(writer, {10, 20, 30});
+        writeRotation(writer, Quat());
+        writer.WriteBool(false);
+        writer.WriteInt32(wing->GetFaction()->UniqueId);
+        writer.WriteFloat32(55);
+        writer.WriteInt32(7);
+        writer.WriteString("Lost Gull");
+    }
+
+    /// Fields 12 to 19 for a unit that is none of the special kinds and lies outside the active sector.
+    static void writeUnitTail(BinaryWriter& writer) {
+        for (int part = 0; part < 5; ++part)
+            writer.WriteBool(false);
+        writer.WriteFloat32(8);
+    }
+
+    /// A component record after its bays, with nothing but the given cargo and optional factory items.
+    static void writeComponentsAfterBays(BinaryWriter& writer, int factoryItems) {
+        writer.WriteFloat32(12);
+        writer.WriteBool(false);
+        writer.WriteBool(false);
+        writer.WriteBool(false);
+        writer.WriteBool(factoryItems > 0);
+        if (factoryItems > 0) {
+            writer.WriteInt32(factoryItems);
+            for (int i = 0; i < factoryItems; ++i) {
+                writer.WriteInt32(1);
+                writer.WriteFloat32(2);
+                writer.WriteFloat32(3);
+            }
+        }
+        writer.WriteBool(false);
+        writer.WriteBool(false);
+        writer.WriteFloat32(0);
+    }
+
+    void readUnits(const BinaryWriter& bytes) {
+        read(bytes, [&](SaveGameReader160&, BinaryReader& reader) { gameReader.ReadAllUnits(reader, *engine); });
+    }
+
+    SaveGameReader155 gameReader;
+};
+
+TEST_F(SaveGame155UnitsTest, AUnitComesBackWithItsComponentsCargoAndHull) {
+    const UnitComponentHolder& wingHolder = holderOf(*wing);
+    ASSERT_TRUE(wingHolder.Capacitor && wingHolder.shieldComponent && wingHolder.cargoBayComponent);
+    // Two bays of neither the capacitor nor the shield, which the record fills itself.
+    std::vector<Ref<ComponentBay>> spare;
+    for (const Ref<ComponentBay>& bay : wingHolder.GetBays()) {
+        const Ref<ComponentBase> installed = bay->GetInstalledComponent();
+        if (bay->InitialComponentClass && installed && installed != wingHolder.Capacitor &&
+            installed != wingHolder.shieldComponent)
+            spare.push_back(bay);
+    }
+    ASSERT_GE(spare.size(), 2u);
+    const Ref<ComponentBay> fitted = spare[0];
+    const Ref<ComponentBay> savedEmpty = spare[1];
+
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId, wing->GetUnitClass()->UniqueID);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(-1);
+    bytes.WriteString("Gull");
+    bytes.WriteFloat32(99);
+    bytes.WriteBool(false);
+    // Two bays of the class's: one fitted and worn, one saved without a component; the others are not in the file.
+    bytes.WriteInt32(2);
+    bytes.WriteInt32(fitted->Id);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(fitted->InitialComponentClass->UniqueId);
+    bytes.WriteFloat32(3.5f);
+    bytes.WriteBool(false);
+    bytes.WriteInt32(savedEmpty->Id);
+    bytes.WriteBool(false);
+    bytes.WriteFloat32(1);
+    bytes.WriteBool(true);
+    for (int facing = 0; facing < 6; ++facing)
+        bytes.WriteFloat32(static_cast<float>(facing));
+    bytes.WriteBool(false);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(2);
+    bytes.WriteInt32(UnknownCargoClassId);
+    bytes.WriteInt32(5);
+    bytes.WriteInt32(FoodId);
+    bytes.WriteInt32(4);
+    bytes.WriteBool(false);
+    bytes.WriteBool(false);
+    bytes.WriteBool(false);
+    bytes.WriteFloat32(0);
+    writeUnitTail(bytes);
+    {
+        const ExpectedError bayCount("Bay count on unit");
+        const ExpectedError noClass("Cannot find cargo class ID: 9999");
+        readUnits(bytes);
+    }
+
+    const Ref<Unit> unit = engine->GetUnitByid(NewId);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->GetTransform().GetPosition(), Vec3(10, 20, 30));
+    EXPECT_EQ(unit->GetFaction(), wing->GetFaction());
+    EXPECT_EQ(unit->GetDestructable()->GetCurrentHealth(), 55);
+    EXPECT_EQ(unit->GetDestructable()->GetTotalDamageReceived(), 8);
+    EXPECT_EQ(unit->RpProvision, 7);
+    EXPECT_EQ(unit->UnitName, "Lost Gull");
+    UnitComponentHolder& holder = holderOf(*unit);
+    EXPECT_EQ(holder.GetShipName(), "Gull");
+    const Ref<ComponentBase> worn = holder.GetBayById(fitted->Id)->GetInstalledComponent();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->GetHealthPoints(), 3.5f);
+    EXPECT_FALSE(worn->GetUserPowered());
+    // Every bay that the file gives no component has the template's.
+    for (const Ref<ComponentBay>& bay : holder.GetBays())
+        if (bay->Id != fitted->Id)
+            EXPECT_EQ(bay->GetInstalledComponentClass(), bay->InitialComponentClass) << bay->Id;
+    EXPECT_EQ(holder.Capacitor->GetCharge(), 1);
+    // Saved drained: a shield that kept its fresh charge would be full.
+    EXPECT_EQ(holder.shieldComponent->GetShieldPoints(0), 0);
+    EXPECT_EQ(holder.cargoBayComponent->GetCountOf(*engine->GetCargoClassById(FoodId)), 4);
+}
+
+TEST_F(SaveGame155UnitsTest, AnAdvancedShipyardComesBackAsAShipyard) {
+    const UnitClasses& classes = *GameController::GetInstance()->unitClasses;
+    ASSERT_TRUE(classes.Shipyard && classes.AdvShipyard);
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId, classes.AdvShipyard->UniqueID);
+    bytes.WriteBool(false);
+    writeUnitTail(bytes);
+    readUnits(bytes);
+    EXPECT_EQ(engine->GetUnitByid(NewId)->GetUnitClass(), classes.Shipyard);
+}
+
+TEST_F(SaveGame155UnitsTest, FactoryItemsOfAUnitWithoutAFactoryAreReadPast) {
+    BinaryWriter bytes;
+    bytes.WriteInt32(2);
+    for (const int id : {NewId, NewId + 1}) {
+        writeUnitHead(bytes, id, wing->GetUnitClass()->UniqueID);
+        bytes.WriteBool(true);
+        bytes.WriteInt32(0);
+        bytes.WriteFloat32(1);
+        bytes.WriteBool(false);
+        bytes.WriteInt32(0);
+        writeComponentsAfterBays(bytes, id == NewId ? 2 : 0);
+        writeUnitTail(bytes);
+    }
+    {
+        const ExpectedError changed("have been changed from prefab");
+        const ExpectedError bayCount("Bay count on unit");
+        readUnits(bytes);
+    }
+    EXPECT_TRUE(engine->GetUnitByid(NewId + 1));
+}
+
+TEST_F(SaveGame155UnitsTest, AShipNameBeyondTheListKeepsTheNameTheShipWasMadeWith) {
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId, wing->GetUnitClass()->UniqueID);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(1 << 30);
+    bytes.WriteFloat32(1);
+    bytes.WriteBool(false);
+    bytes.WriteInt32(0);
+    writeComponentsAfterBays(bytes, 0);
+    writeUnitTail(bytes);
+    {
+        const ExpectedError bayCount("Bay count on unit");
+        readUnits(bytes);
+    }
+    EXPECT_FALSE(holderOf(*engine->GetUnitByid(NewId)).GetShipName().empty());
+}
+
+/// Records that name what the game cannot hold: each is a read error, never a crash.
+TEST_F(SaveGame155UnitsTest, ARecordThatNeedsWhatTheUnitLacksIsAReadError) {
+    struct Case {
+        std::string what;
+        int classId;
+        /// Writes fields 11 on.
+        void (*rest)(BinaryWriter&);
+    };
+    const int wingClass = wing->GetUnitClass()->UniqueID;
+    const Case cases[] = {
+        {"unknown class", 424242, [](BinaryWriter& writer) { writer.WriteBool(false); }},
+        {"loose cargo of a ship", wingClass,
+         [](BinaryWriter& writer) {
+             writer.WriteBool(false);
+             writer.WriteBool(true);
+             writer.WriteInt32(FoodId);
+             writer.WriteInt32(1);
+             writer.WriteBool(false);
+             writer.WriteFloat64(0);
+         }},
+        {"a count beyond the bytes", wingClass,
+         [](BinaryWriter& writer) {
+             writer.WriteBool(true);
+             writer.WriteInt32(0);
+             writer.WriteFloat32(1);
+             writer.WriteBool(false);
+             writer.WriteInt32(1 << 28);
+         }},
+    };
+    int id = NewId;
+    for (const Case& test : cases) {
+        BinaryWriter bytes;
+        bytes.WriteInt32(1);
+        writeUnitHead(bytes, ++id, test.classId);
+        test.rest(bytes);
+        writeUnitTail(bytes);
+        BinaryReader reader(bytes.GetBytes());
+        const ExpectedError unknownClass("Unknown unitclass", test.classId != wingClass);
+        EXPECT_THROW(gameReader.ReadAllUnits(reader, *engine), BinaryReadError) << test.what;
+    }
+}
+
+} // namespace
+} // namespace gatewake
