@@ -196,7 +196,8 @@ void ShipUI::Refresh() {
 // ---- Clicks ----
 
 void ShipUI::SellShipButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowSellShipScreen, once the ship sale screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowSellShipScreen(*navigator);
 }
 
 void ShipUI::TradeButtonClick() {
@@ -217,7 +218,8 @@ void ShipUI::EquipmentButtonClick() {
 }
 
 void ShipUI::RepairButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowRepairScreen, once the repair screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowRepairScreen(*navigator);
 }
 
 void ShipUI::ShipCargoButtonClick() {
@@ -243,8 +245,10 @@ void ShipUI::ExitShipButtonClick() {
 }
 
 void ShipUI::ShipInfoButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowUnitInfoScreen(current unit), once the unit information screen
-    // exists.
+    const Ref<DockUI> docked = dock();
+    const Ref<Unit> unit = docked ? docked->GetPlayerCurrentUnit() : nullptr;
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && unit)
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*navigator, *unit);
 }
 
 void ShipUI::ClearWaypointButtonClick() {
