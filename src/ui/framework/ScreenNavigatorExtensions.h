@@ -66,6 +66,8 @@ public:
                                       CargoPickerFinishedCallback callback, std::string title,
                                       bool keepInNavigationStack);
     static void ShowCargoPricesScreen(UIScreenNavigator& uiController, CargoClass& cargoClass);
+    /// With no class chosen: the screen shows the first class of its list.
+    static void ShowCargoPricesScreen(UIScreenNavigator& uiController);
     static void ShowCargoTradeItemScreen(UIScreenNavigator& uiController, Unit& dockedUnit, Unit& dockUnit,
                                          CargoClass& cargoClass);
     static void ShowCargoTradeScreen(UIScreenNavigator& uiController, Unit& currentUnit, Unit& dockUnit);

@@ -31,6 +31,10 @@ void ScreenNavigatorExtensions::ShowCargoPricesScreen(UIScreenNavigator& uiContr
         [shown = Ref<CargoClass>(cargoClass)](CargoPricesScreen& screen) { screen.cargoClass = shown; });
 }
 
+void ScreenNavigatorExtensions::ShowCargoPricesScreen(UIScreenNavigator& uiController) {
+    uiController.Open<CargoPricesScreen>([](CargoPricesScreen& screen) { screen.cargoClass = nullptr; });
+}
+
 namespace {
 
 using PriceRow = std::shared_ptr<CargoPriceData>;
