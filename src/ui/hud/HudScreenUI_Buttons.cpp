@@ -182,8 +182,7 @@ void HudScreenUI::MatchTargetSpeed() {
 void HudScreenUI::ShowTargetInfo() {
     if (!currentTarget || !screens())
         return;
-    // TODO(station): ScreenNavigatorExtensions::ShowUnitInfoScreen(navigator, *currentTarget), once the unit
-    // information screen exists.
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*screens(), *currentTarget);
 }
 
 void HudScreenUI::ShowCurrentTargetOrders() {

@@ -2,9 +2,12 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/ClickBinding.h"
 #include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/menus/SkirmishSetupScreen.h"
@@ -119,8 +122,11 @@ void SkirmishTeamSetupScreen::SetAsPlayerButtonClick() {
 }
 
 void SkirmishTeamSetupScreen::ShowShipInfo() {
-    // TODO(station): open the unit information screen for the template unit of the current ship's class, once that
-    // screen exists; until then the scene carries no information button.
+    const SkirmishShipItemRef ship = GetCurrentShipType();
+    const Ref<UnitClass> unitClass = ship ? ship->unitClass : nullptr;
+    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
+    if (navigator && unitClass && unitClass->UnitPrefab)
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*navigator, *unitClass->UnitPrefab);
 }
 
 // ---- Classes on offer ----

@@ -112,7 +112,9 @@ void ShipMenuController::PassengersButtonClick() {
 }
 
 void ShipMenuController::ShipInfoButtonClick() {
-    // TODO(station): ShowUnitInfoScreen for the player's ship, once the unit information screen exists.
+    const Ref<Unit> ship = playerUnit();
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance(); ship && screens)
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*screens, *ship);
 }
 
 void ShipMenuController::UnitOrdersButtonClick() {

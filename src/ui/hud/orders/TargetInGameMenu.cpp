@@ -56,7 +56,8 @@ void TargetInGameMenu::ScanTargetButtonOnClick() {
     if (!CanScan(current.Get()) || !player)
         return;
     engine->OnShipScanned(*current, *player);
-    // TODO(station): ShowShipScanScreen for the target, once the ship scan screen exists.
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance())
+        ScreenNavigatorExtensions::ShowShipScanScreen(*screens, *current);
 }
 
 void TargetInGameMenu::CargoTransferButtonClick() {

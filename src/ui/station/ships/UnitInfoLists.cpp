@@ -20,6 +20,8 @@
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/framework/UIScreenNavigator.h"
 
 namespace gatewake {
 
@@ -72,8 +74,9 @@ Ref<Texture> ShipInfoBaysItemUI::GetIconImageSprite() const {
 }
 
 void ShipInfoBaysItemUI::ShowInfo() {
-    // TODO(station): ScreenNavigatorExtensions::ShowComponentInfoScreen for the bay's initial component class, once
-    // the component information screen exists.
+    const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance();
+    if (navigator && Item && Item->InitialComponentClass)
+        ScreenNavigatorExtensions::ShowComponentInfoScreen(*navigator, *Item->InitialComponentClass);
 }
 
 // ---- Hangar bays ----

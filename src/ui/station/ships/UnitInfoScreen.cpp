@@ -1,6 +1,7 @@
 #include "ui/station/ships/UnitInfoScreen.h"
 
 #include "game/economy/cargo/Cargo.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/economy/factories/CargoFactoryProfile.h"
 #include "game/economy/factories/UnitCargoFactory.h"
 #include "game/economy/trade/ShipTradeHelper.h"
@@ -39,8 +40,9 @@ GATEWAKE_COMPONENT(UnitInfoScreen);
 
 void ScreenNavigatorExtensions::ShowUnitInfoScreen(UIScreenNavigator& uiController, Unit& unit) {
     if (unit.GetUnitClass() && unit.GetUnitClass()->unitType == UnitType::Cargo) {
-        // TODO(station): ShowCargoInfoScreen for the pod's cargo class, once the cargo information screen exists; a
-        // pod without cargo or class opens nothing.
+        // A pod is its cargo: a pod without cargo or class opens nothing.
+        if (const Ref<CargoClass> cargoClass = unit.CargoComponent ? unit.CargoComponent->GetCargoClass() : nullptr)
+            ShowCargoInfoScreen(uiController, *cargoClass);
         return;
     }
     uiController.Open<UnitInfoScreen>([target = Ref<Unit>(unit)](UnitInfoScreen& screen) { screen.Unit = target; });
