@@ -17,13 +17,17 @@ public:
 protected:
     void onDisable() override;
     void onEnable() override;
+    void update() override;
     void refresh() override;
 
 private:
+    /// A change announced while the list rebuilds itself (it aborts invalid missions) waits for the next frame.
     void onMissionsChanged(EngineWQD& engine);
 
     /// The engine listened to while enabled.
     Ref<EngineWQD> subscribedEngine;
+    bool refreshing = false;
+    bool refreshPending = false;
 };
 
 } // namespace gatewake
