@@ -33,6 +33,11 @@
 #include "ui/station/equipment/CompatibleProjectilesScreen.h"
 #include "ui/station/equipment/ComponentInfoUI.h"
 #include "ui/station/equipment/ComponentTradeScreen.h"
+#include "ui/station/missions/MissionScreen.h"
+#include "ui/station/missions/MissionSpecListScreen.h"
+#include "ui/station/missions/MissionsScreen.h"
+#include "ui/station/missions/PassengersScreen.h"
+#include "ui/station/missions/RequestTaxiScreen.h"
 #include "ui/station/services/BountyScreen.h"
 #include "ui/station/services/BuySectorIntelConfirmScreen.h"
 #include "ui/station/services/BuySectorIntelScreen.h"
@@ -115,7 +120,8 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(PauseMenuUI), GameData::IngameMenuScene);
     map(typeid(IntroCinematic), GameData::CinematicScene);
     map(typeid(EndGameUI), GameData::EndGameScene);
-    // TODO(station): MissionsScreen GameData::MissionsScene, MissionScreen GameData::MissionScene.
+    map(typeid(MissionsScreen), GameData::MissionsScene);
+    map(typeid(MissionScreen), GameData::MissionScene);
     // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
     map(typeid(UnitInfoScreen), GameData::UnitInfoScene);
     map(typeid(ComponentInfoUI), GameData::ComponentInfoScene);
@@ -124,17 +130,17 @@ void SceneNameMapping::CreateScreenNameMapping() {
     // TODO(menus): DiplomacyUI GameData::FactionsScene.
     map(typeid(ShipTradeUI), GameData::ShipTradeScene);
     map(typeid(RepairUI), GameData::UnitRepairScene);
-    // TODO(station): MissionSpecListScreen GameData::JobBoardScene.
+    map(typeid(MissionSpecListScreen), GameData::JobBoardScene);
     map(typeid(CargoTradeScreen), GameData::CargoTradeScene);
     map(typeid(ShipBuyScreen), GameData::ShipTradeItemScene);
-    // TODO(station): PassengersScreen GameData::PassengersScreenSceneName.
+    map(typeid(PassengersScreen), GameData::PassengersScreenSceneName);
     map(typeid(SectorMapScreen), GameData::SectorMapScene);
     map(typeid(UniverseMapUI), GameData::UniverseMapScene);
     map(typeid(UnitCargoScreen), GameData::ShipCargoScene);
     map(typeid(DockedShipsScreen), GameData::DockedShipsScene);
     map(typeid(SellShipScreen), GameData::SellShipScene);
     map(typeid(ComponentTradeScreen), GameData::ComponentTradeScene);
-    // TODO(station): RequestTaxiScreen GameData::RequestTaxiScene.
+    map(typeid(RequestTaxiScreen), GameData::RequestTaxiScene);
     map(typeid(CompatibleProjectilesScreen), GameData::AmmoTypesScene);
     map(typeid(ScratchcardScreen), GameData::ScratchcardScene);
 }
