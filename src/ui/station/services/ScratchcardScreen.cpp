@@ -113,6 +113,8 @@ void ScratchcardScreen::buildPrizeItems(const std::vector<int>& slots) {
     if (!PrizeItemsRoot || !PrizeItemPrefab)
         return;
     VarnObjectHelper::DestroyChildren(*PrizeItemsRoot, true);
+    // Made under a shown root, each amount wakes before it is refreshed; `Play` hides the card again at once.
+    PrizeItemsRoot->SetActive(true);
     for (const int slot : slots) {
         const Ref<GameObject> copy = Instantiate(Ref<GameObject>(&PrizeItemPrefab->GetGameObject()), PrizeItemsRoot);
         copy->SetActive(true);
