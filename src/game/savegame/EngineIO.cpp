@@ -8,6 +8,7 @@
 #include "game/savegame/ISaveGameWriter.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/SaveGameReader145.h"
 #include "game/savegame/legacy/SaveGameReader155.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/BinaryWriter.h"
@@ -153,7 +154,11 @@ std::unique_ptr<ISaveGameReader> EngineIO::GetReader(const Version& version) {
 std::unique_ptr<ISaveGameReader> EngineIO::GetBackwardsCompatibleReader(const Version& version) {
     if (version >= Version{1, 5, 5})
         return std::make_unique<SaveGameReader155>();
-    return nullptr;
+    if (version >= Version{1, 4, 6})
+        return std::make_unique<SaveGameReader146>();
+    if (version >= Version{1, 4, 5})
+        return std::make_unique<SaveGameReader145>();
+    return std::make_unique<SaveGameReader139>();
 }
 
 void EngineIO::Load(const std::string& fullPath, EngineWQD& engine) {

@@ -123,9 +123,9 @@ TEST(SaveHeaderReadingTest, AHeaderThatDoesNotReadOrNamesNoDateIsRefused) {
 }
 
 TEST_F(SaveHeaderTest, OnlyVersionsThatAReaderTakesCanBeLoaded) {
-    // The readers of the formats before 1.5.5 are not part of the game yet.
     for (const auto& [version, loadable] : {std::pair{Version{1, 6, 0}, true},
-                                            {Version{1, 3, 9}, false},
+                                            {Version{1, 3, 9}, true},
+                                            {Version{1, 4, 5}, true},
                                             {Version{1, 5, 5}, true},
                                             {Version{1, 3, 8}, false},
                                             {Version{1, 6, 1}, false}}) {

@@ -1,0 +1,304 @@
+// The factions and sectors of a game saved before 1.5.5: the faction records, which come before the sectors, the
+// scenes that are the sectors, the attitudes with their opinions, the stations waiting to be rebuilt and the faction
+// AIs with their bounty boards.
+
+#include "game/savegame/current/SaveGameReaderExtensions.h"
+#include "game/savegame/current/SaveGameRecordHelpers.h"
+#include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/SaveGameReader146.h"
+
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/factions/Faction.h"
+#include "game/factions/FactionStats.h"
+#include "game/factions/FreelancerType.h"
+#include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/ai/FactionAISettings.h"
+#include "game/factions/ai/FactionAITrader.h"
+#include "game/factions/ai/FactionAIType.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
+#include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
+#include "platform/core/BinaryReader.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+namespace {
+
+/// The smallest faction record: the id, three empty strings, the fixed fields, two absent options and an empty list.
+constexpr std::size_t FactionBytes = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4 * 4 + 3 + 4 + 1 + 1 + 1 + 4;
+/// The smallest scene record: the id, the name, the faction, the map position, two strings and two floats.
+constexpr std::size_t SceneBytes = 4 + 1 + 4 + 12 + 1 + 1 + 4 + 4;
+/// An owner and a count.
+constexpr std::size_t AttitudeBlockBytes = 4 + 4;
+constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
+/// A faction, an empty list of AIs, the unused flag and no bounty board.
+constexpr std::size_t FactionAIBlockBytes = 4 + 4 + 1 + 1;
+/// The type and the smallest record: the fixed fields and empty lists and strings.
+constexpr std::size_t FactionAIBytes = 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 1 + 1;
+/// Person, bounty, ship, sector and source.
+constexpr std::size_t BountyItemBytes = 4 * 5;
+constexpr std::size_t IdBytes = 4;
+constexpr std::size_t EmptyStringBytes = 1;
+
+std::vector<int> readIds(BinaryReader& reader) {
+    std::vector<int> ids(static_cast<std::size_t>(reader.ReadCount(IdBytes)));
+    for (int& id : ids)
+        id = reader.ReadInt32();
+    return ids;
+}
+
+/// A faction that a block names: the block is applied to it, so without it the block has nowhere to go.
+Faction& requireFaction(BinaryReader& reader, EngineWQD& engine, std::string_view block) {
+    const int id = reader.ReadInt32();
+    const Ref<Faction> faction = engine.GetFactionByid(id);
+    if (!faction)
+        reader.Fail(Format("{0} of the unknown faction {1}", block, id));
+    return *faction;
+}
+
+/// The kind of a faction AI, whose record's length depends on it.
+FactionAIType readFactionAIType(BinaryReader& reader) {
+    const int code = reader.ReadInt32();
+    if (!IsEnumCode<FactionAIType>(code)) {
+        Log::Error("Unknown faction ai type loaded: {0}", code);
+        reader.Fail(Format("a faction AI of the unknown type {0}", code));
+    }
+    return static_cast<FactionAIType>(code);
+}
+
+void readTraderFields(BinaryReader& reader, EngineWQD& engine, FactionAITrader& trader) {
+    reader.ReadBool();
+    trader.TradeOnlySpecificCargoTypes = reader.ReadBool();
+    const int count = reader.ReadCount(IdBytes);
+    trader.TradeSpecificCargoTypes.clear();
+    // Classes that the game does not have are left out, so that no empty entry is traded later.
+    for (int i = 0; i < count; ++i)
+        if (const Ref<CargoClass> cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine))
+            trader.TradeSpecificCargoTypes.push_back(cargoClass);
+}
+
+/// A patroller's fields of these formats are no longer used: they are read past.
+void readPatrollerFields(BinaryReader& reader, EngineWQD& engine) {
+    reader.ReadFloat32();
+    reader.ReadInt32();
+    reader.ReadInt32();
+    if (!reader.ReadBool())
+        return;
+    const int count = reader.ReadCount(IdBytes);
+    for (int i = 0; i < count; ++i)
+        BinaryReaderExtensions::ReadPatrolPathFromId(reader, engine);
+}
+
+} // namespace
+
+// ---- Factions ----
+
+void SaveGameReader146::ReadAllFactions(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(FactionBytes);
+    for (int i = 0; i < count; ++i)
+        ReadFaction(reader, engine);
+}
+
+void SaveGameReader146::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
+    const Ref<Faction> faction = VarnObjectHelper::NewGameObject<Faction>();
+    faction->UniqueId = reader.ReadInt32();
+    faction->Name = reader.ReadString();
+    faction->ShortName = reader.ReadString();
+    faction->SetCredits(reader.ReadInt32());
+    faction->Description = reader.ReadString();
+    faction->IsCivilian = reader.ReadBool();
+    reader.ReadBool();
+    faction->factionType = FreelancerTypeHelper::ConvertToFactionType(static_cast<FreelancerType>(reader.ReadInt32()));
+    faction->Agression = reader.ReadFloat32();
+    faction->Virtue = reader.ReadFloat32();
+    faction->Greed = reader.ReadFloat32();
+    faction->TradeEfficiency = reader.ReadFloat32();
+    faction->DynamicFactionAttitudes = reader.ReadBool();
+    faction->ShouldFactionShowMissionSpecs = reader.ReadBool();
+    faction->CreateMissions = reader.ReadBool();
+    faction->RequisitionPointMultiplier = reader.ReadFloat32();
+    faction->DestroyWhenNoUnits = reader.ReadBool();
+    if (reader.ReadBool()) {
+        faction->CreateAISettingsIfNull();
+        ReadFactionAISettings(reader, engine, *faction->AISettings);
+    }
+    if (reader.ReadBool()) {
+        faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
+        ReadFactionStatistics(reader, engine, *faction->Stats);
+    }
+    OrderedSet<int>& excludedSectors = faction->GetAutopilotExcludedSectors();
+    excludedSectors.Clear();
+    for (const int sectorId : readIds(reader))
+        excludedSectors.Add(sectorId);
+    // Registered once the whole record is in place.
+    faction->Init();
+}
+
+void SaveGameReader146::ReadFactionAISettings(BinaryReader& reader, EngineWQD&, FactionAISettings& settings) {
+    ReadFactionAISettingsUpToDailyIncome(reader, settings);
+    settings.HostileWithAll = reader.ReadBool();
+}
+
+void SaveGameReader146::ReadFactionStatistics(BinaryReader& reader, EngineWQD& engine, FactionStats& stats) {
+    ReadFactionStats(reader, engine, stats);
+}
+
+// ---- Scenes ----
+
+void SaveGameReader146::ReadAllScenes(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(SceneBytes);
+    for (int i = 0; i < count; ++i)
+        ReadScene(reader, engine);
+}
+
+void SaveGameReader146::ReadScene(BinaryReader& reader, EngineWQD& engine) {
+    Sector* sectorTemplate = engine.GetGameSettings().LoadGameScenePrefab.Get();
+    if (!sectorTemplate)
+        throw std::runtime_error("The game settings have no sector template to load sectors into");
+    const Ref<Sector> sector = VarnObjectHelper::InstantiateAndGetComponent(*sectorTemplate, nullptr);
+    // The id comes first: `Init` registers the sector under it.
+    sector->UniqueId = reader.ReadInt32();
+    sector->Init();
+    sector->Name = reader.ReadString();
+    // The sector's owner of these formats is no longer kept.
+    BinaryReaderExtensions::ReadFactionFromId(reader, engine);
+    sector->MapPosition = BinaryReaderExtensions::ReadVector3(reader);
+    sector->ActiveSceneResourceName = KnownSectorSceneName(reader.ReadString());
+    sector->Description = reader.ReadString();
+    sector->SecurityLevel = reader.ReadFiniteFloat32();
+    sector->GateDistanceMultiplier = reader.ReadFiniteFloat32();
+    sector->GetGameObject().SetName(Format("{0} {1}", sector->UniqueId, sector->Name));
+}
+
+// ---- Attitudes ----
+
+void SaveGameReader146::ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(AttitudeBlockBytes);
+    for (int i = 0; i < count; ++i) {
+        const int ownerId = reader.ReadInt32();
+        const Ref<Faction> owner = engine.GetFactionByid(ownerId);
+        if (!owner)
+            reader.Fail(Format("Unknown faction. ID: {0}", ownerId));
+        ReadFactionAttitudes(reader, engine, *owner);
+    }
+}
+
+void SaveGameReader146::ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& owner) {
+    const int count = reader.ReadCount(AttitudeBytes);
+    for (int i = 0; i < count; ++i) {
+        const int targetId = reader.ReadInt32();
+        const float opinion = reader.ReadFiniteFloat32();
+        const bool permanentPeace = reader.ReadBool();
+        const bool restrictHostilityTimeout = reader.ReadBool();
+        const Neutrality neutrality = ReadEnumCode<Neutrality>(reader, "neutrality");
+        reader.ReadFloat64();
+        const double hostilityEndTime = reader.ReadFloat64();
+        const float recentDamageReceived = reader.ReadFiniteFloat32();
+        const Ref<Faction> target = engine.GetFactionByid(targetId);
+        const Ref<FactionAttitude> attitude = target ? owner.GetOrCreateAttitude(*target) : nullptr;
+        if (!attitude) {
+            Log::Warning("EngineIO: Cannot apply attitude to non-existant faction");
+            continue;
+        }
+        attitude->SetOpinion(opinion);
+        attitude->PermanentPeace = permanentPeace;
+        attitude->RestrictHostilityTimeout = restrictHostilityTimeout;
+        attitude->neutrality = neutrality;
+        attitude->HostilityEndTime = hostilityEndTime;
+        // Counts as seen by the last diplomacy check, which the file does not keep.
+        attitude->RestoreRecentDamageReceived(recentDamageReceived);
+    }
+}
+
+// ---- Station rebuilders ----
+
+void SaveGameReader146::ReadAllFactionStationRebuilders(BinaryReader& reader, EngineWQD& engine) {
+    ReadStationRebuilders(reader, engine);
+}
+
+// ---- Faction AIs and bounty boards ----
+
+void SaveGameReader146::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(FactionAIBlockBytes);
+    Log::Info("EngineIO Reading {0} faction AIs", count);
+    for (int i = 0; i < count; ++i) {
+        Faction& faction = requireFaction(reader, engine, "the faction AIs");
+        const int aiCount = reader.ReadCount(FactionAIBytes);
+        for (int ai = 0; ai < aiCount; ++ai) {
+            const FactionAIType type = readFactionAIType(reader);
+            const Ref<FactionAIBase> factionAI = SaveGameReaderExtensions::CreateFactionAIType(&faction, type);
+            // The last of several becomes the faction's AI.
+            factionAI->Init();
+            ReadFactionAI(reader, engine, *factionAI);
+        }
+        reader.ReadBool();
+        if (reader.ReadBool())
+            ReadFactionBountyBoard(reader, engine, faction);
+    }
+}
+
+void SaveGameReader146::ReadFactionAI(BinaryReader& reader, EngineWQD& engine, FactionAIBase& ai) {
+    ai.GroupMaxJumpDist = reader.ReadInt32();
+    reader.ReadFloat32();
+    reader.ReadInt32();
+    const int minGroupUnitCount = reader.ReadInt32();
+    const int maxGroupUnitCount = reader.ReadInt32();
+    if (const Ref<FactionAISettings> settings = ai.GetAISettings()) {
+        settings->MinGroupUnitCount = minGroupUnitCount;
+        settings->MaxGroupUnitCount = maxGroupUnitCount;
+    }
+    ai.SetNextUnitSpawnTime(reader.ReadFiniteFloat64());
+    ai.SetNumGroupsSpawned(reader.ReadInt32());
+    ai.SetNumUnitsSpawned(reader.ReadInt32());
+    reader.ReadInt32();
+    reader.ReadInt32();
+    const int unitCount = reader.ReadCount(IdBytes);
+    for (int i = 0; i < unitCount; ++i)
+        BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+    const int stringCount = reader.ReadCount(EmptyStringBytes);
+    for (int i = 0; i < stringCount; ++i)
+        reader.ReadString();
+    ai.SpawnMode = ReadEnumCode<FactionSpawnMode>(reader, "faction spawn mode");
+    const int sectorCount = reader.ReadCount(IdBytes);
+    // Sectors that the game does not have are left out, so that no empty entry is picked later.
+    for (int i = 0; i < sectorCount; ++i)
+        if (const Ref<Sector> sector = BinaryReaderExtensions::ReadSceneFromId(reader, engine))
+            ai.SpawnScenes.push_back(sector);
+    reader.ReadString();
+    reader.ReadString();
+    if (ai.GetAIType() == FactionAIType::Trader)
+        readTraderFields(reader, engine, static_cast<FactionAITrader&>(ai));
+    else if (ai.GetAIType() == FactionAIType::Patroller)
+        readPatrollerFields(reader, engine);
+}
+
+void SaveGameReader146::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
+    std::vector<SavedBountyItem> items(static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
+    for (SavedBountyItem& item : items) {
+        item.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
+        item.Bounty = reader.ReadInt32();
+        item.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        item.LastKnownScene = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
+        item.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
+    }
+    faction.FindOrCreateBountyBoard();
+    faction.GetBountyBoard()->TrimInvalids();
+    // A bounty is placed again on its source's board, which may belong to a faction whose block comes later.
+    for (const SavedBountyItem& item : items)
+        if (item.Source)
+            item.Source->FindOrCreateBountyBoard();
+    RestoreBountyItems(faction, items);
+}
+
+} // namespace gatewake
