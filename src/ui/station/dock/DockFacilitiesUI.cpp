@@ -25,6 +25,7 @@
 #include "ui/menus/RenameUnitScreen.h"
 #include "ui/station/dock/DockWidgets.h"
 #include "ui/station/dock/DockingBayButtonController.h"
+#include "ui/station/missions/MissionOptionsController.h"
 
 namespace gatewake {
 
@@ -55,6 +56,7 @@ void DockFacilitiesUI::Describe(Fields& fields) {
     fields("CargoPricesButton", CargoPricesButton, Optional);
     fields("MissionSpecsButton", MissionSpecsButton, Optional);
     fields("RequestTaxiButton", RequestTaxiButton, Optional);
+    fields("MissionOptionsController", MissionOptionsController, Optional);
     fields("DockedShipsButtonController", DockedShipsButtonController, Optional);
     fields("DockedShipsLabel", DockedShipsLabel, Optional);
     fields("MissionSpecsLabel", MissionSpecsLabel, Optional);
@@ -129,7 +131,8 @@ bool DockFacilitiesUI::ShouldShowBuySectorIntelButton() {
 bool DockFacilitiesUI::ShouldShowCompleteMissionButton() {
     const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
     const Ref<Mission> mission = player ? player->GetActiveMission() : nullptr;
-    return mission && mission->GetManualCompletionEnabled() && mission->CanPlayerManualComplete();
+    return mission && !mission->IsFinished() && mission->GetManualCompletionEnabled() &&
+           mission->CanPlayerManualComplete();
 }
 
 bool DockFacilitiesUI::ShouldShowBountyButton() {
@@ -145,6 +148,7 @@ bool DockFacilitiesUI::ShouldShowBountyButton() {
 
 void DockFacilitiesUI::Refresh() {
     RefreshButtons();
+    RefreshJobBoardLabel();
     refreshDockedShipsLabel();
 }
 
@@ -173,7 +177,10 @@ void DockFacilitiesUI::Update() {
     refreshDockedShipsLabel();
     if (DockedShipsButtonController)
         DockedShipsButtonController->Unit = engine->GetPlayerRootUnit();
-    // TODO(station): the mission options controller gets the local player's active mission, once it exists.
+    if (MissionOptionsController) {
+        const Ref<GamePlayer> player = engine->GetLocalPlayer();
+        MissionOptionsController->SetMission(player->GetActiveMission().Get());
+    }
     WidgetExtensions::SetInteractable(BountyButton, ShouldShowBountyButton());
 }
 
@@ -213,7 +220,8 @@ Ref<UnitHangar> DockFacilitiesUI::FindHangar() {
 // ---- Clicks ----
 
 void DockFacilitiesUI::MissionSpecsButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowJobBoardScreen, once the job board exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowJobBoardScreen(*navigator);
 }
 
 void DockFacilitiesUI::BuyShipButtonClick() {
@@ -222,7 +230,8 @@ void DockFacilitiesUI::BuyShipButtonClick() {
 }
 
 void DockFacilitiesUI::RequestTaxiButtonClick() {
-    // TODO(station): ScreenNavigatorExtensions::ShowRequestTaxiScreen, once the taxi screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowRequestTaxiScreen(*navigator);
 }
 
 void DockFacilitiesUI::CargoPricesButtonClick() {
@@ -258,9 +267,10 @@ void DockFacilitiesUI::BuySectorIntelButtonClick() {
 }
 
 void DockFacilitiesUI::CompleteMissionButtonClick() {
-    const Ref<GamePlayer> player = EngineWQD::FindLocalPlayer();
-    if (const Ref<Mission> mission = player ? player->GetActiveMission() : nullptr)
-        mission->ManualComplete();
+    // Asked again at the click: a second click finds the mission finished and paid.
+    if (!ShouldShowCompleteMissionButton())
+        return;
+    EngineWQD::FindLocalPlayer()->GetActiveMission()->ManualComplete();
 }
 
 void DockFacilitiesUI::BountyButtonClick() {

@@ -7,6 +7,7 @@ namespace gatewake {
 class Button;
 class DockingBayButtonController;
 class Label;
+class MissionOptionsController;
 class Unit;
 class UnitHangar;
 
@@ -27,8 +28,8 @@ public:
     /// The job board.
     Ref<Button> MissionSpecsButton;
     Ref<Button> RequestTaxiButton;
-    // TODO(station): MissionOptionsController, the active mission's option buttons, once they exist; the panel gives
-    // it the local player's active mission every frame.
+    /// The option buttons of the player's guided mission, which the panel hands it every frame.
+    Ref<gatewake::MissionOptionsController> MissionOptionsController;
     Ref<DockingBayButtonController> DockedShipsButtonController;
     Ref<Label> DockedShipsLabel;
     Ref<Label> MissionSpecsLabel;

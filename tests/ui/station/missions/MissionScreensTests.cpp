@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/station/dock/DockFacilitiesUI.h"
 #include "ui/station/dock/UnitMainScreen.h"
 #include "ui/station/missions/MissionObjectivesGrid.h"
 #include "ui/station/missions/MissionOptionsController.h"
@@ -279,6 +280,44 @@ TEST_F(MissionScreens, TheListPutsRunningJobsFirstNewestFirstAndGreysTheFailed) 
     screen->Refresh();
     RunFrames(2);
     EXPECT_EQ(list.GetActiveItems(), (std::vector<Ref<Mission>>{newer, failed}));
+}
+
+TEST_F(MissionScreens, TheDockOpensTheBoardAndOffersTheGuidedJobsOptionsAndCompletionOnce) {
+    offerCourier(*station, Reward, Reward);
+    offerCourier(*depot, Reward, Reward);
+    RunSeconds(0.5);
+    const Ref<UnitMainScreen> dock = current<UnitMainScreen>();
+    ASSERT_TRUE(dock);
+    const Ref<DockFacilitiesUI> facilities = dock->GetGameObject().GetComponentInChildren<DockFacilitiesUI>();
+    ASSERT_TRUE(facilities);
+    dock->Refresh();
+    EXPECT_EQ(facilities->MissionSpecsLabel->Text, "Job Board (2)");
+    ASSERT_TRUE(facilities->MissionSpecsButton->GetGameObject().IsActiveSelf());
+    facilities->MissionSpecsButton->Clicked.Raise(MouseButton::Left);
+    RunSeconds(1);
+    const Ref<MissionSpecListScreen> board = current<MissionSpecListScreen>();
+    ASSERT_TRUE(board);
+    // The job that is collected and delivered here.
+    const Ref<MissionSpec> here = board->MissionSpecList->GetActiveItems().front();
+    board->MissionSpecList->SetSelectedItem(here);
+    board->OnAcceptMissionButton_Activated();
+    RunSeconds(1);
+    ASSERT_EQ(current<UnitMainScreen>(), dock);
+
+    MissionOptionsController& options = *facilities->MissionOptionsController;
+    ASSERT_EQ(options.GetOptionButtons().size(), 1u) << "the cargo cannot be loaded from the dock";
+    EXPECT_FALSE(facilities->CompleteMissionButton->GetGameObject().IsActiveSelf());
+    options.GetOptionButtons().front()->Clicked.Raise(MouseButton::Left);
+    RunFrames(2);
+    EXPECT_TRUE(options.GetOptionButtons().empty());
+    ASSERT_TRUE(facilities->CompleteMissionButton->GetGameObject().IsActiveSelf());
+    const std::int64_t credits = local->GetCredits();
+    facilities->CompleteMissionButtonClick();
+    facilities->CompleteMissionButtonClick();
+    EXPECT_EQ(local->GetCredits(), credits + Reward);
+    EXPECT_EQ(transactionsOf(FactionTransactionType::Mission), 1);
+    RunFrames(2);
+    EXPECT_FALSE(facilities->CompleteMissionButton->GetGameObject().IsActiveSelf());
 }
 
 } // namespace
