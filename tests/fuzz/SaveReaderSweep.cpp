@@ -1,6 +1,6 @@
 // Cuts a real save short at positions spread over its length, and flips single bytes at as many others, loading each
-// into a small world: every cut before the trailer must be refused, and nothing may crash. A cut inside the trailer
-// leaves a file that reads as one of the format without a trailer, and loads.
+// into a small world: every cut must be refused, but one where the trailer starts, which leaves a file of the format
+// without a trailer, and nothing may crash.
 // usage: save-reader-sweep FILE COUNT
 
 #include "SmallWorldLoad.h"
@@ -53,8 +53,9 @@ int main(int count, char** arguments) {
         const std::size_t length = save.size() * static_cast<std::size_t>(i) / static_cast<std::size_t>(cases);
         const LoadOutcome outcome = LoadInSmallWorld(std::span(save).first(length));
         (outcome == LoadOutcome::Refused ? cuts.refused : cuts.loaded)++;
-        if (outcome == LoadOutcome::Loaded && length < trailerStart) {
-            std::fprintf(stderr, "cut at %zu of %zu bytes, before the trailer, loaded\n", length, save.size());
+        if (outcome == LoadOutcome::Loaded && length != trailerStart) {
+            std::fprintf(stderr, "cut at %zu of %zu bytes, away from the trailer's start, loaded\n", length,
+                         save.size());
             ++failures;
         }
     }

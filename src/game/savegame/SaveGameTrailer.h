@@ -15,7 +15,8 @@ class SaveGameReader160;
 /// dialog profile, a sector's security level, a faction's station rebuilders), kept after the last section so that
 /// every reader of the sections reads the file as before. The trailer is a list of blocks, each a tag, an int32 byte
 /// count and its bytes, so that a block that a reader does not know is passed over; it ends with an int32 counting the
-/// trailer's bytes before it and the four bytes "TRLR". A file without a trailer loads as it did.
+/// trailer's bytes before it and the four bytes "TRLR". A file without a trailer loads as it did; bytes after the
+/// last section that are no whole trailer are a read error.
 class SaveGameTrailer {
 public:
     static constexpr std::string_view Magic = "TRLR";

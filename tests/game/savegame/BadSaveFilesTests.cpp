@@ -80,12 +80,17 @@ TEST_F(BadSaveFiles, ACutOrSpoiltFileFailsToStartAndLeavesTheMenuAsItWasForTheWh
         std::vector<std::uint8_t> bytes;
     };
     std::vector<Case> cases;
-    // A cut inside the trailer leaves a file of the format without one, whose reader passes over what follows the
-    // sections: the last cut is the last byte of the sections.
+    // A cut inside the trailer, just after the sections, inside its first block or before its last byte, would lose
+    // what the trailer keeps, and fails as a cut inside the sections does.
     BinaryReader whole(save);
     const std::size_t trailerStart = SaveGameTrailer::Find(whole);
-    for (const std::size_t cut : {std::size_t{30}, save.size() / 3, save.size() * 2 / 3, trailerStart - 1})
+    for (const std::size_t cut : {std::size_t{30}, save.size() / 3, save.size() * 2 / 3, trailerStart - 1,
+                                  trailerStart + 1, trailerStart + 8, save.size() - 1})
         cases.push_back({"cut at " + std::to_string(cut), {save.begin(), save.begin() + cut}});
+    // The first block's tag, a string of fewer than 128 bytes behind its one-byte length, then its byte count.
+    cases.push_back({"a trailer block that runs past the end of the file", save});
+    const std::size_t blockSize = trailerStart + 1 + save[trailerStart];
+    std::memcpy(cases.back().bytes.data() + blockSize, &HugeCount, sizeof HugeCount);
     cases.push_back({"a version that no reader reads", save});
     cases.back().bytes[0] = 9;
     cases.push_back({"a count of sectors far beyond the bytes left", save});
@@ -94,6 +99,10 @@ TEST_F(BadSaveFiles, ACutOrSpoiltFileFailsToStartAndLeavesTheMenuAsItWasForTheWh
     for (const Case& spoilt : cases)
         ASSERT_NO_FATAL_FAILURE(expectRefused(spoilt.bytes, spoilt.what));
 
+    const Ref<WorldBase> withoutTrailer = load({save.begin(), save.begin() + trailerStart});
+    ASSERT_TRUE(withoutTrailer);
+    EXPECT_TRUE(withoutTrailer->HasInitialised()) << "a file that ends with its sections, without a trailer, loads";
+    ASSERT_TRUE(leaveToMainMenu());
     const Ref<WorldBase> loaded = load(save);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->HasInitialised()) << "the whole file still loads";

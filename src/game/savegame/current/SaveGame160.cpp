@@ -12,6 +12,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/BinaryWriter.h"
+#include "platform/core/Format.h"
 
 #include <stdexcept>
 
@@ -152,6 +153,11 @@ void SaveGameReader160::readFile(BinaryReader& reader, EngineWQD& engine) {
     ReadPlayerFleetGroups(reader, engine);
     ReadAutoPilotGenericGroups(reader, engine);
     ReadMoons(reader, engine);
+    // The sections end where the trailer starts or, in a file without one, with the file. Bytes beyond them are a
+    // trailer cut short or spoilt, whose pilot's level and the rest a load would otherwise silently lose.
+    if (reader.GetPosition() != trailerStart)
+        reader.Fail(
+            Format("{0} bytes after the last section that are no whole trailer", trailerStart - reader.GetPosition()));
     SaveGameTrailer::Read(reader, trailerStart, fileLength, engine, *this);
     resolve(ReadPoint::Body);
 }
