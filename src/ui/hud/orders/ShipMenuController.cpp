@@ -108,7 +108,11 @@ void ShipMenuController::ComponentsButtonClick() {
 }
 
 void ShipMenuController::PassengersButtonClick() {
-    // TODO(station): ShowPassengerInfoScreen for the player's ship, with no dock, once the passengers screen exists.
+    // In flight the ship is its own root: it is docked nowhere, so a group put off is gone.
+    const Ref<Unit> ship = playerUnit();
+    const Ref<Unit> root = ship ? ship->GetRootUnit() : nullptr;
+    if (const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance(); ship && root && screens)
+        ScreenNavigatorExtensions::ShowPassengerInfoScreen(*screens, *ship, *root);
 }
 
 void ShipMenuController::ShipInfoButtonClick() {

@@ -230,7 +230,11 @@ void ShipUI::ShipCargoButtonClick() {
 }
 
 void ShipUI::PassengersButtonClick() {
-    // TODO(station): ShowPassengerInfoScreen(player unit, root unit), once the passengers screen exists.
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Unit> unit = engine ? engine->GetPlayerUnit() : nullptr;
+    const Ref<Unit> root = engine ? engine->GetPlayerRootUnit() : nullptr;
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && unit && root)
+        ScreenNavigatorExtensions::ShowPassengerInfoScreen(*navigator, *unit, *root);
 }
 
 void ShipUI::ExitShipButtonClick() {
