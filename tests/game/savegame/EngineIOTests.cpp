@@ -181,10 +181,9 @@ TEST_F(EngineIOTest, EachVersionGoesToItsReaderOrToNone) {
         bool compatible;
         bool read;
     };
-    // The readers of the formats before 1.5.5 are not part of the game yet.
     const Case cases[] = {
-        {{1, 3, 8}, false, false}, {{1, 3, 9}, true, false}, {{1, 4, 4}, true, false},  {{1, 5, 5}, true, true},
-        {{1, 5, 9}, true, true},   {{1, 6, 0}, true, true},  {{1, 6, 1}, false, false}, {{2, 0, 0}, false, false},
+        {{1, 3, 8}, false, false}, {{1, 3, 9}, true, true}, {{1, 4, 4}, true, true},   {{1, 5, 5}, true, true},
+        {{1, 5, 9}, true, true},   {{1, 6, 0}, true, true}, {{1, 6, 1}, false, false}, {{2, 0, 0}, false, false},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(EngineIO::IsSaveVersionCompatible(test.version), test.compatible) << test.version.ToString();

@@ -3,6 +3,7 @@
 
 #include "game/savegame/EngineSaveGameHeader.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/Pre160Fixer.h"
 #include "game/savegame/legacy/SaveGameReader155.h"
 
 #include "game/engine/core/EngineWQD.h"
@@ -67,8 +68,8 @@ void SaveGameReader155::Read(BinaryReader& reader, EngineWQD& engine) {
     if (!reader.IsAtEnd())
         ReadPlayerFleetGroups(reader, engine);
     resolve(ReadPoint::Body);
-    // TODO(savegame): bring the universe up to the current model through the migration of games saved before 1.6.0,
-    // with `header.ScenarioInfoId`, once it is in place.
+
+    Pre160Fixer::Fix(header.ScenarioInfoId);
 }
 
 // ---- Sectors ----

@@ -422,7 +422,8 @@ TEST_F(SaveGame155FileTest, AGameOfTheOlderFormatComesBackWhole) {
     const Ref<FactionBountyItem> bounty = rival->GetBountyBoard()->GetExistingBounty(*pilot);
     ASSERT_TRUE(bounty);
     EXPECT_EQ(bounty->Bounty, 700);
-    EXPECT_EQ(bounty->LastKnownPosition, Vec3(8, 9, 10));
+    // Moved with its sector, which the older format kept at the origin.
+    EXPECT_EQ(bounty->LastKnownPosition, Vec3(8, 9, 10) + sector->GetTransform().GetPosition());
 
     const Ref<GamePlayer> player = engine->GetLocalPlayer();
     ASSERT_TRUE(player);
