@@ -34,6 +34,7 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/io/BinaryWriterExtensions.h"
+#include "game/savegame/legacy/Pre160Fixer.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -257,6 +258,10 @@ void SaveGameUtilities::MatchCargoCapacityToPrefab(UnitComponentHolder& holder) 
     const Ref<UnitComponentHolder> prefabHolder = prefab ? prefab->GetComponent<UnitComponentHolder>() : nullptr;
     if (prefabHolder)
         holder.CargoCapacity = prefabHolder->CargoCapacity;
+}
+
+void SaveGameUtilities::FixPre160Game(int scenarioId) {
+    Pre160Fixer::Fix(scenarioId);
 }
 
 Ref<AIObjective> SaveGameUtilities::CreateObjectiveFromType(AIObjectiveType type) {

@@ -64,6 +64,8 @@ public:
     static void MatchCargoCapacityToPrefab(UnitComponentHolder& holder);
     /// None for a code outside the table.
     static Ref<AIObjective> CreateObjectiveFromType(AIObjectiveType type);
+    /// Brings a game read from a file older than 1.6.0 up to the current model; the last step of every older reader.
+    static void FixPre160Game(int scenarioId);
 };
 
 } // namespace gatewake

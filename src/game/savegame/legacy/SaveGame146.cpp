@@ -2,7 +2,7 @@
 // load.
 
 #include "game/savegame/EngineSaveGameHeader.h"
-#include "game/savegame/legacy/Pre160Fixer.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/savegame/legacy/SaveGameReader146.h"
 
 #include "game/engine/core/EngineWQD.h"
@@ -57,7 +57,7 @@ void SaveGameReader146::Read(BinaryReader& reader, EngineWQD& engine) {
         ReadPlayerFleetGroups(reader, engine);
     resolve(ReadPoint::Body);
 
-    Pre160Fixer::Fix(header.ScenarioInfoId);
+    SaveGameUtilities::FixPre160Game(header.ScenarioInfoId);
 }
 
 } // namespace gatewake

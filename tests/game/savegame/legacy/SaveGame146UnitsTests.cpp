@@ -1,0 +1,370 @@
+#include "game/savegame/UnitRecordsWorld.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/CargoClass.h"
+#include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/UnitClasses.h"
+#include "game/factions/Faction.h"
+#include "game/savegame/SaveGameUtilities.h"
+#include "game/savegame/legacy/SaveGameReader145.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
+#include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/ComponentBase.h"
+#include "game/universe/components/holder/ComponentClass.h"
+#include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gatewake {
+namespace {
+
+/// Unit and hangar records of the formats before 1.5.5, written by hand from their layouts and read into the fleet
+/// commander's universe.
+class OldUnitRecordsTest : public UnitRecordsWorld {
+protected:
+    static constexpr int NewId = 900001;
+    static constexpr int UnknownCargoClassId = 9999;
+    static constexpr int UnknownBayId = 4711;
+
+    /// Fields 1 to 10 of a unit record in the wing's sector.
+    void writeUnitHead(BinaryWriter& writer, int id, int classId, bool destroyed = false, float health = 55) {
+        writer.WriteInt32(id);
+        writer.WriteInt32(classId);
+        writer.WriteInt32(wing->GetSector()->UniqueId);
+        writeVector(writer, {10, 20, 30});
+        writeRotation(writer, Quat());
+        writer.WriteBool(destroyed);
+        writer.WriteInt32(wing->GetFaction()->UniqueId);
+        writer.WriteFloat32(health);
+        writer.WriteInt32(7);
+        writer.WriteString("Lost Gull");
+    }
+
+    /// Fields 12 to 17 for a unit that is none of the special kinds and is not in motion.
+    static void writeUnitTail(BinaryWriter& writer) {
+        for (int part = 0; part < 5; ++part)
+            writer.WriteBool(false);
+        writer.WriteFloat32(8);
+    }
+
+    /// The component-holder part after the bays, with a full capacitor and nothing else.
+    static void writeComponentsAfterBays(BinaryWriter& writer) {
+        writer.WriteFloat32(0);
+        for (int flag = 0; flag < 6; ++flag)
+            writer.WriteBool(false);
+        writer.WriteFloat32(0);
+    }
+
+    /// A wing-class unit whose bays are written by `writeBays`.
+    template <class WriteBays>
+    BinaryWriter unitWithBays(int id, WriteBays writeBays) {
+        BinaryWriter bytes;
+        bytes.WriteInt32(1);
+        writeUnitHead(bytes, id, wing->GetUnitClass()->UniqueID);
+        bytes.WriteBool(true);
+        bytes.WriteInt32(-1);
+        bytes.WriteString("Gull");
+        bytes.WriteFloat32(1);
+        bytes.WriteBool(false);
+        writeBays(bytes);
+        writeComponentsAfterBays(bytes);
+        writeUnitTail(bytes);
+        return bytes;
+    }
+
+    template <class Reader>
+    void readUnits(Reader& gameReader, const BinaryWriter& bytes) {
+        read(bytes, [&](SaveGameReader160&, BinaryReader& reader) { gameReader.ReadAllUnits(reader, *engine); });
+    }
+
+    Ref<UnitClass> classOfType(UnitType type) const {
+        for (const Ref<UnitClass>& unitClass : GameController::GetInstance()->GetLoadedUnitClasses())
+            if (unitClass && unitClass->UnitPrefab && unitClass->unitType == type)
+                return unitClass;
+        return nullptr;
+    }
+
+    SaveGameReader146 reader146;
+    SaveGameReader145 reader145;
+    SaveGameReader139 reader139;
+};
+
+TEST_F(OldUnitRecordsTest, AUnitComesBackWithAllItsStateFromOneRecord) {
+    const UnitComponentHolder& wingHolder = holderOf(*wing);
+    ASSERT_TRUE(wingHolder.Capacitor && wingHolder.shieldComponent && wingHolder.cargoBayComponent);
+    const Ref<ComponentBay> capacitorBay = wingHolder.Capacitor->GetBay();
+    const Ref<ComponentBay> shieldBay = wingHolder.shieldComponent->GetBay();
+    ASSERT_TRUE(capacitorBay && shieldBay);
+    Ref<ComponentBay> fitted;
+    for (const Ref<ComponentBay>& bay : wingHolder.GetBays())
+        if (!fitted && bay != capacitorBay && bay != shieldBay && bay->InitialComponentClass)
+            fitted = bay;
+    ASSERT_TRUE(fitted);
+
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId, wing->GetUnitClass()->UniqueID);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(-1);
+    bytes.WriteString("Gull");
+    bytes.WriteFloat32(99);
+    bytes.WriteBool(false);
+    // The capacitor, the shield and one more bay, fitted as the class has them; one bay that the class no longer has.
+    bytes.WriteInt32(4);
+    for (const Ref<ComponentBay>& bay : {capacitorBay, shieldBay}) {
+        bytes.WriteInt32(bay->Id);
+        bytes.WriteBool(true);
+        bytes.WriteInt32(bay->InitialComponentClass->UniqueId);
+        bytes.WriteFloat32(1);
+        bytes.WriteBool(true);
+    }
+    bytes.WriteInt32(fitted->Id);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(fitted->InitialComponentClass->UniqueId);
+    bytes.WriteFloat32(1e6f); // above the class's most
+    bytes.WriteBool(false);
+    bytes.WriteInt32(UnknownBayId);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(fitted->InitialComponentClass->UniqueId);
+    bytes.WriteFloat32(1);
+    bytes.WriteBool(true);
+    bytes.WriteFloat32(5000); // far more than the capacitor holds
+    bytes.WriteBool(true);
+    for (int facing = 0; facing < 6; ++facing)
+        bytes.WriteFloat32(static_cast<float>(facing));
+    bytes.WriteBool(false);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(2);
+    bytes.WriteInt32(UnknownCargoClassId);
+    bytes.WriteInt32(5);
+    bytes.WriteInt32(FoodId);
+    bytes.WriteInt32(4);
+    bytes.WriteBool(false);
+    bytes.WriteBool(true);
+    bytes.WriteFloat32(0.25f);
+    bytes.WriteBool(true);
+    bytes.WriteFloat32(1.5f);
+    writeUnitTail(bytes);
+    {
+        const ExpectedError bayCount("Bay count on unit");
+        const ExpectedError noBay("with id 4711. Cannot install component");
+        const ExpectedError noClass("Cannot find cargo class ID: 9999");
+        // The engine's bay is not in the file, so the unit has no engine to take the throttle.
+        const ExpectedError noEngine("No engine component");
+        readUnits(reader146, bytes);
+    }
+
+    const Ref<Unit> unit = engine->GetUnitByid(NewId);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->GetTransform().GetPosition(), Vec3(10, 20, 30));
+    EXPECT_EQ(unit->GetFaction(), wing->GetFaction());
+    EXPECT_EQ(unit->GetDestructable()->GetCurrentHealth(), 55);
+    EXPECT_EQ(unit->GetDestructable()->GetTotalDamageReceived(), 8);
+    EXPECT_EQ(unit->RpProvision, 7);
+    EXPECT_EQ(unit->UnitName, "Lost Gull");
+    UnitComponentHolder& holder = holderOf(*unit);
+    EXPECT_EQ(holder.GetShipName(), "Gull");
+    const Ref<ComponentBase> installed = holder.GetBayById(fitted->Id)->GetInstalledComponent();
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->GetHealthPoints(), fitted->InitialComponentClass->MaxHealthPoints);
+    EXPECT_FALSE(installed->GetUserPowered());
+    // A bay that the file does not list stays as the unit was made: empty.
+    for (const Ref<ComponentBay>& bay : holder.GetBays())
+        if (bay->Id != fitted->Id && bay->Id != capacitorBay->Id && bay->Id != shieldBay->Id)
+            EXPECT_FALSE(bay->GetInstalledComponent()) << bay->Id;
+    ASSERT_TRUE(holder.Capacitor && holder.shieldComponent);
+    EXPECT_TRUE(holder.Capacitor->IsFullyCharged());
+    // Every facing as saved, the full ones too.
+    for (int facing = 0; facing < 6; ++facing)
+        EXPECT_EQ(holder.shieldComponent->GetShieldPoints(facing), static_cast<float>(facing)) << facing;
+    EXPECT_EQ(holder.cargoBayComponent->GetCountOf(*engine->GetCargoClassById(FoodId)), 4);
+    EXPECT_EQ(holder.GetConstructionProgress(), 1);
+    EXPECT_TRUE(holder.IsUnderConstruction);
+    EXPECT_EQ(holder.CargoCapacity, wingHolder.CargoCapacity) << "the class's capacity, whatever was saved";
+}
+
+TEST_F(OldUnitRecordsTest, AnAdvancedShipyardComesBackAsAShipyardAndADestroyedUnitIsNotKilledAgain) {
+    const UnitClasses& classes = *GameController::GetInstance()->unitClasses;
+    ASSERT_TRUE(classes.Shipyard && classes.AdvShipyard);
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId, classes.AdvShipyard->UniqueID, true, 0);
+    bytes.WriteBool(false);
+    writeUnitTail(bytes);
+    readUnits(reader146, bytes);
+    const Ref<Unit> yard = engine->GetUnitByid(NewId);
+    ASSERT_TRUE(yard);
+    EXPECT_EQ(yard->GetUnitClass(), classes.Shipyard);
+    EXPECT_TRUE(yard->IsDestroyed());
+}
+
+TEST_F(OldUnitRecordsTest, TheOldestFormatsStoreBaysInTheOrderOfTheirNames) {
+    const UnitComponentHolder& wingHolder = holderOf(*wing);
+    std::vector<Ref<ComponentBay>> byName = wingHolder.GetBays();
+    std::ranges::stable_sort(byName, {}, [](const Ref<ComponentBay>& bay) {
+        std::string name = bay->GetGameObject().GetName();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return name;
+    });
+    ASSERT_NE(byName, wingHolder.GetBays()) << "the test needs bays whose names are not in the bays' order";
+    // Each fitted bay gets a health of its own place in the file, so that a bay read at another place shows.
+    const BinaryWriter bytes = unitWithBays(NewId, [&](BinaryWriter& writer) {
+        writer.WriteInt32(static_cast<int>(byName.size()));
+        for (std::size_t place = 0; place < byName.size(); ++place) {
+            const Ref<ComponentClass> fit = byName[place]->InitialComponentClass;
+            writer.WriteBool(static_cast<bool>(fit));
+            if (!fit)
+                continue;
+            writer.WriteInt32(fit->UniqueId);
+            writer.WriteFloat32(0.5f + static_cast<float>(place) / 100);
+            writer.WriteBool(true);
+        }
+    });
+    readUnits(reader145, bytes);
+
+    const UnitComponentHolder& holder = holderOf(*engine->GetUnitByid(NewId));
+    for (std::size_t place = 0; place < byName.size(); ++place) {
+        const Ref<ComponentBase> installed = holder.GetBayById(byName[place]->Id)->GetInstalledComponent();
+        if (!byName[place]->InitialComponentClass) {
+            EXPECT_FALSE(installed);
+            continue;
+        }
+        ASSERT_TRUE(installed) << byName[place]->GetGameObject().GetName();
+        EXPECT_FLOAT_EQ(installed->GetHealthPoints(), 0.5f + static_cast<float>(place) / 100)
+            << byName[place]->GetGameObject().GetName();
+    }
+}
+
+TEST_F(OldUnitRecordsTest, ABayListOfTheOldestFormatsThatNoLongerFitsIsAReadError) {
+    const int bays = static_cast<int>(holderOf(*wing).GetBays().size());
+    const BinaryWriter tooFew = unitWithBays(NewId, [&](BinaryWriter& writer) {
+        writer.WriteInt32(bays - 1);
+        for (int bay = 0; bay < bays - 1; ++bay)
+            writer.WriteBool(false);
+    });
+    {
+        const ExpectedError changed("Unable to load. Change in ship BayCount is not supported");
+        BinaryReader reader(tooFew.GetBytes());
+        EXPECT_THROW(reader145.ReadAllUnits(reader, *engine), BinaryReadError);
+    }
+    const BinaryWriter unknownClass = unitWithBays(NewId + 1, [&](BinaryWriter& writer) {
+        writer.WriteInt32(bays);
+        writer.WriteBool(true);
+        writer.WriteInt32(424242);
+        writer.WriteFloat32(1);
+        writer.WriteBool(true);
+        for (int bay = 1; bay < bays; ++bay)
+            writer.WriteBool(false);
+    });
+    BinaryReader reader(unknownClass.GetBytes());
+    EXPECT_THROW(reader145.ReadAllUnits(reader, *engine), BinaryReadError);
+}
+
+TEST_F(OldUnitRecordsTest, AShotsRecordEndsWithItsFlightExceptInTheOldestFormat) {
+    const Ref<UnitClass> shot = classOfType(UnitType::Projectile);
+    ASSERT_TRUE(shot);
+    const auto shotThenShip = [&](int id, bool withFlight) {
+        BinaryWriter bytes;
+        bytes.WriteInt32(2);
+        writeUnitHead(bytes, id, shot->UniqueID);
+        bytes.WriteBool(false);
+        writeUnitTail(bytes);
+        if (withFlight)
+            bytes.WriteBool(false);
+        writeUnitHead(bytes, id + 1, wing->GetUnitClass()->UniqueID);
+        bytes.WriteBool(false);
+        writeUnitTail(bytes);
+        return bytes;
+    };
+    for (const auto& [id, withFlight] : {std::pair{NewId, true}, {NewId + 2, false}}) {
+        if (withFlight)
+            readUnits(reader146, shotThenShip(id, withFlight));
+        else
+            readUnits(reader139, shotThenShip(id, withFlight));
+        const Ref<Unit> ship = engine->GetUnitByid(id + 1);
+        ASSERT_TRUE(ship) << withFlight;
+        EXPECT_EQ(ship->UnitName, "Lost Gull");
+        EXPECT_EQ(ship->RpProvision, 7);
+    }
+}
+
+/// The hangars of the oldest formats list their docked units without their bays.
+class OldHangarRecordsTest : public OldUnitRecordsTest {
+protected:
+    void SetUp() override {
+        OldUnitRecordsTest::SetUp();
+        hangar = holderOf(*carrier).HangarComponent;
+        ASSERT_TRUE(hangar);
+        holderOf(*wing).SetDockedInHangarBay(nullptr);
+        ASSERT_FALSE(holderOf(*wing).GetDockedInHangarBay());
+    }
+
+    BinaryWriter hangarOf(std::initializer_list<int> dockedIds) const {
+        BinaryWriter bytes;
+        bytes.WriteInt32(1);
+        bytes.WriteInt32(CarrierId);
+        bytes.WriteInt32(static_cast<int>(dockedIds.size()));
+        for (const int id : dockedIds)
+            bytes.WriteInt32(id);
+        return bytes;
+    }
+
+    void readHangars(const BinaryWriter& bytes) {
+        read(bytes, [&](SaveGameReader160&, BinaryReader& reader) { reader145.ReadHangars(reader, *engine); });
+    }
+
+    Ref<UnitHangar> hangar;
+};
+
+TEST_F(OldHangarRecordsTest, ADockedUnitTakesTheFreeBayThatFitsItMostTightly) {
+    const UnitComponentHolder& wingHolder = holderOf(*wing);
+    const ShipHullType hull = wingHolder.GetUnitClass()->HullType;
+    Ref<UnitHangarBay> tightest;
+    for (const Ref<UnitHangarBay>& bay : hangar->GetUnoccupiedBays())
+        if (bay->MaxHullType >= hull && (!tightest || bay->MaxHullType < tightest->MaxHullType))
+            tightest = bay;
+    ASSERT_TRUE(tightest);
+
+    readHangars(hangarOf({WingId}));
+    EXPECT_EQ(wingHolder.GetDockedInHangarBay(), tightest);
+}
+
+TEST_F(OldHangarRecordsTest, AUnitThatFindsNoFreeBayIsPlacedBesideTheCarrier) {
+    // Every bay taken by another ship first.
+    const Ref<UnitClass> shipClass = wing->GetUnitClass();
+    std::vector<int> fillers;
+    for (std::size_t i = 0; i < hangar->GetUnoccupiedBays().size() + 1; ++i)
+        fillers.push_back(SaveGameUtilities::CreateUnit(*engine, NewId + static_cast<int>(i), shipClass->UniqueID,
+                                                        carrier->GetSector()->UniqueId)
+                              ->UniqueId);
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    bytes.WriteInt32(CarrierId);
+    bytes.WriteInt32(static_cast<int>(fillers.size()));
+    for (const int id : fillers)
+        bytes.WriteInt32(id);
+    readHangars(bytes);
+    const Ref<Unit> last = engine->GetUnitByid(fillers.back());
+    EXPECT_FALSE(holderOf(*last).GetDockedInHangarBay());
+    EXPECT_TRUE(hangar->GetUnoccupiedBays().empty());
+    const double distance = (last->GetTransform().GetPosition() - carrier->GetTransform().GetPosition()).Length();
+    EXPECT_LT(distance, 20000) << "beside the carrier";
+}
+
+TEST_F(OldHangarRecordsTest, AnUnknownOrSelfCarryingDockedUnitIsAReadError) {
+    for (const int id : {424242, CarrierId}) {
+        const BinaryWriter bytes = hangarOf({id});
+        BinaryReader reader(bytes.GetBytes());
+        EXPECT_THROW(reader145.ReadHangars(reader, *engine), BinaryReadError) << id;
+    }
+}
+
+} // namespace
+} // namespace gatewake
