@@ -1,12 +1,14 @@
 #include "ui/station/dock/DockFacilitiesUI.h"
 
 #include "game/economy/missions/Mission.h"
+#include "game/economy/services/ScratchcardSeller.h"
 #include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/player/GamePlayer.h"
@@ -107,8 +109,8 @@ bool DockFacilitiesUI::ShouldShowStationInfoButton() {
 }
 
 bool DockFacilitiesUI::ShouldShowScratchcardButton() {
-    // TODO(station): whether the root unit's class carries a scratchcard seller, once unit classes have one.
-    return false;
+    const Ref<Unit> root = rootUnit();
+    return root && ScratchcardSeller::SellsScratchcards(root->GetUnitClass().Get());
 }
 
 bool DockFacilitiesUI::ShouldShowRenameStationButton() {
@@ -246,7 +248,10 @@ void DockFacilitiesUI::StationInfoButtonClick() {
 }
 
 void DockFacilitiesUI::ScratchcardButtonClick() {
-    // TODO(station): ShowScratchcardScreen(local faction), once the scratchcard screen exists.
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Faction> faction = engine ? engine->GetLocalFaction() : nullptr;
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && faction)
+        ScreenNavigatorExtensions::ShowScratchcardScreen(*navigator, *faction);
 }
 
 void DockFacilitiesUI::RenameStationButtonClick() {
@@ -263,7 +268,11 @@ void DockFacilitiesUI::RenameStationButtonClick() {
 }
 
 void DockFacilitiesUI::BuySectorIntelButtonClick() {
-    // TODO(station): ShowBuySectorIntelScreen(root unit, local player), once the sector intelligence screen exists.
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<GamePlayer> player = engine ? engine->GetLocalPlayer() : nullptr;
+    const Ref<Unit> root = rootUnit();
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && player && root)
+        ScreenNavigatorExtensions::ShowBuySectorIntelScreen(*navigator, *root, *player);
 }
 
 void DockFacilitiesUI::CompleteMissionButtonClick() {
@@ -274,7 +283,10 @@ void DockFacilitiesUI::CompleteMissionButtonClick() {
 }
 
 void DockFacilitiesUI::BountyButtonClick() {
-    // TODO(station): ShowBountyScreen(the root unit's faction's board), once the bounty board screen exists.
+    const Ref<Unit> root = rootUnit();
+    const Ref<Faction> faction = root ? root->GetFaction() : nullptr;
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator(); navigator && faction)
+        ScreenNavigatorExtensions::ShowBountyScreen(*navigator, faction->GetBountyBoard().Get());
 }
 
 } // namespace gatewake
