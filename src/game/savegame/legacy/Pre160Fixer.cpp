@@ -440,7 +440,7 @@ void Pre160Fixer::FixJumpGateManualTargetPositions(EngineWQD& engine) {
         if (!sector)
             continue;
         for (const Ref<Unit>& unit : unitsOfType(*sector, UnitType::JumpGate))
-            if (const Ref<JumpGate> gate = unit ? unit->GetJumpGateComponent() : nullptr)
+            if (const Ref<JumpGate> gate = unit ? unit->GetComponent<JumpGate>() : nullptr)
                 gate->ManualTargetPosition = shifted(gate->ManualTargetPosition, gate->GetManualTargetScene().Get());
     }
 }

@@ -1,0 +1,168 @@
+#include "game/universe/support/Universe.h"
+
+#include "game/ai/groups/AIGroup.h"
+#include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/definitions/combat/PatrolObjective.h"
+#include "game/ai/objectives/definitions/movement/MoveToObjective.h"
+#include "game/economy/missions/destroy/DestroyGroupMissionSpec.h"
+#include "game/factions/Faction.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
+#include "game/factions/bounties/FactionBountyItem.h"
+#include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/Pre160Fixer.h"
+#include "game/universe/navigation/JumpGate.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/player/PlayerWaypointController.h"
+#include "game/universe/player/PlayerWaypointPath.h"
+#include "game/universe/sectors/SceneTarget.h"
+#include "game/util/scene/VarnObjectHelper.h"
+
+#include <memory>
+
+namespace gatewake {
+namespace {
+
+/// A game read from an old file, whose positions are still those within each sector, in a universe whose far sector
+/// already stands at its place 16000 along x.
+class Pre160FixerTest : public Universe {
+protected:
+    void SetUp() override {
+        Universe::SetUp();
+        near = AddSector("Near", 0);
+        far = AddSector("Far", 16000);
+        guild = makeFaction(601);
+        rival = makeFaction(602);
+        const Ref<Person> person = VarnObjectHelper::NewGameObject<Person>();
+        person->Init();
+        person->SetFaction(guild.Get());
+        engine->SetLocalPlayer(person->GetGameObject().AddComponent<GamePlayer>());
+    }
+
+    Ref<Faction> makeFaction(int id) {
+        const Ref<Faction> faction = VarnObjectHelper::NewGameObject<Faction>();
+        faction->UniqueId = id;
+        faction->Init();
+        return faction;
+    }
+
+    Ref<AIGroup> makeGroup() {
+        const Ref<AIGroup> group = VarnObjectHelper::NewGameObject<AIGroup>();
+        group->UniqueId = 801;
+        group->Init();
+        group->SetSector(far.Get());
+        group->SetFaction(rival.Get());
+        return group;
+    }
+
+    template <class T>
+    Ref<T> objectiveOf(AIGroup& group) {
+        const Ref<T> objective = VarnObjectHelper::NewGameObject<T>();
+        objective->GetGameObject().SetParent(Ref<GameObject>(&group.GetGameObject()));
+        return objective;
+    }
+
+    static std::shared_ptr<SceneTarget> targetIn(Sector* sector, const Vec3& position) {
+        auto target = std::make_shared<SceneTarget>();
+        target->sector = sector;
+        target->Position = position;
+        return target;
+    }
+
+    Ref<Sector> near;
+    Ref<Sector> far;
+    Ref<Faction> guild;
+    Ref<Faction> rival;
+};
+
+TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOther) {
+    const Ref<AIGroup> group = makeGroup();
+    const Ref<MoveToObjective> queued = objectiveOf<MoveToObjective>(*group);
+    queued->Target = targetIn(far.Get(), {100, 0, 20});
+    const Ref<MoveToObjective> untargeted = objectiveOf<MoveToObjective>(*group);
+    const Ref<PatrolObjective> patrol = objectiveOf<PatrolObjective>(*group);
+    patrol->Nodes.resize(3);
+    patrol->Nodes[0].SetSector(far.Get());
+    patrol->Nodes[0].SetPosition({1, 2, 3});
+    patrol->Nodes[1].SetSector(near.Get());
+    patrol->Nodes[1].SetPosition({4, 5, 6});
+    patrol->Nodes[2].SetPosition({7, 8, 9}); // in no sector
+    group->ObjectiveQueue = {queued, untargeted, patrol};
+    // The running one's definition is queued as well: it moves once.
+    const Ref<MoveToObjective> runningDefinition = objectiveOf<MoveToObjective>(*group);
+    runningDefinition->Target = targetIn(far.Get(), {-500, 0, 0});
+    group->ObjectiveQueue.push_back(runningDefinition);
+    const Ref<AIActiveObjective> running = runningDefinition->CreateActiveObject();
+    ASSERT_TRUE(running);
+    running->engine = engine;
+    running->SetGroup(group.Get());
+    BinaryReaderExtensions::SetActiveObjectiveAndResetTargetPosition(*group, running.Get());
+
+    const Ref<PlayerWaypointController> waypoints =
+        GameObject::Create("Waypoints")->AddComponent<PlayerWaypointController>();
+    waypoints->CustomPath = GameObject::Create("Custom")->AddComponent<PlayerWaypointPath>();
+    engine->WaypointController = waypoints;
+    waypoints->CustomPath->SetWaypoint(PlayerWaypoint::FromScenePosition(*far, {300, 0, -40}));
+
+    const Ref<Person> wanted = VarnObjectHelper::NewGameObject<Person>();
+    wanted->Init();
+    guild->FindOrCreateBountyBoard();
+    const Ref<FactionBountyItem> bounty = guild->GetBountyBoard()->AddBounty(*guild, *wanted, 100);
+    ASSERT_TRUE(bounty);
+    bounty->LastKnownScene = far;
+    bounty->LastKnownPosition = Vec3(7, 0, 0);
+
+    Join(*near, *far);
+    const Ref<JumpGate> gate = near->GetUnitsByType(UnitType::JumpGate)->front()->GetComponent<JumpGate>();
+    gate->ManualTargetPosition = {10, 0, 0};
+    gate->SetManualTargetScene(far.Get());
+    const Vec3 gateInFar =
+        far->GetUnitsByType(UnitType::JumpGate)->front()->GetComponent<JumpGate>()->ManualTargetPosition;
+
+    const Ref<DestroyGroupMissionSpec> offer = VarnObjectHelper::NewGameObject<DestroyGroupMissionSpec>();
+    offer->TargetGroupParams.TargetScene = far;
+    offer->TargetGroupParams.TargetPosition = {50, 0, 0};
+    rival->GetMissionSpecs().push_back(offer);
+
+    Pre160Fixer::FixSectorBoundPositions(*engine);
+
+    EXPECT_EQ(queued->Target->Position, Vec3(16100, 0, 20));
+    EXPECT_FALSE(untargeted->Target);
+    EXPECT_EQ(patrol->Nodes[0].GetPosition(), Vec3(16001, 2, 3));
+    EXPECT_EQ(patrol->Nodes[1].GetPosition(), Vec3(4, 5, 6)) << "the near sector stands at the origin";
+    EXPECT_EQ(patrol->Nodes[2].GetPosition(), Vec3(7, 8, 9));
+    EXPECT_EQ(runningDefinition->Target->Position, Vec3(15500, 0, 0));
+    EXPECT_EQ(waypoints->CustomPath->GetWaypoint()->Position, Vec3(16300, 0, -40));
+    EXPECT_EQ(waypoints->CustomPath->GetWaypoint()->sector, far);
+    EXPECT_EQ(bounty->LastKnownPosition, Vec3(16007, 0, 0));
+    EXPECT_EQ(gate->ManualTargetPosition, Vec3(16010, 0, 0));
+    EXPECT_EQ(far->GetUnitsByType(UnitType::JumpGate)->front()->GetComponent<JumpGate>()->ManualTargetPosition,
+              gateInFar)
+        << "a gate without a manual target sector";
+    EXPECT_EQ(offer->TargetGroupParams.TargetPosition, Vec3(16050, 0, 0));
+}
+
+TEST_F(Pre160FixerTest, OnlyStationsOfOthersLoseTheirObsoleteNames) {
+    const Ref<Unit> theirs = AddUnit(*stationClass, *near, {});
+    theirs->SetFaction(rival.Get());
+    theirs->UnitName = "Brewery A";
+    const Ref<Unit> ours = AddUnit(*stationClass, *near, {1000, 0, 0});
+    ours->SetFaction(guild.Get());
+    ours->UnitName = "Brewery A";
+    const Ref<Unit> other = AddUnit(*stationClass, *near, {2000, 0, 0});
+    other->SetFaction(rival.Get());
+    other->UnitName = "Brewery C";
+    for (const Ref<Unit>& unit : {theirs, ours, other}) {
+        unit->SetEngine(engine.Get());
+        engine->RegisterUnit(*unit);
+    }
+
+    Pre160Fixer::FixBadlyNamedRationFactories(*engine);
+
+    EXPECT_EQ(theirs->UnitName, "");
+    EXPECT_EQ(ours->UnitName, "Brewery A");
+    EXPECT_EQ(other->UnitName, "Brewery C");
+}
+
+} // namespace
+} // namespace gatewake
