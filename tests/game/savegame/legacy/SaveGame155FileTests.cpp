@@ -83,12 +83,16 @@ public:
     }
 
     BinaryWriter bytes;
+    /// Where the header starts.
+    std::size_t headerAt = 0;
     /// Where the sector section starts.
     std::size_t sectorsAt = 0;
     /// Where the attitude section starts.
     std::size_t attitudesAt = 0;
     /// Where the group's running objective names its definition.
     std::size_t runningIndexAt = 0;
+    /// Where the pilot says whether it is the local player.
+    std::size_t localPlayerAt = 0;
     /// Where the faction AI section starts.
     std::size_t factionAIsAt = 0;
     /// Where the world record ends.
@@ -231,6 +235,7 @@ private:
         bytes.WriteInt32(-1);
         bytes.WriteBool(false);
         bytes.WriteInt32(3);
+        localPlayerAt = bytes.GetPosition();
         bytes.WriteBool(true); // the local player
         bytes.WriteBool(true); // a profile
         bytes.WriteBool(false);
@@ -471,6 +476,8 @@ struct SpoiltFile {
     std::size_t offset;
     std::int32_t value;
     std::string logged;
+    /// What the read error says.
+    std::string refusal;
 };
 
 void PrintTo(const SpoiltFile& test, std::ostream* out) {
@@ -485,17 +492,28 @@ TEST_P(SaveGame155SpoiltFileTest, DoesNotRead) {
     std::vector<std::uint8_t> bytes = file.bytes.GetBytes();
     Patch(bytes, file.*GetParam().section + GetParam().offset, GetParam().value);
     const ExpectedError logged(GetParam().logged, !GetParam().logged.empty());
-    EXPECT_THROW(read(bytes), BinaryReadError);
+    EXPECT_THAT([&] { read(bytes); }, testing::ThrowsMessage<BinaryReadError>(testing::HasSubstr(GetParam().refusal)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveGame155SpoiltFileTest,
     testing::Values(
-        SpoiltFile{"a sector name longer than the file", &SaveGame155File::sectorsAt, 4 + 4, 1 << 20, ""},
-        SpoiltFile{"attitudes of a faction that is not there", &SaveGame155File::attitudesAt, 4, 4242, ""},
-        SpoiltFile{"a running objective beyond the definitions", &SaveGame155File::runningIndexAt, 0, 3, "Explore"},
-        SpoiltFile{"the AI of a faction that is not there", &SaveGame155File::factionAIsAt, 4, 4242, "Explore"},
-        SpoiltFile{"an AI of no kind", &SaveGame155File::factionAIsAt, 4 + 4 + 1, 6, "Explore"}),
+        // The upper half of the time stamp: a double that is not a number, and so no date.
+        SpoiltFile{"a header that does not read", &SaveGame155File::headerAt, 12 + 1 + 4, -1, "",
+                   "a header that does not read"},
+        // A 7-bit length of four bytes that the file cannot hold.
+        SpoiltFile{"a sector name longer than the file", &SaveGame155File::sectorsAt, 4 + 4, 0x7fffffff, "", "string"},
+        SpoiltFile{"attitudes of a faction that is not there", &SaveGame155File::attitudesAt, 4, 4242, "",
+                   "Unknown faction. ID: 4242"},
+        SpoiltFile{"a running objective beyond the definitions", &SaveGame155File::runningIndexAt, 0, 3, "Explore",
+                   "Invalid Current objective index 3"},
+        // The flag off and the profile's flag still on, before a float that keeps its upper bytes.
+        SpoiltFile{"a player record while no pilot is the player", &SaveGame155File::localPlayerAt, 0, 0x100, "Explore",
+                   "no pilot is the local player"},
+        SpoiltFile{"the AI of a faction that is not there", &SaveGame155File::factionAIsAt, 4, 4242, "Explore",
+                   "faction 4242, which the game does not have"},
+        SpoiltFile{"an AI of no kind", &SaveGame155File::factionAIsAt, 4 + 4 + 1, 6, "Explore",
+                   "Unknown faction ai type loaded: 6"}),
     [](const testing::TestParamInfo<SpoiltFile>& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

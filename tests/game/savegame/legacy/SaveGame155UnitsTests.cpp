@@ -208,15 +208,16 @@ TEST_F(SaveGame155UnitsTest, AShipNameBeyondTheListKeepsTheNameTheShipWasMadeWit
 /// Records that name what the game cannot hold: each is a read error, never a crash.
 TEST_F(SaveGame155UnitsTest, ARecordThatNeedsWhatTheUnitLacksIsAReadError) {
     struct Case {
-        std::string what;
+        /// What the read error says.
+        std::string refusal;
         int classId;
         /// Writes fields 11 on.
         void (*rest)(BinaryWriter&);
     };
     const int wingClass = wing->GetUnitClass()->UniqueID;
     const Case cases[] = {
-        {"unknown class", 424242, [](BinaryWriter& writer) { writer.WriteBool(false); }},
-        {"loose cargo of a ship", wingClass,
+        {"the unknown unit class 424242", 424242, [](BinaryWriter& writer) { writer.WriteBool(false); }},
+        {"a loose cargo record", wingClass,
          [](BinaryWriter& writer) {
              writer.WriteBool(false);
              writer.WriteBool(true);
@@ -225,7 +226,7 @@ TEST_F(SaveGame155UnitsTest, ARecordThatNeedsWhatTheUnitLacksIsAReadError) {
              writer.WriteBool(false);
              writer.WriteFloat64(0);
          }},
-        {"a count beyond the bytes", wingClass,
+        {"a count of 268435456", wingClass,
          [](BinaryWriter& writer) {
              writer.WriteBool(true);
              writer.WriteInt32(0);
@@ -243,7 +244,8 @@ TEST_F(SaveGame155UnitsTest, ARecordThatNeedsWhatTheUnitLacksIsAReadError) {
         writeUnitTail(bytes);
         BinaryReader reader(bytes.GetBytes());
         const ExpectedError unknownClass("Unknown unitclass", test.classId != wingClass);
-        EXPECT_THROW(gameReader.ReadAllUnits(reader, *engine), BinaryReadError) << test.what;
+        EXPECT_THAT([&] { gameReader.ReadAllUnits(reader, *engine); },
+                    testing::ThrowsMessage<BinaryReadError>(testing::HasSubstr(test.refusal)));
     }
 }
 
