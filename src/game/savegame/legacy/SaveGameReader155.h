@@ -2,14 +2,11 @@
 
 #include "game/savegame/current/SaveGameReader160.h"
 
-#include <vector>
-
 namespace gatewake {
 
 class Faction;
 class FactionAIBase;
 class FactionAISettings;
-class FactionStats;
 class GamePlayer;
 class Mission;
 class MissionSpec;
@@ -17,16 +14,15 @@ class PlayerWaypointController;
 class PlayerWaypointPath;
 class UnitComponentHolder;
 class WorldBase;
-struct PlayerWaypoint;
 
-/// Reads a game saved by the versions from 1.5.5 up to the current one. Its units carry their components, cargo and
-/// state inline, its people carry their AI pilots, and a few of its records (factions, attitudes, faction AIs, some
-/// kinds of objective, offers, missions and the player) are laid out otherwise than the current format's; the records
-/// that the two formats share are read by the current reader's functions. The section and record functions that bear
-/// a name of the current reader read the older layout in its place. As there, nothing in the file is trusted: a count
-/// beyond the bytes left, a code outside its enumeration, a non-finite position or a record that names an object the
-/// game needs and does not have is a read error that ends the load, and a reference to an object that stands later in
-/// the file is resolved once the section that holds it has been read.
+/// Reads a game saved by the versions from 1.5.5 up to the current one, which it leaves out. Its units carry their
+/// components, cargo and state inline, its people carry their AI pilots, and a few of its records (factions, attitudes,
+/// faction AIs, some kinds of objective, offers, missions and the player) are laid out otherwise than the current
+/// format's; the records that the two formats share are read by the current reader's functions. The section and record
+/// functions that bear a name of the current reader read the older layout in its place. As there, nothing in the file
+/// is trusted: a count beyond the bytes left, a code outside its enumeration, a non-finite position or a record that
+/// names an object the game needs and does not have is a read error that ends the load, and a reference to an object
+/// that stands later in the file is resolved once the section that holds it has been read.
 class SaveGameReader155 : public SaveGameReader160 {
 public:
     void Read(BinaryReader& reader, EngineWQD& engine) override;
@@ -73,7 +69,7 @@ public:
     void ReadMissions(BinaryReader& reader, EngineWQD& engine);
     void ReadMission(BinaryReader& reader, EngineWQD& engine, Mission& mission, bool dynamic);
     void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
-    /// The mission path first, then the custom path; the controller needs at least one mission path.
+    /// The mission path first, then the custom path; without a mission path the saved one is read and dropped.
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
     /// A path without a saved waypoint keeps the one it has.
     static void ReadPlayerWaypointPath(BinaryReader& reader, EngineWQD& engine, PlayerWaypointPath& path);
