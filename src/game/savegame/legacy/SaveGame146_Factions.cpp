@@ -178,7 +178,7 @@ void SaveGameReader146::ReadScene(BinaryReader& reader, EngineWQD& engine) {
     sector->Description = reader.ReadString();
     sector->SecurityLevel = reader.ReadFiniteFloat32();
     sector->GateDistanceMultiplier = reader.ReadFiniteFloat32();
-    sector->GetGameObject().SetName(Format("{0} {1}", sector->UniqueId, sector->Name));
+    sector->AutoNameGameObject();
 }
 
 // ---- Attitudes ----

@@ -2,9 +2,13 @@
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/AIActiveRoamLocationsObjective.h"
+#include "game/ai/objectives/AIObjectiveTarget.h"
 #include "game/ai/objectives/definitions/combat/PatrolObjective.h"
+#include "game/ai/objectives/definitions/movement/AutonomousRoamLocationsObjective.h"
 #include "game/ai/objectives/definitions/movement/MoveToObjective.h"
 #include "game/economy/missions/destroy/DestroyGroupMissionSpec.h"
+#include "game/economy/missions/recovery/BreakdownMissionSpec.h"
 #include "game/factions/Faction.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/bounties/FactionBountyItem.h"
@@ -46,13 +50,22 @@ protected:
         return faction;
     }
 
-    Ref<AIGroup> makeGroup() {
+    Ref<AIGroup> makeGroup(int id) {
         const Ref<AIGroup> group = VarnObjectHelper::NewGameObject<AIGroup>();
-        group->UniqueId = 801;
+        group->UniqueId = id;
         group->Init();
         group->SetSector(far.Get());
         group->SetFaction(rival.Get());
         return group;
+    }
+
+    /// Makes `definition` the group's running objective, as a load does once every group is read.
+    Ref<AIActiveObjective> run(AIGroup& group, AIObjective& definition) {
+        const Ref<AIActiveObjective> running = definition.CreateActiveObject();
+        running->engine = engine;
+        running->SetGroup(&group);
+        BinaryReaderExtensions::SetActiveObjectiveAndResetTargetPosition(group, running.Get());
+        return running;
     }
 
     template <class T>
@@ -76,7 +89,7 @@ protected:
 };
 
 TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOther) {
-    const Ref<AIGroup> group = makeGroup();
+    const Ref<AIGroup> group = makeGroup(801);
     const Ref<MoveToObjective> queued = objectiveOf<MoveToObjective>(*group);
     queued->Target = targetIn(far.Get(), {100, 0, 20});
     const Ref<MoveToObjective> untargeted = objectiveOf<MoveToObjective>(*group);
@@ -92,11 +105,14 @@ TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOthe
     const Ref<MoveToObjective> runningDefinition = objectiveOf<MoveToObjective>(*group);
     runningDefinition->Target = targetIn(far.Get(), {-500, 0, 0});
     group->ObjectiveQueue.push_back(runningDefinition);
-    const Ref<AIActiveObjective> running = runningDefinition->CreateActiveObject();
-    ASSERT_TRUE(running);
-    running->engine = engine;
-    running->SetGroup(group.Get());
-    BinaryReaderExtensions::SetActiveObjectiveAndResetTargetPosition(*group, running.Get());
+    run(*group, *runningDefinition);
+    // A roaming group heads for where it was going, in its sector's new place.
+    const Ref<AIGroup> roamer = makeGroup(802);
+    const Ref<AIActiveObjective> roaming = run(*roamer, *objectiveOf<AutonomousRoamLocationsObjective>(*roamer));
+    const Ref<AIActiveRoamLocationsObjective> roam = roaming.As<AIActiveRoamLocationsObjective>();
+    ASSERT_TRUE(roam);
+    roam->SetCurrentTargetScene(far.Get());
+    roam->SetCurrentTargetPosition({200, 0, 0});
 
     const Ref<PlayerWaypointController> waypoints =
         GameObject::Create("Waypoints")->AddComponent<PlayerWaypointController>();
@@ -123,6 +139,10 @@ TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOthe
     offer->TargetGroupParams.TargetScene = far;
     offer->TargetGroupParams.TargetPosition = {50, 0, 0};
     rival->GetMissionSpecs().push_back(offer);
+    const Ref<BreakdownMissionSpec> breakdown = VarnObjectHelper::NewGameObject<BreakdownMissionSpec>();
+    breakdown->BreakdownDestinationSector = far;
+    breakdown->BreakdownDestinationPosition = {0, 0, 60};
+    engine->RegisterMissionSpec(*breakdown);
 
     Pre160Fixer::FixSectorBoundPositions(*engine);
 
@@ -140,6 +160,9 @@ TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOthe
               gateInFar)
         << "a gate without a manual target sector";
     EXPECT_EQ(offer->TargetGroupParams.TargetPosition, Vec3(16050, 0, 0));
+    EXPECT_EQ(breakdown->BreakdownDestinationPosition, Vec3(16000, 0, 60));
+    EXPECT_EQ(roam->GetCurrentTargetPosition(), Vec3(16200, 0, 0));
+    EXPECT_EQ(roamer->GetTarget().Position, Vec3(16200, 0, 0)) << "the target is set again after the shift";
 }
 
 TEST_F(Pre160FixerTest, OnlyStationsOfOthersLoseTheirObsoleteNames) {
