@@ -298,34 +298,38 @@ void SaveGameReader160::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
         faction->Name = reader.ReadString();
         faction->ShortName = reader.ReadString();
     }
-    faction->SetCredits(reader.ReadInt32());
-    faction->Description = reader.ReadString();
-    faction->IsCivilian = reader.ReadBool();
-    faction->factionType = ReadEnumCode<FactionType>(reader, "faction type");
-    faction->Agression = reader.ReadFloat32();
-    faction->Virtue = reader.ReadFloat32();
-    faction->Greed = reader.ReadFloat32();
-    faction->TradeEfficiency = reader.ReadFloat32();
-    faction->DynamicFactionAttitudes = reader.ReadBool();
-    faction->ShouldFactionShowMissionSpecs = reader.ReadBool();
-    faction->CreateMissions = reader.ReadBool();
-    faction->RequisitionPointMultiplier = reader.ReadFloat32();
-    faction->DestroyWhenNoUnits = reader.ReadBool();
-    faction->MinAIUnitControllerCombatEfficiency = reader.ReadFloat32();
-    faction->MaxAIUnitControllerCombatEfficiency = reader.ReadFloat32();
-    faction->AdditionalRpProvision = reader.ReadInt32();
-    faction->TradeIllegalGoods = reader.ReadBool();
-    faction->SetSpawnTime(reader.ReadFloat64());
-    faction->SetHighestEverNetWorth(reader.ReadInt32());
+    ReadFactionAfterName(reader, engine, *faction);
+}
+
+void SaveGameReader160::ReadFactionAfterName(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
+    faction.SetCredits(reader.ReadInt32());
+    faction.Description = reader.ReadString();
+    faction.IsCivilian = reader.ReadBool();
+    faction.factionType = ReadEnumCode<FactionType>(reader, "faction type");
+    faction.Agression = reader.ReadFloat32();
+    faction.Virtue = reader.ReadFloat32();
+    faction.Greed = reader.ReadFloat32();
+    faction.TradeEfficiency = reader.ReadFloat32();
+    faction.DynamicFactionAttitudes = reader.ReadBool();
+    faction.ShouldFactionShowMissionSpecs = reader.ReadBool();
+    faction.CreateMissions = reader.ReadBool();
+    faction.RequisitionPointMultiplier = reader.ReadFloat32();
+    faction.DestroyWhenNoUnits = reader.ReadBool();
+    faction.MinAIUnitControllerCombatEfficiency = reader.ReadFloat32();
+    faction.MaxAIUnitControllerCombatEfficiency = reader.ReadFloat32();
+    faction.AdditionalRpProvision = reader.ReadInt32();
+    faction.TradeIllegalGoods = reader.ReadBool();
+    faction.SetSpawnTime(reader.ReadFloat64());
+    faction.SetHighestEverNetWorth(reader.ReadInt32());
     if (reader.ReadBool()) {
-        faction->CreateAISettingsIfNull();
-        readAISettings(reader, *faction->AISettings);
+        faction.CreateAISettingsIfNull();
+        readAISettings(reader, *faction.AISettings);
     }
     if (reader.ReadBool()) {
-        faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
-        ReadFactionStats(reader, engine, *faction->Stats);
+        faction.Stats = faction.GetGameObject().AddComponent<FactionStats>();
+        ReadFactionStats(reader, engine, *faction.Stats);
     }
-    OrderedSet<int>& excludedSectors = faction->GetAutopilotExcludedSectors();
+    OrderedSet<int>& excludedSectors = faction.GetAutopilotExcludedSectors();
     excludedSectors.Clear();
     for (const int sectorId : readIds(reader))
         excludedSectors.Add(sectorId);

@@ -78,6 +78,8 @@ public:
     // ---- Factions and transactions (sections 2, 36) ----
     void ReadAllFactions(BinaryReader& reader, EngineWQD& engine);
     void ReadFaction(BinaryReader& reader, EngineWQD& engine);
+    /// The fields of a faction record after its name, from its credits to the sectors that its autopilot avoids.
+    static void ReadFactionAfterName(BinaryReader& reader, EngineWQD& engine, Faction& faction);
     /// The first eight fields of the AI settings record, which every format has.
     static void ReadFactionAISettingsUpToDailyIncome(BinaryReader& reader, FactionAISettings& settings);
     static void ReadFactionStats(BinaryReader& reader, EngineWQD& engine, FactionStats& stats);

@@ -10,9 +10,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
-#include "game/factions/FactionStats.h"
 #include "game/factions/ai/FactionAIBase.h"
-#include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/ai/FactionAITrader.h"
 #include "game/factions/ai/FactionAIType.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
@@ -122,50 +120,7 @@ void SaveGameReader155::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
         faction->Name = reader.ReadString();
         faction->ShortName = reader.ReadString();
     }
-    faction->SetCredits(reader.ReadInt32());
-    faction->Description = reader.ReadString();
-    faction->IsCivilian = reader.ReadBool();
-    faction->factionType = ReadEnumCode<FactionType>(reader, "faction type");
-    faction->Agression = reader.ReadFloat32();
-    faction->Virtue = reader.ReadFloat32();
-    faction->Greed = reader.ReadFloat32();
-    faction->TradeEfficiency = reader.ReadFloat32();
-    faction->DynamicFactionAttitudes = reader.ReadBool();
-    faction->ShouldFactionShowMissionSpecs = reader.ReadBool();
-    faction->CreateMissions = reader.ReadBool();
-    faction->RequisitionPointMultiplier = reader.ReadFloat32();
-    faction->DestroyWhenNoUnits = reader.ReadBool();
-    faction->MinAIUnitControllerCombatEfficiency = reader.ReadFloat32();
-    faction->MaxAIUnitControllerCombatEfficiency = reader.ReadFloat32();
-    faction->AdditionalRpProvision = reader.ReadInt32();
-    faction->TradeIllegalGoods = reader.ReadBool();
-    faction->SetSpawnTime(reader.ReadFloat64());
-    faction->SetHighestEverNetWorth(reader.ReadInt32());
-    if (reader.ReadBool()) {
-        faction->CreateAISettingsIfNull();
-        ReadFactionAISettings(reader, *faction->AISettings);
-    }
-    if (reader.ReadBool()) {
-        faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
-        ReadFactionStats(reader, engine, *faction->Stats);
-    }
-    OrderedSet<int>& excludedSectors = faction->GetAutopilotExcludedSectors();
-    excludedSectors.Clear();
-    const int count = reader.ReadCount(IdBytes);
-    for (int i = 0; i < count; ++i)
-        excludedSectors.Add(reader.ReadInt32());
-}
-
-void SaveGameReader155::ReadFactionAISettings(BinaryReader& reader, FactionAISettings& settings) {
-    ReadFactionAISettingsUpToDailyIncome(reader, settings);
-    settings.HostileWithAll = reader.ReadBool();
-    settings.MinGroupUnitCount = reader.ReadInt32();
-    settings.MaxGroupUnitCount = reader.ReadInt32();
-    settings.OffensiveStance = reader.ReadFloat32();
-    settings.AllowForeignFactionToUseDocks = reader.ReadBool();
-    settings.PreferenceToBuildTurrets = reader.ReadFloat32();
-    settings.PreferenceToBuildStations = reader.ReadFloat32();
-    settings.IgnoreStationCreditsReserve = reader.ReadBool();
+    ReadFactionAfterName(reader, engine, *faction);
 }
 
 // ---- Attitudes ----

@@ -6,7 +6,6 @@ namespace gatewake {
 
 class Faction;
 class FactionAIBase;
-class FactionAISettings;
 class GamePlayer;
 class Mission;
 class MissionSpec;
@@ -48,7 +47,6 @@ public:
     // ---- Factions ----
     void ReadAllFactions(BinaryReader& reader, EngineWQD& engine);
     void ReadFaction(BinaryReader& reader, EngineWQD& engine);
-    static void ReadFactionAISettings(BinaryReader& reader, FactionAISettings& settings);
     void ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& faction);
     void ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine);
