@@ -131,6 +131,13 @@ void SaveGameWriter160::WriteSector(BinaryWriter& writer, EngineWQD&, Sector& se
 }
 
 void SaveGameReader160::ReadSector(BinaryReader& reader, EngineWQD& engine) {
+    const Ref<Sector> sector = ReadSectorUpToSeed(reader, engine);
+    sector->GetTransform().SetPosition(BinaryReaderExtensions::ReadVector3(reader));
+    sector->SetBackgroundRotation(Quat::Euler(BinaryReaderExtensions::ReadVector3(reader)));
+    sector->LightRotation = Quat::Euler(BinaryReaderExtensions::ReadVector3(reader));
+}
+
+Ref<Sector> SaveGameReader160::ReadSectorUpToSeed(BinaryReader& reader, EngineWQD& engine) {
     Sector* sectorTemplate = engine.GetGameSettings().LoadGameScenePrefab.Get();
     if (!sectorTemplate)
         throw std::runtime_error("The game settings have no sector template to load sectors into");
@@ -144,9 +151,7 @@ void SaveGameReader160::ReadSector(BinaryReader& reader, EngineWQD& engine) {
     sector->Description = reader.ReadString();
     sector->GateDistanceMultiplier = reader.ReadFiniteFloat32();
     sector->RandomSeed = reader.ReadInt32();
-    sector->GetTransform().SetPosition(BinaryReaderExtensions::ReadVector3(reader));
-    sector->SetBackgroundRotation(Quat::Euler(BinaryReaderExtensions::ReadVector3(reader)));
-    sector->LightRotation = Quat::Euler(BinaryReaderExtensions::ReadVector3(reader));
+    return sector;
 }
 
 // ---- Patrol paths ----

@@ -68,6 +68,9 @@ public:
     // ---- Sectors, patrol paths and moons (sections 1, 3, 40) ----
     void ReadAllSectors(BinaryReader& reader, EngineWQD& engine);
     void ReadSector(BinaryReader& reader, EngineWQD& engine);
+    /// A new sector, registered, with the fields of its record up to its random seed: the whole record of the format
+    /// before, in which sectors had no place of their own.
+    static Ref<Sector> ReadSectorUpToSeed(BinaryReader& reader, EngineWQD& engine);
     /// A sector scene name from a file, when it is one of the content's sector scenes; else empty, after a warning.
     static std::string KnownSectorSceneName(const std::string& name);
     void ReadAllPatrolPaths(BinaryReader& reader, EngineWQD& engine);

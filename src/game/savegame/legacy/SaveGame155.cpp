@@ -7,17 +7,12 @@
 #include "game/savegame/legacy/SaveGameReader155.h"
 
 #include "game/engine/core/EngineWQD.h"
-#include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldAdvanced.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/universe/player/GamePlayer.h"
-#include "game/universe/sectors/Sector.h"
-#include "game/util/scene/VarnObjectHelper.h"
 #include "game/worldgen/events/RandomUniverseEventsController.h"
 #include "game/worldgen/modes/TradeRouteScenarioWorld.h"
 #include "platform/core/BinaryReader.h"
-
-#include <stdexcept>
 
 namespace gatewake {
 
@@ -81,19 +76,7 @@ void SaveGameReader155::ReadAllScenes(BinaryReader& reader, EngineWQD& engine) {
 }
 
 void SaveGameReader155::ReadScene(BinaryReader& reader, EngineWQD& engine) {
-    Sector* sectorTemplate = engine.GetGameSettings().LoadGameScenePrefab.Get();
-    if (!sectorTemplate)
-        throw std::runtime_error("The game settings have no sector template to load sectors into");
-    const Ref<Sector> sector = VarnObjectHelper::InstantiateAndGetComponent(*sectorTemplate, nullptr);
-    // The id comes first: `Init` registers the sector under it.
-    sector->UniqueId = reader.ReadInt32();
-    sector->Init();
-    sector->Name = reader.ReadString();
-    sector->MapPosition = BinaryReaderExtensions::ReadVector3(reader);
-    sector->ActiveSceneResourceName = KnownSectorSceneName(reader.ReadString());
-    sector->Description = reader.ReadString();
-    sector->GateDistanceMultiplier = reader.ReadFiniteFloat32();
-    sector->RandomSeed = reader.ReadInt32();
+    ReadSectorUpToSeed(reader, engine);
 }
 
 // ---- The world ----
