@@ -170,21 +170,6 @@ void writeBountyBoard(BinaryWriter& writer, FactionBountyBoard& board) {
     }
 }
 
-std::vector<SaveGameReader160::SavedBountyItem> readBountyRecords(BinaryReader& reader, EngineWQD& engine) {
-    std::vector<SaveGameReader160::SavedBountyItem> records(
-        static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
-    for (SaveGameReader160::SavedBountyItem& record : records) {
-        record.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
-        record.Bounty = reader.ReadInt32();
-        record.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        record.LastKnownScene = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
-        if (reader.ReadBool())
-            record.LastKnownPosition = BinaryReaderExtensions::ReadVector3(reader);
-        record.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
-    }
-    return records;
-}
-
 // ---- Station rebuilders, which the sections leave out ----
 
 void writeStationRebuilders(BinaryWriter& writer, EngineWQD& engine) {
@@ -246,6 +231,21 @@ void SaveGameReader160::ReadStationRebuilders(BinaryReader& reader, EngineWQD& e
 
 // ---- Faction AIs and bounty boards ----
 
+std::vector<SaveGameReader160::SavedBountyItem> SaveGameReader160::ReadBountyItems(BinaryReader& reader,
+                                                                                   EngineWQD& engine) {
+    std::vector<SavedBountyItem> records(static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
+    for (SavedBountyItem& record : records) {
+        record.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
+        record.Bounty = reader.ReadInt32();
+        record.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
+        record.LastKnownScene = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
+        if (reader.ReadBool())
+            record.LastKnownPosition = BinaryReaderExtensions::ReadVector3(reader);
+        record.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
+    }
+    return records;
+}
+
 void SaveGameReader160::RestoreBountyItems(const Faction& faction, const std::vector<SavedBountyItem>& items) {
     for (const SavedBountyItem& record : items) {
         const Ref<FactionBountyItem> item = record.Bounty > 0 && record.person && record.Source
@@ -301,7 +301,7 @@ void SaveGameReader160::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engin
 }
 
 void SaveGameReader160::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction* faction) {
-    const std::vector<SavedBountyItem> records = readBountyRecords(reader, engine);
+    const std::vector<SavedBountyItem> records = ReadBountyItems(reader, engine);
     if (!faction)
         return;
     faction->FindOrCreateBountyBoard();

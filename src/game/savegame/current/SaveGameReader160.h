@@ -109,6 +109,8 @@ public:
         std::optional<Vec3> LastKnownPosition;
         Ref<Faction> Source;
     };
+    /// The items of a bounty board record, as the current format and the one before it keep them.
+    static std::vector<SavedBountyItem> ReadBountyItems(BinaryReader& reader, EngineWQD& engine);
     /// Places each bounty again through its source, which adds up the bounties of one source on one pilot; an item
     /// that cannot be placed is logged as an invalid item of `faction`'s board.
     static void RestoreBountyItems(const Faction& faction, const std::vector<SavedBountyItem>& items);

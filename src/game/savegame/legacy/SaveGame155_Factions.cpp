@@ -38,8 +38,6 @@ constexpr std::size_t AttitudeListBytes = 4 + 4;
 constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
 /// A faction id and two absent options.
 constexpr std::size_t FactionAIBlockBytes = 4 + 1 + 1;
-/// Person, bounty, ship, sector, an absent position and the source.
-constexpr std::size_t BountyItemBytes = 4 + 4 + 4 + 4 + 1 + 4;
 constexpr std::size_t IdBytes = 4;
 
 /// A faction that a record belongs to: without it the record has nowhere to go.
@@ -80,20 +78,6 @@ void readPatrollerTail(BinaryReader& reader, EngineWQD& engine) {
     const int count = reader.ReadCount(IdBytes);
     for (int i = 0; i < count; ++i)
         BinaryReaderExtensions::ReadPatrolPathFromId(reader, engine);
-}
-
-std::vector<SaveGameReader160::SavedBountyItem> readBountyItems(BinaryReader& reader, EngineWQD& engine) {
-    std::vector<SaveGameReader160::SavedBountyItem> items(static_cast<std::size_t>(reader.ReadCount(BountyItemBytes)));
-    for (SaveGameReader160::SavedBountyItem& item : items) {
-        item.person = BinaryReaderExtensions::ReadPilotFromId(reader, engine);
-        item.Bounty = reader.ReadInt32();
-        item.LastKnownPilottedShip = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-        item.LastKnownScene = BinaryReaderExtensions::ReadSceneFromId(reader, engine);
-        if (reader.ReadBool())
-            item.LastKnownPosition = BinaryReaderExtensions::ReadVector3(reader);
-        item.Source = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
-    }
-    return items;
 }
 
 } // namespace
@@ -209,7 +193,7 @@ void SaveGameReader155::ReadFactionAI(BinaryReader& reader, EngineWQD& engine, F
 
 void SaveGameReader155::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
     faction.GetBountyBoard()->TrimInvalids();
-    const std::vector<SavedBountyItem> items = readBountyItems(reader, engine);
+    const std::vector<SavedBountyItem> items = ReadBountyItems(reader, engine);
     // A bounty is placed on its source's board, which may stand later in the section.
     for (const SavedBountyItem& item : items)
         if (item.Source && item.person && item.Bounty > 0)
