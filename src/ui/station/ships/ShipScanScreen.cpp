@@ -94,9 +94,15 @@ void ShipScanScreen::refresh() {
     EngineScreenUI::refresh();
     if (!Unit)
         return;
-    for (const Ref<Toggle>& toggle : PanelToggles)
-        if (toggle)
-            toggle->SetOn(toggle == DefaultPanelToggle);
+    for (std::size_t i = 0; i < PanelToggles.size(); ++i) {
+        const Ref<Toggle>& toggle = PanelToggles[i];
+        if (!toggle)
+            continue;
+        toggle->SetOn(toggle == DefaultPanelToggle);
+        // A toggle that was already so raises no change: its panel is set here too.
+        if (i < Panels.size())
+            VarnObjectHelper::SetShown(Panels[i], toggle->IsOn());
+    }
 
     const bool pilotLine = hasPilotLine(*Unit);
     VarnObjectHelper::SetShown(PilotRoot, pilotLine);

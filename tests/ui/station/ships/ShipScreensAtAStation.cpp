@@ -1,0 +1,301 @@
+#include "ui/hud/HudWorld.h"
+
+#include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/trade/ShipTradeHelper.h"
+#include "game/economy/trade/UnitShipTrader.h"
+#include "game/engine/interface/DockUI.h"
+#include "game/universe/components/holder/ComponentBase.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/persons/Person.h"
+#include "game/universe/player/GamePlayer.h"
+#include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/UnitExtensions.h"
+#include "game/util/text/TextFormattingHelper.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/ScreenAudit.h"
+#include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/hud/QuickMsgDisplay.h"
+#include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/ships/ActiveUnitPreviewerUI.h"
+#include "ui/station/ships/RepairUI.h"
+#include "ui/station/ships/SellShipScreen.h"
+#include "ui/station/ships/ShipBuyScreen.h"
+#include "ui/station/ships/ShipScanScreen.h"
+#include "ui/station/ships/ShipTradeUI.h"
+#include "ui/station/ships/UnitInfoLists.h"
+#include "ui/station/ships/UnitInfoScreen.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gatewake {
+
+namespace {
+const Vec2 ScreenShapes[] = {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)};
+} // namespace
+
+/// The HUD world's player docked at its trade station, which sells ships and mends them.
+class ShipScreensAtAStation : public HudWorld {
+protected:
+    void SetUp() override {
+        HudWorld::SetUp();
+        ASSERT_TRUE(player->GetComponents()->TryDockInUnit(station.Get())) << "the player could not dock";
+        RunSeconds(1);
+        ASSERT_EQ(player->GetRootUnit(), station);
+        gamePlayer = engine->GetLocalPlayer();
+        gamePlayer->SetCredits(1'000'000);
+        const Ref<QuickMsgDisplay> messages = ui->GetQuickMsg().As<QuickMsgDisplay>();
+        ASSERT_TRUE(RunUntil(
+            [&] { return messages->GetShownMessageCount() == 0 && messages->GetQueuedMessageCount() == 0; }, 10));
+    }
+
+    template <class Screen>
+    Ref<Screen> current() const {
+        return ui->screenNavigator->GetCurrentScreen().As<Screen>();
+    }
+
+    void expectClean(const char* what) {
+        for (const Vec2 size : ScreenShapes) {
+            Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+            RunSeconds(0.5);
+            Widgets::Refresh();
+            EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << what << " at " << size.x << "x" << size.y;
+        }
+    }
+
+    Ref<ShipTradeUI> openDealer() {
+        ScreenNavigatorExtensions::ShowShipTradeScreen(*ui->screenNavigator);
+        RunSeconds(1);
+        const Ref<ShipTradeUI> dealer = current<ShipTradeUI>();
+        EXPECT_TRUE(dealer) << "the dealer is not current";
+        return dealer;
+    }
+
+    static Ref<UnitClass> classNamed(const std::string& name) {
+        return Resources::Load<UnitClass>("Prefabs/WorldData/UnitClasses/" + name);
+    }
+
+    Ref<GamePlayer> gamePlayer;
+};
+
+TEST_F(ShipScreensAtAStation, TheDealerListsItsShipsCheapestFirstAndSellsOneAtTheShownPrice) {
+    const Ref<ShipTradeUI> dealer = openDealer();
+    ASSERT_TRUE(dealer);
+    const std::vector<ShipOffer>& offers = dealer->ItemList->GetActiveItems();
+    ASSERT_GT(offers.size(), 5u);
+    for (std::size_t i = 1; i < offers.size(); ++i)
+        EXPECT_LE(offers[i - 1]->unitClass->SaleCost, offers[i]->unitClass->SaleCost);
+    expectClean("the dealer");
+
+    const Ref<ShipTradeItemUI> row = dealer->ItemList->GetUIItems().front().As<ShipTradeItemUI>();
+    const int price = row->GetCost();
+    EXPECT_EQ(row->CostLabel->Text, TextFormattingHelper::FormatCredits(price, true));
+    row->OnButtonClick();
+    RunSeconds(1);
+    const Ref<ShipBuyScreen> purchase = current<ShipBuyScreen>();
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(purchase->GetCurrentItem()->unitClass, offers.front()->unitClass);
+    EXPECT_NE(purchase->ShipDealerText->Text.find(TextFormattingHelper::FormatCredits(price, false) + " credits."),
+              std::string::npos);
+    EXPECT_NE(purchase->ShipDealerText->Text.find("Would you like to buy it?"), std::string::npos);
+    expectClean("the purchase");
+
+    // The sentence follows the credits as soon as they drop below the price.
+    gamePlayer->SetCredits(price - 1);
+    RunFrames(2);
+    EXPECT_NE(purchase->ShipDealerText->Text.find("You cannot afford this ship"), std::string::npos);
+    EXPECT_FALSE(purchase->BuyButton->Interactable);
+    gamePlayer->SetCredits(price + 100);
+    RunFrames(2);
+    ASSERT_TRUE(purchase->TryBuy(false));
+    RunSeconds(1);
+    EXPECT_EQ(gamePlayer->GetCredits(), 100);
+    EXPECT_TRUE(current<UnitMainScreen>()) << "a purchase ends at the dock";
+}
+
+TEST_F(ShipScreensAtAStation, TheDealerKeepsOneOfEachClassAndShowsBareHullsOnlyWhenAsked) {
+    const Ref<UnitShipTrader> trader = station->GetShipTrader();
+    trader->Profile = nullptr;
+    const Ref<UnitClass> kestrel = classNamed("Kestrel");
+    const Ref<UnitClass> wren = classNamed("Wren");
+    const Ref<GameObject> extra = GameObject::Create("Extra classes");
+    const Ref<UnitClass> bare = extra->AddComponent<UnitClass>();
+    bare->unitType = UnitType::Ship;
+    bare->SaleCost = 1;
+    const Ref<UnitClass> crate = extra->AddComponent<UnitClass>();
+    crate->unitType = UnitType::Ship;
+    crate->shipType = ShipType::Container;
+    crate->SaleCost = 2;
+    const Ref<UnitClass> unusable = extra->AddComponent<UnitClass>();
+    unusable->IsUsable = false;
+    trader->ShipTradeItems = {{1, kestrel}, {1, wren}, {1, kestrel}, {1, bare}, {1, crate}, {1, unusable}};
+
+    const Ref<ShipTradeUI> dealer = openDealer();
+    ASSERT_TRUE(dealer);
+    const auto shown = [&] {
+        std::vector<Ref<UnitClass>> classes;
+        for (const ShipOffer& offer : dealer->ItemList->GetActiveItems())
+            classes.push_back(offer->unitClass);
+        return classes;
+    };
+    EXPECT_EQ(trader->ShipTradeItems.size(), 5u);
+    EXPECT_EQ(shown(), (std::vector<Ref<UnitClass>>{crate, wren, kestrel}));
+    dealer->ShowBarebonesShipsToggle->SetOn(true);
+    EXPECT_EQ(shown(), (std::vector<Ref<UnitClass>>{bare, crate, wren, kestrel}));
+}
+
+TEST_F(ShipScreensAtAStation, SellingTheShipPaysTheOfferAndLeavesThePlayerOnTheStation) {
+    ScreenNavigatorExtensions::ShowSellShipScreen(*ui->screenNavigator);
+    RunSeconds(1);
+    const Ref<SellShipScreen> sale = current<SellShipScreen>();
+    ASSERT_TRUE(sale);
+    const int offer = sale->GetSaleCredits();
+    EXPECT_GT(offer, 0);
+    EXPECT_EQ(offer % 250, 0);
+    EXPECT_NE(sale->SellShipLabel->Text.find(TextFormattingHelper::FormatCredits(offer, false) + " credits for your " +
+                                             player->GetUnitClass()->GetClassAndSeriesName(false)),
+              std::string::npos);
+    expectClean("the sale");
+    const std::int64_t before = gamePlayer->GetCredits();
+    const Ref<Unit> sold = player;
+    sale->ConfirmSale();
+    // A second click finds nothing left to sell.
+    sale->ConfirmSale();
+    RunSeconds(1);
+    EXPECT_EQ(gamePlayer->GetCredits(), before + offer);
+    EXPECT_FALSE(sold);
+    EXPECT_EQ(DockUI::GetInstance()->GetPlayerCurrentUnit(), station);
+    EXPECT_TRUE(current<UnitMainScreen>());
+}
+
+TEST_F(ShipScreensAtAStation, RepairsListTheHullFirstAndChargeEachPartOrAllInOnePayment) {
+    const Ref<UnitComponentHolder> holder = player->GetComponents();
+    player->GetDestructable()->SetCurrentHealth(player->GetUnitClass()->GetMaxHealth() / 2);
+    std::vector<Ref<ComponentBase>> damaged;
+    for (const Ref<ComponentBase>& component : holder->GetUnitComponents())
+        if (component && damaged.size() < 2) {
+            component->SetCondition(0.5f);
+            damaged.push_back(component);
+        }
+    ASSERT_EQ(damaged.size(), 2u);
+    ScreenNavigatorExtensions::ShowRepairScreen(*ui->screenNavigator);
+    RunSeconds(1);
+    const Ref<RepairUI> repairs = current<RepairUI>();
+    ASSERT_TRUE(repairs);
+    const std::vector<RepairEntry> parts = repairs->ItemList->GetActiveItems();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_TRUE(parts[0]->IsHull());
+    EXPECT_EQ(parts[1]->Component, damaged[0]);
+    EXPECT_EQ(repairs->PartNameLabel->Text, "Hull");
+    expectClean("the repairs");
+
+    const std::int64_t credits = gamePlayer->GetCredits();
+    const std::int64_t stationCredits = station->GetFaction()->GetCredits();
+    repairs->ItemList->SetSelectedItem(parts[1]);
+    const int partPrice = repairs->GetItemRepairCost(*parts[1]);
+    EXPECT_GT(partPrice, 0);
+    repairs->Repair();
+    RunFrames(1);
+    EXPECT_EQ(gamePlayer->GetCredits(), credits - partPrice);
+    // Another faction's station takes the tax on it, a tenth in whole credits.
+    EXPECT_EQ(station->GetFaction()->GetCredits(), stationCredits + partPrice / 10);
+    EXPECT_FLOAT_EQ(damaged[0]->GetCondition(), 1);
+    ASSERT_EQ(repairs->ItemList->GetActiveItems().size(), 2u);
+
+    const int total = repairs->CalculateRepairAllCost();
+    EXPECT_EQ(total, repairs->GetItemRepairCost(RepairItem{}) + repairs->GetItemRepairCost(RepairItem{damaged[1]}));
+    repairs->RepairAll();
+    RunFrames(1);
+    EXPECT_EQ(gamePlayer->GetCredits(), credits - partPrice - total);
+    EXPECT_TRUE(repairs->ItemList->GetActiveItems().empty());
+    EXPECT_EQ(repairs->PartNameLabel->Text, "");
+    EXPECT_FALSE(repairs->RepairAllButton->Interactable);
+}
+
+TEST_F(ShipScreensAtAStation, TheShieldRechargeIsPricedOnlyWhenTheShieldsAreDown) {
+    ScreenNavigatorExtensions::ShowRepairScreen(*ui->screenNavigator);
+    RunSeconds(1);
+    const Ref<RepairUI> repairs = current<RepairUI>();
+    ASSERT_TRUE(repairs);
+    EXPECT_EQ(repairs->ShieldRechargeCostText->Text, "-");
+    EXPECT_FALSE(repairs->ShieldRechargeButton->Interactable);
+    const Ref<ShieldComponent> shield = player->GetComponents()->shieldComponent;
+    ASSERT_TRUE(shield);
+    shield->DepleteAllShields();
+    RunFrames(2);
+    const int price = repairs->GetShieldRechargeCost();
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(repairs->ShieldRechargeCostText->Text, TextFormattingHelper::FormatCredits(price, false));
+    const std::int64_t credits = gamePlayer->GetCredits();
+    repairs->RechargeShields();
+    EXPECT_TRUE(shield->IsFullyCharged());
+    EXPECT_EQ(gamePlayer->GetCredits(), credits - price);
+}
+
+TEST_F(ShipScreensAtAStation, TheShipsInformationShowsItsClassAsBuiltWithATurningModel) {
+    player->GetDestructable()->SetCurrentHealth(10);
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*ui->screenNavigator, *player);
+    RunSeconds(1);
+    const Ref<UnitInfoScreen> info = current<UnitInfoScreen>();
+    ASSERT_TRUE(info);
+    const UnitClass& kestrel = *player->GetUnitClass();
+    EXPECT_EQ(info->ShipNameLabel->Text, kestrel.GetClassAndSeriesName(false));
+    EXPECT_EQ(info->ClassLabel->Text, "Fighter");
+
+    // The preview: the class's model alone on its layer, at the distance its size asks for, turning on the real clock.
+    const Ref<ActiveUnitPreviewerUI> preview = info->Previewer;
+    ASSERT_TRUE(preview && preview->GetShipPreviewActiveUnit());
+    const Layer layer = *Resources::FindLayer("ShipPreview");
+    EXPECT_EQ(preview->GetShipPreviewActiveUnit()->GetLayer(), layer);
+    EXPECT_EQ(preview->GetShipPreviewCamera()->CullingMask, LayerMask::Of(layer));
+    EXPECT_DOUBLE_EQ(preview->GetCameraDistance(), std::max(3.6 * kestrel.GetShieldRingRadius(), 30.0));
+    const Vec3 before = preview->ShipRotation;
+    engine->SetPaused(true);
+    RunSeconds(1);
+    EXPECT_GT(preview->ShipRotation.y, before.y);
+    engine->SetPaused(false);
+
+    info->SetPanelMode(UnitInfoScreen::PanelMode::Stats);
+    RunFrames(1);
+    EXPECT_TRUE(info->StatsRoot->IsActiveSelf());
+    EXPECT_FALSE(info->DescriptionRoot->IsActiveSelf());
+    expectClean("the figures");
+    const std::vector<Ref<ComponentBay>> bays = UnitInfoScreen::GetUnitComponentBays(*player);
+    ASSERT_FALSE(bays.empty());
+    info->SetPanelMode(UnitInfoScreen::PanelMode::ComponentBays);
+    expectClean("the fittings");
+
+    const Ref<GameObject> model = preview->GetShipPreviewActiveUnit();
+    info->NavigateBack();
+    RunSeconds(1);
+    EXPECT_FALSE(model) << "the model outlived the screen";
+}
+
+TEST_F(ShipScreensAtAStation, TheScanOfAnEmptyShipAndOfAStationShowWhatEachHas) {
+    ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *hostile);
+    RunSeconds(1);
+    const Ref<ShipScanScreen> scan = current<ShipScanScreen>();
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->PilotText->Text, "-");
+    EXPECT_TRUE(scan->PilotRoot->IsActiveSelf());
+    EXPECT_EQ(scan->FactionLabel->Text, hostile->GetFaction()->GetLongNameElseShort());
+    EXPECT_FALSE(scan->FactoryToggle->GetGameObject().IsActiveSelf());
+    expectClean("the scan of a ship");
+
+    ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *station);
+    RunSeconds(1);
+    EXPECT_FALSE(scan->PilotRoot->IsActiveSelf());
+    EXPECT_TRUE(scan->DockedShipsToggle->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(scan->DefaultPanelToggle->IsOn());
+    expectClean("the scan of a station");
+}
+
+} // namespace gatewake
