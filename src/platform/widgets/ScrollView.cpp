@@ -89,11 +89,13 @@ void ScrollView::Awake() {
 }
 
 Vec2 ScrollView::GetRange() const {
-    if (!Content)
-        return {};
+    return Content ? GetRange(Content->GetRect().Size()) : Vec2();
+}
+
+Vec2 ScrollView::GetRange(Vec2 contentSize) const {
     const Vec2 view = GetWidget().GetRect().Size();
-    const Vec2 content = Content->GetRect().Size();
-    return {Horizontal ? std::max(0.0, content.x - view.x) : 0, Vertical ? std::max(0.0, content.y - view.y) : 0};
+    return {Horizontal ? std::max(0.0, contentSize.x - view.x) : 0,
+            Vertical ? std::max(0.0, contentSize.y - view.y) : 0};
 }
 
 Vec2 ScrollView::GetNormalizedPosition() const {
@@ -111,6 +113,14 @@ void ScrollView::SetOffset(Vec2 newOffset) {
     const Vec2 before = offset;
     offset = newOffset;
     clampAndShow();
+    if (offset != before)
+        Scrolled.Raise(GetNormalizedPosition());
+}
+
+void ScrollView::SetOffset(Vec2 newOffset, Vec2 contentSize) {
+    const Vec2 before = offset;
+    offset = newOffset;
+    clampAndShow(GetRange(contentSize));
     if (offset != before)
         Scrolled.Raise(GetNormalizedPosition());
 }
@@ -174,7 +184,10 @@ void ScrollView::OnWheel(double notches) {
 }
 
 void ScrollView::clampAndShow() {
-    const Vec2 range = GetRange();
+    clampAndShow(GetRange());
+}
+
+void ScrollView::clampAndShow(Vec2 range) {
     offset = {Clamp(offset.x, 0.0, range.x), Clamp(offset.y, 0.0, range.y)};
     if (Content) {
         // The content moves from where it rests, which content may set as for any widget.

@@ -61,11 +61,18 @@ public:
     /// Canvas pixels that the content has moved left and up from its start.
     Vec2 GetOffset() const { return offset; }
     void SetOffset(Vec2 newOffset);
+    /// For content that is about to take that size, which the last layout does not know yet: the offset is kept
+    /// within the range that the size gives.
+    void SetOffset(Vec2 newOffset, Vec2 contentSize);
     /// Canvas pixels a second.
     Vec2 GetVelocity() const { return velocity; }
     void StopMoving() { velocity = {}; }
+    /// A pointer is dragging the content.
+    bool IsDragging() const { return isDragging; }
     /// How far the content can move, from the last layout.
     Vec2 GetRange() const;
+    /// How far content of that size could move.
+    Vec2 GetRange(Vec2 contentSize) const;
 
 private:
     friend class Scrollbar;
@@ -79,6 +86,7 @@ private:
     void OnDragEnd() override;
     void OnWheel(double notches) override;
     void clampAndShow();
+    void clampAndShow(Vec2 range);
     void setFromBar(const Scrollbar& bar);
 
     Vec2 offset;

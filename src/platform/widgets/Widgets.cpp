@@ -249,6 +249,8 @@ private:
         Ref<Selectable> pressed;
         Ref<Selectable> dragged;
         Ref<Selectable> hovered;
+        /// The press became a drag of the control it began on, so that letting go is no click on it.
+        bool isDragOfPressed = false;
     };
 
     static void take(const PointerEvent& event) {
@@ -296,6 +298,7 @@ private:
     static void press(Pointer& pointer, const PointerEvent& event) {
         release(pointer, event.pointer, false);
         pointer.isDown = true;
+        pointer.isDragOfPressed = false;
         pointer.downAt = event.position;
         pointer.button = event.button;
         const Ref<Selectable> control = Widgets::FindControlAt(event.position);
@@ -324,9 +327,12 @@ private:
         for (Ref<Selectable> control = pointer.pressed; control; control = controlAbove(*control)) {
             if (!control->TakesDrag() || !control->IsInteractable())
                 continue;
-            // A drag that a scroll view takes over is not a click on the button it began on.
+            // A drag is no click: not on the button it began on, which a scroll view takes it over from, nor on
+            // the view itself, such as a map that a tap picks a place on.
             if (control != pointer.pressed)
                 endPress(pointer, number, false);
+            else
+                pointer.isDragOfPressed = true;
             pointer.dragged = control;
             control->OnDrag(pointer.position, pointer.position - pointer.downAt);
             return;
@@ -339,7 +345,7 @@ private:
             pointer.dragged = nullptr;
             dragged->OnDragEnd();
         }
-        endPress(pointer, number, mayClick);
+        endPress(pointer, number, mayClick && !pointer.isDragOfPressed);
     }
 
     static void endPress(Pointer& pointer, int number, bool mayClick) {

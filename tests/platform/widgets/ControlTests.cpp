@@ -226,13 +226,32 @@ TEST_F(ScrollTest, DragsGlidesAndStopsAtTheEnd) {
     EXPECT_EQ(view->GetVelocity(), Vec2());
 }
 
-TEST_F(ScrollTest, ADragThatBeginsOnAButtonScrollsWithoutClicking) {
-    int clicks = 0;
+TEST_F(ScrollTest, ADragScrollsWithoutClickingTheButtonItBeganOnOrTheViewWhichATapStillClicks) {
+    int buttonClicks = 0;
+    int viewClicks = 0;
     const Ref<Button> first = rows[0]->GetComponent<Button>();
-    first->Clicked.Subscribe(*first, [&](MouseButton) { ++clicks; });
+    first->Clicked.Subscribe(*first, [&](MouseButton) { ++buttonClicks; });
+    view->Clicked.Subscribe(*view, [&](MouseButton) { ++viewClicks; });
     Drag(CentreOf(rows[0]), {0, 40});
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(buttonClicks, 0);
     EXPECT_GT(view->GetOffset().y, 0);
+
+    // Beside the rows, where the bar would be, the press is on the view itself.
+    const Vec2 bare{394, 150};
+    ASSERT_EQ(Widgets::FindControlAt(bare).Get(), view.Get()) << "the fixture tests nothing";
+    const double before = view->GetOffset().y;
+    Drag(bare, {0, 40});
+    EXPECT_GT(view->GetOffset().y, before);
+    EXPECT_EQ(viewClicks, 0) << "a drag of the view clicked it";
+    Tap(bare);
+    EXPECT_EQ(viewClicks, 1);
+}
+
+TEST_F(ScrollTest, AnOffsetForContentAboutToGrowIsKeptWithinTheRangeOfItsNewSize) {
+    view->SetOffset({0, 400}, {288, 600});
+    EXPECT_DOUBLE_EQ(view->GetOffset().y, 400) << "clamped by the size of the last layout";
+    view->SetOffset({0, 500}, {288, 600});
+    EXPECT_DOUBLE_EQ(view->GetOffset().y, 400);
 }
 
 TEST_F(ScrollTest, TheWheelMovesByStepsAndTheTopIsOne) {

@@ -15,7 +15,8 @@ Vec2 MapScrolling::GetCentreOffset(const ScrollView& view, const Widget& content
 void MapScrolling::SetCentreOffset(ScrollView& view, Vec2 contentSize, Vec2 centre) {
     const Vec2 viewSize = view.GetWidget().GetRect().Size();
     view.StopMoving();
-    view.SetOffset({contentSize.x / 2 - viewSize.x / 2 - centre.x, centre.y + contentSize.y / 2 - viewSize.y / 2});
+    view.SetOffset({contentSize.x / 2 - viewSize.x / 2 - centre.x, centre.y + contentSize.y / 2 - viewSize.y / 2},
+                   contentSize);
 }
 
 } // namespace gatewake

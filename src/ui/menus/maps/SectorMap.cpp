@@ -120,6 +120,12 @@ void SectorMap::SetMapAreaPosition(const Vec3& position) {
 void SectorMap::applyPendingMapAreaPosition() {
     if (!pendingMapAreaPosition || !MapScrollRect || !MapAreaTransform)
         return;
+    // The player's drag wins over a position still waiting for the range, which would pull the map back against
+    // the pointer.
+    if (MapScrollRect->IsDragging()) {
+        pendingMapAreaPosition.reset();
+        return;
+    }
     MapScrolling::SetCentreOffset(*MapScrollRect, MapAreaTransform->Size,
                                   {pendingMapAreaPosition->x, pendingMapAreaPosition->y});
     if (--pendingFrames <= 0)

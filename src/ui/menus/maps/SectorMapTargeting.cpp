@@ -141,7 +141,7 @@ void SectorMapCurrentTargetController::RefreshLabel() {
         CurrentTargetLabel->Text = CurrentTarget ? UnitExtensions::GetFriendlyName(*CurrentTarget, false) : "[None]";
 }
 
-void SectorMapCurrentTargetController::Update() {
+void SectorMapCurrentTargetController::LateUpdate() {
     if (!SectorMap || !SectorMap->sector || !CurrentTargetSprite)
         return;
     const Ref<Unit> target = CurrentTarget;

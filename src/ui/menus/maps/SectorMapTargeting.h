@@ -73,7 +73,8 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
-    void Update() override;
+    /// The marker is placed after every zoom and pan of the frame, so that it is drawn where the map is.
+    void LateUpdate() override;
     void onCurrentTargetChanged(HudScreen& hud);
 
     Ref<HudScreen> subscribedHud;

@@ -41,7 +41,11 @@ void SectorMapZoomer::SetZoomLevel(float zoom) {
     // Both conversions are linear, so the point at the centre of the view stays there.
     const Vec3 view = SectorMap->GetViewWorldPosition();
     SectorMap->WorldToScreenConversion = std::clamp(zoom, MinZoom, MaxZoom);
+    // The area takes its size for the new zoom before the view is placed on it, and the pictures their places, so
+    // that the frame of the change is drawn as the next ones will be, whichever runs first in it.
+    SectorMap->UpdateMapSize();
     SectorMap->SetViewWorldPosition(view);
+    SectorMap->RepositionWidgets();
 }
 
 void SectorMapZoomer::ChangeZoom(float change) {

@@ -356,6 +356,66 @@ TEST_F(MapScreens, TheWheelOverTheMapZoomsItAndDoesNotPanIt) {
     EXPECT_FLOAT_EQ(map.WorldToScreenConversion, before);
 }
 
+TEST_F(MapScreens, AZoomMovesTheMarksInItsOwnFrameAndBackAndADragRightAfterItMovesThemWithThePointer) {
+    Time::SetScale(0);
+    hud->SetCurrentTarget(station.Get());
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    const Ref<SectorMapUnitItem> mark = itemOf(map, *station);
+    const Ref<SectorMapCurrentTargetController> target =
+        screen->GetGameObject().GetComponentInChildren<SectorMapCurrentTargetController>();
+    ASSERT_TRUE(mark && target);
+    const Widget& marker = *target->CurrentTargetSprite->GetComponent<Widget>();
+    const Vec2 centre = map.MapScrollRect->GetWidget().GetScreenRect().Centre();
+    const auto markAt = [&] { return pictureAt(*mark); };
+    const auto markerAt = [&] { return marker.GetToScreen().origin; };
+    const auto turnWheel = [&](double notches) {
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+        Input::Push(WheelEvent{notches});
+        RunFrames(1);
+    };
+    // Drags the view from its middle in steps of one frame, and says where the mark was after each.
+    const auto drag = [&](Vec2 step, int steps) {
+        std::vector<Vec2> marks;
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+        RunFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Input::Push(PointerEvent{PointerEvent::Kind::Move, centre + step * i});
+            RunFrames(1);
+            marks.push_back(markAt());
+        }
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre + step * steps});
+        RunFrames(1);
+        return marks;
+    };
+
+    // Off the player's ship, the point in the middle of the view is one that no unit marks.
+    drag({-12, 9}, 4);
+    RunFrames(4);
+    const Vec2 before = markAt();
+    EXPECT_THAT(markerAt(), IsNear(before, 1.0)) << "the marker is not on the target's picture";
+    const double zoom = map.WorldToScreenConversion;
+    turnWheel(3);
+    const double ratio = map.WorldToScreenConversion / zoom;
+    ASSERT_GT(ratio, 2) << "the fixture tests nothing";
+    const Vec2 zoomed = centre + (before - centre) * ratio;
+    EXPECT_THAT(markAt(), IsNear(zoomed, 1.0)) << "the frame of the turn drew the map elsewhere";
+    EXPECT_THAT(markerAt(), IsNear(zoomed, 1.0));
+    turnWheel(-3);
+    EXPECT_THAT(markAt(), IsNear(before, 1.0)) << "the wheel and back did not bring the mark back";
+    EXPECT_THAT(markerAt(), IsNear(before, 1.0));
+
+    turnWheel(2);
+    const Vec2 start = markAt();
+    const Vec2 step{12, -10};
+    const std::vector<Vec2> marks = drag(step, 5);
+    for (int i = 0; i < static_cast<int>(marks.size()); ++i)
+        EXPECT_THAT(marks[static_cast<std::size_t>(i)], IsNear(start + step * (i + 1), 1.0))
+            << "the mark did not follow the pointer at step " << i + 1;
+}
+
 TEST_F(MapScreens, TheTargetPanelNamesTheTargetAndItsFactionAndTheMarkerIsNeverTooSmall) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
