@@ -362,17 +362,21 @@ void SaveGameReader160::ReadAllFactionTransactions(BinaryReader& reader, EngineW
     if (LogWrapper::LogMsgs())
         LogWrapper::Log(Format("EngineIO Reading {0} faction transactions", factionCount));
     for (int i = 0; i < factionCount; ++i) {
-        const Ref<Faction> faction = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
-        std::vector<FactionTransaction> transactions;
-        if (faction)
-            transactions = faction->GetRecentTransactions();
-        const int count = reader.ReadCount(TransactionBytes);
-        for (int t = 0; t < count; ++t)
-            transactions.push_back(readTransaction(reader, engine));
         // The block of a faction that the game does not have is read for the bytes that follow it, and dropped.
-        if (faction)
-            faction->SetRecentTransactions(std::move(transactions));
+        const Ref<Faction> faction = BinaryReaderExtensions::ReadFactionFromId(reader, engine);
+        ReadFactionTransactions(reader, engine, faction.Get());
     }
+}
+
+void SaveGameReader160::ReadFactionTransactions(BinaryReader& reader, EngineWQD& engine, Faction* faction) {
+    std::vector<FactionTransaction> transactions;
+    if (faction)
+        transactions = faction->GetRecentTransactions();
+    const int count = reader.ReadCount(TransactionBytes);
+    for (int t = 0; t < count; ++t)
+        transactions.push_back(readTransaction(reader, engine));
+    if (faction)
+        faction->SetRecentTransactions(std::move(transactions));
 }
 
 // ---- Attitudes and opinions ----

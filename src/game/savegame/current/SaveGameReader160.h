@@ -89,6 +89,8 @@ public:
     /// The ships claimed and the destroyed and lost counts: the statistics record without its scratchcard fields.
     static void ReadFactionStatsUnitCounts(BinaryReader& reader, EngineWQD& engine, FactionStats& stats);
     void ReadAllFactionTransactions(BinaryReader& reader, EngineWQD& engine);
+    /// One faction's list of transactions, added to those it has; read past for none.
+    static void ReadFactionTransactions(BinaryReader& reader, EngineWQD& engine, Faction* faction);
 
     // ---- Faction attitudes, opinions, discoveries and leaders (sections 4, 5, 19, 27) ----
     void ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine);
@@ -162,6 +164,10 @@ public:
     // ---- AI groups and group spawners (sections 24, 32) ----
     void ReadAllAIGroups(BinaryReader& reader, EngineWQD& engine);
     virtual void ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
+    /// The group record up to its home base, which every format has; the group is registered under its id.
+    static void ReadAIGroupUpToHomeBase(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
+    /// The settings record, when there is one, and the objective block, which end a group record.
+    void ReadAIGroupSettingsAndObjectives(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
     virtual void ReadAIGroupSettings(BinaryReader& reader, EngineWQD& engine, AIGroupSettings& settings);
     void ReadAIGroupObjectives(BinaryReader& reader, EngineWQD& engine, AIGroup& group);
     void ReadAllAIGroupSpawners(BinaryReader& reader, EngineWQD& engine);

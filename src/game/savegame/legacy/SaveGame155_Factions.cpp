@@ -1,6 +1,6 @@
 // The factions of the older format: the faction records, whose name is stored or generated with no third way, their
-// attitudes with the opinion inline, and their AIs and bounty boards, whose records carry fields that the game no
-// longer keeps. The transactions read as in the current format.
+// attitudes with the opinion inline, their AIs and bounty boards, whose records carry fields that the game no longer
+// keeps, and their transactions, which only a faction of the file may have.
 
 #include "game/savegame/current/SaveGameReaderExtensions.h"
 #include "game/savegame/current/SaveGameRecordHelpers.h"
@@ -18,6 +18,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/LogWrapper.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/Format.h"
@@ -38,6 +39,8 @@ constexpr std::size_t AttitudeListBytes = 4 + 4;
 constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
 /// A faction id and two absent options.
 constexpr std::size_t FactionAIBlockBytes = 4 + 1 + 1;
+/// A faction id and an empty list.
+constexpr std::size_t TransactionListBytes = 4 + 4;
 constexpr std::size_t IdBytes = 4;
 
 /// A faction that a record belongs to: without it the record has nowhere to go.
@@ -199,6 +202,16 @@ void SaveGameReader155::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& 
         if (item.Source && item.person && item.Bounty > 0)
             item.Source->FindOrCreateBountyBoard();
     RestoreBountyItems(faction, items);
+}
+
+// ---- Transactions ----
+
+void SaveGameReader155::ReadAllFactionTransactions(BinaryReader& reader, EngineWQD& engine) {
+    const int count = reader.ReadCount(TransactionListBytes);
+    if (LogWrapper::LogMsgs())
+        LogWrapper::Log(Format("EngineIO Reading {0} faction transactions", count));
+    for (int i = 0; i < count; ++i)
+        ReadFactionTransactions(reader, engine, &requireFaction(reader, engine, reader.ReadInt32(), "transactions"));
 }
 
 } // namespace gatewake

@@ -53,6 +53,8 @@ public:
     void ReadFactionAI(BinaryReader& reader, EngineWQD& engine, FactionAIBase& ai);
     /// Each bounty goes on the board of the faction that placed it, which is made when that faction has none yet.
     void ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction);
+    /// A list of a faction that the game does not have is a read error.
+    void ReadAllFactionTransactions(BinaryReader& reader, EngineWQD& engine);
 
     // ---- Objectives, whose records of a few kinds differ, and pilots ----
     Ref<AIObjective> ReadAIObjective(BinaryReader& reader, EngineWQD& engine) override;

@@ -95,6 +95,8 @@ public:
     std::size_t localPlayerAt = 0;
     /// Where the faction AI section starts.
     std::size_t factionAIsAt = 0;
+    /// Where the transaction section starts.
+    std::size_t transactionsAt = 0;
     /// Where the world record ends.
     std::size_t worldEnd = 0;
 
@@ -333,6 +335,7 @@ private:
     }
 
     void writeTransactions() {
+        transactionsAt = bytes.GetPosition();
         bytes.WriteInt32(1);
         bytes.WriteInt32(GuildId);
         bytes.WriteInt32(1);
@@ -513,7 +516,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiltFile{"the AI of a faction that is not there", &SaveGame155File::factionAIsAt, 4, 4242, "Explore",
                    "faction 4242, which the game does not have"},
         SpoiltFile{"an AI of no kind", &SaveGame155File::factionAIsAt, 4 + 4 + 1, 6, "Explore",
-                   "Unknown faction ai type loaded: 6"}),
+                   "Unknown faction ai type loaded: 6"},
+        SpoiltFile{"transactions of a faction that is not there", &SaveGame155File::transactionsAt, 4, 4242, "Explore",
+                   "transactions of faction 4242, which the game does not have"}),
     [](const testing::TestParamInfo<SpoiltFile>& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
