@@ -12,6 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/ClickBinding.h"
@@ -88,8 +89,11 @@ std::vector<TypeRow> CargoPricesScreen::GetCargoPriceTypeDataItems() const {
 }
 
 void CargoPricesScreen::RefreshSelectableCargoTypes() {
-    if (CargoTypeList)
-        CargoTypeList->SetItems(GetCargoPriceTypeDataItems());
+    if (!CargoTypeList)
+        return;
+    // Filled while the screen is created, which may come before the list's own creation.
+    CargoTypeList->EnsureCreated();
+    CargoTypeList->SetItems(GetCargoPriceTypeDataItems());
 }
 
 void CargoPricesScreen::selectCargoClassIfNull() {
@@ -108,7 +112,16 @@ void CargoPricesScreen::syncTypeListSelectedItem() {
     const auto found =
         std::find_if(rows.begin(), rows.end(), [this](const TypeRow& row) { return row->cargoClass == cargoClass; });
     CargoTypeList->SetSelectedItem(found == rows.end() ? nullptr : *found);
-    CargoTypeList->ScrollToSelected();
+    StartRoutine(scrollTypeListToSelected());
+}
+
+Routine CargoPricesScreen::scrollTypeListToSelected() {
+    // Once the list has been laid out with its rows, as a screen just opened has not been yet.
+    co_await NextFrame();
+    co_await NextFrame();
+    Widgets::Refresh();
+    if (CargoTypeList)
+        CargoTypeList->ScrollToSelected();
 }
 
 // ---- The chosen class ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Routine.h"
 #include "ui/framework/EngineScreenUI.h"
 #include "ui/station/trade/CargoPriceItemList.h"
 
@@ -60,6 +61,7 @@ protected:
 private:
     void selectCargoClassIfNull();
     void syncTypeListSelectedItem();
+    Routine scrollTypeListToSelected();
     void refreshPriceListsPeriodically();
     void onCargoTypeSelected(const std::shared_ptr<CargoPriceTypeData>& item);
     void onStationSelected(CargoPriceItemList& other, const std::shared_ptr<CargoPriceData>& item);

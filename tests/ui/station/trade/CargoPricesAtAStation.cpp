@@ -113,6 +113,8 @@ TEST_F(CargoPricesAtAStation, AChosenStationCanBeDockedAtUntilAnotherClassIsChos
     ScreenNavigatorExtensions::ShowCargoPricesScreen(*ui->screenNavigator, *sold);
     RunSeconds(1);
     ASSERT_EQ(prices->cargoClass, sold);
+    ASSERT_TRUE(prices->CargoTypeList->GetSelectedItem());
+    EXPECT_EQ(prices->CargoTypeList->GetSelectedItem()->cargoClass, sold) << "the class list follows the class shown";
     ASSERT_FALSE(prices->SellersGrid->GetActiveItems().empty());
     prices->SellersGrid->SetSelectedItem(prices->SellersGrid->GetActiveItems().front());
     RunFrames(1);
