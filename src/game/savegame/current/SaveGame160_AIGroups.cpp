@@ -139,6 +139,12 @@ void SaveGameWriter160::WriteAIGroup(BinaryWriter& writer, EngineWQD& engine, AI
 }
 
 void SaveGameReader160::ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIGroup& group) {
+    ReadAIGroupUpToHomeBase(reader, engine, group);
+    group.ExcludeFromFactionAI = reader.ReadBool();
+    ReadAIGroupSettingsAndObjectives(reader, engine, group);
+}
+
+void SaveGameReader160::ReadAIGroupUpToHomeBase(BinaryReader& reader, EngineWQD& engine, AIGroup& group) {
     group.GetGameObject().SetActive(reader.ReadBool());
     group.UniqueId = reader.ReadInt32();
     group.Init();
@@ -147,7 +153,9 @@ void SaveGameReader160::ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIG
     group.SetSector(BinaryReaderExtensions::ReadSceneFromId(reader, engine).Get());
     group.SetFaction(BinaryReaderExtensions::ReadFactionFromId(reader, engine).Get());
     group.HomeBaseUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-    group.ExcludeFromFactionAI = reader.ReadBool();
+}
+
+void SaveGameReader160::ReadAIGroupSettingsAndObjectives(BinaryReader& reader, EngineWQD& engine, AIGroup& group) {
     if (reader.ReadBool()) {
         if (!group.Settings)
             group.Settings = group.GetGameObject().AddComponent<AIGroupSettings>();

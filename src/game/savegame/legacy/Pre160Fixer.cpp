@@ -91,6 +91,16 @@ LayerMask controllerMask(LayerMask GameController::* mask) {
     return controller ? (*controller).*mask : LayerMask::All;
 }
 
+bool isTurret(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return unitClass && unitClass->IsTurret();
+}
+
+/// A station's own turrets stand by it on purpose, and move only with it.
+bool isOwnTurret(const Unit& station, const Unit& other) {
+    return isTurret(other) && other.GetFaction() == station.GetFaction();
+}
+
 /// The first other station within the crowding distance of `station`, found by its collider.
 Ref<Unit> findCrowdingStation(const Unit& station, float minDistance) {
     const int found = Physics::OverlapSphere(station.GetTransform().GetPosition(), CrowdingShare * minDistance,
@@ -99,14 +109,14 @@ Ref<Unit> findCrowdingStation(const Unit& station, float minDistance) {
     for (int i = 0; i < found && i < EngineWQD::ColliderCacheSize; ++i) {
         const Ref<Collider> collider = EngineWQD::ColliderCache[i];
         const Ref<Unit> other = collider ? collider->GetComponent<Unit>() : nullptr;
-        if (other && other.Get() != &station && other->IsValidAndNotDestroyed())
+        if (other && other.Get() != &station && other->IsValidAndNotDestroyed() && !isOwnTurret(station, *other))
             return other;
     }
     return nullptr;
 }
 
 bool shouldMakeRoom(const Unit& station) {
-    if (!station.IsValidAndNotDestroyed())
+    if (!station.IsValidAndNotDestroyed() || isTurret(station))
         return false;
     const Ref<Faction> faction = station.GetFaction();
     if (faction && faction->IsPlayerFaction())
@@ -120,9 +130,7 @@ std::vector<Ref<Unit>> turretsNear(const Sector& sector, const Unit& station) {
     std::vector<Ref<Unit>> turrets;
     const Vec3 position = station.GetTransform().GetPosition();
     for (const Ref<Unit>& unit : unitsOfType(sector, UnitType::Station)) {
-        const Ref<UnitClass> unitClass = unit ? unit->GetUnitClass() : nullptr;
-        if (!unitClass || !unitClass->IsTurret() || unit->GetFaction() != station.GetFaction() ||
-            unit.Get() == &station)
+        if (!unit || unit.Get() == &station || !isOwnTurret(station, *unit))
             continue;
         if ((unit->GetTransform().GetPosition() - position).Length() < StationTurretReach)
             turrets.push_back(unit);

@@ -17,6 +17,9 @@ public:
     static void SetMissionOwnersToPlayer(EngineWQD& engine);
     static void SetMissingStationNumbers(EngineWQD& engine);
     static void DestroyCompleteDynamicMissions(EngineWQD& engine);
+    /// A station of a faction not the player's that stands too close to another moves to a free place, its own turrets
+    /// with it, unless that place is too far. Turrets move only with their station, and a station's own turrets never
+    /// crowd it.
     static void FixStationDistance(EngineWQD& engine);
     /// Loose asteroids become clusters of the kind of each sector's first asteroid.
     static void CreateAsteroidClusters(EngineWQD& engine, const WorldPopulatorSettings& settings);

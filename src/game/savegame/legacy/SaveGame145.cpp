@@ -3,13 +3,11 @@
 // AI settings without `HostileWithAll` and shots without their flight.
 
 #include "game/savegame/current/SaveGameReaderExtensions.h"
-#include "game/savegame/io/BinaryReaderExtensions.h"
 #include "game/savegame/legacy/SaveGameReader145.h"
 
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupSettings.h"
 #include "game/engine/core/EngineWQD.h"
-#include "game/factions/Faction.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -17,7 +15,6 @@
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
-#include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/Format.h"
@@ -113,20 +110,8 @@ void SaveGameReader145::ReadHangar(BinaryReader& reader, EngineWQD& engine, Unit
 }
 
 void SaveGameReader145::ReadAIGroup(BinaryReader& reader, EngineWQD& engine, AIGroup& group) {
-    group.GetGameObject().SetActive(reader.ReadBool());
-    group.UniqueId = reader.ReadInt32();
-    group.Init();
-    group.GetTransform().SetPosition(BinaryReaderExtensions::ReadVector3(reader));
-    group.GetTransform().SetRotation(BinaryReaderExtensions::ReadQuaternion(reader));
-    group.SetSector(BinaryReaderExtensions::ReadSceneFromId(reader, engine).Get());
-    group.SetFaction(BinaryReaderExtensions::ReadFactionFromId(reader, engine).Get());
-    group.HomeBaseUnit = BinaryReaderExtensions::ReadUnitFromId(reader, engine);
-    if (reader.ReadBool()) {
-        if (!group.Settings)
-            group.Settings = group.GetGameObject().AddComponent<AIGroupSettings>();
-        ReadAIGroupSettings(reader, engine, *group.Settings);
-    }
-    ReadAIGroupObjectives(reader, engine, group);
+    ReadAIGroupUpToHomeBase(reader, engine, group);
+    ReadAIGroupSettingsAndObjectives(reader, engine, group);
 }
 
 void SaveGameReader145::ReadAIGroupSettings(BinaryReader& reader, EngineWQD&, AIGroupSettings& settings) {

@@ -7,6 +7,7 @@
 #include "game/engine/settings/UnitClasses.h"
 #include "game/factions/Faction.h"
 #include "game/savegame/SaveGameUtilities.h"
+#include "game/savegame/legacy/Pre160Fixer.h"
 #include "game/savegame/legacy/SaveGameReader145.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -364,6 +365,67 @@ TEST_F(OldHangarRecordsTest, AnUnknownOrSelfCarryingDockedUnitIsAReadError) {
         BinaryReader reader(bytes.GetBytes());
         EXPECT_THROW(reader145.ReadHangars(reader, *engine), BinaryReadError) << id;
     }
+}
+
+/// The stations of an older game, which may stand closer together than the current universe allows.
+class OldStationsTest : public OldUnitRecordsTest {
+protected:
+    Ref<Unit> addStation(int id, UnitClass& unitClass, const Vec3& position) {
+        const Ref<Unit> unit =
+            SaveGameUtilities::CreateUnit(*engine, id, unitClass.UniqueID, station->GetSector()->UniqueId);
+        unit->SetFaction(station->GetFaction().Get());
+        unit->GetTransform().SetPosition(position);
+        return unit;
+    }
+
+    void SetUp() override {
+        OldUnitRecordsTest::SetUp();
+        station = engine->GetUnitByid(StationId);
+        ASSERT_TRUE(station && station->GetFaction() && !station->IsOwnedByPlayer());
+        turretClass = GameController::GetInstance()->unitClasses->LaserVTurret;
+        ASSERT_TRUE(turretClass && turretClass->IsTurret());
+    }
+
+    Ref<Unit> station;
+    Ref<UnitClass> turretClass;
+};
+
+TEST_F(OldStationsTest, ACrowdedStationMakesRoomAndTakesItsNearTurretsAlong) {
+    const Vec3 at = station->GetTransform().GetPosition();
+    const Ref<Unit> crowding = addStation(NewId, *station->GetUnitClass(), at + Vec3(100, 0, 0));
+    const Ref<Unit> nearTurret = addStation(NewId + 1, *turretClass, at + Vec3(0, 0, 140));
+    const Ref<Unit> farTurret = addStation(NewId + 2, *turretClass, at + Vec3(0, 0, -160));
+    const Vec3 crowdingAt = crowding->GetTransform().GetPosition();
+
+    Pre160Fixer::FixStationDistance(*engine);
+
+    // The station listed first makes room; the other then stands clear.
+    const Vec3 offset = station->GetTransform().GetPosition() - at;
+    EXPECT_GT(offset.Length(), 0);
+    EXPECT_LT(offset.Length(), 2000);
+    EXPECT_EQ(crowding->GetTransform().GetPosition(), crowdingAt);
+    EXPECT_GT((station->GetTransform().GetPosition() - crowdingAt).Length(), 0.7 * 250);
+    const Vec3 followed = nearTurret->GetTransform().GetPosition() - (at + Vec3(0, 0, 140));
+    EXPECT_GT(followed.Length(), 0) << "the turret 140 away follows";
+    EXPECT_LT((followed - offset).Length(), (offset.Length() + 1)) << "by about the station's offset";
+    EXPECT_EQ(farTurret->GetTransform().GetPosition(), at + Vec3(0, 0, -160)) << "the turret 160 away stays";
+}
+
+TEST_F(OldStationsTest, AStationByItsOwnTurretsOrOfThePlayerStays) {
+    const Vec3 at = station->GetTransform().GetPosition();
+    const Ref<Unit> turret = addStation(NewId, *turretClass, at + Vec3(0, 0, 120));
+    Pre160Fixer::FixStationDistance(*engine);
+    EXPECT_EQ(station->GetTransform().GetPosition(), at);
+    EXPECT_EQ(turret->GetTransform().GetPosition(), at + Vec3(0, 0, 120));
+
+    const Ref<Unit> crowding = addStation(NewId + 1, *station->GetUnitClass(), at + Vec3(100, 0, 0));
+    const Ref<Faction> playerFaction = engine->GetLocalFaction();
+    ASSERT_TRUE(playerFaction);
+    station->SetFaction(playerFaction.Get());
+    crowding->SetFaction(playerFaction.Get());
+    Pre160Fixer::FixStationDistance(*engine);
+    EXPECT_EQ(station->GetTransform().GetPosition(), at);
+    EXPECT_EQ(crowding->GetTransform().GetPosition(), at + Vec3(100, 0, 0));
 }
 
 } // namespace
