@@ -18,7 +18,10 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
 #include "platform/widgets/Widgets.h"
+#include "ui/framework/ScreenAudit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -113,6 +116,17 @@ protected:
                                    [&text](const ShownWidget& widget) { return widget.text == text; });
             },
             5);
+    }
+
+    /// The current screen passes the screen audit at each display shape that the play-throughs use.
+    static void expectClean(const char* what) {
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+            Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+            RunSeconds(0.5);
+            Widgets::Refresh();
+            EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << what << " at " << size.x << "x" << size.y;
+        }
+        Host::SetDisplay({1280, 720, 0});
     }
 
     Ref<Faction> local;

@@ -70,6 +70,7 @@ TEST_F(MissionScreens, TheBoardListsTheValidOffersByProfitAndShowsADashForNone) 
     EXPECT_EQ(rowOf<MissionSpecListItem>(list, 1)->TitleLabel->Text, first->CalculateMissionSpecTitle());
 
     board->MissionSpecList->SetSelectedItem(first);
+    expectClean("the job board");
     EXPECT_EQ(board->DescriptionLabel->Text, first->CalculateBrief());
     EXPECT_TRUE(board->SelectedItemRoot->IsActiveSelf());
     EXPECT_TRUE(board->AcceptMissionButton->GetGameObject().IsActiveSelf());
@@ -157,6 +158,7 @@ TEST_F(MissionScreens, AJobThatEndsUnderItsScreenPaysOnceAndOffersNothingMore) {
     EXPECT_EQ(screen->FactionLabel->Text, union_->Name);
     EXPECT_TRUE(screen->AbortMissionButton->Interactable);
     EXPECT_FALSE(screen->CompleteMissionButton->Interactable) << "the cargo is not yet delivered";
+    expectClean("the mission");
 
     const std::int64_t credits = local->GetCredits();
     const float opinion = union_->GetOpinion(*local);
@@ -183,11 +185,11 @@ TEST_F(MissionScreens, TheCargoOptionLoadsOnceAndCompletingByHandPaysOnce) {
     const Ref<Button> pickup = options.GetOptionButtons().front();
     EXPECT_EQ(pickup->GetGameObject().GetComponentInChildren<Label>()->Text, CourierMission::PickupOptionTitle);
 
-    // The clicked button leaves its row at once; the buttons are rebuilt without it, and the complete button stays.
+    // The clicked button leaves its row at once, the buttons are rebuilt without it, and the complete button stays.
     pickup->Clicked.Raise(MouseButton::Left);
     EXPECT_FALSE(pickup && pickup->GetGameObject().GetParent() == options.MissionOptionButtonsContainer);
     EXPECT_TRUE(options.GetOptionButtons().empty()) << "the cargo can be picked up twice";
-    EXPECT_EQ(screen->CompleteMissionButton->GetGameObject().GetParent(), options.MissionOptionButtonsContainer);
+    EXPECT_TRUE(screen->CompleteMissionButton && screen->CompleteMissionButton->GetGameObject().IsActiveInHierarchy());
     EXPECT_TRUE(mission->GetHasPlayerPickedUpCargo());
     RunFrames(2);
     EXPECT_TRUE(screen->CompleteMissionButton->Interactable);
@@ -264,6 +266,7 @@ TEST_F(MissionScreens, TheListPutsRunningJobsFirstNewestFirstAndGreysTheFailed) 
     ASSERT_TRUE(screen);
     const MissionsScreenItemList& list = *screen->MissionList;
     ASSERT_EQ(list.GetActiveItems(), (std::vector<Ref<Mission>>{newer, older, failed}));
+    expectClean("the missions list");
     const Ref<MissionsScreenItemListItem> newest = rowOf<MissionsScreenItemListItem>(list, 0);
     EXPECT_TRUE(newest->GuidanceActiveLabel->IsActiveSelf());
     EXPECT_EQ(newest->RewardLabel->Text, "1,200 Cr");

@@ -69,6 +69,7 @@ TEST_F(PassengersAndTaxi, AGroupBoardsOnlyWholeAndSetsTheWayToWhereItIsBound) {
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->ItemList->GetActiveItems(), (std::vector<Ref<PassengerGroup>>{five, four, three}));
     EXPECT_EQ(screen->FreeSpaceLabel->Text, "5 / 8");
+    expectClean("the passengers");
     const Ref<PassengersScreenListItem> row = rowOf(*screen, four);
     EXPECT_EQ(row->CountItemHolder->GetChildren().size(), 4u);
     EXPECT_EQ(row->FareLabel->Text, "300");
@@ -159,6 +160,7 @@ TEST_F(PassengersAndTaxi, TheTaxiListsKnownStationsButNeitherThisOneNorTheUnknow
     EXPECT_FALSE(screen->RequestTaxiButton->GetGameObject().IsActiveSelf());
     screen->SceneList->SetSelectedItem(sectorNamed("Far"));
     EXPECT_EQ(screen->StationList->GetActiveItems(), (std::vector<Ref<Unit>>{depot}));
+    expectClean("the taxi");
     EXPECT_TRUE(screen->RequestTaxiButton->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(screen->ShouldShowUnit(*unknown));
     EXPECT_FALSE(screen->ShouldShowUnit(*station));
