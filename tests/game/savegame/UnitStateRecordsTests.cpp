@@ -21,6 +21,7 @@ class UnitStateRecordsTest : public UnitRecordsWorld {
 protected:
     static constexpr int ShieldBay = 3;
     static constexpr int TurretBay = 4;
+    static constexpr int EngineBay = 5;
 
     void SetUp() override {
         UnitRecordsWorld::SetUp();
@@ -73,6 +74,21 @@ TEST_F(UnitStateRecordsTest, ChargeSwitchAndComponentHealthAreWrittenAwayFromRes
     EXPECT_FLOAT_EQ(holder->Capacitor->GetChargeNormalized(), 0.5f);
     EXPECT_FALSE(componentIn(TurretBay).GetUserPowered());
     EXPECT_FLOAT_EQ(componentIn(ShieldBay).GetHealthNormalized(), 0.25f);
+}
+
+TEST_F(UnitStateRecordsTest, DamagedComponentsAreWrittenInTheOrderOfTheBaysNotOfTheirRecharging) {
+    // The turret recharges before the engine, but the ship's template lists the engine's bay first: a load fits the
+    // components bay by bay, so only the bays' order gives a game that saves as the same bytes once loaded.
+    componentIn(TurretBay).SetHealthNormalized(0.5f);
+    componentIn(EngineBay).SetHealthNormalized(0.75f);
+    BinaryWriter damaged;
+    damaged.WriteInt32(WingId);
+    damaged.WriteInt32(2);
+    damaged.WriteInt32(EngineBay);
+    damaged.WriteFloat32(0.75f);
+    damaged.WriteInt32(TurretBay);
+    damaged.WriteFloat32(0.5f);
+    EXPECT_TRUE(contains(written(&SaveGameWriter160::WriteDamagedComponents), damaged));
 }
 
 TEST_F(UnitStateRecordsTest, ABayThatTheUnitNoLongerHasIsReportedAndTheNextEntryIsApplied) {

@@ -341,16 +341,18 @@ void SaveGameWriter160::WriteDamagedComponents(BinaryWriter& writer, EngineWQD& 
     const std::vector<Ref<Unit>> units = unitsWhoseHolder(engine, &UnitComponentHolderExtensions::AnyComponentDamaged);
     writer.WriteInt32(static_cast<int>(units.size()));
     for (const Ref<Unit>& unit : units) {
-        std::vector<Ref<ComponentBase>> damaged;
-        for (const Ref<ComponentBase>& component : unit->GetComponents()->GetUnitComponents())
-            if (component && component->IsDamaged())
-                damaged.push_back(component);
+        // In the order of the bays, which is the template's: the order in which components were registered is their
+        // history (a bought one comes last), which a load does not repeat, and equal games must give equal files.
+        std::vector<Ref<ComponentBay>> damaged;
+        for (const Ref<ComponentBay>& bay : unit->GetComponents()->GetBays())
+            if (const Ref<ComponentBase> component = bay ? bay->GetInstalledComponent() : nullptr;
+                component && component->IsDamaged())
+                damaged.push_back(bay);
         writer.WriteInt32(unit->UniqueId);
         writer.WriteInt32(static_cast<int>(damaged.size()));
-        for (const Ref<ComponentBase>& component : damaged) {
-            const Ref<ComponentBay> bay = component->GetBay();
-            writer.WriteInt32(bay ? bay->Id : -1);
-            writer.WriteFloat32(component->GetHealthNormalized());
+        for (const Ref<ComponentBay>& bay : damaged) {
+            writer.WriteInt32(bay->Id);
+            writer.WriteFloat32(bay->GetInstalledComponent()->GetHealthNormalized());
         }
     }
 }
