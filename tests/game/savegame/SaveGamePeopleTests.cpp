@@ -7,6 +7,7 @@
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogProfile.h"
@@ -171,6 +172,36 @@ TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     EXPECT_EQ(player()->GetPerson(), engine->GetPersonById(playerId));
     EXPECT_EQ(player()->GetXP(), 2500);
     EXPECT_EQ(player()->GetLevel(), 4);
+}
+
+TEST_F(SavedFleet, AnAIPersonAboardAStationItDoesNotFlyComesBackAboardWithoutTakingItsSeatOrGivingItsFaction) {
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    const Ref<Faction> visitorFaction = player()->GetFaction();
+    const auto foreign = std::ranges::find_if(engine->GetStations(), [&](const Ref<Unit>& station) {
+        return station->GetFaction() && station->GetFaction() != visitorFaction;
+    });
+    ASSERT_NE(foreign, engine->GetStations().end());
+    const Ref<Unit> station = *foreign;
+    ASSERT_FALSE(station->GetComponents()->GetPilot());
+    const int stationFactionId = station->GetFaction()->UniqueId;
+    // As the game brings a pilot without a ship aboard: made and started up first, then aboard.
+    const Ref<Person> visitor = addPerson("Visitor", PilotId);
+    visitor->SetFaction(visitorFaction.Get());
+    visitor->GetGameObject().AddComponent<AIUnitController>()->Init();
+    visitor->SetCurrentUnit(station.Get());
+    const int stationId = station->UniqueId;
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const Ref<Unit> readStation = engine->GetUnitByid(stationId);
+    const Ref<Person> readVisitor = engine->GetPersonById(PilotId);
+    ASSERT_TRUE(readStation && readVisitor);
+    EXPECT_EQ(readVisitor->GetCurrentUnit(), readStation);
+    EXPECT_FALSE(readVisitor->IsPilot());
+    EXPECT_FALSE(readStation->GetComponents()->GetPilot());
+    ASSERT_TRUE(readStation->GetFaction());
+    EXPECT_EQ(readStation->GetFaction()->UniqueId, stationFactionId);
 }
 
 TEST_F(SavedFleet, AGeneratedNameIsKeptAsItsPlacesInTheNameListsAndDrawnAnewWhenTheListsLackThem) {

@@ -269,13 +269,17 @@ void SaveGameReader160::ReadAIUnitControllers(BinaryReader& reader, EngineWQD& e
 }
 
 Ref<AIUnitController> SaveGameReader160::AttachAIUnitController(Person& person) {
-    const bool flew = person.IsPilot();
+    // Starting up takes the empty seat of the unit the person is aboard, and that unit takes the person's faction. One
+    // who did not fly starts up outside it and boards after, as the game brings such a person aboard, so that no seat
+    // is given to a station and no unit changes hands.
+    const Ref<Unit> boardsAfter = person.IsPilot() ? nullptr : person.GetCurrentUnit();
+    if (boardsAfter)
+        person.SetCurrentUnit(nullptr);
     const Ref<AIUnitController> controller = person.GetGameObject().AddComponent<AIUnitController>();
     person.FindControllerIfNull();
     controller->Init();
-    // Starting up takes the empty seat of the unit the person is aboard: one who did not fly stays out of it.
-    if (!flew)
-        person.SetIsPilot(false);
+    if (boardsAfter)
+        person.SetCurrentUnit(boardsAfter.Get());
     return controller;
 }
 
