@@ -19,6 +19,7 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/savegame/current/SaveGameWriter160.h"
 #include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
@@ -176,6 +177,15 @@ void writeSectors(JsonText& json, const EngineWQD& engine) {
     json.EndArray();
 }
 
+/// A docked unit is where its bay is: the pilot of a docked ship in a sector out of sight may still steer it towards
+/// a navpoint, which moves nothing the game shows and which undocking and loading put back at the bay.
+Vec3 whereUnitIs(const Unit& unit) {
+    const Ref<UnitComponentHolder> holder = unit.GetComponents();
+    if (const Ref<UnitHangarBay> bay = holder ? holder->GetDockedInHangarBay() : nullptr)
+        return bay->GetTransform().GetPosition();
+    return unit.GetTransform().GetPosition();
+}
+
 void writeComponents(JsonText& json, const Unit& unit) {
     json.Key("components");
     json.BeginArray();
@@ -232,7 +242,7 @@ void writeUnits(JsonText& json, const EngineWQD& engine) {
         json.Key("sector");
         json.IdOf(unit->GetSector());
         json.Key("position");
-        json.Position(unit->GetTransform().GetPosition());
+        json.Position(whereUnitIs(*unit));
         json.Key("hull");
         if (const Ref<DestructableUnit> hull = unit->GetDestructable())
             json.Number(static_cast<double>(hull->GetCurrentHealth()));
