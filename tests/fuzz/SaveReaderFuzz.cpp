@@ -51,7 +51,7 @@ public:
             std::fprintf(stderr, "save reader: no content\n");
             std::abort();
         }
-        GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
+        headless = GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
         const Ref<GameObject> dormant = GameObject::Create("Controller");
         dormant->SetActive(false);
         const Ref<GameController> controller = dormant->AddComponent<GameController>();
@@ -71,6 +71,8 @@ public:
             kept.insert(root.Get());
     }
 
+    /// The screens stand in for those of a window; it keeps every request that an engine made of them.
+    Ref<HeadlessUIController> headless;
     Ref<ScenarioInfo> scenario;
     /// The engine that every world scene loads beside itself, with its catalogues, names, navigation and economy.
     Ref<GameObject> engineTemplate;
@@ -111,6 +113,9 @@ public:
         for (const Ref<GameObject>& root : Scenes::GetRoots())
             if (!game.kept.contains(root.Get()))
                 DestroyImmediate(root);
+        // The engine's requests for its screens go with it, so that an input frees all that it allocated: libFuzzer
+        // looks for a leak, at the cost of a search of the whole heap, after every input that does not.
+        game.headless->GetHeadlessNavigator()->Requests.clear();
     }
 
     /// As `EngineIO::Load` reads a file: the version picks the reader, which reads the whole file from its start.
