@@ -4,6 +4,7 @@
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/engine/settings/UnitClasses.h"
 #include "game/factions/Faction.h"
 #include "game/savegame/SaveGameUtilities.h"
@@ -19,6 +20,7 @@
 #include "game/universe/components/power/ShieldComponent.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/worldgen/WorldPopulatorSettings.h"
 
 #include <algorithm>
 #include <string>
@@ -294,6 +296,26 @@ TEST_F(OldUnitRecordsTest, AShotsRecordEndsWithItsFlightExceptInTheOldestFormat)
         EXPECT_EQ(ship->UnitName, "Lost Gull");
         EXPECT_EQ(ship->RpProvision, 7);
     }
+}
+
+TEST_F(OldUnitRecordsTest, LooseAsteroidsOfAnOlderGameBecomeClustersOfTheirKind) {
+    const Ref<UnitClass> rock = classOfType(UnitType::Asteroid);
+    const Ref<WorldPopulatorSettings> settings = engine->GetGameSettings().worldPopulatorSettings;
+    ASSERT_TRUE(rock && settings);
+    const Ref<Sector> drift = engine->GetSectorById(DriftId);
+    ASSERT_TRUE(drift);
+    drift->SetWorldGenerationSectorType(SectorType::Unspecified);
+    const Ref<Unit> loose = SaveGameUtilities::CreateUnit(*engine, NewId, rock->UniqueID, DriftId);
+    ASSERT_TRUE(loose);
+    const std::size_t clustersBefore =
+        drift->GetUnitsByType(UnitType::AsteroidCluster) ? drift->GetUnitsByType(UnitType::AsteroidCluster)->size() : 0;
+
+    Pre160Fixer::CreateAsteroidClusters(*engine, *settings);
+
+    EXPECT_EQ(drift->GetWorldGenerationSectorType(), SectorType::Asteroid);
+    EXPECT_TRUE(!loose || loose->IsDoomed()) << "the loose asteroid is gone";
+    ASSERT_TRUE(drift->GetUnitsByType(UnitType::AsteroidCluster));
+    EXPECT_GT(drift->GetUnitsByType(UnitType::AsteroidCluster)->size(), clustersBefore);
 }
 
 /// The hangars of the oldest formats list their docked units without their bays.
