@@ -2,6 +2,8 @@
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/factories/CargoFactoryItem.h"
+#include "game/economy/factories/UnitCargoFactory.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/settings/GameSettings.h"
@@ -296,6 +298,59 @@ TEST_F(OldUnitRecordsTest, AShotsRecordEndsWithItsFlightExceptInTheOldestFormat)
         EXPECT_EQ(ship->UnitName, "Lost Gull");
         EXPECT_EQ(ship->RpProvision, 7);
     }
+}
+
+TEST_F(OldUnitRecordsTest, FactoryEntriesBeyondTheFactorysItemsAreReadAndDropped) {
+    // A station that makes something, made as a save makes it.
+    Ref<Unit> factory;
+    for (const Ref<UnitClass>& unitClass : GameController::GetInstance()->GetLoadedUnitClasses()) {
+        if (!unitClass || !unitClass->UnitPrefab || !unitClass->UnitPrefab->GetComponent<UnitCargoFactory>())
+            continue;
+        factory = SaveGameUtilities::CreateUnit(*engine, NewId, unitClass->UniqueID, wing->GetSector()->UniqueId);
+        break;
+    }
+    ASSERT_TRUE(factory);
+    const Ref<UnitCargoFactory> cargoFactory = factory->GetComponent<UnitCargoFactory>();
+    const int items = static_cast<int>(cargoFactory->GetItems().size());
+    ASSERT_GE(items, 1);
+
+    BinaryWriter bytes;
+    bytes.WriteInt32(1);
+    writeUnitHead(bytes, NewId + 1, factory->GetUnitClass()->UniqueID);
+    bytes.WriteBool(true);
+    bytes.WriteInt32(-1);
+    bytes.WriteString("Works");
+    bytes.WriteFloat32(1);
+    bytes.WriteBool(false);
+    bytes.WriteInt32(0); // no bays
+    bytes.WriteFloat32(0);
+    bytes.WriteBool(false);
+    bytes.WriteBool(false);
+    bytes.WriteBool(false);
+    bytes.WriteBool(true); // one entry more than the factory has
+    bytes.WriteInt32(items + 1);
+    for (int i = 0; i <= items; ++i) {
+        bytes.WriteInt32(1); // Producing
+        bytes.WriteFloat32(2 + static_cast<float>(i));
+        bytes.WriteFloat32(99); // no longer kept
+    }
+    bytes.WriteBool(false);
+    bytes.WriteBool(false);
+    bytes.WriteFloat32(0);
+    writeUnitTail(bytes);
+    {
+        const ExpectedError changed("have been changed from prefab");
+        const ExpectedError bayCount("Bay count on unit", !holderOf(*factory).GetBays().empty());
+        readUnits(reader146, bytes);
+    }
+    const Ref<Unit> read = engine->GetUnitByid(NewId + 1);
+    ASSERT_TRUE(read);
+    const std::vector<std::unique_ptr<CargoFactoryItem>>& readItems =
+        read->GetComponent<UnitCargoFactory>()->GetItems();
+    ASSERT_EQ(static_cast<int>(readItems.size()), items);
+    EXPECT_EQ(readItems.back()->GetState(), CargoFactoryItemState::Producing);
+    EXPECT_EQ(readItems.back()->GetProductionElapsed(), 2 + static_cast<float>(items - 1));
+    EXPECT_EQ(read->GetDestructable()->GetTotalDamageReceived(), 8) << "the record stays in step";
 }
 
 TEST_F(OldUnitRecordsTest, LooseAsteroidsOfAnOlderGameBecomeClustersOfTheirKind) {
