@@ -156,6 +156,9 @@ void AIGroup::handlePilotAtGate(AIUnitController& controller) {
         return;
     const Ref<Unit> playerUnit = engine ? engine->GetPlayerUnit() : nullptr;
     if (playerUnit && Unit::GetRoot(playerUnit.Get()) == ship) {
+        // The player's ship is asked for every frame until it is through; the wormhole it plays stops time meanwhile.
+        if (engine->IsShowingJumpGateAnimation())
+            return;
         if (const Ref<Sector> destination = EnteringGate->GetActualTargetSector())
             engine->StartJumpgateSceneTransition(*ship, *EnteringGate, *destination);
         return;
