@@ -10,6 +10,7 @@
 #include "platform/core/Strings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "ui/station/equipment/CompatibleProjectilesScreen.h"
 #include "ui/station/equipment/ComponentInfoUI.h"
 
 #include <string>
@@ -95,6 +96,32 @@ TEST_F(ComponentInfoTest, ADescriptionFallsBackToTheTypesThenToANote) {
     laser->componentType->Description.clear();
     show(*laser);
     EXPECT_EQ(info->DescriptionLabel->Text, ComponentInfoUI::NoDescriptionText);
+}
+
+TEST(CompatibleProjectilesScreen, ListsTheAmmunitionCheapestFirstAndAShotWithoutAnyBeforeIt) {
+    MountContent();
+    const Ref<CompatibleProjectilesScreen> screen =
+        SpawnYaml("base: Scenes/ComponentAmmoScene")->GetComponent<CompatibleProjectilesScreen>();
+    ASSERT_TRUE(screen && screen->AmmoTypesList);
+    RunFrames(1);
+    const Ref<ProjectileTurretClass> launcher = MakeComponentClass<ProjectileTurretClass>("Launcher");
+    launcher->Name = "Launcher";
+    const auto shot = [](int ammoPrice) {
+        const Ref<ProjectileClass> projectile = GameObject::Create("Shot")->AddComponent<ProjectileClass>();
+        if (ammoPrice > 0) {
+            projectile->AmmoClass = GameObject::Create("Rounds")->AddComponent<CargoClass>();
+            projectile->AmmoClass->BasePrice = ammoPrice;
+        }
+        return projectile;
+    };
+    launcher->CompatibleProjectiles = {shot(30), shot(0), shot(10)};
+    screen->SetTurretClass(launcher.Get());
+    const std::vector<Ref<ProjectileClass>>& listed = screen->AmmoTypesList->GetActiveItems();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], launcher->CompatibleProjectiles[1]);
+    EXPECT_EQ(listed[1], launcher->CompatibleProjectiles[2]);
+    EXPECT_EQ(listed[2], launcher->CompatibleProjectiles[0]);
+    EXPECT_EQ(screen->TitleText->Text, "Launcher - Ammo Types");
 }
 
 } // namespace
