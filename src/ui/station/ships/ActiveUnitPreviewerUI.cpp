@@ -45,6 +45,7 @@ void ActiveUnitPreviewerUI::Describe(Fields& fields) {
     fields("DefaultCamAngle", DefaultCamAngle);
     fields("DefaultShipRotation", DefaultShipRotation);
     fields("MinUnitDist", MinUnitDist, NotNegative);
+    fields("FieldOfView", FieldOfView, Between(1, 179));
     fields("PreviewImage", PreviewImage, Optional);
     fields("ShipPreviewLayerName", ShipPreviewLayerName);
     fields("ShipPreviewRotationSpeed", ShipPreviewRotationSpeed);
@@ -136,6 +137,7 @@ void ActiveUnitPreviewerUI::ensureStage() {
     shipPreviewCamera->TargetTexture = texture;
     shipPreviewCamera->clearFlags = ClearFlags::Color;
     shipPreviewCamera->Background = Color::Clear;
+    shipPreviewCamera->FieldOfView = FieldOfView;
     const std::optional<Layer> layer = Resources::FindLayer(ShipPreviewLayerName);
     shipPreviewCamera->CullingMask = layer ? LayerMask::Of(*layer) : LayerMask{};
     const Ref<GameObject> key = GameObject::Create("Key light", stage);

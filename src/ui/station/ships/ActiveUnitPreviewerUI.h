@@ -24,6 +24,8 @@ public:
     Vec3 DefaultCamAngle{20, 0, 0};
     Vec3 DefaultShipRotation{0, 135, 0};
     float MinUnitDist = 30;
+    /// The preview camera's vertical angle of view, in degrees.
+    float FieldOfView = 60;
     /// Shows what the camera draws.
     Ref<Image> PreviewImage;
     std::string ShipPreviewLayerName;

@@ -288,6 +288,10 @@ TEST_F(ShipScreensAtAStation, TheScanOfAnEmptyShipAndOfAStationShowWhatEachHas) 
     EXPECT_TRUE(scan->PilotRoot->IsActiveSelf());
     EXPECT_EQ(scan->FactionLabel->Text, hostile->GetFaction()->GetLongNameElseShort());
     EXPECT_FALSE(scan->FactoryToggle->GetGameObject().IsActiveSelf());
+    // One panel at a time, the default one first.
+    ASSERT_EQ(scan->Panels.size(), 4u);
+    EXPECT_TRUE(scan->Panels[0]->IsActiveSelf());
+    EXPECT_FALSE(scan->Panels[1]->IsActiveSelf());
     expectClean("the scan of a ship");
 
     ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *station);
