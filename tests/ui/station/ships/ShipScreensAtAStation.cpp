@@ -2,8 +2,11 @@
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/trade/ShipTradeHelper.h"
+#include "game/economy/trade/UnitSeries.h"
 #include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/interface/DockUI.h"
+#include "game/engine/settings/GameSettings.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
@@ -12,6 +15,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/text/TextFormattingHelper.h"
+#include "game/util/text/VarnRichTextHelper.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
@@ -277,6 +281,52 @@ TEST_F(ShipScreensAtAStation, TheShipsInformationShowsItsClassAsBuiltWithATurnin
     info->NavigateBack();
     RunSeconds(1);
     EXPECT_FALSE(model) << "the model outlived the screen";
+}
+
+// A station's figures leave out speed and turn and give its repair discount; a carrier's hangar bays come largest
+// first.
+TEST_F(ShipScreensAtAStation, TheFiguresOfAStationAndTheBaysOfACarrierFollowTheirClass) {
+    const Ref<UnitClass> repairShop = classNamed("RepairShop");
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*ui->screenNavigator, *repairShop->UnitPrefab);
+    RunSeconds(1);
+    const Ref<UnitInfoScreen> info = current<UnitInfoScreen>();
+    ASSERT_TRUE(info);
+    std::vector<std::string> headers;
+    std::vector<std::string> values;
+    for (const Ref<Label>& label : info->ShipStatsGenerator->HeadersContainer->GetComponentsInChildren<Label>())
+        headers.push_back(label->Text);
+    for (const Ref<Label>& label : info->ShipStatsGenerator->ValuesContainer->GetComponentsInChildren<Label>())
+        values.push_back(label->Text);
+    ASSERT_EQ(headers.size(), values.size());
+    EXPECT_EQ(std::find(headers.begin(), headers.end(), "Max Speed"), headers.end());
+    EXPECT_EQ(std::find(headers.begin(), headers.end(), "Turn Rate"), headers.end());
+    const auto discount = std::find(headers.begin(), headers.end(), "Repair Facilities Discount");
+    ASSERT_NE(discount, headers.end());
+    EXPECT_EQ(values[discount - headers.begin()], "20.0%");
+    EXPECT_EQ(info->ClassLabel->Text, "Station");
+
+    const std::vector<Ref<UnitHangarBay>> bays = UnitInfoScreen::GetUnitHangarBays(*classNamed("Hive")->UnitPrefab);
+    ASSERT_GT(bays.size(), 1u);
+    for (std::size_t i = 1; i < bays.size(); ++i)
+        EXPECT_GE(static_cast<int>(bays[i - 1]->MaxHullType), static_cast<int>(bays[i]->MaxHullType));
+}
+
+TEST_F(ShipScreensAtAStation, ADescriptionJoinsTheSeriesTheModelLineAndTheClassOrSaysThereIsNone) {
+    const Ref<GameObject> object = GameObject::Create("Described");
+    const Ref<UnitClass> unitClass = object->AddComponent<UnitClass>();
+    const Ref<Unit> unit = object->AddComponent<Unit>();
+    unit->SetUnitClass(unitClass.Get());
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*ui->screenNavigator, *unit);
+    RunSeconds(1);
+    const Ref<UnitInfoScreen> info = current<UnitInfoScreen>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetDescription(false), "No information available");
+    unitClass->unitSeries = object->AddComponent<UnitSeries>();
+    unitClass->unitSeries->Description = "A line of haulers.";
+    EXPECT_EQ(info->GetDescription(false), "A line of haulers.");
+    unitClass->Description = "The long one.";
+    const std::string model = VarnRichTextHelper::Color("Type-Unknown", engine->GetGameSettings().TextHeadingColor);
+    EXPECT_EQ(info->GetDescription(true), "A line of haulers.\n\n" + model + "\nThe long one.\n");
 }
 
 TEST_F(ShipScreensAtAStation, TheScanOfAnEmptyShipAndOfAStationShowWhatEachHas) {
