@@ -273,44 +273,58 @@ void ComponentTradeScreen::RefreshCurrentBayInfo() {
         BayDetailsRoot->SetActive(currentBay != nullptr);
     if (currentBay) {
         WidgetExtensions::SetText(ComponentBayLabel, currentBay->GetFriendlyName());
-        const Ref<ComponentBase> installed = installedComponent();
-        const Ref<ComponentClass> installedClass = installed ? installed->GetComponentClass() : nullptr;
-        const Ref<EngineWQD> engine = GetEng();
-        VarnObjectHelper::SetShown(InstalledItemInfoButton, installed != nullptr);
-        if (installed) {
-            if (SellPriceLabel) {
-                SellPriceLabel->Text = TextFormattingHelper::FormatCredits(GetSellPrice(*installed), true);
-                if (engine)
-                    SellPriceLabel->color = engine->GetGameSettings().AffordableColor;
-            }
-            WidgetExtensions::SetText(InstalledLabel, installedClass ? installedClass->GetFriendlyName() : "");
-        } else {
-            WidgetExtensions::SetText(InstalledLabel, "None");
-            WidgetExtensions::SetText(SellPriceLabel, "");
-        }
-        const Ref<ComponentType> installedType = installedClass ? installedClass->componentType : nullptr;
-        if (SellRoot)
-            SellRoot->SetActive(installed && installedType && installedType->AllowSell);
-        const Ref<ComponentClass> selected = GetCurrentComponentClass();
-        if (SelectedComponentRoot)
-            SelectedComponentRoot->SetActive(selected != nullptr);
-        if (selected) {
-            const bool showBuy = !installed || selected != installedClass;
-            if (BuyRoot)
-                BuyRoot->SetActive(showBuy);
-            if (showBuy) {
-                if (BuyCostLabel) {
-                    BuyCostLabel->Text = TextFormattingHelper::FormatCredits(GetInstallCost(*selected), true);
-                    if (engine)
-                        BuyCostLabel->color = IsSelectedComponentAffordable()
-                                                  ? engine->GetGameSettings().AffordableColor
-                                                  : engine->GetGameSettings().UnaffordableColor;
-                }
-                WidgetExtensions::SetInteractable(BuyButton, CanBuyComponent(*selected));
-            }
-            WidgetExtensions::SetText(SelectedLabel, selected->GetFriendlyName());
+        refreshInstalledInfo();
+        refreshSelectedInfo();
+    }
+    refreshOffers();
+}
+
+void ComponentTradeScreen::refreshInstalledInfo() {
+    const Ref<ComponentBase> installed = installedComponent();
+    const Ref<ComponentClass> installedClass = installed ? installed->GetComponentClass() : nullptr;
+    const Ref<ComponentType> installedType = installedClass ? installedClass->componentType : nullptr;
+    VarnObjectHelper::SetShown(InstalledItemInfoButton, installed != nullptr);
+    if (SellRoot)
+        SellRoot->SetActive(installedType && installedType->AllowSell);
+    if (!installed) {
+        WidgetExtensions::SetText(InstalledLabel, "None");
+        WidgetExtensions::SetText(SellPriceLabel, "");
+        return;
+    }
+    WidgetExtensions::SetText(InstalledLabel, installedClass ? installedClass->GetFriendlyName() : "");
+    if (SellPriceLabel) {
+        SellPriceLabel->Text = TextFormattingHelper::FormatCredits(GetSellPrice(*installed), true);
+        if (const Ref<EngineWQD> engine = GetEng())
+            SellPriceLabel->color = engine->GetGameSettings().AffordableColor;
+    }
+}
+
+void ComponentTradeScreen::refreshSelectedInfo() {
+    const Ref<ComponentClass> selected = GetCurrentComponentClass();
+    if (SelectedComponentRoot)
+        SelectedComponentRoot->SetActive(selected != nullptr);
+    if (!selected)
+        return;
+    WidgetExtensions::SetText(SelectedLabel, selected->GetFriendlyName());
+    const Ref<ComponentBase> installed = installedComponent();
+    // The class already fitted cannot be bought again.
+    const bool canReplace = !installed || installed->GetComponentClass() != selected;
+    if (BuyRoot)
+        BuyRoot->SetActive(canReplace);
+    if (!canReplace)
+        return;
+    if (BuyCostLabel) {
+        BuyCostLabel->Text = TextFormattingHelper::FormatCredits(GetInstallCost(*selected), true);
+        if (const Ref<EngineWQD> engine = GetEng()) {
+            const GameSettings& settings = engine->GetGameSettings();
+            BuyCostLabel->color =
+                IsSelectedComponentAffordable() ? settings.AffordableColor : settings.UnaffordableColor;
         }
     }
+    WidgetExtensions::SetInteractable(BuyButton, CanBuyComponent(*selected));
+}
+
+void ComponentTradeScreen::refreshOffers() {
     if (!AvailableComponentsList || refreshingOffers)
         return;
     refreshingOffers = true;

@@ -95,6 +95,10 @@ private:
     void changeCreditsAndAddMessage(const ComponentClass& componentClass, bool installed, int creditsChange);
     void recalculateIsModified();
     void onBaySelected(ComponentBay* bay);
+    void refreshInstalledInfo();
+    void refreshSelectedInfo();
+    /// Rebuilds the offers, unless they are being rebuilt already.
+    void refreshOffers();
 
     Ref<Unit> unit;
     Ref<UnitComponentTrader> componentTrader;

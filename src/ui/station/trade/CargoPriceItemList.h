@@ -19,12 +19,6 @@ class Image;
 class Label;
 class UnitPathIconsDisplay;
 
-/// How the station rows of the prices screen are ordered.
-enum class SortPriceMode : int {
-    GateDist = 0,
-    Price = 1,
-};
-
 /// One station row: the trader, its price for one unit, its stock as shown, and its jumps from the player.
 struct CargoPriceData {
     Ref<CargoTrader> Trader;
@@ -42,6 +36,12 @@ struct CargoPriceTypeData {
 /// The discovered, dockable stations that buy or that sell the screen's class, with their prices.
 class CargoPriceItemList : public ItemListUI<std::shared_ptr<CargoPriceData>> {
 public:
+    /// How the station rows are ordered.
+    enum class SortPriceMode : int {
+        GateDist = 0,
+        Price = 1,
+    };
+
     Ref<CargoPricesScreen> TradePricesUI;
     /// The trader's side: `Buy` lists the stations that buy the class, `Sell` those that sell it.
     TradeType tradeType = TradeType::Buy;
