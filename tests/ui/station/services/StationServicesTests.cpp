@@ -375,6 +375,26 @@ TEST_F(Scratchcards, TheButtonSellsACardOnlyForItsFullPrice) {
     EXPECT_EQ(pilots->GetCredits(), 0);
 }
 
+TEST_F(Scratchcards, ATableThatCannotFillACardSellsNone) {
+    // Four amounts cannot fill a losing card at two of each: laying one out would never end.
+    const Ref<GameObject> object = GameObject::Create("Kiosk");
+    object->SetActive(false);
+    const Ref<ScratchcardSetup> table = object->AddComponent<ScratchcardSetup>();
+    table->Prizes = {{0, 90}, {100, 1}, {200, 1}, {300, 1}, {400, 1}};
+    const Ref<ScratchcardScreen> kiosk = object->AddComponent<ScratchcardScreen>();
+    kiosk->scratchcardSetup = table;
+    kiosk->faction = pilots;
+    {
+        const ExpectedError refused("no scratchcards are sold");
+        object->SetActive(true);
+    }
+    EXPECT_FALSE(kiosk->CanSell());
+    EXPECT_FALSE(kiosk->CanBuy());
+    kiosk->Play();
+    EXPECT_EQ(pilots->GetCredits(), 10000);
+    EXPECT_FALSE(kiosk->GetCurrentPrizeResult());
+}
+
 TEST_F(Scratchcards, TheLayerCountsEachPixelOnceAndOnlyTheWholeAreaCounts) {
     // In play, the card holds still.
     playWithSeed(1);
