@@ -28,6 +28,12 @@
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
 #include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/ships/RepairUI.h"
+#include "ui/station/ships/SellShipScreen.h"
+#include "ui/station/ships/ShipBuyScreen.h"
+#include "ui/station/ships/ShipScanScreen.h"
+#include "ui/station/ships/ShipTradeUI.h"
+#include "ui/station/ships/UnitInfoScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 #include "ui/station/trade/UnitCargoScreen.h"
@@ -85,6 +91,12 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(UniverseGameTypeScreen), "universe_game_type_scene"},
         {typeid(SectorMapScreen), "sector_map_scene"},
         {typeid(UniverseMapUI), "universe_map_scene"},
+        {typeid(ShipTradeUI), "ship_trade_scene"},
+        {typeid(ShipBuyScreen), "ShipBuyScene"},
+        {typeid(SellShipScreen), "ship_sell_scene"},
+        {typeid(RepairUI), "repair_scene"},
+        {typeid(UnitInfoScreen), "UnitInfoScene"},
+        {typeid(ShipScanScreen), "ship_scan_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
