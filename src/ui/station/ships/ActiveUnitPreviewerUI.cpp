@@ -137,7 +137,6 @@ void ActiveUnitPreviewerUI::ensureStage() {
     shipPreviewCamera->TargetTexture = texture;
     shipPreviewCamera->clearFlags = ClearFlags::Color;
     shipPreviewCamera->Background = Color::Clear;
-    shipPreviewCamera->FieldOfView = FieldOfView;
     const std::optional<Layer> layer = Resources::FindLayer(ShipPreviewLayerName);
     shipPreviewCamera->CullingMask = layer ? LayerMask::Of(*layer) : LayerMask{};
     const Ref<GameObject> key = GameObject::Create("Key light", stage);
@@ -164,6 +163,12 @@ void ActiveUnitPreviewerUI::fitTextureToImage() {
     const int height = std::max(MinPictureSide, static_cast<int>(std::lround(shown.height * scale)));
     if (width != texture->GetWidth() || height != texture->GetHeight())
         texture->Resize(width, height);
+    // The angle of view holds across the narrower side, so that a tall picture still shows the whole hull.
+    const double aspect = static_cast<double>(width) / height;
+    const double halfAcross = std::tan(FieldOfView * DegreesToRadians / 2);
+    if (shipPreviewCamera)
+        shipPreviewCamera->FieldOfView =
+            aspect >= 1 ? FieldOfView : static_cast<float>(2 * std::atan(halfAcross / aspect) / DegreesToRadians);
 }
 
 } // namespace gatewake

@@ -24,7 +24,7 @@ public:
     Vec3 DefaultCamAngle{20, 0, 0};
     Vec3 DefaultShipRotation{0, 135, 0};
     float MinUnitDist = 30;
-    /// The preview camera's vertical angle of view, in degrees.
+    /// The preview camera's angle of view across the picture's narrower side, in degrees.
     float FieldOfView = 60;
     /// Shows what the camera draws.
     Ref<Image> PreviewImage;
