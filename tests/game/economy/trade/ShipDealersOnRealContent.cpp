@@ -246,10 +246,14 @@ TEST_F(DefaultUniverse, EveryShipAPlayerCanFlyIsOnSaleSomewhere) {
     for (const Ref<UnitClass>& unitClass : shipClasses())
         if (unitClass->IsPilottable)
             unsold.push_back(unitClass);
+    int dealers = 0;
     for (const Ref<Faction>& faction : engine->Factions)
         for (const Ref<Unit>& unit : faction ? faction->GetUnits() : std::vector<Ref<Unit>>{})
-            if (const Ref<UnitShipTrader> dealer = unit ? unit->GetShipTrader() : nullptr)
+            if (const Ref<UnitShipTrader> dealer = unit ? unit->GetShipTrader() : nullptr) {
+                ++dealers;
                 std::erase_if(unsold, [&](const Ref<UnitClass>& unitClass) { return dealer->Sells(*unitClass); });
+            }
+    EXPECT_GT(dealers, 5);
     for (const Ref<UnitClass>& unitClass : unsold)
         ADD_FAILURE() << unitClass->GetObjectName() << " is sold nowhere";
 }
