@@ -58,8 +58,10 @@ bool ScratchcardScreen::CanBuy() const {
     return tableIsSound && faction && faction->GetCredits() >= scratchcardSetup->CostPerCard;
 }
 
-const ScratchcardPrize* ScratchcardScreen::GetCurrentPrizeResult() const {
-    return currentPrizeResult ? &scratchcardSetup->Prizes[*currentPrizeResult] : nullptr;
+std::optional<ScratchcardPrize> ScratchcardScreen::GetCurrentPrizeResult() const {
+    if (!currentPrizeResult)
+        return std::nullopt;
+    return scratchcardSetup->Prizes[*currentPrizeResult];
 }
 
 // ---- A card ----

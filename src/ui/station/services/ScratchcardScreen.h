@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/services/ScratchcardSetup.h"
 #include "ui/framework/EngineScreenUI.h"
 
 #include <cstdint>
@@ -15,9 +16,7 @@ class GameObject;
 class Label;
 class ScratchcardOverlay;
 class ScratchcardPrizeItem;
-class ScratchcardSetup;
 class SineRotator;
-struct ScratchcardPrize;
 
 /// A station's scratchcards, one card at a time: buying takes the stake and decides the card, whose nine amounts lie
 /// under a layer that the player rubs away. Once enough of it is gone the card is settled: a win is paid, the result
@@ -43,7 +42,8 @@ public:
     Ref<Button> BuyTicketButton;
     /// Turns the card to and fro while no card is in play.
     Ref<SineRotator> ScratchcardRotator;
-    /// Gives each card's seed. Unset, the game's own random source gives 64 bits a card, so no two cards repeat.
+    /// Gives each card's seed. Unset, each card takes 64 bits of the game's own random source, so that cards bought
+    /// within the same second still differ and one seed still gives one game.
     std::function<std::uint64_t()> SeedSource;
 
     void Describe(Fields& fields) override;
@@ -58,7 +58,7 @@ public:
     void Reset();
 
     /// The drawn entry of the card in play; none between cards.
-    const ScratchcardPrize* GetCurrentPrizeResult() const;
+    std::optional<ScratchcardPrize> GetCurrentPrizeResult() const;
     const std::vector<Ref<ScratchcardPrizeItem>>& GetPrizeItems() const { return prizeItems; }
 
 protected:
