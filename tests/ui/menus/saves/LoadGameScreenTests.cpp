@@ -106,6 +106,24 @@ TEST_F(LoadGameScreen, ShowsTheChosenSavesDetailsWithItsOwnCountAndADashForNoSec
     EXPECT_TRUE(screen->LoadGameButton->Interactable);
 }
 
+TEST_F(LoadGameScreen, OffersTheSavesOfTheOlderVersionsThatTheGameReads) {
+    writeSave({.fileName = "oldest.dat", .timeStamp = at(8), .version = {1, 3, 9}});
+    writeSave({.fileName = "older.dat", .timeStamp = at(9), .version = {1, 4, 5}});
+    writeSave({.fileName = "old.dat", .timeStamp = at(10), .version = {1, 5, 4}});
+    const Ref<LoadGameUI> screen = open();
+    ASSERT_TRUE(screen);
+    const std::vector<Ref<LoadGameItemUI>> rows = rowsOf(*screen);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const Ref<LoadGameItemUI>& row : rows)
+        EXPECT_FALSE(isShown(row->DisabledIndicator));
+    for (const int index : {0, 2}) {
+        screen->SetCurrentItem(screen->ItemsList->GetActiveItems().at(index));
+        EXPECT_FALSE(isShown(screen->IncompatibleSaveIndicator)) << index;
+        EXPECT_TRUE(screen->LoadGameButton->Interactable) << index;
+    }
+    EXPECT_EQ(screen->SaveGameVersion->Text, "1.3.9");
+}
+
 TEST_F(LoadGameScreen, ASaveThatCannotBeLoadedIsMarkedAndKeepsNoOtherSavesTexts) {
     writeSave({.fileName = "old.dat", .timeStamp = at(8), .version = {1, 3, 8}});
     writeSave({.fileName = "newer.dat", .timeStamp = at(9), .version = {1, 6, 1}});
