@@ -28,6 +28,10 @@
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
 #include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/services/BountyScreen.h"
+#include "ui/station/services/BuySectorIntelConfirmScreen.h"
+#include "ui/station/services/BuySectorIntelScreen.h"
+#include "ui/station/services/ScratchcardScreen.h"
 #include "ui/station/ships/RepairUI.h"
 #include "ui/station/ships/SellShipScreen.h"
 #include "ui/station/ships/ShipBuyScreen.h"
@@ -97,6 +101,10 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(RepairUI), "repair_scene"},
         {typeid(UnitInfoScreen), "UnitInfoScene"},
         {typeid(ShipScanScreen), "ship_scan_scene"},
+        {typeid(BountyScreen), "bounty_scene"},
+        {typeid(BuySectorIntelScreen), "buy_sector_intel_scene"},
+        {typeid(BuySectorIntelConfirmScreen), "buy_sector_intel_confirm_scene"},
+        {typeid(ScratchcardScreen), "scratchcard_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
