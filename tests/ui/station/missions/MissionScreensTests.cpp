@@ -1,8 +1,10 @@
 #include "JobsAtAStation.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/missions/MissionObjective.h"
 #include "game/economy/missions/courier/CourierMission.h"
 #include "game/universe/components/cargo/CargoBayComponent.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
@@ -245,6 +247,20 @@ TEST_F(MissionScreens, GuidanceFollowsTheToggleAndShowingItTakesNoneAway) {
     screen->ActivateGuidanceToggle->SetOn(false);
     EXPECT_FALSE(gamePlayer->GetActiveMission());
     EXPECT_FALSE(screen->ActiveGuidanceLabel->IsActiveSelf());
+}
+
+TEST_F(MissionScreens, APlayerKilledOnAJobIsNeitherPaidNorPenalised) {
+    const Ref<CourierMission> mission = take(*depot);
+    mission->MakeActiveMission();
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunSeconds(0.5);
+    const std::int64_t credits = local->GetCredits();
+    const float opinion = union_->GetOpinion(*local);
+    player->GetDestructable()->Kill();
+    RunSeconds(2);
+    EXPECT_EQ(local->GetCredits(), credits);
+    EXPECT_EQ(union_->GetOpinion(*local), opinion);
+    EXPECT_EQ(transactionsOf(FactionTransactionType::Mission), 0);
 }
 
 TEST_F(MissionScreens, TheListPutsRunningJobsFirstNewestFirstAndGreysTheFailed) {
