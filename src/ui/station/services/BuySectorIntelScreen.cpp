@@ -2,6 +2,7 @@
 
 #include "game/economy/services/IntelHelper.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/FactionTransactionType.h"
@@ -9,6 +10,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/text/TextFormattingHelper.h"
+#include "game/util/text/VarnRichTextHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
@@ -81,10 +83,17 @@ void BuySectorIntelScreen::RefreshPrompt() {
 std::string BuySectorIntelScreen::GetPromptText() const {
     if (cachedCost < 1)
         return NoIntelText;
+    const bool affordable = CanAffordPurchase();
+    std::string price = TextFormattingHelper::FormatCredits(cachedCost, false);
+    // The price in the colour of whether the player can pay it, as prices are on every station screen.
+    if (const Ref<EngineWQD> engine = GetEng()) {
+        const GameSettings& settings = engine->GetGameSettings();
+        price = VarnRichTextHelper::Color(price, affordable ? settings.AffordableColor : settings.UnaffordableColor);
+    }
     std::string text = Format("A traveller is offering to add the locations of stations in this sector to your "
                               "database for {0} credits",
-                              TextFormattingHelper::FormatCredits(cachedCost, false));
-    text += CanAffordPurchase() ? "\n\nWould you like to buy this?" : "\n\nYou cannot afford this";
+                              price);
+    text += affordable ? "\n\nWould you like to buy this?" : "\n\nYou cannot afford this";
     return text;
 }
 

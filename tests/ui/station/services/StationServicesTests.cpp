@@ -4,6 +4,7 @@
 #include "game/economy/services/ScratchcardDrawer.h"
 #include "game/economy/services/ScratchcardSetup.h"
 #include "game/engine/interface/DockUI.h"
+#include "game/engine/settings/GameSettings.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/factions/FactionStats.h"
 #include "game/factions/bounties/BountyHelper.h"
@@ -14,6 +15,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/text/TextFormattingHelper.h"
+#include "game/util/text/VarnRichTextHelper.h"
 #include "platform/core/Random.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Button.h"
@@ -221,9 +223,12 @@ TEST_F(SectorIntel, BuyingPaysTheStationOnceRevealsTheSectorAndListsWhatItFound)
     const Ref<BuySectorIntelScreen> offer = open();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->GetCachedCost(), price);
-    EXPECT_NE(offer->PromptText->Text.find(TextFormattingHelper::FormatCredits(price, false) + " credits"),
-              std::string::npos);
-    EXPECT_TRUE(offer->PromptText->Text.ends_with("\n\nWould you like to buy this?"));
+    const std::string shown = offer->PromptText->GetShownText();
+    EXPECT_NE(shown.find(TextFormattingHelper::FormatCredits(price, false) + " credits"), std::string::npos) << shown;
+    EXPECT_NE(offer->PromptText->Text.find(VarnRichTextHelper::ColorToHex(engine->GetGameSettings().AffordableColor)),
+              std::string::npos)
+        << "the price in the colour of a price the player can pay";
+    EXPECT_TRUE(shown.ends_with("\n\nWould you like to buy this?"));
     EXPECT_TRUE(offer->BuyButton->Interactable) << "exactly the price is enough";
 
     const std::int64_t unionBefore = union_->GetCredits();
