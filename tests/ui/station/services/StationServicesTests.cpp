@@ -24,6 +24,7 @@
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/station/ToggleWaypointButtonController.h"
+#include "ui/station/dock/DockFacilitiesUI.h"
 #include "ui/station/services/BountyScreen.h"
 #include "ui/station/services/BountyScreenItemList.h"
 #include "ui/station/services/BuySectorIntelConfirmItemList.h"
@@ -87,6 +88,18 @@ protected:
     Ref<Faction> pilots;
     Ref<Faction> union_;
 };
+
+TEST_F(StationServices, TheStationPanelOffersWhatThePlaceHas) {
+    // A trade station sells scratchcards, and its owner's board is open once it holds a bounty.
+    EXPECT_TRUE(DockFacilitiesUI::ShouldShowScratchcardButton());
+    EXPECT_TRUE(DockFacilitiesUI::ShouldShowBuySectorIntelButton()) << "the world hides its gate from the player";
+    EXPECT_FALSE(DockFacilitiesUI::ShouldShowBountyButton()) << "nobody is wanted yet";
+    BountyHelper::AddBounty(*union_, *addWantedPilot("Rook", hostile.Get()), 5000);
+    EXPECT_TRUE(DockFacilitiesUI::ShouldShowBountyButton());
+    // A place without a faction has nobody to post bounties.
+    station->SetFaction(nullptr);
+    EXPECT_FALSE(DockFacilitiesUI::ShouldShowBountyButton());
+}
 
 // ---- Bounty board ----
 
