@@ -419,6 +419,45 @@ TEST_P(OlderSavesWritten, ASmallGameLoadsAsItWasWritten) {
     EXPECT_TRUE(load(path, [&](EngineWQD& engine) { expectWorldAsWritten(save, GetParam(), engine); }));
 }
 
+TEST_P(OlderSavesWritten, APlayersGameLoadsDockedAtItsStation) {
+    const OldSave save = PlayersGame(GetParam());
+    const std::filesystem::path path = writeFile(save, "docked");
+    EXPECT_TRUE(load(path, [&](EngineWQD& engine) {
+        expectWorldAsWritten(save, GetParam(), engine);
+        EXPECT_EQ(engine.GetPlayerUnit()->GetRootUnit()->UniqueId, ids::FirstStation);
+    }));
+}
+
+/// A file whose body this reader would read, but stamped with a version just outside those that the game reads,
+/// is listed as one that cannot be loaded, and starting it fails before any reader looks at it.
+TEST_P(OlderSavesWritten, AGameStampedOutsideTheVersionsReadIsListedAsNotLoadableAndNeverRead) {
+    for (const OldVersion version : {OldVersion{1, 3, 8}, OldVersion{1, 6, 1}}) {
+        OldSave save = SmallGame(GetParam());
+        save.header.version = version;
+        const std::filesystem::path path = writeFile(save, "outside");
+        const std::vector<EngineSaveGameHeader> listed = SaveGameUtilities::FindSavedGameHeaders(true);
+        ASSERT_EQ(listed.size(), 1U);
+        EXPECT_FALSE(listed.front().CanBeLoaded()) << listed.front().SaveVersion.ToString();
+        EXPECT_TRUE(SaveGameUtilities::FindSavedGameHeaders(false).empty());
+
+        auto data = std::make_shared<ScenarioLoadData>();
+        data->scenarioInfo = controller->GetScenarioInfoById(content::OpenUniverse);
+        data->FullSaveGamePath = path.string();
+        data->SaveVersion = listed.front().SaveVersion;
+        WorldBase::LoadData = data;
+        const Ref<WorldBase> previous = Scenes::FindComponent<WorldBase>();
+        ExpectedError refused("No compatible reader found");
+        Scenes::Load("UniverseWorld");
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const Ref<WorldBase> started = Scenes::FindComponent<WorldBase>();
+                return started && started != previous && started->HasFailedToStart();
+            },
+            StartTimeout));
+        std::filesystem::remove(path);
+    }
+}
+
 /// The nine sectors with a group running every kind of objective: loaded and compared, saved in the current
 /// format, loaded again into the same world, and lived in for half an hour (a minute outside the long runs).
 TEST_P(OlderSavesWritten, ALargeGameLoadsAsItWasWrittenAndLivesOnFromTheCurrentFormat) {

@@ -530,6 +530,22 @@ OldSave LargeGame(OldFormat format) {
     return save;
 }
 
+OldSave PlayersGame(OldFormat format) {
+    OldSave save = SmallGame(format);
+    // Docked first, so that it takes the first bay where the file keeps no bays.
+    save.hangars.front().docked.insert(save.hangars.front().docked.begin(), {4, ids::PlayerShip});
+    for (OldUnit& unit : save.units)
+        if (unit.id == ids::PlayerShip) {
+            unit.position = {};
+            unit.motion.reset();
+        }
+    const OldVersion version = VersionOf(format);
+    save.header.globalSaveNumber = version.minor * 10 + version.build + 100;
+    save.header.saveNumber = 3;
+    save.header.timeStamp = 46000.5 + static_cast<double>(format);
+    return save;
+}
+
 bool HasKindsWithoutFields(const OldSave& save) {
     return std::ranges::any_of(save.groups, [](const OldGroup& group) {
         return std::ranges::any_of(group.objectives, [](const OldObjective& objective) { return objective.kind > 22; });

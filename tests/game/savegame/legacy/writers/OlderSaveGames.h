@@ -63,6 +63,10 @@ OldSave SmallGame(OldFormat format);
 /// each, and a group running each kind of objective, a shot in flight and a station waiting to be rebuilt.
 OldSave LargeGame(OldFormat format);
 
+/// The small game as a player kept it: docked at the trade station of the first sector, in the save numbered after
+/// its version (139 for 1.3.9), each later version saved a day after the one before.
+OldSave PlayersGame(OldFormat format);
+
 /// Whether the game holds objectives of the kinds that the older formats kept no fields for, whose loading is
 /// reported as an error.
 bool HasKindsWithoutFields(const OldSave& save);
