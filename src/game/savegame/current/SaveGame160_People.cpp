@@ -269,17 +269,19 @@ void SaveGameReader160::ReadAIUnitControllers(BinaryReader& reader, EngineWQD& e
 }
 
 Ref<AIUnitController> SaveGameReader160::AttachAIUnitController(Person& person) {
-    // Starting up takes the empty seat of the unit the person is aboard, and that unit takes the person's faction. One
-    // who did not fly starts up outside it and boards after, as the game brings such a person aboard, so that no seat
-    // is given to a station and no unit changes hands.
-    const Ref<Unit> boardsAfter = person.IsPilot() ? nullptr : person.GetCurrentUnit();
-    if (boardsAfter)
-        person.SetCurrentUnit(nullptr);
+    const bool flew = person.IsPilot();
+    const Ref<Unit> aboard = person.GetCurrentUnit();
+    const Ref<Faction> aboardFaction = aboard ? aboard->GetFaction() : nullptr;
     const Ref<AIUnitController> controller = person.GetGameObject().AddComponent<AIUnitController>();
     person.FindControllerIfNull();
     controller->Init();
-    if (boardsAfter)
-        person.SetCurrentUnit(boardsAfter.Get());
+    // Starting up takes the empty seat of the unit the person is aboard, and the unit takes the person's faction: one
+    // who did not fly leaves the seat again, and the unit keeps its own faction, so that no station changes hands.
+    if (!flew) {
+        person.SetIsPilot(false);
+        if (aboard && aboard->GetFaction() != aboardFaction)
+            aboard->SetFaction(aboardFaction.Get());
+    }
     return controller;
 }
 
