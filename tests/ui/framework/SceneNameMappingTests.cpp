@@ -28,6 +28,11 @@
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
 #include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/missions/MissionScreen.h"
+#include "ui/station/missions/MissionSpecListScreen.h"
+#include "ui/station/missions/MissionsScreen.h"
+#include "ui/station/missions/PassengersScreen.h"
+#include "ui/station/missions/RequestTaxiScreen.h"
 #include "ui/station/services/BountyScreen.h"
 #include "ui/station/services/BuySectorIntelConfirmScreen.h"
 #include "ui/station/services/BuySectorIntelScreen.h"
@@ -105,6 +110,11 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(BuySectorIntelScreen), "buy_sector_intel_scene"},
         {typeid(BuySectorIntelConfirmScreen), "buy_sector_intel_confirm_scene"},
         {typeid(ScratchcardScreen), "scratchcard_scene"},
+        {typeid(MissionSpecListScreen), "mission_spec_list_scene"},
+        {typeid(MissionsScreen), "missions_scene"},
+        {typeid(MissionScreen), "mission_scene"},
+        {typeid(PassengersScreen), "passengers_scene"},
+        {typeid(RequestTaxiScreen), "request_taxi_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
