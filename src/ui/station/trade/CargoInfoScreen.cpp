@@ -89,10 +89,8 @@ void CargoInfoScreen::switchCargo(int change) {
 
 void CargoInfoScreen::StationInfoButtonClick() {
     const Ref<Unit> builds = cargoClass ? relatedUnitOf(*cargoClass) : nullptr;
-    if (!builds)
-        return;
-    // TODO(station): ScreenNavigatorExtensions::ShowUnitInfoScreen(navigator, *builds), once the unit information
-    // screen exists.
+    if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && builds)
+        ScreenNavigatorExtensions::ShowUnitInfoScreen(*navigator, *builds);
 }
 
 void CargoInfoScreen::awake() {

@@ -7,6 +7,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/util/text/TextFormattingHelper.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/QuickMsgDisplay.h"
+#include "ui/station/ships/UnitInfoScreen.h"
 #include "ui/station/trade/CargoInfoScreen.h"
 #include "ui/station/trade/CargoPriceItemList.h"
 #include "ui/station/trade/CargoPricesScreen.h"
@@ -175,6 +177,18 @@ TEST_F(CargoPricesAtAStation, TheInformationFromThePricesCannotStep) {
     EXPECT_EQ(info->cargoClass, prices->cargoClass);
     EXPECT_FALSE(info->NextCargoButton->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(info->PreviousCargoButton->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(CargoPricesAtAStation, APackedStationLeadsToTheInformationOfWhatItBuilds) {
+    const Ref<CargoClass> kit = Resources::Load<CargoClass>("Prefabs/WorldData/CargoClasses/TradeStationKit");
+    ASSERT_TRUE(kit && kit->IsDeployable);
+    ScreenNavigatorExtensions::ShowCargoInfoScreen(*ui->screenNavigator, *kit);
+    RunSeconds(1);
+    const Ref<CargoInfoScreen> info = current<CargoInfoScreen>();
+    ASSERT_TRUE(info);
+    info->StationInfoButton->Clicked.Raise(MouseButton::Left);
+    RunSeconds(1);
+    EXPECT_TRUE(current<UnitInfoScreen>()) << "the unit information is not current";
 }
 
 } // namespace
