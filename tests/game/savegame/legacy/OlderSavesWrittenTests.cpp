@@ -15,6 +15,7 @@
 #include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/combat/projectiles/Projectile.h"
 #include "game/economy/cargo/CargoBayItem.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/Mission.h"
@@ -27,6 +28,7 @@
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/factions/spawning/FactionStationRebuilder.h"
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/EngineSaveGameHeader.h"
 #include "game/savegame/SaveGameUtilities.h"
@@ -44,12 +46,14 @@
 #include "game/universe/sectors/SceneTarget.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
 #include "platform/host/FileLayer.h"
 #include "platform/host/Host.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +127,14 @@ void expectUnits(const OldSave& save, OldFormat format, const EngineWQD& engine)
     const std::map<int, OldDocked> docked = dockedUnits(save, format);
     for (const OldUnit& written : save.units) {
         const std::string what = "unit " + std::to_string(written.id);
+        if (written.isAsteroid) {
+            // Loose asteroids are gathered into a cluster of their sector.
+            EXPECT_FALSE(engine.GetUnitByid(written.id)) << what;
+            const std::vector<Ref<Unit>>* clusters =
+                engine.GetSectorById(written.sectorId)->GetUnitsByType(UnitType::AsteroidCluster);
+            EXPECT_TRUE(clusters && !clusters->empty()) << what;
+            continue;
+        }
         const Ref<Unit> unit = engine.GetUnitByid(written.id);
         ASSERT_TRUE(unit) << what;
         const int classId = written.classId == content::AdvShipyard ? content::Shipyard : written.classId;
@@ -331,6 +343,21 @@ void expectPlacesMovedWithTheirSectors(const OldSave& save, OldFormat format, co
                 << what;
         }
     }
+    // 1.5.5 keeps no stations waiting to be rebuilt.
+    for (const OldRebuilder& written : format == OldFormat::V155 ? std::vector<OldRebuilder>{} : save.rebuilders) {
+        const Ref<FactionStationRebuilder> rebuilder =
+            engine.GetFactionByid(written.factionId)->GetGameObject().GetComponent<FactionStationRebuilder>();
+        ASSERT_TRUE(rebuilder) << "rebuilder of " << written.factionId;
+        ASSERT_EQ(rebuilder->StationsToRebuild().size(), written.stations.size());
+        for (std::size_t i = 0; i < written.stations.size(); ++i) {
+            const FactionStationRebuilderStationInfo& station = rebuilder->StationsToRebuild()[i];
+            EXPECT_EQ(station.UnitName, written.stations[i].unitName);
+            EXPECT_DOUBLE_EQ(station.RebuildTime, written.stations[i].rebuildTime);
+            EXPECT_THAT(station.Position,
+                        IsNear(inWorld(engine, written.stations[i].sectorId, written.stations[i].position), 0.01))
+                << written.stations[i].unitName;
+        }
+    }
     const OldWaypoint& custom = *save.player->customWaypoint;
     const std::optional<PlayerWaypoint>& waypoint =
         engine.GetLocalPlayer()->GetWaypointController()->CustomPath->GetWaypoint();
@@ -481,6 +508,124 @@ TEST_P(OlderSavesWritten, ALargeGameLoadsAsItWasWrittenAndLivesOnFromTheCurrentF
     while (lived.ScenarioElapsedTime < until && world->HasInitialised())
         FrameLoop::RunFrame(TestFrameSeconds);
     EXPECT_GE(lived.ScenarioElapsedTime, until);
+}
+
+/// A file that the game of its version never wrote, but that a damaged or edited one may be: what it holds, and
+/// how the game's start from it ends in each format, in the order 1.3.9, 1.4.5, 1.4.6, 1.5.5.
+struct Variant {
+    const char* what;
+    std::function<void(OldSave&)> change;
+    std::array<bool, 4> loads;
+    /// A message that the load logs as an error, on its own or as the reason of its failure, or none.
+    std::array<const char*, 4> error{};
+    /// What of the game as written is left to compare once the change is undone by the load, or none.
+    std::function<void(OldSave&)> expected = [](OldSave&) {};
+    /// What else holds once the game has loaded in that format.
+    std::function<void(const EngineWQD&, OldFormat)> also = [](const EngineWQD&, OldFormat) {};
+};
+
+OldUnit& unitOf(OldSave& save, int id) {
+    return *std::ranges::find(save.units, id, &OldUnit::id);
+}
+
+constexpr std::array<bool, 4> Always{true, true, true, true};
+constexpr std::array<bool, 4> Never{};
+
+const Variant Variants[] = {
+    {"a station docked in its own hangar",
+     [](OldSave& save) { save.hangars.front().docked = {{1, ids::FirstStation}}; }, Never},
+    {"a unit of a class that the game does not have",
+     [](OldSave& save) { unitOf(save, ids::FleetShip).classId = 9999; }, Never},
+    {"a faction mind of a kind outside those known",
+     [](OldSave& save) { save.factionAIs.front().ais.front().type = 9; },
+     Never,
+     {"Unknown faction ai type loaded: 9", "Unknown faction ai type loaded: 9", "Unknown faction ai type loaded: 9",
+      "Unknown faction ai type loaded: 9"}},
+    {"a running objective that names no definition of its group",
+     [](OldSave& save) { save.groups.back().running->definition = 5; }, Never},
+    {"factory items for a ship, which has no factory",
+     [](OldSave& save) {
+         unitOf(save, ids::FleetShip).components->factoryItems = std::vector<OldFactoryItem>{{1, 2}, {0, 0}};
+     },
+     Always,
+     {"have been changed from prefab", "have been changed from prefab", "have been changed from prefab",
+      "have been changed from prefab"}},
+    {"cargo of a class that the game does not have",
+     [](OldSave& save) { unitOf(save, ids::FleetShip).components->cargo->push_back({9999, 5}); },
+     Always,
+     {"Cannot find cargo class ID: 9999", "Cannot find cargo class ID: 9999", "Cannot find cargo class ID: 9999",
+      "Cannot find cargo class ID: 9999"}},
+    {"a ship's bay list that misses a bay of its class",
+     [](OldSave& save) {
+         OldComponents& components = *unitOf(save, ids::FleetShip).components;
+         std::erase_if(components.bays, [](const OldBay& bay) { return bay.id == 5; });
+         components.throttle.reset();
+     },
+     {false, false, true, true},
+     {"Change in ship BayCount is not supported", "Change in ship BayCount is not supported", "Bay count on unit",
+      "Bay count on unit"},
+     [](OldSave& save) {
+         std::erase_if(unitOf(save, ids::FleetShip).components->bays, [](const OldBay& bay) { return bay.id == 5; });
+     }},
+    {"a ship name beyond the game's list of names",
+     [](OldSave& save) { unitOf(save, ids::FleetShip).components->shipNameIndex = 100000; },
+     {false, false, false, true}},
+    {"a shot before the ship that fired it and the station that it flies at",
+     [](OldSave& save) {
+         OldUnit shot;
+         shot.id = ids::Shot;
+         shot.classId = content::Shell;
+         shot.sectorId = ids::FirstSector;
+         shot.position = {10, 0, -800};
+         shot.health = 1;
+         shot.isProjectile = true;
+         shot.projectile = OldProjectile{ids::FleetShip, ids::FirstStation, 4999, 400, 12, 0, 0};
+         save.units.insert(save.units.begin(), shot);
+     },
+     Always,
+     {},
+     [](OldSave&) {},
+     [](const EngineWQD& engine, OldFormat format) {
+         // 1.5.5 finds them once every unit is read; before, the record is read as its units are met.
+         const Ref<Unit> shot = engine.GetUnitByid(ids::Shot);
+         const Ref<Projectile> projectile = shot ? shot->GetGameObject().GetComponent<Projectile>() : nullptr;
+         ASSERT_TRUE(projectile);
+         if (format != OldFormat::V155)
+             return;
+         EXPECT_EQ(projectile->GetSourceUnit() ? projectile->GetSourceUnit()->UniqueId : -1, ids::FleetShip);
+         EXPECT_EQ(projectile->GetTarget() ? projectile->GetTarget()->UniqueId : -1, ids::FirstStation);
+     }},
+};
+
+/// Each variant of the small game ends as the game's start from it should: a game as written but for what the
+/// variant changed, or a load error that ends in "Failed to start game", never a crash or a hang.
+TEST_P(OlderSavesWritten, AFileThatNoGameWroteLoadsInStepOrFailsToStart) {
+    const auto index = static_cast<std::size_t>(GetParam());
+    for (const Variant& variant : Variants) {
+        SCOPED_TRACE(variant.what);
+        const bool loads = variant.loads[index];
+        const char* error = variant.error[index];
+        OldSave save = SmallGame(GetParam());
+        variant.change(save);
+        const std::filesystem::path path = writeFile(save, "variant");
+        // A refusal ends in "Failed to start game", whose reason 1.5.5 gives as the error itself. What the half-read
+        // universe logs besides in the frame in which its world fails (a world whose gates were never read finds no
+        // paths) is not what is tested here.
+        std::optional<ExpectedError> failed;
+        if (!loads && !(error && GetParam() == OldFormat::V155))
+            failed.emplace("");
+        std::optional<ExpectedError> logged;
+        if (error)
+            logged.emplace(error);
+        OldSave expected = SmallGame(GetParam());
+        variant.expected(expected);
+        EXPECT_EQ(load(path,
+                       [&](EngineWQD& engine) {
+                           expectWorldAsWritten(expected, GetParam(), engine);
+                           variant.also(engine, GetParam());
+                       }),
+                  loads);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderSavesWritten,

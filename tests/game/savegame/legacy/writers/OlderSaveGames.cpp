@@ -495,7 +495,8 @@ OldSave LargeGame(OldFormat format) {
         const int sectorId = ids::FirstSector + i;
         const int faction = i % 2 == 0 ? ids::Traders : ids::Navy;
         save.units.push_back(turret(ids::FirstTurret + i, sectorId, faction, {600, 0, 600}));
-        OldUnit yard = tradeStation(ids::FirstShipyard + i, sectorId, faction, {-900, 0, 900});
+        // The miners' only station is the yard of the sector in the middle, their home.
+        OldUnit yard = tradeStation(ids::FirstShipyard + i, sectorId, i == 4 ? ids::Miners : faction, {-900, 0, 900});
         yard.classId = i == 0 ? content::AdvShipyard : content::Shipyard;
         yard.unitName = "Yard " + std::to_string(i);
         yard.components->cargoCapacity = 3000;
@@ -512,7 +513,23 @@ OldSave LargeGame(OldFormat format) {
     // A bounty of the navy's on the traders' board, which comes before the navy's own.
     save.factionAIs[0].bountyBoard->push_back(
         {ids::FirstGroupPilot + 8, 5000, ids::FirstGroupShip + 8, ids::FirstSector + 8, Vec3{100, 0, 200}, ids::Navy});
-    save.factionAIs.push_back({ids::Miners, {OldFactionAI{1}}, std::nullopt});
+    OldFactionAI minerMind;
+    minerMind.type = 1;
+    minerMind.spawnMode = 1;
+    minerMind.spawnSectorIds = {ids::FirstSector + 4};
+    minerMind.homeSectorId = ids::FirstSector + 4;
+    save.factionAIs.push_back({ids::Miners, {minerMind}, std::nullopt});
+
+    for (int i = 0; i < 3; ++i) {
+        OldUnit asteroid;
+        asteroid.id = ids::FirstAsteroid + i;
+        asteroid.classId = content::IronAsteroid;
+        asteroid.sectorId = ids::FirstSector + 4;
+        asteroid.position = {2500.0 + 200 * i, 0, -2500};
+        asteroid.health = 1000;
+        asteroid.isAsteroid = true;
+        save.units.push_back(asteroid);
+    }
 
     OldUnit shot;
     shot.id = ids::Shot;

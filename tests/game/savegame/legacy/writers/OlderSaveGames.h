@@ -16,6 +16,8 @@ inline constexpr int TradeStation = 103;
 inline constexpr int LaserTurret = 107;
 inline constexpr int RationsFactory = 106;
 inline constexpr int JumpGate = 200;
+inline constexpr int IronAsteroid = 201;
+inline constexpr int IronCluster = 205;
 inline constexpr int Food = 3;
 inline constexpr int EnergyCells = 23;
 inline constexpr int Steel = 25;
@@ -40,6 +42,7 @@ inline constexpr int PlayerShip = 300;
 inline constexpr int DockedShip = 301;
 inline constexpr int FleetShip = 302;
 inline constexpr int Shot = 303;
+inline constexpr int FirstAsteroid = 400;
 inline constexpr int FirstGroupShip = 310;
 inline constexpr int FleetGroup = 500;
 inline constexpr int DockedGroup = 501;
@@ -60,7 +63,8 @@ inline constexpr int PatrolPath = 1400;
 OldSave SmallGame(OldFormat format);
 
 /// The small game grown to nine sectors on a grid joined by gates, with a station, a turret and a shipyard in
-/// each, and a group running each kind of objective, a shot in flight and a station waiting to be rebuilt.
+/// each, and a group running each kind of objective, a shot in flight, a station waiting to be rebuilt and loose
+/// asteroids by the miners' yard in the middle sector, which the game gathers into a cluster.
 OldSave LargeGame(OldFormat format);
 
 /// The small game as a player kept it: docked at the trade station of the first sector, in the save numbered after

@@ -476,7 +476,9 @@ void OldSaveWriter::WriteGroup(BinaryWriter& out, const OldGroup& group) const {
     if (!group.running)
         return;
     out.WriteInt32(group.running->definition);
-    WriteRunningObjective(out, group.objectives.at(static_cast<std::size_t>(group.running->definition)),
+    // An index that names none of the group's definitions is followed by a record of no kind of its own.
+    const auto index = static_cast<std::size_t>(group.running->definition);
+    WriteRunningObjective(out, index < group.objectives.size() ? group.objectives[index] : OldObjective{},
                           *group.running);
 }
 
