@@ -99,6 +99,24 @@ TEST_F(PassengersAndTaxi, AGroupBoardsOnlyWholeAndSetsTheWayToWhereItIsBound) {
     EXPECT_EQ(again->FreeSpaceLabel->Text, "8 / 8");
 }
 
+TEST_F(PassengersAndTaxi, ArrivingPaysTheFareOnceAsAPassengerFare) {
+    fitModule(8);
+    const Ref<PassengerGroup> group = waitingGroup(*depot, *station, 3, 500);
+    group->SetCurrentUnit(player.Get());
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunSeconds(0.5);
+    const std::int64_t credits = local->GetCredits();
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(player->GetComponents()->TryDockInUnit(station.Get()));
+        RunSeconds(1);
+        EXPECT_FALSE(group) << "the group is still aboard";
+        EXPECT_EQ(local->GetCredits(), credits + 500);
+        EXPECT_EQ(transactionsOf(FactionTransactionType::PassengerFare), 1);
+        ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+        RunSeconds(0.5);
+    }
+}
+
 TEST_F(PassengersAndTaxi, AShipWithoutPlacesTakesNobody) {
     const Ref<PassengerGroup> group = waitingGroup(*station, *depot, 1, 100);
     const Ref<PassengersScreen> screen = openPassengers();
