@@ -405,6 +405,23 @@ TEST(OlderSaveRecordsWritten, AFactionsMindsAndBountyBoard) {
     EXPECT_EQ(written(OldFormat::V155, [&](auto& w, auto& out) { w.WriteFactionAIs(out, block); }), latest.bytes);
 }
 
+TEST(OlderSaveRecordsWritten, AGroupSpawnerWithItsTemplatesAndObjectives) {
+    OldSpawner spawner;
+    spawner.name = "R";
+    spawner.factionId = 4;
+    spawner.sectorId = 18;
+    spawner.homeSectorId = 18;
+    spawner.nextSpawnTime = 5900;
+    spawner.unitClassIds = {2};
+    spawner.pilotTemplates = {"Pilot"};
+    spawner.groupTemplate = "Raiders";
+    Layout expected = Layout().s("R").v3(0, 0, 0).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0).s("").s("").s("");
+    expected.i32(0).b(true).b(true).b(false).i32(-1).i32(18).i32(4).i32(18).i32(-1).f64(5900).f32(60).f32(120);
+    expected.i32(1).i32(2).i32(-1).i32(1).i32(2).i32(1).s("Pilot").s("Raiders").i32(0);
+    for (const OldFormat format : {OldFormat::V139, OldFormat::V155})
+        EXPECT_EQ(written(format, [&](auto& w, auto& out) { w.WriteSpawner(out, spawner); }), expected.bytes);
+}
+
 TEST(OlderSaveRecordsWritten, AnOfferAMissionThePlayerAndTheTransactions) {
     OldOffer offer;
     offer.id = 1200;

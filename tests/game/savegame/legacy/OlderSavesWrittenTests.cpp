@@ -6,6 +6,7 @@
 #include "game/savegame/legacy/writers/OlderSaveWriter.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawner.h"
 #include "game/ai/objectives/AIActiveAutonomousBountyHunterObjective.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIActiveRoamLocationsObjective.h"
@@ -358,6 +359,11 @@ void expectPlacesMovedWithTheirSectors(const OldSave& save, OldFormat format, co
                 << written.stations[i].unitName;
         }
     }
+    // A spawner is due when the file said, on the scenario's clock.
+    ASSERT_EQ(engine.GroupSpawners.size(), save.spawners.size());
+    for (std::size_t i = 0; i < save.spawners.size(); ++i)
+        EXPECT_DOUBLE_EQ(engine.GroupSpawners[i]->NextSpawnTime, save.spawners[i].nextSpawnTime)
+            << save.spawners[i].name;
     const OldWaypoint& custom = *save.player->customWaypoint;
     const std::optional<PlayerWaypoint>& waypoint =
         engine.GetLocalPlayer()->GetWaypointController()->CustomPath->GetWaypoint();

@@ -364,6 +364,35 @@ struct OldGroup {
     std::optional<OldRunningObjective> running;
 };
 
+/// What keeps a group of ships alive in a sector, spawning a new one when the last is gone.
+struct OldSpawner {
+    std::string name;
+    float initialSpawnTimeRandomness = 0;
+    float spawnTimeRandomness = 0;
+    std::string shipDesignation;
+    std::string shipName;
+    std::string namePrefix;
+    int spawnCounter = 0;
+    bool respawnWhenNoObjectives = true;
+    bool respawnWhenNoPilots = true;
+    bool allowRespawnInActiveScene = false;
+    int homeBaseId = -1;
+    int homeSectorId = -1;
+    int factionId = -1;
+    int sectorId = -1;
+    int spawnDockId = -1;
+    double nextSpawnTime = 0;
+    float minTimeBeforeSpawn = 60;
+    float maxTimeBeforeSpawn = 120;
+    int minGroupUnitCount = 1;
+    int maxGroupUnitCount = 2;
+    int spawnedGroupId = -1;
+    std::vector<int> unitClassIds;
+    std::vector<std::string> pilotTemplates;
+    std::string groupTemplate;
+    std::vector<OldObjective> objectives;
+};
+
 struct OldProfile {
     bool usesCloak = false;
     float useCloakPreference = 0.5f;
@@ -541,6 +570,7 @@ struct OldSave {
     std::vector<OldPilot> pilots;
     std::vector<OldOffer> offers;
     std::vector<OldFactionAIs> factionAIs;
+    std::vector<OldSpawner> spawners;
     std::vector<OldCourierMission> missions;
     std::optional<OldPlayer> player;
     int hudTargetId = -1;

@@ -531,6 +531,20 @@ OldSave LargeGame(OldFormat format) {
         save.units.push_back(asteroid);
     }
 
+    // A spawner of raiders in the corner sector, due to spawn a quarter of an hour after the save.
+    OldSpawner raiders;
+    raiders.name = "Raiders";
+    raiders.factionId = ids::Bandits;
+    raiders.sectorId = ids::FirstSector + 8;
+    raiders.homeSectorId = raiders.sectorId;
+    raiders.nextSpawnTime = SavedAt + 900;
+    raiders.unitClassIds = {content::Raider};
+    raiders.pilotTemplates = {"Pilot"};
+    raiders.groupTemplate = "Raiders";
+    raiders.objectives = {objective(7, ids::FirstObjective + 100)};
+    raiders.objectives[0].number = 30;
+    save.spawners.push_back(raiders);
+
     OldUnit shot;
     shot.id = ids::Shot;
     shot.classId = content::Shell;

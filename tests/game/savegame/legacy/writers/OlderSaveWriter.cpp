@@ -193,7 +193,7 @@ std::vector<std::uint8_t> OldSaveWriter::Write(const OldSave& save) const {
     writeList(out, save.pilots, [&](const auto& r) { WritePilot(out, r); });
     writeList(out, save.offers, [&](const auto& r) { WriteOffer(out, r); });
     writeList(out, save.factionAIs, [&](const auto& r) { WriteFactionAIs(out, r); });
-    writeCount(out, 0); // group spawners
+    writeList(out, save.spawners, [&](const auto& r) { WriteSpawner(out, r); });
     writeList(out, save.missions, [&](const auto& r) { WriteMission(out, r); });
     out.WriteBool(save.player.has_value());
     if (save.player)
@@ -730,6 +730,36 @@ void OldSaveWriter::WriteFactionAIs(BinaryWriter& out, const OldFactionAIs& bloc
     out.WriteBool(block.bountyBoard.has_value());
     if (block.bountyBoard)
         writeList(out, *block.bountyBoard, [&](const OldBounty& bounty) { writeBounty(out, bounty); });
+}
+
+void OldSaveWriter::WriteSpawner(BinaryWriter& out, const OldSpawner& spawner) const {
+    out.WriteString(spawner.name);
+    writeVector(out, {});
+    writeRotation(out, {});
+    out.WriteFloat32(spawner.initialSpawnTimeRandomness);
+    out.WriteFloat32(spawner.spawnTimeRandomness);
+    out.WriteString(spawner.shipDesignation);
+    out.WriteString(spawner.shipName);
+    out.WriteString(spawner.namePrefix);
+    out.WriteInt32(spawner.spawnCounter);
+    out.WriteBool(spawner.respawnWhenNoObjectives);
+    out.WriteBool(spawner.respawnWhenNoPilots);
+    out.WriteBool(spawner.allowRespawnInActiveScene);
+    out.WriteInt32(spawner.homeBaseId);
+    out.WriteInt32(spawner.homeSectorId);
+    out.WriteInt32(spawner.factionId);
+    out.WriteInt32(spawner.sectorId);
+    out.WriteInt32(spawner.spawnDockId);
+    out.WriteFloat64(spawner.nextSpawnTime);
+    out.WriteFloat32(spawner.minTimeBeforeSpawn);
+    out.WriteFloat32(spawner.maxTimeBeforeSpawn);
+    out.WriteInt32(spawner.minGroupUnitCount);
+    out.WriteInt32(spawner.maxGroupUnitCount);
+    out.WriteInt32(spawner.spawnedGroupId);
+    writeIds(out, spawner.unitClassIds);
+    writeList(out, spawner.pilotTemplates, [&](const std::string& name) { out.WriteString(name); });
+    out.WriteString(spawner.groupTemplate);
+    writeList(out, spawner.objectives, [&](const OldObjective& objective) { WriteObjective(out, objective); });
 }
 
 void OldSaveWriter::writeFactionAI(BinaryWriter& out, const OldFactionAI& ai) const {

@@ -34,6 +34,7 @@ public:
     void WritePilot(BinaryWriter& out, const OldPilot& pilot) const;
     void WriteOffer(BinaryWriter& out, const OldOffer& offer) const;
     void WriteFactionAIs(BinaryWriter& out, const OldFactionAIs& block) const;
+    void WriteSpawner(BinaryWriter& out, const OldSpawner& spawner) const;
     void WriteMission(BinaryWriter& out, const OldCourierMission& mission) const;
     void WritePlayer(BinaryWriter& out, const OldPlayer& player) const;
     void WriteTransactions(BinaryWriter& out, const OldTransactions& transactions) const;
