@@ -43,7 +43,7 @@ protected:
 /// Sets the player's faction's credits.
 class ButtonSetCredits : public TestButton {
 public:
-    std::int64_t Credits = 1000000;
+    int Credits = 1000000;
 
     void Describe(Fields& fields) override;
 

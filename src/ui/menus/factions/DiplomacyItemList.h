@@ -41,10 +41,13 @@ private:
     void refreshNameLabel(const Faction& faction, const Faction* playerFaction);
     void refreshNeutralityLabel(const Faction& faction, const Faction* playerFaction);
     void refreshOpinionBar(float opinion);
+    double getBackgroundWidth() const;
     void refreshOpinionBarColor(const Faction& faction, const Faction* playerFaction);
 
     /// The opinion the bar was last drawn for.
     float oldOpinion = -1;
+    /// The background's width when the bar was last drawn: the first draw may come before the row is laid out.
+    double oldBackgroundWidth = -1;
 };
 
 } // namespace gatewake

@@ -52,8 +52,10 @@ public:
     Ref<Label> BountyPlacedOnPlayerLabel;
     Ref<Button> BountyBoardButton;
     Ref<Button> CommsButton;
+    static constexpr float DefaultMinOpinionBarScale = 6;
+
     /// The least width of a row's opinion bar, in the bar's layout units.
-    float MinOpinionBarScale = 6;
+    float MinOpinionBarScale = DefaultMinOpinionBarScale;
 
     void Describe(Fields& fields) override;
 

@@ -2,7 +2,7 @@
 
 #include "ui/framework/EngineScreenUI.h"
 
-#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,8 +12,7 @@ class Button;
 class Faction;
 class Label;
 class RenameUnitScreen;
-class ScenePickerScreen;
-struct ScenePickerItem;
+class Sector;
 
 /// The player's own settings: the pilot's name, the faction's long and short names, and the sectors the faction's
 /// autopilot keeps out of. The game is paused while a name is being typed.
@@ -40,8 +39,10 @@ public:
     void OnRenamePilotConfirmed(RenameUnitScreen& sender, bool rename, const std::string& newName);
     void OnRenameFactionConfirmed(RenameUnitScreen& sender, bool rename, const std::string& newName);
     void OnRenameFactionShortNameConfirmed(RenameUnitScreen& sender, bool rename, const std::string& newName);
-    void OnExcludedSectorsConfirm(ScenePickerScreen& sender,
-                                  const std::vector<std::shared_ptr<ScenePickerItem>>& items);
+    /// The sectors of the exclusion set that the game still knows, in the set's order.
+    std::vector<Ref<Sector>> GetExcludedSectors() const;
+    /// Replaces the exclusion set: none clears it.
+    void ExcludeSectors(std::span<const Ref<Sector>> sectors);
 
 protected:
     void awake() override;
