@@ -1,10 +1,18 @@
 #include "game/engine/WorldLifecycle.h"
 
+#include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawn.h"
+#include "game/ai/groups/AIGroupSpawnParams.h"
 #include "game/ai/groups/PlayerFleetController.h"
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/ai/objectives/definitions/economy/CollectCargoObjective.h"
 #include "game/ai/objectives/economy/AIActiveCollectCargoObjective.h"
+#include "game/ai/pilots/AIUnitController.h"
+#include "game/combat/turrets/ActiveProjectileTurret.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/economy/missions/Mission.h"
+#include "game/economy/missions/MissionManager.h"
 #include "game/economy/missions/MissionSpec.h"
 #include "game/economy/passengers/PassengerGroup.h"
 #include "game/engine/core/EngineWQD.h"
@@ -26,6 +34,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "game/worldgen/WorldGeneratorSettings.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/content/Resources.h"
@@ -34,6 +43,7 @@
 #include "platform/host/FileLayer.h"
 #include "platform/host/Host.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 
 #include <cctype>
 #include <cmath>
@@ -331,6 +341,9 @@ std::optional<std::size_t> findRestampedTime(const std::vector<std::uint8_t>& af
     return std::nullopt;
 }
 
+/// A minute of frames, for the player's fleet to reach its pod.
+constexpr int MaxFramesToBringAbout = 3600;
+
 /// An open universe on the game's content, started as the set-up screens start one and lived in 60 Hz frames.
 class SaveRoundTrip : public WorldLifecycle, public testing::WithParamInterface<int> {
 protected:
@@ -363,7 +376,7 @@ protected:
     }
 
     /// Adds what the universe did not bring about by itself: a war between two factions that are at peace, a truce
-    /// between two that are at war, a bounty on a person and a mission from the player's station.
+    /// between two that are at war, a bounty on a person, a mission from an offer and the player's fleet at work.
     void bringAboutWhatIsMissing() {
         Census census = countStates(*engine, truces);
         std::vector<Ref<Faction>> factions;
@@ -390,19 +403,89 @@ protected:
                     break;
                 }
         if (census.missions == 0)
-            for (const Ref<MissionSpec>& spec : engine->GetMissionSpecs())
-                if (spec && spec->CanAcceptMission() && spec->CreateMission(*engine->GetLocalFaction()))
-                    break;
+            acceptAMission();
+        if (census.fleetsUnderOrders == 0 || census.towedCargo == 0 || census.shotsInFlight == 0)
+            ASSERT_NO_FATAL_FAILURE(putTheFleetToWork());
+    }
+
+    /// Takes an offer as the station's mission board does: the offer leaves the board and the mission becomes the
+    /// player's active one. Stations make their offers as the player arrives, which the test's player does not.
+    void acceptAMission() {
+        const Ref<MissionManager> manager = engine->GetMissionManager();
+        if (manager && engine->GetMissionSpecs().empty())
+            for (const Ref<Unit>& station : engine->GetStations())
+                if (station)
+                    manager->ReplenishUnitMissions(*station);
+        for (const Ref<MissionSpec>& spec : engine->GetMissionSpecs()) {
+            const Ref<Mission> mission =
+                spec && spec->CanAcceptMission() ? spec->CreateMission(*engine->GetLocalFaction()) : nullptr;
+            if (!mission)
+                continue;
+            spec->SafeDestroy();
+            if (!engine->GetLocalPlayer()->GetActiveMission())
+                mission->MakeActiveMission();
+            return;
+        }
+    }
+
+    /// A fleet of the player's beside the player, as a fleet captain starts with: a miner ordered to collect a pod
+    /// that it tows in with its tractor beam, and a freighter whose autocannon fires at the player's ship, so that its
+    /// shells are in flight when the game is saved.
+    void putTheFleetToWork() {
+        const Ref<Unit> playerShip = engine->GetPlayerUnit();
+        ASSERT_TRUE(playerShip && playerShip->GetSector());
+        const Ref<Faction> local = engine->GetLocalFaction();
+        AIGroupSpawnParams spawn;
+        spawn.TargetScene = playerShip->GetSector();
+        spawn.TargetPosition = playerShip->GetTransform().GetPosition() + Vec3{800, 0, 800};
+        spawn.GroupPrefab = EngineWQD::LoadAIGroup("Group");
+        spawn.faction = local;
+        spawn.Ships = {{EngineWQD::LoadPerson("Pilot"), "", EngineWQD::LoadUnitClass("Pick")},
+                       {EngineWQD::LoadPerson("Pilot"), "", EngineWQD::LoadUnitClass("Drover")}};
+        const Ref<AIGroup> spawned = AIGroupSpawn::SpawnGroupFromParams(spawn);
+        ASSERT_TRUE(spawned && spawned->GetControllers().size() == 2);
+        const Ref<Unit> miner = spawned->GetControllers()[0]->GetPilottedUnit();
+        const Ref<Unit> freighter = spawned->GetControllers()[1]->GetPilottedUnit();
+        ASSERT_TRUE(miner && freighter);
+        ASSERT_TRUE(engine->FleetController);
+        engine->FleetController->CreateAIGroupsAsNeeded();
+        const Ref<AIGroup> fleet = engine->FleetController->GetGroup(0);
+        ASSERT_TRUE(fleet);
+        OrdersHelper::FindController(*miner)->SetAIGroup(fleet.Get());
+        const Ref<CargoClass> ore = engine->GetCargoClasses().front();
+        ASSERT_TRUE(miner->CreateLootItem(*ore, 5));
+        const Ref<CollectCargoObjective> collect = VarnObjectHelper::NewGameObject<CollectCargoObjective>();
+        collect->AllowTimeout = false;
+        OrdersHelper::SetAiGroupObjective(*fleet, *collect);
+
+        const std::vector<Ref<ActiveProjectileTurret>> turrets =
+            freighter->GetGameObject().GetComponentsInChildren<ActiveProjectileTurret>(Inactive::Include);
+        ASSERT_FALSE(turrets.empty()) << "the freighter's guns are fitted in the player's sector";
+        for (int frame = 0; frame < MaxFramesToBringAbout; ++frame) {
+            const Census census = countStates(*engine, truces);
+            if (census.towedCargo > 0 && census.shotsInFlight > 0)
+                return;
+            // Only a gun that is loaded fires.
+            for (const Ref<ActiveProjectileTurret>& turret : turrets)
+                if (turret->GetCurProjectileClass())
+                    turret->Fire(playerShip.Get());
+            RunFrames(1);
+        }
+        FAIL() << "the fleet never towed the pod in with shells in flight: " << countStates(*engine, truces).ToString();
     }
 
     /// Saves the world, loads the file as the load screen does and compares the two.
     void saveLoadAndSaveAgain() {
         const Census census = countStates(*engine, truces);
         std::cout << "saved with " << census.ToString() << '\n';
-        // What an open universe of the game's content holds after half an hour, with the war, truce, bounty and
-        // mission that the test adds where it does not; the other states are counted, as they come.
+        // What an open universe of the game's content holds after half an hour, with the war, truce, bounty,
+        // mission and working fleet that the test adds where it does not.
+        EXPECT_GT(census.missions, 0);
         EXPECT_GT(census.passengersAboard, 0);
         EXPECT_GT(census.shipsDocked, 0);
+        EXPECT_GT(census.fleetsUnderOrders, 0);
+        EXPECT_GT(census.towedCargo, 0);
+        EXPECT_GT(census.shotsInFlight, 0);
         EXPECT_GT(census.bounties, 0);
         EXPECT_GT(census.wars, 0);
         EXPECT_GT(census.truces, 0);
