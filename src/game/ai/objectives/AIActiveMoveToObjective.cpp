@@ -44,6 +44,9 @@ bool AIActiveMoveToObjective::IsValid() const {
 void AIActiveMoveToObjective::update(float /*elapsedTime*/) {}
 
 void AIActiveMoveToObjective::resetTargetPosition() {
+    // A move that came without a place has none to head for; it is not valid, so it ends without one.
+    if (!GetMoveToObjective()->Target)
+        return;
     AIGroup& group = *GetGroup();
     const SceneTarget& sceneTarget = *GetMoveToObjective()->Target;
     AIObjectiveTarget& groupTarget = group.GetTarget();

@@ -310,7 +310,7 @@ void expectPlacesMovedWithTheirSectors(const OldSave& save, OldFormat format, co
         ASSERT_TRUE(group) << what;
         const OldObjective& definition = written.objectives.front();
         const Ref<AIActiveObjective> running = group->GetActiveObjective();
-        if (definition.kind == 13) {
+        if (definition.kind == 13 && definition.target) {
             const Ref<MoveToObjective> moveTo = engine.GetAIObjectiveById(definition.id).As<MoveToObjective>();
             ASSERT_TRUE(moveTo && moveTo->Target) << what;
             EXPECT_THAT(moveTo->Target->Position,
@@ -361,9 +361,12 @@ void expectPlacesMovedWithTheirSectors(const OldSave& save, OldFormat format, co
     }
     // A spawner is due when the file said, on the scenario's clock.
     ASSERT_EQ(engine.GroupSpawners.size(), save.spawners.size());
-    for (std::size_t i = 0; i < save.spawners.size(); ++i)
+    for (std::size_t i = 0; i < save.spawners.size(); ++i) {
         EXPECT_DOUBLE_EQ(engine.GroupSpawners[i]->NextSpawnTime, save.spawners[i].nextSpawnTime)
             << save.spawners[i].name;
+        EXPECT_EQ(static_cast<bool>(engine.GroupSpawners[i]->GroupPrefab), !save.spawners[i].groupTemplate.empty())
+            << save.spawners[i].name;
+    }
     const OldWaypoint& custom = *save.player->customWaypoint;
     const std::optional<PlayerWaypoint>& waypoint =
         engine.GetLocalPlayer()->GetWaypointController()->CustomPath->GetWaypoint();
@@ -576,6 +579,32 @@ const Variant Variants[] = {
     {"a ship name beyond the game's list of names",
      [](OldSave& save) { unitOf(save, ids::FleetShip).components->shipNameIndex = 100000; },
      {false, false, false, true}},
+    {"a move without a place to move to",
+     [](OldSave& save) { save.groups.back().objectives.front().target.reset(); },
+     Always,
+     {},
+     [](OldSave& save) { save.groups.back().objectives.front().target.reset(); }},
+    {"a spawner whose templates are named by paths that leave their folders",
+     [](OldSave& save) {
+         OldSpawner spawner;
+         spawner.name = "Outside";
+         spawner.sectorId = ids::FirstSector;
+         spawner.pilotTemplates = {"../People/Pilot"};
+         spawner.groupTemplate = "../AIGroups/Raiders";
+         save.spawners.push_back(spawner);
+     },
+     Always,
+     {},
+     [](OldSave& save) {
+         save.spawners.push_back({});
+         save.spawners.back().name = "Outside";
+     },
+     [](const EngineWQD& engine, OldFormat) {
+         ASSERT_EQ(engine.GroupSpawners.size(), 1U);
+         EXPECT_FALSE(engine.GroupSpawners.front()->GroupPrefab);
+         EXPECT_TRUE(std::ranges::none_of(engine.GroupSpawners.front()->PilotPrefabs,
+                                          [](const Ref<Person>& pilot) { return static_cast<bool>(pilot); }));
+     }},
     {"a shot before the ship that fired it and the station that it flies at",
      [](OldSave& save) {
          OldUnit shot;
