@@ -584,6 +584,17 @@ const Variant Variants[] = {
      Always,
      {},
      [](OldSave& save) { save.groups.back().objectives.front().target.reset(); }},
+    {"a guard without a place to guard",
+     [](OldSave& save) {
+         save.groups.back().objectives.front().kind = 18;
+         save.groups.back().objectives.front().target.reset();
+     },
+     Always,
+     {},
+     [](OldSave& save) {
+         save.groups.back().objectives.front().kind = 18;
+         save.groups.back().objectives.front().target.reset();
+     }},
     {"a spawner whose templates are named by paths that leave their folders",
      [](OldSave& save) {
          OldSpawner spawner;
@@ -633,7 +644,8 @@ const Variant Variants[] = {
 };
 
 /// Each variant of the small game ends as the game's start from it should: a game as written but for what the
-/// variant changed, or a load error that ends in "Failed to start game", never a crash or a hang.
+/// variant changed, which lives on for two seconds, or a load error that ends in "Failed to start game", never a crash
+/// or a hang.
 TEST_P(OlderSavesWritten, AFileThatNoGameWroteLoadsInStepOrFailsToStart) {
     const auto index = static_cast<std::size_t>(GetParam());
     for (const Variant& variant : Variants) {
@@ -660,7 +672,34 @@ TEST_P(OlderSavesWritten, AFileThatNoGameWroteLoadsInStepOrFailsToStart) {
                            variant.also(engine, GetParam());
                        }),
                   loads);
+        // And what loads lives on.
+        if (loads)
+            RunFrames(120);
     }
+}
+
+/// Every objective of the nine-sector game with its dock, target, group, trader, route, place and person gone, as
+/// after they were destroyed in a game of that version: the game starts and lives on without them.
+TEST_P(OlderSavesWritten, ObjectivesWhoseTargetsAreGoneLoadAndLiveOn) {
+    OldSave save = LargeGame(GetParam());
+    for (OldGroup& group : save.groups) {
+        for (OldObjective& objective : group.objectives) {
+            objective.reference = -1;
+            objective.target.reset();
+            objective.route.reset();
+            objective.nodes.clear();
+            objective.cargoClassIds = {9999};
+        }
+        if (group.running) {
+            group.running->reference = -1;
+            group.running->reference2 = -1;
+            group.running->route.reset();
+        }
+    }
+    const std::filesystem::path path = writeFile(save, "gone");
+    ExpectedError noFields("Does it have any data");
+    ASSERT_TRUE(load(path, [](EngineWQD&) {}));
+    RunFrames(600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OlderSavesWritten,
