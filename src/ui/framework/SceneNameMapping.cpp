@@ -19,8 +19,13 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/devtools/TestScreen.h"
+#include "ui/menus/factions/DiplomacyUI.h"
+#include "ui/menus/factions/FactionSettingsScreen.h"
+#include "ui/menus/factions/FactionTransactionsScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/property/PropertyScreen.h"
 #include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
@@ -87,19 +92,20 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     map(typeid(LoadGameUI), GameData::LoadGameScene);
-    // TODO(menus): OptionsUI GameData::OptionsScene, FactionSettingsScreen GameData::FactionSettingsScene, TestScreen
-    // GameData::TestScreenScene.
+    // TODO(menus): OptionsUI GameData::OptionsScene.
+    map(typeid(FactionSettingsScreen), GameData::FactionSettingsScene);
+    map(typeid(TestScreen), GameData::TestScreenScene);
     map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
     // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
     map(typeid(CargoTransferScreen), GameData::CargoTransferScene);
-    // TODO(menus): FactionTransactionsScreen GameData::TransationsScene.
+    map(typeid(FactionTransactionsScreen), GameData::TransationsScene);
     map(typeid(BuySectorIntelScreen), GameData::BuySectorIntelScene);
     map(typeid(BountyScreen), GameData::BountyScene);
     map(typeid(ShipScanScreen), GameData::ShipScanScene);
     map(typeid(MessageBoxScreen), GameData::MessageBoxScene);
     map(typeid(OrdersScreen), GameData::OrdersScene);
     map(typeid(RenameUnitScreen), GameData::RenameUnitScene);
-    // TODO(menus): PropertyScreen GameData::PropertyScene.
+    map(typeid(PropertyScreen), GameData::PropertyScene);
     map(typeid(CargoPricesScreen), GameData::CargoPricesScene);
     map(typeid(UniverseGameTypeScreen), GameData::UniverseGameTypeScene);
     map(typeid(UniverseSelectScreen), GameData::UniverseSelectScene);
@@ -127,7 +133,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(ComponentInfoUI), GameData::ComponentInfoScene);
     map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
     map(typeid(CargoInfoScreen), GameData::CargoInfoScene);
-    // TODO(menus): DiplomacyUI GameData::FactionsScene.
+    map(typeid(DiplomacyUI), GameData::FactionsScene);
     map(typeid(ShipTradeUI), GameData::ShipTradeScene);
     map(typeid(RepairUI), GameData::UnitRepairScene);
     map(typeid(MissionSpecListScreen), GameData::JobBoardScene);

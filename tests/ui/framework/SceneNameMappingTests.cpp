@@ -17,8 +17,13 @@
 #include "ui/menus/SkirmishSceneSelectUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 #include "ui/menus/SkirmishTeamSetupScreen.h"
+#include "ui/menus/devtools/TestScreen.h"
+#include "ui/menus/factions/DiplomacyUI.h"
+#include "ui/menus/factions/FactionSettingsScreen.h"
+#include "ui/menus/factions/FactionTransactionsScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/property/PropertyScreen.h"
 #include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
@@ -115,6 +120,11 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(MissionScreen), "mission_scene"},
         {typeid(PassengersScreen), "passengers_scene"},
         {typeid(RequestTaxiScreen), "request_taxi_scene"},
+        {typeid(DiplomacyUI), "faction_attitudes"},
+        {typeid(PropertyScreen), "property_scene"},
+        {typeid(FactionSettingsScreen), "faction_settings_scene"},
+        {typeid(FactionTransactionsScreen), "transactions_scene"},
+        {typeid(TestScreen), "test_screen_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;

@@ -43,7 +43,9 @@ void DiplomacyItemUI::Describe(Fields& fields) {
 
 Ref<DiplomacyUI> DiplomacyItemUI::GetParentUI() const {
     const Ref<DiplomacyItemListUI> list = ParentList ? ParentList.As<DiplomacyItemListUI>() : nullptr;
-    return list ? list->DiplomacyUI : nullptr;
+    if (list && list->DiplomacyUI)
+        return list->DiplomacyUI;
+    return GetComponentInParent<DiplomacyUI>();
 }
 
 void DiplomacyItemUI::Refresh() {

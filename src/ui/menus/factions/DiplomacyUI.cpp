@@ -284,10 +284,12 @@ void DiplomacyUI::BountyBoardButtonClick() {
 void FactionsSortModeButton::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("SortMode", SortMode);
-    fields("FactionsScreen", FactionsScreen);
+    fields("FactionsScreen", FactionsScreen, Optional);
 }
 
 void FactionsSortModeButton::Awake() {
+    if (!FactionsScreen)
+        FactionsScreen = GetComponentInParent<DiplomacyUI>();
     toggle = GetComponent<Toggle>();
     if (toggle)
         toggle->ValueChanged.Subscribe(*this, [this](bool isOn) {

@@ -100,6 +100,7 @@ private:
 class FactionsSortModeButton : public Component {
 public:
     FactionsSortMode SortMode = FactionsSortMode::Power;
+    /// The screen above the toggle when the scene names none.
     Ref<DiplomacyUI> FactionsScreen;
 
     void Describe(Fields& fields) override;
