@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 bullet-float64 openal freetype2 yaml-0.1 fmt stb glm)
+    sdl2 glesv2 bullet-float64 openal freetype2 yaml-0.1 fmt stb glm libcurl nlohmann_json)
 find_package(GTest REQUIRED)
 
 # Fonts come from the system's packages, found here rather than copied into the repo.

@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace gatewake {
+
+struct JsonMember;
 
 /// A value of a JSON document: members keep the order in which the document gives them.
 struct JsonValue {
@@ -17,12 +18,18 @@ struct JsonValue {
     double number = 0;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
 
     /// The first member of that exact name; none for a value that is no object.
     const JsonValue* Find(std::string_view name) const;
     /// The member's text when it is a string.
     std::optional<std::string> FindString(std::string_view name) const;
+};
+
+/// A named member of a JSON object.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 /// Reads JSON documents from outside the game, which it trusts in nothing.

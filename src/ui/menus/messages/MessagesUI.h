@@ -61,6 +61,7 @@ protected:
 
 private:
     void refreshButtons();
+    void onInboxChanged(GamePlayer& player, PlayerActiveMessage& message, bool added);
 
     Ref<GamePlayer> localPlayer;
 };

@@ -8,8 +8,6 @@
 
 namespace gatewake {
 
-class Transform;
-
 /// What is kept of a hint between showings; the display neither reads nor updates it.
 class HintInfo : public Component {
 public:
@@ -33,7 +31,8 @@ public:
 class HintsDisplay : public Component {
 public:
     std::vector<Ref<HintItem>> Prefabs;
-    Ref<Transform> HintTransform;
+    /// Where the shown hint is placed.
+    Ref<GameObject> HintTransform;
 
     void Describe(Fields& fields) override;
 

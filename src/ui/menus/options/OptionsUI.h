@@ -4,6 +4,7 @@
 #include "ui/framework/ScreenBase.h"
 
 #include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -15,6 +16,22 @@ class Toggle;
 
 /// Marks one category panel of the options screen; the screen opens on the first.
 class OptionsCategoryPanel : public Component {};
+
+/// A button that shows its category panel of the options screen and hides the others, with a mark while its panel is
+/// the one shown.
+class OptionsCategoryTab : public Component {
+public:
+    Ref<OptionsCategoryPanel> Panel;
+    Ref<GameObject> SelectedMark;
+
+    void Describe(Fields& fields) override;
+
+    void Select();
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+};
 
 /// Beside an autosave-interval toggle: the minutes between timed autosaves that the toggle chooses.
 class TimedAutoSaveOption : public Component {
@@ -58,6 +75,9 @@ public:
     Ref<Button> DefaultPilotNameButton;
     Ref<Label> GraphicsQualityText;
     Ref<Label> DefaultPilotNameLabel;
+    /// The tilt and touch steering controls, shown only where the game is played by touch; their settings are kept
+    /// either way.
+    std::vector<Ref<GameObject>> TouchOnlyControls;
 
     void Describe(Fields& fields) override;
 
@@ -103,7 +123,8 @@ protected:
     bool onNavigatingBack() override;
 
 private:
-    void bindControls();
+    void bindSliders();
+    void bindToggles();
     void refreshVolumes();
     void refreshToggles();
     void refreshSliders();
