@@ -37,6 +37,8 @@ public:
     void SetCurrentTargetSector(Sector* value);
 
     void OnGroupFailedToFindPathToTarget() override;
+    /// An exploring round is idle throughout, so its time-out is how it ends and the faction sends the group on.
+    bool IsTimeOutExpected() const override { return true; }
     void FindNewTarget();
     void ClearTarget();
     /// A random gate of the group's sector that the faction knows and that leads to a sector it does not know.

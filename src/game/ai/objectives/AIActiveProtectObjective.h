@@ -20,6 +20,8 @@ public:
     Ref<ProtectObjective> GetProtectObjective() const;
 
     float GetAdditionalCombatTargetPriority(const Unit& combatTarget) const override;
+    /// A guard's round is idle throughout, so its time-out is how it ends and the faction gives the group the next.
+    bool IsTimeOutExpected() const override { return true; }
     bool RequestInterception(AIUnitController& requestor, Unit& target, float distance, float requestorsTargetScore,
                              bool priorityTarget) override;
 

@@ -15,6 +15,7 @@ TEST_F(Explore, WithoutGatesWandersItsOwnSectorAndStaysIdleSoThatItTimesOut) {
     RunSeconds(0.1);
     ObjectiveUpdate::Run(*explore);
     EXPECT_TRUE(explore->IsIdle());
+    EXPECT_TRUE(explore->IsTimeOutExpected()) << "the time-out that ends every round warns";
     ASSERT_EQ(explore->GetCurrentTargetSector(), home);
     EXPECT_EQ(explore->GetCurrentTargetPosition().y, 0);
 

@@ -51,6 +51,7 @@ TEST_F(Protect, StaysIdleSoItTimesOutAndNeverCompletesByArriving) {
     EXPECT_FALSE(protect->IsIdle());
     ObjectiveUpdate::Run(*protect);
     EXPECT_TRUE(protect->IsIdle());
+    EXPECT_TRUE(protect->IsTimeOutExpected()) << "the time-out that ends every round warns";
     EXPECT_DOUBLE_EQ(protect->GetTimeoutTime(), engine->ScenarioElapsedTime + definition->TimeoutTime);
     protect->OnGroupReachedTarget();
     EXPECT_EQ(group->GetActiveObjective(), protect);

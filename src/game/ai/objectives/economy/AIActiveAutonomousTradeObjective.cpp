@@ -17,17 +17,26 @@
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveAutonomousTradeObjective);
+
+namespace {
+
+/// The verbose level for a search that found nothing worth the trip: a note of play, as an expected time-out is.
+constexpr int NoTradeRouteLogLevel = 2;
+
+} // namespace
 
 AIActiveAutonomousTradeObjective::AIActiveAutonomousTradeObjective()
     : searchOperation(std::make_unique<TradeSearchOperation>()) {}
@@ -120,8 +129,26 @@ void AIActiveAutonomousTradeObjective::OnFailedToFindTradeRoute() {
         return;
     const Ref<AIGroup> group = GetGroup();
     const Ref<Faction> faction = group ? group->GetFaction() : Ref<Faction>();
-    Log::Warning("{0} ({1}) Failed to find a trade route", group ? group->GetGameObject().GetName() : std::string(),
-                 faction ? faction->ShortName : std::string());
+    const std::string message =
+        Format("{0} ({1}) Failed to find a trade route", group ? group->GetGameObject().GetName() : std::string(),
+               faction ? faction->ShortName : std::string());
+    if (HasTradeTargetToDockAt())
+        LogWrapper::Log(message, group ? &group->GetGameObject() : nullptr, NoTradeRouteLogLevel);
+    else
+        Log::Warning("{0}", message);
+}
+
+bool AIActiveAutonomousTradeObjective::HasTradeTargetToDockAt() const {
+    const Ref<AIGroup> group = GetGroup();
+    const Ref<Faction> faction = group ? group->GetFaction() : Ref<Faction>();
+    if (!faction)
+        return false;
+    const std::vector<ShipHullType>& hullTypes = group->GetControllerHullTypes();
+    return std::ranges::any_of(faction->GetValidTraderTargets(), [&](const Ref<CargoTrader>& trader) {
+        const Ref<Unit> station = trader ? trader->GetUnit() : nullptr;
+        return station && station->IsValidAndNotDestroyed() &&
+               CanAllGroupUnitsDockAtUnitIgnoreOccupancy(hullTypes, *station);
+    });
 }
 
 float AIActiveAutonomousTradeObjective::GetGroupDistanceScorePerMetre() const {

@@ -48,8 +48,12 @@ public:
     void FindImmediateTradeRoute();
     void StartSearchForBestTradeRoute();
     std::shared_ptr<AITradeRoute> SearchForBestTradeRouteImmediate();
-    /// The verbose warning of a failed search.
+    /// Verbose logging of a failed search: a warning when the group has no station that its ships could dock at to
+    /// trade, a fault of the fleet or the faction's knowledge; only a note when it has, since a market where no trade
+    /// is worth the trip is part of play.
     void OnFailedToFindTradeRoute();
+    /// The faction knows a trade target that every ship of the group fits in, busy or not.
+    bool HasTradeTargetToDockAt() const;
     /// A sell-only route for the first class aboard the leader that someone buys well.
     std::shared_ptr<AITradeRoute> GetTradeRouteFromExistingCargo();
     bool CanTradeCargoClass(const CargoClass& cargoClass, const OrderedSet<int>& specificCargoTypes) const;

@@ -94,6 +94,8 @@ public:
     void DestroyAllGroupPassengerGroups();
 
     bool IsValid() const override { return true; }
+    /// A transport that found no fare ends its search by timing out; one with passengers booked should not.
+    bool IsTimeOutExpected() const override { return !passengerGroup; }
     std::string GetStatusText() const override;
 
 protected:

@@ -2,8 +2,11 @@
 
 #include "game/ai/objectives/definitions/economy/AutonomousTradeObjective.h"
 #include "game/ai/objectives/economy/AIActiveAutonomousTradeObjective.h"
+#include "game/util/LogWrapper.h"
+#include "platform/core/Log.h"
 
 #include <cmath>
+#include <string>
 
 namespace gatewake {
 namespace {
@@ -55,6 +58,25 @@ TEST_F(AutonomousTrade, ASearchFindsTheRouteFromStockToTheBuyerAndTakesItsMultip
     EXPECT_EQ(trade->GetCurrentState(), State::GoBuy);
     EXPECT_FLOAT_EQ(route->SellPriceMultiplier, *empty->GetPriceMultiplier(*food, traders.Get(), TradeType::Buy, 80));
     EXPECT_GT(route->SellPriceMultiplier, route->BuyPriceMultiplier);
+}
+
+TEST_F(AutonomousTrade, AFailedSearchWarnsOnlyWhenTheFactionKnowsNoStationTheGroupFitsIn) {
+    const auto warningsOfASearch = [&] {
+        int warnings = 0;
+        const Log::Sink outer =
+            Log::SetSink([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+        const Ref<AIActiveAutonomousTradeObjective> trade = startTrading();
+        trade->FindImmediateTradeRoute();
+        Log::SetSink(outer);
+        EXPECT_FALSE(trade->GetTradeRoute());
+        return warnings;
+    };
+    const int warned = LogWrapper::LogMsgs() ? 1 : 0;
+    EXPECT_EQ(warningsOfASearch(), warned) << "no station to trade at";
+    // Stations that hold nothing to sell: the market, not the fleet, leaves the group without a route.
+    addStation(*home, 0, {400, 0, 0});
+    addStation(*home, 0, {-400, 0, 0});
+    EXPECT_EQ(warningsOfASearch(), 0);
 }
 
 TEST_F(AutonomousTrade, AClassPricedAtNothingStillGivesFiniteMultipliers) {

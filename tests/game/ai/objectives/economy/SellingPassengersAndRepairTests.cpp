@@ -16,6 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Lifetime.h"
 
+#include <string>
+#include <vector>
+
 namespace gatewake {
 namespace {
 
@@ -192,14 +195,18 @@ TEST_F(IdleTaxi, AShipThatFindsNoFareWaitsIdleAndAtTheTimeOutIsSentExploring) {
     taxi->Tick(1);
     EXPECT_TRUE(taxi->IsIdle());
     advanceScenario(definition->TimeoutTime / 2 + 1);
-    // The time-out's warning is the game's own, and expected here.
+    // The end of a search that found no fare is part of play, not a fault to warn of.
+    std::vector<std::string> warnings;
     Log::Sink outer;
-    outer = Log::SetSink([&outer](LogLevel level, const std::string& message) {
-        if (level != LogLevel::Warning && outer)
+    outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(message);
+        else if (outer)
             outer(level, message);
     });
     taxi->Tick(1);
     Log::SetSink(outer);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
     RunFrames(1);
     EXPECT_FALSE(taxi) << "still waiting for a fare in the station's bay";
     ASSERT_EQ(group->ObjectiveQueue.size(), 1U);
@@ -216,6 +223,7 @@ TEST_F(IdleTaxi, AFareFoundWhileIdleIsFetchedAndTheTimeOutNoLongerRuns) {
     ASSERT_EQ(taxi->GetPassengerGroup(), passengers);
     EXPECT_EQ(taxi->GetCurrentState(), State::GoPickup);
     EXPECT_FALSE(taxi->IsIdle());
+    EXPECT_FALSE(taxi->IsTimeOutExpected()) << "a transport with passengers booked that times out is stuck";
     advanceScenario(definition->TimeoutTime + 1);
     taxi->Tick(1);
     EXPECT_EQ(group->GetActiveObjective(), taxi);
