@@ -21,8 +21,13 @@
 #include "ui/menus/factions/DiplomacyUI.h"
 #include "ui/menus/factions/FactionSettingsScreen.h"
 #include "ui/menus/factions/FactionTransactionsScreen.h"
+#include "ui/menus/log/LogScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/messages/MessageUI.h"
+#include "ui/menus/messages/MessagesUI.h"
+#include "ui/menus/news/NewsScreen.h"
+#include "ui/menus/options/OptionsUI.h"
 #include "ui/menus/property/PropertyScreen.h"
 #include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
@@ -33,6 +38,9 @@
 #include "ui/station/UnitPickerScreen.h"
 #include "ui/station/dock/DockedShipsScreen.h"
 #include "ui/station/dock/UnitMainScreen.h"
+#include "ui/station/equipment/CompatibleProjectilesScreen.h"
+#include "ui/station/equipment/ComponentInfoUI.h"
+#include "ui/station/equipment/ComponentTradeScreen.h"
 #include "ui/station/missions/MissionScreen.h"
 #include "ui/station/missions/MissionSpecListScreen.h"
 #include "ui/station/missions/MissionsScreen.h"
@@ -48,8 +56,11 @@
 #include "ui/station/ships/ShipScanScreen.h"
 #include "ui/station/ships/ShipTradeUI.h"
 #include "ui/station/ships/UnitInfoScreen.h"
+#include "ui/station/trade/CargoInfoScreen.h"
+#include "ui/station/trade/CargoPricesScreen.h"
 #include "ui/station/trade/CargoTradeItemScreen.h"
 #include "ui/station/trade/CargoTradeScreen.h"
+#include "ui/station/trade/CargoTransferScreen.h"
 #include "ui/station/trade/UnitCargoScreen.h"
 
 #include <optional>
@@ -125,6 +136,17 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(FactionSettingsScreen), "faction_settings_scene"},
         {typeid(FactionTransactionsScreen), "transactions_scene"},
         {typeid(TestScreen), "test_screen_scene"},
+        {typeid(CargoTransferScreen), "cargo_transfer_scene"},
+        {typeid(CargoPricesScreen), "cargo_prices_scene"},
+        {typeid(ComponentInfoUI), "component_info_scene"},
+        {typeid(CargoInfoScreen), "cargo_info_scene"},
+        {typeid(ComponentTradeScreen), "ComponentTradeScene"},
+        {typeid(CompatibleProjectilesScreen), "ComponentAmmoScene"},
+        {typeid(OptionsUI), "options_scene"},
+        {typeid(NewsScreen), "news_scene"},
+        {typeid(LogScreen), "ingame_log_scene"},
+        {typeid(MessagesUI), "messages_scene"},
+        {typeid(MessageUI), "message_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;
