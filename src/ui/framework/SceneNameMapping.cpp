@@ -23,8 +23,13 @@
 #include "ui/menus/factions/DiplomacyUI.h"
 #include "ui/menus/factions/FactionSettingsScreen.h"
 #include "ui/menus/factions/FactionTransactionsScreen.h"
+#include "ui/menus/log/LogScreen.h"
 #include "ui/menus/maps/SectorMapScreen.h"
 #include "ui/menus/maps/UniverseMapUI.h"
+#include "ui/menus/messages/MessageUI.h"
+#include "ui/menus/messages/MessagesUI.h"
+#include "ui/menus/news/NewsScreen.h"
+#include "ui/menus/options/OptionsUI.h"
 #include "ui/menus/property/PropertyScreen.h"
 #include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
@@ -92,7 +97,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     map(typeid(LoadGameUI), GameData::LoadGameScene);
-    // TODO(menus): OptionsUI GameData::OptionsScene.
+    map(typeid(OptionsUI), GameData::OptionsScene);
     map(typeid(FactionSettingsScreen), GameData::FactionSettingsScene);
     map(typeid(TestScreen), GameData::TestScreenScene);
     map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
@@ -118,17 +123,18 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(BattlesScreen), GameData::BattlesScene);
     map(typeid(GameModeScreen), GameData::GameModeScene);
     map(typeid(CreditsUI), GameData::CreditsScene);
-    // TODO(menus): NewsScreen GameData::NewsScene.
+    map(typeid(NewsScreen), GameData::NewsScene);
     map(typeid(UnitMainScreen), GameData::UnitMainScene);
     map(typeid(HudScreen), GameData::HudScene);
-    // TODO(menus): LogScreen GameData::PlayerLogScene.
+    map(typeid(LogScreen), GameData::PlayerLogScene);
     // TODO(scripting): DialogController GameData::DialogScene, the comms dialog.
     map(typeid(PauseMenuUI), GameData::IngameMenuScene);
     map(typeid(IntroCinematic), GameData::CinematicScene);
     map(typeid(EndGameUI), GameData::EndGameScene);
     map(typeid(MissionsScreen), GameData::MissionsScene);
     map(typeid(MissionScreen), GameData::MissionScene);
-    // TODO(menus): MessagesUI GameData::MessagesScene, MessageUI GameData::MessageScene.
+    map(typeid(MessagesUI), GameData::MessagesScene);
+    map(typeid(MessageUI), GameData::MessageScene);
     map(typeid(UnitInfoScreen), GameData::UnitInfoScene);
     map(typeid(ComponentInfoUI), GameData::ComponentInfoScene);
     map(typeid(CargoTradeItemScreen), GameData::CargoTradeItemScene);
