@@ -22,6 +22,8 @@
 #include "ui/menus/CreditsUI.h"
 #include "ui/menus/MenuNavigation.h"
 #include "ui/menus/SkirmishSetupScreen.h"
+#include "ui/menus/news/NewsScreen.h"
+#include "ui/menus/options/OptionsUI.h"
 #include "ui/menus/saves/LoadGameUI.h"
 #include "ui/menus/setup/GameModeScreen.h"
 
@@ -161,7 +163,7 @@ void MainMenuUI::LoadGame() {
 }
 
 void MainMenuUI::LoadOptions() {
-    // TODO(menus): navigate to the options screen once it exists.
+    MenuNavigation::Navigate<OptionsUI>();
 }
 
 void MainMenuUI::Credits() {
@@ -169,7 +171,7 @@ void MainMenuUI::Credits() {
 }
 
 void MainMenuUI::News() {
-    // TODO(menus): navigate to the news screen once it exists.
+    MenuNavigation::Navigate<NewsScreen>();
 }
 
 void MainMenuUI::Skirmish() {
