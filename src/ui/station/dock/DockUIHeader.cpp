@@ -176,7 +176,8 @@ void DockUIHeader::UpdateLocationLabelVisibility() {
 }
 
 void DockUIHeader::NewMessagesButtonClick() {
-    // TODO(menus): ScreenNavigatorExtensions::ShowMessagesScreen, once the messages screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowMessagesScreen(*navigator);
 }
 
 void DockUIHeader::PauseButtonClick() {
@@ -193,7 +194,8 @@ void DockUIHeader::MenuButtonClick() {
 }
 
 void DockUIHeader::LogButtonClick() {
-    // TODO(menus): ScreenNavigatorExtensions::ShowLogScreen, once the log screen exists.
+    if (const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator())
+        ScreenNavigatorExtensions::ShowLogScreen(*navigator);
 }
 
 void DockUIMenuButton::Describe(Fields& fields) {
