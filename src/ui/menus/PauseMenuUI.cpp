@@ -18,6 +18,7 @@
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/ClickBinding.h"
 #include "ui/menus/MenuNavigation.h"
+#include "ui/menus/options/OptionsUI.h"
 #include "ui/menus/saves/LoadGameUI.h"
 
 namespace gatewake {
@@ -90,7 +91,8 @@ void PauseMenuUI::LoadGameButton_Activated() {
 }
 
 void PauseMenuUI::OptionsButton_Activated() {
-    // TODO(menus): the options screen on top of the menu; the button stays hidden until then.
+    // On top of the menu, which the options screen returns to.
+    MenuNavigation::Navigate<OptionsUI>();
 }
 
 void PauseMenuUI::QuitButton_Activated() {
