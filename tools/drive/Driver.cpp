@@ -132,19 +132,33 @@ constexpr double SteadySeconds = 0.5;
 /// How far apart two sides of `check` may lie and still be equal, relative to the larger.
 constexpr double CheckTolerance = 1e-6;
 
-/// A pattern of `read` as a regular expression: `#` stands for a number as the game writes it, with a sign, thousands
-/// separators and decimals, and every other character for itself.
-std::regex readPattern(std::string_view pattern) {
+/// A pattern as a regular expression: the wildcard stands for the group given, and every other character for itself.
+std::regex wildcardPattern(std::string_view pattern, char wildcard, std::string_view group) {
     std::string expression;
     for (const char character : pattern) {
-        if (character == '#')
-            expression += R"(([-+]?[0-9][0-9,]*(?:\.[0-9]+)?))";
+        if (character == wildcard)
+            expression += group;
         else if (std::string_view(R"(\^$.|?*+()[]{})").find(character) != std::string_view::npos)
             expression += std::string("\\") + character;
         else
             expression += character;
     }
     return std::regex(expression);
+}
+
+/// A pattern of `read`: `#` stands for a number as the game writes it, with a sign, thousands separators and decimals.
+std::regex readPattern(std::string_view pattern) {
+    return wildcardPattern(pattern, '#', R"(([-+]?[0-9][0-9,]*(?:\.[0-9]+)?))");
+}
+
+/// A pattern of `keep`: `*` stands for the words kept, as few as the rest of the pattern allows.
+std::regex keepPattern(std::string_view pattern) {
+    return wildcardPattern(pattern, '*', "(.+?)");
+}
+
+/// Whether a character may stand in a name that `check` or `$` reads.
+bool isNameCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
 }
 
 /// A text as the player reads it, without its colour and weight tags.
@@ -196,10 +210,11 @@ bool isTextShown(std::string_view object, std::string_view text) {
     });
 }
 
-/// A name that `check` can reckon with: a letter or an underscore first.
+/// A name that `check` can reckon with, or `$` stand for: a letter or an underscore first, then those and digits.
 void requireName(std::string_view name) {
-    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name.front())) || name.front() == '_'))
-        throw DriveError(Format("'{0}' is not a name for a number", name));
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) ||
+        !std::ranges::all_of(name, isNameCharacter))
+        throw DriveError(Format("'{0}' is not a name", name));
 }
 
 std::string describeNumbers(const std::vector<double>& values) {
@@ -222,7 +237,7 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"clock", &Driver::clock},   {"touch", &Driver::touch},   {"preference", &Driver::preference},
                 {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing},
                 {"absent", &Driver::absent}, {"glance", &Driver::glance}, {"place", &Driver::place},
-                {"count", &Driver::count}};
+                {"count", &Driver::count},   {"keep", &Driver::keep}};
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -296,7 +311,28 @@ int Driver::countErrors() const {
 
 void Driver::run(const ScriptLine& line) {
     currentLine = &line;
-    (this->*commands.find(line.command)->second)(line.argument);
+    (this->*commands.find(line.command)->second)(expandKept(line.argument));
+}
+
+std::string Driver::expandKept(const std::string& argument) const {
+    std::string expanded;
+    for (std::size_t at = 0; at < argument.size();) {
+        std::size_t end = at + 1;
+        if (argument[at] == '$')
+            while (end < argument.size() && isNameCharacter(argument[end]))
+                ++end;
+        if (end == at + 1) {
+            expanded += argument[at++];
+            continue;
+        }
+        const std::string name = argument.substr(at + 1, end - at - 1);
+        const auto kept = words.find(name);
+        if (kept == words.end())
+            throw DriveError(Format("nothing was kept as '${0}'", name));
+        expanded += kept->second;
+        at = end;
+    }
+    return expanded;
 }
 
 void Driver::runFrames(int count) {
@@ -806,6 +842,38 @@ void Driver::count(const std::string& argument) {
     numbers[name] = static_cast<double>(findPlaces(object, caption).size());
 }
 
+void Driver::keep(const std::string& argument) {
+    const std::string_view rest = Trim(argument);
+    const std::size_t nameEnd = rest.find_first_of(" \t");
+    if (nameEnd == std::string_view::npos)
+        throw DriveError("expects a name, then a caption");
+    const std::string name(rest.substr(0, nameEnd));
+    requireName(name);
+    const auto [object, caption] = splitObject(rest.substr(nameEnd));
+    // "~TEXT" holds TEXT anywhere in the caption, as elsewhere; a "*" in it keeps only the words that it stands for.
+    const bool anywhere = caption.size() > 1 && caption.front() == '~';
+    const std::string_view pattern = anywhere ? std::string_view(caption).substr(1) : std::string_view(caption);
+    const bool cuts = pattern.find('*') != std::string_view::npos;
+    const std::regex expression = keepPattern(pattern);
+    std::optional<std::string> found;
+    const auto look = [&] {
+        for (const ShownWidget& shown : Widgets::ListShown()) {
+            if (!object.empty() && !isBelowObject(shown, object))
+                continue;
+            const std::string text = plainText(shown.text);
+            std::smatch match;
+            if (!(anywhere ? std::regex_search(text, match, expression) : std::regex_match(text, match, expression)))
+                continue;
+            found = cuts ? match[1].str() : text;
+            return true;
+        }
+        return false;
+    };
+    if (!runUntil(look, FindSeconds))
+        throw DriveError(Format("nothing shown{0} reads '{1}'", describeObject(object), caption));
+    words[name] = *found;
+}
+
 std::vector<Vec2> Driver::findPlaces(std::string_view object, std::string_view name) {
     std::vector<ShownWidget> found;
     for (const ShownWidget& shown : Widgets::ListShown())
@@ -890,8 +958,7 @@ double Driver::evaluate(std::string_view expression) const {
                 ++at;
             return parseNumber(expression.substr(start, at - start));
         }
-        while (at < expression.size() &&
-               (std::isalnum(static_cast<unsigned char>(expression[at])) || expression[at] == '_'))
+        while (at < expression.size() && isNameCharacter(expression[at]))
             ++at;
         if (at == start)
             throw fail("a number or a name is missing");

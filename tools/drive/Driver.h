@@ -89,6 +89,12 @@ private:
     /// "count NAME [@OBJECT] CAPTION": keeps how many things are shown with that caption, so that `check` can tell
     /// that a list grew by the rows added to it.
     void count(const std::string& argument);
+    /// "keep NAME [@OBJECT] CAPTION": keeps the caption of the first thing shown (below the object, if named) with
+    /// that caption, or only the words that a `*` in it stands for, so that `$NAME` in a later line stands for them:
+    /// a place or a name that the world's seed decides, taken from the screen as a player would.
+    void keep(const std::string& argument);
+    /// The argument with each `$NAME` replaced by what `keep` kept.
+    std::string expandKept(const std::string& argument) const;
     /// The middles of the things shown (below the object, if named) with that caption or object name: texts and
     /// controls, of which one that holds another of the same name counts as that one, or else any widget on a canvas
     /// of the display, such as a mark drawn without a text.
@@ -143,6 +149,8 @@ private:
     std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
+    /// The captions kept by `keep`, by name.
+    std::map<std::string, std::string, std::less<>> words;
 };
 
 } // namespace gatewake
