@@ -61,8 +61,7 @@ std::string NewsFormatter::Render(std::vector<NewsArticle> articles, int maxCoun
         const std::string author = article.Author.value_or(AnonymousAuthor);
         text += "<b>" + article.Title + "</b>" + LineBreak;
         text += "<b>" + author + " (" + FormatDate(article.Date) + ")</b>" + LineBreak;
-        text += article.Content + LineBreak;
-        text += std::string(LineBreak) + LineBreak;
+        text += article.Content + ArticleSeparator;
     }
     return text;
 }

@@ -32,6 +32,8 @@ public:
     static constexpr const char* AnonymousAuthor = "Anonymous";
     /// The date under an article's title, such as Mon 05-Mar-2236.
     static constexpr const char* DatePattern = "ddd dd-MMM-yyyy";
+    /// What ends each article: the line break after its content and two empty lines.
+    static constexpr const char* ArticleSeparator = "\n\n\n";
 
     /// The `maxCount` articles whose dates sort last as text, newest first: each its title in bold, then in bold its
     /// author and date, its content and two empty lines.

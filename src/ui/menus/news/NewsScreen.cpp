@@ -2,8 +2,11 @@
 
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/host/HttpRequest.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/widgets/Label.h"
 #include "ui/menus/news/NewsDocument.h"
 
@@ -64,7 +67,18 @@ void NewsScreen::fillText() {
         news = NewsArticles::Read(request->GetText());
     else
         Log::Info("News: the download failed: " + request->GetError());
-    TextTarget->Text = news ? NewsFormatter::Render(std::move(news->Articles), MaxDisplayCount) : FailedText;
+    showText(news ? NewsFormatter::Render(std::move(news->Articles), MaxDisplayCount) : FailedText);
+}
+
+void NewsScreen::showText(const std::string& text) {
+    std::vector<std::string> articles = Split(text, NewsFormatter::ArticleSeparator);
+    std::erase_if(articles, [](const std::string& article) { return article.empty(); });
+    TextTarget->Text = articles.empty() ? std::string() : articles.front();
+    const Ref<GameObject> parent = TextTarget->GetGameObject().GetParent();
+    for (std::size_t i = 1; i < articles.size(); ++i) {
+        const Ref<GameObject> copy = Instantiate(&TextTarget->GetGameObject(), parent);
+        copy->GetComponent<Label>()->Text = articles[i];
+    }
 }
 
 } // namespace gatewake

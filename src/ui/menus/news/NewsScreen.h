@@ -38,6 +38,8 @@ public:
     static constexpr double DownloadTimeoutSeconds = 10;
 
     Ref<NewsConfig> Config;
+    /// Shows the first article; each further one gets a copy of it beneath, so that every article can be scrolled
+    /// whole into view.
     Ref<Label> TextTarget;
     int MaxDisplayCount = 10;
 
@@ -58,6 +60,7 @@ protected:
 
 private:
     void fillText();
+    void showText(const std::string& text);
 
     std::unique_ptr<HttpRequest> request;
     bool hasRefreshed = false;
