@@ -145,8 +145,10 @@ void ShipScanScreen::refresh() {
 }
 
 void ShipScanScreen::FactionInfoButtonClick() {
-    // TODO(menus): ScreenNavigatorExtensions::ShowFactionsScreen(navigator, the unit's faction), once the diplomacy
-    // screen exists.
+    const Ref<Faction> faction = Unit ? Unit->GetFaction() : nullptr;
+    const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator();
+    if (navigator && faction)
+        ScreenNavigatorExtensions::ShowFactionsScreen(*navigator, faction.Get());
 }
 
 std::string ShipScanScreen::GetPilotText(const gatewake::Unit& unit) const {

@@ -6,6 +6,7 @@
 #include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/settings/GameSettings.h"
+#include "game/factions/bounties/BountyHelper.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/hud/QuickMsgDisplay.h"
+#include "ui/menus/factions/DiplomacyUI.h"
 #include "ui/station/dock/UnitMainScreen.h"
 #include "ui/station/ships/ActiveUnitPreviewerUI.h"
 #include "ui/station/ships/RepairUI.h"
@@ -350,6 +352,26 @@ TEST_F(ShipScreensAtAStation, TheScanOfAnEmptyShipAndOfAStationShowWhatEachHas) 
     EXPECT_TRUE(scan->DockedShipsToggle->GetGameObject().IsActiveSelf());
     EXPECT_TRUE(scan->DefaultPanelToggle->IsOn());
     expectClean("the scan of a station");
+
+    // The faction button opens the diplomacy screen on the scanned unit's faction.
+    scan->FactionInfoButtonClick();
+    RunSeconds(1);
+    const Ref<DiplomacyUI> diplomacy = current<DiplomacyUI>();
+    ASSERT_TRUE(diplomacy) << "the diplomacy screen is not current";
+    EXPECT_EQ(diplomacy->GetCurrentItem(), station->GetFaction());
+}
+
+TEST_F(ShipScreensAtAStation, APilotsScanTellsKillsAndBountyOnlyWhereThereAreAny) {
+    ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *hostile);
+    RunSeconds(1);
+    const Ref<ShipScanScreen> scan = current<ShipScanScreen>();
+    ASSERT_TRUE(scan);
+    Person& pilot = *gamePlayer->GetPerson();
+    EXPECT_EQ(scan->GetPilotExtraInfoText(pilot), "");
+    BountyHelper::AddBounty(*hostile->GetFaction(), pilot, 12'000);
+    EXPECT_EQ(scan->GetPilotExtraInfoText(pilot), "Bounty: 12,000");
+    pilot.Kills = 3;
+    EXPECT_EQ(scan->GetPilotExtraInfoText(pilot), "Kills: 3, Bounty: 12,000");
 }
 
 } // namespace gatewake
