@@ -27,7 +27,10 @@ constexpr double HalfFieldOfView = 20;
 /// A thumbnail is seen from straight above, where a sector's sun falls only at a slant and its ambient is dark: a
 /// light at the camera shows the hull in its own colours, bright enough for a small picture in a list row.
 constexpr float ThumbnailLightIntensity = 2.2f;
-constexpr double ThumbnailLightReach = 3;
+/// A render is seen from the side, often against the sun of a station's sector: a softer light at the camera keeps
+/// the hull's near side from reading as a silhouette.
+constexpr float RenderLightIntensity = 1.2f;
+constexpr double CameraLightReach = 3;
 
 /// A still is taken once its model has been drawn this many frames, so that a mesh built on waking is in it. Frames
 /// that run undrawn do not count, or the camera would stop before it ever drew.
@@ -121,12 +124,10 @@ Ref<Texture> ModelPicture::Make(const Ref<GameObject>& model, View view, int wid
     camera->FieldOfView = static_cast<float>(HalfFieldOfView * 2);
     camera->NearClip = static_cast<float>(std::max(0.1, distance - measure.bounds.radius * 2));
     camera->FarClip = static_cast<float>(distance + measure.bounds.radius * 3);
-    if (view == View::Thumbnail) {
-        const Ref<Light> light = eye->AddComponent<Light>();
-        light->Kind = LightKind::Point;
-        light->Intensity = ThumbnailLightIntensity;
-        light->Range = static_cast<float>(distance * ThumbnailLightReach);
-    }
+    const Ref<Light> light = eye->AddComponent<Light>();
+    light->Kind = LightKind::Point;
+    light->Intensity = view == View::Thumbnail ? ThumbnailLightIntensity : RenderLightIntensity;
+    light->Range = static_cast<float>(distance * CameraLightReach);
     return texture;
 }
 
