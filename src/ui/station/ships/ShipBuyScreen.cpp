@@ -14,6 +14,7 @@
 #include "game/util/scene/VarnObjectHelper.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/Format.h"
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -30,6 +31,9 @@ namespace gatewake {
 GATEWAKE_COMPONENT(ShipBuyScreen);
 
 namespace {
+
+/// An offer handed over in one game is never shown in the next.
+const StaticReset showItemReset{[] { ShipBuyScreen::ShowItem.reset(); }};
 
 Ref<UnitClass> classOf(const ShipOffer& offer) {
     return offer ? offer->unitClass : nullptr;
@@ -60,7 +64,6 @@ void ShipBuyScreen::Describe(Fields& fields) {
 
 void ShipBuyScreen::awake() {
     EngineScreenUI::awake();
-    (void)&showItemReset;
     DockWidgets::BindClick(*this, BuyButton, [this] { TryBuyWithoutEnter(); });
     DockWidgets::BindClick(*this, BuyAndEnterShipButton, [this] { TryBuyAndEnter(); });
     DockWidgets::BindClick(*this, ShowInfoButton, [this] { ShowShipInfo(); });

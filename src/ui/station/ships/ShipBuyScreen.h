@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/engine/interface/MessageBoxResult.h"
-#include "platform/core/StaticReset.h"
 #include "ui/framework/EngineScreenUI.h"
 #include "ui/station/ships/ShipTradeItemList.h"
 
@@ -69,8 +68,6 @@ private:
     /// The toggle counts only while it is shown.
     bool isDockWithCurrentChosen() const;
     void refreshDockToggle();
-
-    static inline const StaticReset showItemReset{[] { ShowItem.reset(); }};
 
     ShipOffer currentItem;
     /// The affordability that the dealer's sentence was last written for.
