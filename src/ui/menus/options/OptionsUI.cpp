@@ -231,9 +231,11 @@ void OptionsUI::RefreshAutoSaveDurationToggle() {
     if (!autoSave || !TimeAutoSaveOptionRoot)
         return;
     TimeAutoSaveOptionRoot->SetActive(autoSave->AutoSaveAfterDuration);
+    // Whether or not their category is the one shown: a choice left out is one whose own object is off.
     for (const Ref<TimedAutoSaveOption>& option :
-         TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>())
-        setToggle(option->GetComponent<Toggle>(), option->Minutes == autoSave->AutoSaveAfterDurationMinutes);
+         TimeAutoSaveOptionRoot->GetComponentsInChildren<TimedAutoSaveOption>(Inactive::Include))
+        if (option->GetGameObject().IsActiveSelf())
+            setToggle(option->GetComponent<Toggle>(), option->Minutes == autoSave->AutoSaveAfterDurationMinutes);
 }
 
 void OptionsUI::refreshSliders() {
