@@ -59,6 +59,12 @@ int ShipTradeHelper::GetItemSaleCost(EngineWQD& engine, const Unit& unitForSale,
     return Maths::RoundUpToInt(static_cast<float>(price), shipSaleRounding(engine));
 }
 
+int ShipTradeHelper::GetPlayerPrice(EngineWQD& engine, const UnitClass& unitClass, const Unit& station) {
+    if (!unitClass.UnitPrefab)
+        return 0;
+    return GetItemSaleCost(engine, *unitClass.UnitPrefab, station.GetFaction().Get(), engine.GetLocalFaction().Get());
+}
+
 int ShipTradeHelper::GetTradeInCost(EngineWQD& engine, const Unit* unitBeingSold, const Faction* sellerFaction,
                                     const Faction* buyerFaction) {
     if (!unitBeingSold || !unitBeingSold->GetUnitClass())
@@ -84,8 +90,7 @@ Ref<Unit> ShipTradeHelper::BuyShip(EngineWQD& engine, const UnitClass& unitClass
         return nullptr;
     }
     const Ref<GamePlayer> player = engine.GetLocalPlayer();
-    const int cost =
-        GetItemSaleCost(engine, *unitClass.UnitPrefab, rootUnit.GetFaction().Get(), engine.GetLocalFaction().Get());
+    const int cost = GetPlayerPrice(engine, unitClass, rootUnit);
     LogWrapper::Log(Format("Player buying ship for a price of {0}", cost));
     engine.RegisterTaxedPlayerTrade(rootUnit, static_cast<float>(-cost), FactionTransactionType::ShipPurchase, nullptr,
                                     &unitClass);

@@ -27,6 +27,9 @@ public:
     /// up to the economy's ship-sale step.
     static int GetItemSaleCost(EngineWQD& engine, const Unit& unitForSale, const Faction* sellerFaction,
                                const Faction* buyerFaction);
+    /// What the local player pays for a ship of the class at the station's dealer, whose faction sells to the
+    /// player's; 0 for a class without a template.
+    static int GetPlayerPrice(EngineWQD& engine, const UnitClass& unitClass, const Unit& station);
     /// What the buyer faction offers for the unit as it is, with its damage, components and cargo; 0 without a unit.
     static int GetTradeInCost(EngineWQD& engine, const Unit* unitBeingSold, const Faction* sellerFaction,
                               const Faction* buyerFaction);

@@ -4,7 +4,6 @@
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
-#include "game/factions/Faction.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/player/GamePlayer.h"
@@ -92,10 +91,7 @@ int ShipBuyScreen::GetCurrentItemCost() const {
     const Ref<DockUI> dock = GetDockUI();
     const Ref<UnitClass> unitClass = classOf(currentItem);
     const Ref<Unit> root = dock ? dock->GetPlayerRootUnit() : nullptr;
-    if (!engine || !root || !unitClass || !unitClass->UnitPrefab)
-        return 0;
-    return ShipTradeHelper::GetItemSaleCost(*engine, *unitClass->UnitPrefab, root->GetFaction().Get(),
-                                            engine->GetLocalFaction().Get());
+    return engine && root && unitClass ? ShipTradeHelper::GetPlayerPrice(*engine, *unitClass, *root) : 0;
 }
 
 bool ShipBuyScreen::CanAffordPurchase() const {

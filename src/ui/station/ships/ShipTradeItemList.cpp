@@ -5,7 +5,6 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/settings/GameSettings.h"
-#include "game/factions/Faction.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -80,10 +79,7 @@ int ShipTradeItemUI::GetCost() const {
     const Ref<DockUI> dock = DockUI::GetInstance();
     const Ref<UnitClass> unitClass = classOf(Item);
     const Ref<Unit> root = dock ? dock->GetPlayerRootUnit() : nullptr;
-    if (!engine || !root || !unitClass || !unitClass->UnitPrefab)
-        return 0;
-    return ShipTradeHelper::GetItemSaleCost(*engine, *unitClass->UnitPrefab, root->GetFaction().Get(),
-                                            engine->GetLocalFaction().Get());
+    return engine && root && unitClass ? ShipTradeHelper::GetPlayerPrice(*engine, *unitClass, *root) : 0;
 }
 
 void ShipTradeItemUI::RefreshIconSprite() {
