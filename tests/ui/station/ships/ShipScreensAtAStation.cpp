@@ -38,6 +38,7 @@
 #include "ui/station/ships/UnitInfoLists.h"
 #include "ui/station/ships/UnitInfoScreen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -125,6 +126,30 @@ TEST_F(ShipScreensAtAStation, TheDealerListsItsShipsCheapestFirstAndSellsOneAtTh
     RunSeconds(1);
     EXPECT_EQ(gamePlayer->GetCredits(), 100);
     EXPECT_TRUE(current<UnitMainScreen>()) << "a purchase ends at the dock";
+}
+
+// The choice to dock the new ship in the player's own counts only while it is offered: a ship without a hangar hides
+// it, and the new ship goes into the station's hangar.
+TEST_F(ShipScreensAtAStation, AHiddenChoiceToDockWithTheCurrentShipIsIgnored) {
+    const Ref<ShipTradeUI> dealer = openDealer();
+    ASSERT_TRUE(dealer);
+    dealer->ItemList->GetUIItems().front().As<ShipTradeItemUI>()->OnButtonClick();
+    RunSeconds(1);
+    const Ref<ShipBuyScreen> purchase = current<ShipBuyScreen>();
+    ASSERT_TRUE(purchase && purchase->DockNewShipWithCurrentToggle);
+    purchase->DockNewShipWithCurrentToggle->SetOn(true);
+    RunFrames(1);
+    EXPECT_FALSE(purchase->DockNewShipWithCurrentToggle->GetGameObject().IsActiveSelf());
+
+    const std::vector<Ref<Unit>> before = player->GetFaction()->GetUnits();
+    ASSERT_TRUE(purchase->TryBuy(false));
+    Ref<Unit> bought;
+    for (const Ref<Unit>& unit : player->GetFaction()->GetUnits())
+        if (std::find(before.begin(), before.end(), unit) == before.end())
+            bought = unit;
+    ASSERT_TRUE(bought) << "no new ship";
+    EXPECT_EQ(UnitExtensions::GetDockUnit(*bought), station);
+    EXPECT_EQ(DockUI::GetInstance()->GetPlayerCurrentUnit(), player) << "the player stays aboard";
 }
 
 TEST_F(ShipScreensAtAStation, TheDealerKeepsOneOfEachClassAndShowsBareHullsOnlyWhenAsked) {
