@@ -7,6 +7,8 @@
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/bounties/BountyHelper.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -336,6 +338,36 @@ TEST_F(ShipScreensAtAStation, TheFiguresOfAStationAndTheBaysOfACarrierFollowThei
     ASSERT_GT(bays.size(), 1u);
     for (std::size_t i = 1; i < bays.size(); ++i)
         EXPECT_GE(static_cast<int>(bays[i - 1]->MaxHullType), static_cast<int>(bays[i]->MaxHullType));
+}
+
+// The fittings list the bays of the unit's own children, by their type's order and then by name, without the types
+// that the information screen hides.
+TEST_F(ShipScreensAtAStation, TheFittingsListShownBaysByTheirTypesOrderThenByName) {
+    const Ref<GameObject> unit = GameObject::Create("Fitted");
+    const Ref<GameObject> types = GameObject::Create("Bay types");
+    const auto bayType = [&](int order, bool shown) {
+        const Ref<ComponentBayType> type = types->AddComponent<ComponentBayType>();
+        type->OrderInTradeUI = order;
+        type->ShowInInfoUI = shown;
+        return type;
+    };
+    const Ref<ComponentBayType> weapons = bayType(2, true);
+    const Ref<ComponentBayType> engines = bayType(1, true);
+    const Ref<ComponentBayType> hidden = bayType(0, false);
+    const auto bay = [&](const std::string& name, const Ref<ComponentBayType>& type, const Ref<GameObject>& parent) {
+        const Ref<ComponentBay> made = GameObject::Create(name, parent)->AddComponent<ComponentBay>();
+        made->bayType = type;
+        return made;
+    };
+    const Ref<ComponentBay> turretB = bay("Turret B", weapons, unit);
+    const Ref<ComponentBay> turretA = bay("Turret A", weapons, unit);
+    const Ref<ComponentBay> engine = bay("Engine", engines, unit);
+    bay("Secret", hidden, unit);
+    // One level down only: a bay of a docked ship or a sub-assembly is not the unit's.
+    bay("Nested", engines, GameObject::Create("Assembly", unit));
+
+    EXPECT_EQ(UnitInfoScreen::GetUnitComponentBays(*unit->AddComponent<Unit>()),
+              (std::vector<Ref<ComponentBay>>{engine, turretA, turretB}));
 }
 
 TEST_F(ShipScreensAtAStation, ADescriptionJoinsTheSeriesTheModelLineAndTheClassOrSaysThereIsNone) {
