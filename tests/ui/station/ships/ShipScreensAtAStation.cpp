@@ -1,6 +1,8 @@
 #include "ui/hud/HudWorld.h"
 
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/Cargo.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/economy/trade/ShipTradeHelper.h"
 #include "game/economy/trade/UnitSeries.h"
 #include "game/economy/trade/UnitShipTrader.h"
@@ -39,6 +41,7 @@
 #include "ui/station/ships/ShipTradeUI.h"
 #include "ui/station/ships/UnitInfoLists.h"
 #include "ui/station/ships/UnitInfoScreen.h"
+#include "ui/station/trade/CargoInfoScreen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -338,6 +341,28 @@ TEST_F(ShipScreensAtAStation, TheFiguresOfAStationAndTheBaysOfACarrierFollowThei
     ASSERT_GT(bays.size(), 1u);
     for (std::size_t i = 1; i < bays.size(); ++i)
         EXPECT_GE(static_cast<int>(bays[i - 1]->MaxHullType), static_cast<int>(bays[i]->MaxHullType));
+}
+
+// A cargo pod is its cargo: its information is the cargo's, and a pod that holds no known cargo opens nothing.
+TEST_F(ShipScreensAtAStation, APodsInformationIsItsCargos) {
+    const Ref<GameObject> object = GameObject::Create("Pod");
+    const Ref<UnitClass> podClass = object->AddComponent<UnitClass>();
+    podClass->unitType = UnitType::Cargo;
+    const Ref<Unit> pod = object->AddComponent<Unit>();
+    pod->SetUnitClass(podClass.Get());
+    pod->CargoComponent = object->AddComponent<Cargo>();
+
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*ui->screenNavigator, *pod);
+    RunSeconds(1);
+    EXPECT_TRUE(current<UnitMainScreen>()) << "a pod of no cargo opened a screen";
+
+    const Ref<CargoClass> food = Resources::Load<CargoClass>("Prefabs/WorldData/CargoClasses/Food");
+    pod->CargoComponent->SetCargoClass(food.Get());
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*ui->screenNavigator, *pod);
+    RunSeconds(1);
+    const Ref<CargoInfoScreen> info = current<CargoInfoScreen>();
+    ASSERT_TRUE(info) << "the pod's cargo is not shown";
+    EXPECT_EQ(info->cargoClass, food);
 }
 
 // The fittings list the bays of the unit's own children, by their type's order and then by name, without the types
