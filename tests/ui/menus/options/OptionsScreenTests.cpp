@@ -87,5 +87,15 @@ TEST_F(OptionsScreen, ShowsTheIntervalChoicesOnlyForTimedAutosavesAndStoresTheOn
     EXPECT_EQ(Preferences::GetInt(PreferenceKeys::AutoSaveAfterDuration, -1), 0);
 }
 
+TEST_F(OptionsScreen, CalibratesTheTiltAtTheAccelerationOfTheMoment) {
+    Input::SetAcceleration({0.3, 0, -0.95});
+    RunFrames(1);
+    options->CalibrateTiltButton_Activated();
+    EXPECT_FLOAT_EQ(controller->TiltControlDefaultAccelerationX, 0.3f);
+    options->Save();
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(PreferenceKeys::TiltDefaultPosX, -1), 0.3f);
+    Input::SetAcceleration({0, 0, 0});
+}
+
 } // namespace
 } // namespace gatewake
