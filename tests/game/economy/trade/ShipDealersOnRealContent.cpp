@@ -219,6 +219,21 @@ TEST_F(ShipDealersOnRealContent, AShipBoughtIntoTheHangarSaysWhereItIs) {
                   UnitExtensions::GetFriendlyName(*station, false) + "\"");
 }
 
+// Asked to, the dealer docks a new ship in the carrier the player is aboard, itself docked at the station.
+TEST_F(ShipDealersOnRealContent, AShipBoughtIntoThePlayersCarrierDocksThere) {
+    dealAs(true, 0);
+    const Ref<Unit> carrier = buy(*classNamed("Hive"));
+    ASSERT_TRUE(carrier && carrier->GetComponents()->IsDocked()) << "the carrier found no bay at the station";
+    player->GetPerson()->SetCurrentUnit(carrier.Get());
+    const Ref<Unit> bought =
+        ShipTradeHelper::BuyShip(*engine, *classNamed("Dart"), *station, carrier.Get(), {false, true, false});
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(UnitExtensions::GetDockUnit(*bought), carrier);
+    EXPECT_EQ(ui->GetHeadlessQuickMsg()->Messages.back().Text,
+              "\"" + bought->GetComponents()->GetShipName() + "\" in Docking Bay of \"" +
+                  UnitExtensions::GetFriendlyName(*carrier, false) + "\"");
+}
+
 /// A new open universe of the default size, for a newcomer.
 class DefaultUniverse : public WorldLifecycle {
 protected:
