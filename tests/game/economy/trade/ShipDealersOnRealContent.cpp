@@ -234,6 +234,19 @@ TEST_F(ShipDealersOnRealContent, AShipBoughtIntoThePlayersCarrierDocksThere) {
                   UnitExtensions::GetFriendlyName(*carrier, false) + "\"");
 }
 
+// A ship that nobody can fly is never put in a bay: it waits outside the station, even with a bay free.
+TEST_F(ShipDealersOnRealContent, AShipNobodyFliesIsLeftOutsideTheStation) {
+    dealAs(true, 0);
+    const Ref<UnitClass> dart = classNamed("Dart");
+    dart->IsPilottable = false;
+    const Ref<Unit> bought = ShipTradeHelper::BuyShip(*engine, *dart, *station, ship.Get(), {true, false, true});
+    dart->IsPilottable = true;
+    ASSERT_TRUE(bought);
+    EXPECT_FALSE(bought->GetComponents()->IsDocked());
+    EXPECT_EQ(bought->GetSector(), station->GetSector());
+    EXPECT_EQ(player->GetPerson()->GetCurrentUnit(), ship) << "the player boarded a ship nobody flies";
+}
+
 /// A new open universe of the default size, for a newcomer.
 class DefaultUniverse : public WorldLifecycle {
 protected:
