@@ -32,6 +32,7 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/hud/QuickMsgDisplay.h"
 #include "ui/menus/factions/DiplomacyUI.h"
+#include "ui/station/ShipComponentsItemList.h"
 #include "ui/station/dock/UnitMainScreen.h"
 #include "ui/station/ships/ActiveUnitPreviewerUI.h"
 #include "ui/station/ships/RepairUI.h"
@@ -42,6 +43,8 @@
 #include "ui/station/ships/UnitInfoLists.h"
 #include "ui/station/ships/UnitInfoScreen.h"
 #include "ui/station/trade/CargoInfoScreen.h"
+#include "ui/station/trade/CargoUsageSlider.h"
+#include "ui/station/trade/ShipCargoItemList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -441,6 +444,32 @@ TEST_F(ShipScreensAtAStation, TheScanOfAnEmptyShipAndOfAStationShowWhatEachHas) 
     const Ref<DiplomacyUI> diplomacy = current<DiplomacyUI>();
     ASSERT_TRUE(diplomacy) << "the diplomacy screen is not current";
     EXPECT_EQ(diplomacy->GetCurrentItem(), station->GetFaction());
+}
+
+// A unit without a hold or fittings, such as an asteroid, scanned after a station with both, keeps none of the
+// station's.
+TEST_F(ShipScreensAtAStation, AScanOfABareUnitAfterAStationShowsNothingOfTheStations) {
+    ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *station);
+    RunSeconds(1);
+    const Ref<ShipScanScreen> scan = current<ShipScanScreen>();
+    ASSERT_TRUE(scan);
+    ASSERT_FALSE(scan->CargoItemList->GetActiveItems().empty()) << "the station carries nothing to compare with";
+
+    const Ref<GameObject> object = GameObject::Create("Bare");
+    const Ref<UnitClass> bareClass = object->AddComponent<UnitClass>();
+    bareClass->unitType = UnitType::Asteroid;
+    const Ref<Unit> bare = object->AddComponent<Unit>();
+    bare->SetUnitClass(bareClass.Get());
+    ScreenNavigatorExtensions::ShowShipScanScreen(*ui->screenNavigator, *bare);
+    RunSeconds(1);
+    EXPECT_TRUE(scan->CargoItemList->GetActiveItems().empty());
+    EXPECT_FALSE(scan->CargoSlider->GetGameObject().IsActiveSelf());
+    EXPECT_TRUE(scan->ComponentsList->GetActiveItems().empty());
+    EXPECT_EQ(scan->PassengersLabel->Text, "-");
+    EXPECT_EQ(scan->FactionLabel->Text, "[None]");
+    EXPECT_FALSE(scan->FactionInfoButton->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(scan->FactoryToggle->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(scan->DockedShipsToggle->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(ShipScreensAtAStation, APilotsScanTellsKillsAndBountyOnlyWhereThereAreAny) {
