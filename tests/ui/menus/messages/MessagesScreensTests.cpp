@@ -1,5 +1,7 @@
 #include "ui/hud/HudWorld.h"
 
+#include "game/factions/Faction.h"
+#include "game/factions/FactionStats.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "platform/scene/GameObject.h"
@@ -8,6 +10,7 @@
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/menus/log/LogScreen.h"
+#include "ui/menus/log/PlayerStatGenerator.h"
 #include "ui/menus/messages/MessageUI.h"
 #include "ui/menus/messages/MessagesUI.h"
 #include "ui/menus/messages/PlayerNewMessagesCountLabelController.h"
@@ -145,6 +148,30 @@ TEST_F(MessagesScreens, TheLogSaysSoWhenThereIsNoMessageToShow) {
     EXPECT_FALSE(ui->screenNavigator->GetCurrentScreen().As<MessagesUI>());
     inbox->SetLevel(GamePlayer::MaxXpLevel);
     EXPECT_TRUE(LogScreen::GetXpText(*inbox).ends_with(" / -"));
+}
+
+TEST_F(MessagesScreens, TheLogListsTheFactionsRecordsOnlyWhenItKeepsThem) {
+    const auto shownHeaders = [](const LogScreen& log) {
+        std::vector<std::string> headers;
+        for (const Ref<Label>& label : log.playerStatGenerator->HeadersContainer->GetComponentsInChildren<Label>())
+            headers.push_back(label->Text);
+        return headers;
+    };
+    const Ref<Faction> faction = inbox->GetFaction();
+    ASSERT_TRUE(faction);
+    faction->Stats = nullptr;
+    ScreenNavigatorExtensions::ShowLogScreen(*ui->screenNavigator);
+    const Ref<LogScreen> log = waitFor<LogScreen>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(shownHeaders(*log), (std::vector<std::string>{"Date", "Credits", "Net Worth", "Sectors Discovered",
+                                                            "Ships Owned", "Stations Owned", "Current Bounty"}));
+
+    faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
+    faction->Stats->SetScratchcardsScratched(3);
+    RunSeconds(1.5);
+    const std::vector<std::string> headers = shownHeaders(*log);
+    ASSERT_EQ(headers.size(), 14u) << "refreshed within a game second";
+    EXPECT_EQ(headers.back(), "Highest Scratchcard Win");
 }
 
 } // namespace
