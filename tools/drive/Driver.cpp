@@ -167,12 +167,28 @@ std::string plainText(const std::string& text) {
     return std::regex_replace(text, tag, "");
 }
 
-/// Whether the widget is the named object or lies below one.
+/// Whether a control shown on that object is in the state, one of the words that `dump` prints.
+bool isInState(const GameObject& object, std::string_view state) {
+    return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
+        if (!shown.control || &shown.control->GetGameObject() != &object)
+            return false;
+        const std::vector<std::string> words = Split(shown.state, " ");
+        return std::ranges::find(words, state) != words.end();
+    });
+}
+
+/// Whether the widget is the named object or lies below one. "NAME[STATE]" names only an object whose control is in
+/// that state, such as the row of a list that is chosen: "Row[on]".
 bool isBelowObject(const ShownWidget& shown, std::string_view name) {
     if (!shown.widget)
         return false;
+    std::string_view state;
+    if (const std::size_t open = name.find('['); open != std::string_view::npos && name.ends_with(']')) {
+        state = name.substr(open + 1, name.size() - open - 2);
+        name = name.substr(0, open);
+    }
     for (Ref<GameObject> object = &shown.widget->GetGameObject(); object; object = object->GetParent())
-        if (object->GetName() == name)
+        if (object->GetName() == name && (state.empty() || isInState(*object, state)))
             return true;
     return false;
 }
