@@ -3,6 +3,7 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
+#include "game/economy/services/RepairHelper.h"
 #include "game/economy/trade/ShipTradeHelper.h"
 #include "game/economy/trade/UnitSeries.h"
 #include "game/economy/trade/UnitShipTrader.h"
@@ -241,6 +242,10 @@ TEST_F(ShipScreensAtAStation, RepairsListTheHullFirstAndChargeEachPartOrAllInOne
     repairs->ItemList->SetSelectedItem(parts[1]);
     const int partPrice = repairs->GetItemRepairCost(*parts[1]);
     EXPECT_GT(partPrice, 0);
+    // The station's own price: its facilities' rate, marked up by its faction for the player's.
+    EXPECT_EQ(partPrice, RepairHelper::ApplyMarkup(station->GetFaction().Get(), player->GetFaction().Get(),
+                                                   static_cast<float>(damaged[0]->GetRepairCost()) *
+                                                       station->GetUnitClass()->RepairFacilitiesCostMultiplier));
     repairs->Repair();
     RunFrames(1);
     EXPECT_EQ(gamePlayer->GetCredits(), credits - partPrice);
