@@ -3,6 +3,7 @@
 // AI settings without `HostileWithAll` and shots without their flight.
 
 #include "game/savegame/current/SaveGameReaderExtensions.h"
+#include "game/savegame/legacy/OlderUnitRecords.h"
 #include "game/savegame/legacy/SaveGameReader145.h"
 
 #include "game/ai/groups/AIGroup.h"
@@ -12,7 +13,6 @@
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
-#include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
@@ -80,14 +80,8 @@ void SaveGameReader145::ReadShipBays(BinaryReader& reader, EngineWQD& engine, Un
         const Ref<ComponentClass> componentClass = engine.GetComponentClassById(componentClassId);
         if (!componentClass)
             reader.Fail(Format("a bay holding the unknown component class {0}", componentClassId));
-        if (!bay)
-            continue;
-        // Charged like a designed component; the fields after the bays set what was saved away from full.
-        if (const Ref<ComponentBase> installed = bay->InstallComponent(*componentClass)) {
-            installed->RechargeFull();
-            installed->SetHealthPoints(health);
-            installed->SetUserPowered(userPowered);
-        }
+        if (bay)
+            OlderUnitRecords::InstallSavedComponent(*bay, *componentClass, health, userPowered);
     }
 }
 

@@ -37,7 +37,6 @@ public:
     void ReadUnitComponents(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
     /// The bays and what is installed in them.
     virtual void ReadShipBays(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
-    void ReadShipCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
     /// What follows the total damage in the record of a unit: a shot's flight, for a unit of a shot's class.
     virtual void ReadUnitFlight(BinaryReader& reader, EngineWQD& engine, Unit& unit);
 

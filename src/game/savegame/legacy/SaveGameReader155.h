@@ -38,9 +38,6 @@ public:
     void ReadUnitComponents(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
     /// Installs the saved components; a bay that the file leaves without one gets the one its template designs.
     void ReadShipBays(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
-    void ReadShipCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
-    /// The items are read whether or not the unit still has a factory that they fit.
-    void ReadFactoryItems(BinaryReader& reader, UnitComponentHolder& holder);
     void ReadPassengerGroups(BinaryReader& reader, EngineWQD& engine);
     void ReadPassengerGroup(BinaryReader& reader, EngineWQD& engine, PassengerGroup& group) override;
 
