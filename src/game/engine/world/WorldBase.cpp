@@ -219,6 +219,7 @@ bool WorldBase::startGame() {
 void WorldBase::reportStartFailure(const std::exception& failure) {
     startFailed = true;
     Log::Error("{0}: Failed to start game: {1}", GetGameObject().GetName(), failure.what());
+    switchOffHalfMadeGame();
     std::string message = "Failed to start game";
 #ifndef NDEBUG
     message += "\n";
@@ -234,6 +235,20 @@ void WorldBase::reportStartFailure(const std::exception& failure) {
                 controller->QuitToMainMenu();
         },
         MessageBoxIcon::Error, "");
+}
+
+void WorldBase::switchOffHalfMadeGame() {
+    // The world's own object and those above it stay on, so that whatever waits on the world sees that it failed.
+    const auto switchOffAllBut = [](const std::vector<Ref<GameObject>>& objects, const GameObject* kept) {
+        for (const Ref<GameObject>& object : objects)
+            if (object && object.Get() != kept && !object->IsKeptAcrossLoads())
+                object->SetActive(false);
+    };
+    switchOffAllBut(GetGameObject().GetChildren(), nullptr);
+    const GameObject* kept = &GetGameObject();
+    for (Ref<GameObject> parent = kept->GetParent(); parent; kept = parent.Get(), parent = parent->GetParent())
+        switchOffAllBut(parent->GetChildren(), kept);
+    switchOffAllBut(Scenes::GetRoots(), kept);
 }
 
 // ---- State ----

@@ -224,6 +224,9 @@ private:
     void correctOldScenarioReference();
     /// Shows "Failed to start game"; dismissing it quits to the main menu.
     void reportStartFailure(const std::exception& failure);
+    /// Everything of the scene and of the half-read game stops where it is, this frame included, until the main menu
+    /// replaces it: a universe that was never whole would only report what it lacks.
+    void switchOffHalfMadeGame();
     /// The steps common to a new and a loaded game.
     void finishStart(bool isNewGame);
     void initSectorObjects(Sector& sector);
