@@ -87,7 +87,11 @@ void readShields(BinaryReader& reader, UnitComponentHolder& holder) {
         shield.SetShieldsPoints(facing, reader.ReadFiniteFloat32());
 }
 
-void readCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder) {
+} // namespace
+
+void ReadShipCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder) {
+    if (!reader.ReadBool())
+        return;
     CargoBayComponent& cargoBay = RequirePart(reader, holder.cargoBayComponent, unitIdOf(holder), "cargo");
     const int count = reader.ReadCount(CargoItemBytes);
     for (int i = 0; i < count; ++i) {
@@ -104,6 +108,8 @@ void readCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& hol
         cargoBay.AddToCargo(*cargoClass, quantity, true);
     }
 }
+
+namespace {
 
 /// The entries are applied by position to the items that the unit's template gives; those beyond are read and
 /// dropped, so that the record stays in step.
@@ -242,8 +248,7 @@ void ReadStateAfterBays(BinaryReader& reader, EngineWQD& engine, UnitComponentHo
         readShields(reader, holder);
     if (reader.ReadBool())
         RequirePart(reader, holder.cloakComponent, unitIdOf(holder), "cloak").SetState(CloakState::Cloaked);
-    if (reader.ReadBool())
-        readCargo(reader, engine, holder);
+    ReadShipCargo(reader, engine, holder);
     if (reader.ReadBool())
         readFactoryItems(reader, holder);
     if (reader.ReadBool())

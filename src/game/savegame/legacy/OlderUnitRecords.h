@@ -46,6 +46,10 @@ bool InstallSavedComponent(ComponentBay& bay, ComponentClass& componentClass, fl
 /// component class that the unit lacks is logged and skipped. Gives the ids of the bays that were filled.
 std::vector<int> ReadBayEntries(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
 
+/// The cargo of a component record, behind its flag: each entry added to the cargo bay even beyond what the bay
+/// holds; an entry of a cargo class that the game does not have is logged and dropped.
+void ReadShipCargo(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
+
 /// What follows the bays in a component record: the charge, shields, cloak, cargo, factory progress, throttle and
 /// construction; then the capacity is that of the unit's template.
 void ReadStateAfterBays(BinaryReader& reader, EngineWQD& engine, UnitComponentHolder& holder);
