@@ -5,6 +5,7 @@
 #include "game/savegame/current/SaveGameReaderExtensions.h"
 #include "game/savegame/current/SaveGameRecordHelpers.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/OlderFactionRecords.h"
 #include "game/savegame/legacy/SaveGameReader146.h"
 
 #include "game/economy/cargo/CargoClass.h"
@@ -75,29 +76,6 @@ FactionAIType readFactionAIType(BinaryReader& reader) {
         reader.Fail(Format("a faction AI of the unknown type {0}", code));
     }
     return static_cast<FactionAIType>(code);
-}
-
-void readTraderFields(BinaryReader& reader, EngineWQD& engine, FactionAITrader& trader) {
-    reader.ReadBool();
-    trader.TradeOnlySpecificCargoTypes = reader.ReadBool();
-    const int count = reader.ReadCount(IdBytes);
-    trader.TradeSpecificCargoTypes.clear();
-    // Classes that the game does not have are left out, so that no empty entry is traded later.
-    for (int i = 0; i < count; ++i)
-        if (const Ref<CargoClass> cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine))
-            trader.TradeSpecificCargoTypes.push_back(cargoClass);
-}
-
-/// A patroller's fields of these formats are no longer used: they are read past.
-void readPatrollerFields(BinaryReader& reader, EngineWQD& engine) {
-    reader.ReadFloat32();
-    reader.ReadInt32();
-    reader.ReadInt32();
-    if (!reader.ReadBool())
-        return;
-    const int count = reader.ReadCount(IdBytes);
-    for (int i = 0; i < count; ++i)
-        BinaryReaderExtensions::ReadPatrolPathFromId(reader, engine);
 }
 
 } // namespace
@@ -278,9 +256,9 @@ void SaveGameReader146::ReadFactionAI(BinaryReader& reader, EngineWQD& engine, F
     reader.ReadString();
     reader.ReadString();
     if (ai.GetAIType() == FactionAIType::Trader)
-        readTraderFields(reader, engine, static_cast<FactionAITrader&>(ai));
+        OlderFactionRecords::ReadTraderTail(reader, engine, static_cast<FactionAITrader&>(ai));
     else if (ai.GetAIType() == FactionAIType::Patroller)
-        readPatrollerFields(reader, engine);
+        OlderFactionRecords::ReadPatrollerTail(reader, engine);
 }
 
 void SaveGameReader146::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction) {

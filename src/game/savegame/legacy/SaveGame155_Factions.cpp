@@ -5,6 +5,7 @@
 #include "game/savegame/current/SaveGameReaderExtensions.h"
 #include "game/savegame/current/SaveGameRecordHelpers.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/OlderFactionRecords.h"
 #include "game/savegame/legacy/SaveGameReader155.h"
 
 #include "game/economy/cargo/CargoClass.h"
@@ -58,29 +59,6 @@ FactionAIType readFactionAIType(BinaryReader& reader) {
     if (!IsEnumCode<FactionAIType>(code))
         reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
     return static_cast<FactionAIType>(code);
-}
-
-void readTraderTail(BinaryReader& reader, EngineWQD& engine, FactionAITrader& trader) {
-    reader.ReadBool();
-    trader.TradeOnlySpecificCargoTypes = reader.ReadBool();
-    const int count = reader.ReadCount(IdBytes);
-    trader.TradeSpecificCargoTypes.clear();
-    // A class that the game does not have is left out, so that no empty entry is picked later.
-    for (int i = 0; i < count; ++i)
-        if (const Ref<CargoClass> cargoClass = BinaryReaderExtensions::ReadCargoClassFromId(reader, engine))
-            trader.TradeSpecificCargoTypes.push_back(cargoClass);
-}
-
-/// Patrol settings that the game now takes from the faction's AI settings: read past.
-void readPatrollerTail(BinaryReader& reader, EngineWQD& engine) {
-    reader.ReadFloat32();
-    reader.ReadInt32();
-    reader.ReadInt32();
-    if (!reader.ReadBool())
-        return;
-    const int count = reader.ReadCount(IdBytes);
-    for (int i = 0; i < count; ++i)
-        BinaryReaderExtensions::ReadPatrolPathFromId(reader, engine);
 }
 
 } // namespace
@@ -189,9 +167,9 @@ void SaveGameReader155::ReadFactionAI(BinaryReader& reader, EngineWQD& engine, F
             ai.SpawnScenes.push_back(sector);
     reader.ReadString();
     if (ai.GetAIType() == FactionAIType::Trader)
-        readTraderTail(reader, engine, static_cast<FactionAITrader&>(ai));
+        OlderFactionRecords::ReadTraderTail(reader, engine, static_cast<FactionAITrader&>(ai));
     else if (ai.GetAIType() == FactionAIType::Patroller)
-        readPatrollerTail(reader, engine);
+        OlderFactionRecords::ReadPatrollerTail(reader, engine);
 }
 
 void SaveGameReader155::ReadFactionBountyBoard(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
