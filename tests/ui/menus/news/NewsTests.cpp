@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace gatewake {
@@ -84,6 +86,19 @@ std::string shownText(const NewsScreen& screen) {
     return text;
 }
 
+/// Plays frames until the screen has shown what its download gave, on the real clock, as the server answers on it:
+/// simulated frames alone can run out before a loaded machine has sent a large document.
+bool refreshesInTime(const NewsScreen& screen) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!screen.HasRefreshed()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 TEST(NewsScreen, ShowsTheNewsOrTheFailureTextForEveryDocumentTheServerGives) {
     MountContent();
     const LoopbackHttpServer server({
@@ -105,7 +120,7 @@ TEST(NewsScreen, ShowsTheNewsOrTheFailureTextForEveryDocumentTheServerGives) {
     };
     for (const auto& [url, shown] : cases) {
         const Ref<NewsScreen> screen = spawnNewsScreen(url);
-        ASSERT_TRUE(RunUntil([&] { return screen->HasRefreshed(); }, 15)) << url;
+        ASSERT_TRUE(refreshesInTime(*screen)) << url;
         EXPECT_EQ(shownText(*screen), shown) << url;
         EXPECT_FALSE(screen->IsDownloading());
         Destroy(screen->GetGameObject());
