@@ -9,6 +9,8 @@
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/factions/spawning/FactionShipBuildSettings.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/navigation/SectorFinder.h"
 #include "game/universe/sectors/Sector.h"
@@ -195,7 +197,7 @@ bool FactionShipBuilder::ShipTraderSellsValidShip(const UnitShipTrader& shipTrad
 
 bool FactionShipBuilder::IsShipItemValid(const UnitShipTraderItem& item) const {
     return item.unitClass && !item.unitClass->IsBarebonesShip() && ItemHasValidPurpose(item) &&
-           ItemIsValidCombatRating(item) && ItemHasCorrectStealthPurpose(item);
+           ItemIsValidCombatRating(item) && ItemHasCorrectStealthPurpose(item) && ItemCanDoTheFactionsWork(item);
 }
 
 bool FactionShipBuilder::ItemHasValidPurpose(const UnitShipTraderItem& item) const {
@@ -213,6 +215,22 @@ bool FactionShipBuilder::ItemIsValidCombatRating(const UnitShipTraderItem& item)
 
 bool FactionShipBuilder::ItemHasCorrectStealthPurpose(const UnitShipTraderItem& item) const {
     return !item.unitClass->PurposeStealth || factionAI->BuildStealthShips();
+}
+
+bool FactionShipBuilder::ItemCanDoTheFactionsWork(const UnitShipTraderItem& item) const {
+    const Ref<Faction> faction = GetFaction();
+    return !faction || faction->factionType != FactionType::Scavenger || CarriesTractorBeam(*item.unitClass);
+}
+
+bool FactionShipBuilder::CarriesTractorBeam(const UnitClass& unitClass) {
+    if (!unitClass.UnitPrefab)
+        return false;
+    // A template is never active, so its bays are looked for among inactive objects too.
+    for (const Ref<ComponentBay>& bay :
+         unitClass.UnitPrefab->GetGameObject().GetComponentsInChildren<ComponentBay>(Inactive::Include))
+        if (bay && bay->bayType && bay->bayType->bayType == BayType::TractorBeam)
+            return true;
+    return false;
 }
 
 // ---- Where ----

@@ -102,6 +102,10 @@ public:
     bool ItemHasValidPurpose(const UnitShipTraderItem& item) const;
     bool ItemIsValidCombatRating(const UnitShipTraderItem& item) const;
     bool ItemHasCorrectStealthPurpose(const UnitShipTraderItem& item) const;
+    /// A scavenger collects with a tractor beam, so it buys only a class that carries one; others take any.
+    bool ItemCanDoTheFactionsWork(const UnitShipTraderItem& item) const;
+    /// The class's template has a tractor beam bay.
+    static bool CarriesTractorBeam(const UnitClass& unitClass);
     /// The seller's marked-up price of the class to this faction.
     int GetCreditsCostOfUnit(const Faction* sellingFaction, const UnitClass& unitClass) const;
     float GetShipPreference(const Sector& scene, const Faction* dockFaction, const UnitShipTraderItem& item,

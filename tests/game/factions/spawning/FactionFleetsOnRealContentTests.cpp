@@ -14,6 +14,8 @@
 #include "game/factions/spawning/FactionSpawner.h"
 #include "game/factions/spawning/FactionSpawnerSettings.h"
 #include "game/factions/spawning/FactionSpawnerSpawnType.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorExtensions.h"
@@ -48,6 +50,22 @@ TEST_F(FactionFleetsOnRealContent, CompaniesFindDealersInReachAndStartWithOverAH
         }
     }
     EXPECT_GE(ships, 100);
+}
+
+TEST_F(FactionFleetsOnRealContent, EveryScavengerFliesAShipWithATractorBeam) {
+    int salvagers = 0;
+    for (const Ref<Faction>& faction : engine->Factions) {
+        if (!faction || faction->factionType != FactionType::Scavenger)
+            continue;
+        for (const Ref<Unit>& unit : faction->GetUnits()) {
+            if (!unit || unit->GetUnitType() != UnitType::Ship)
+                continue;
+            const Ref<UnitComponentHolder> holder = unit->GetComponents();
+            EXPECT_TRUE(holder && holder->GetTractorTurret()) << faction->Name << ": " << unit->ToString();
+            ++salvagers;
+        }
+    }
+    EXPECT_GT(salvagers, 0);
 }
 
 TEST_F(FactionFleetsOnRealContent, TheNewGamePutsPricesOnlyOnPilotsOfFactionsHeldInContempt) {

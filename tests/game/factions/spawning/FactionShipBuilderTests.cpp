@@ -7,6 +7,8 @@
 #include "game/factions/ai/FactionAIBuildOrder.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/spawning/FactionShipBuilder.h"
+#include "game/universe/components/bays/ComponentBay.h"
+#include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 
 namespace gatewake {
@@ -163,6 +165,33 @@ TEST_F(FactionShipBuilderTest, ForeignDocksServeUnlessClosedOrAtWarAndOnlyFittin
     EXPECT_FALSE(builder.IsShipItemValid(
         item("UnitClass: {className: Titan, UnitType: Ship, PurposeTrader: true, CombatRating: 50}")));
     EXPECT_FALSE(builder.IsShipItemValid(item("UnitClass: {UnitType: Ship, PurposeTrader: true}")));
+}
+
+TEST_F(FactionShipBuilderTest, AScavengerBuysOnlyAShipThatCarriesATractorBeam) {
+    const auto bayTypeOf = [](BayType kind) {
+        const Ref<ComponentBayType> bayType = GameObject::Create("BayType")->AddComponent<ComponentBayType>();
+        bayType->bayType = kind;
+        return bayType;
+    };
+    const Ref<ComponentBayType> tractorBay = bayTypeOf(BayType::TractorBeam);
+    const Ref<ComponentBayType> turretBay = bayTypeOf(BayType::Turret);
+    const auto shipWithBay = [](const Ref<ComponentBayType>& bayType) {
+        const Ref<UnitClass> unitClass =
+            LoadYaml("UnitClass: {className: Salvor, UnitType: Ship, PurposeTrader: true}")->GetComponent<UnitClass>();
+        const Ref<GameObject> prefab = GameObject::CreateTemplate("SalvorTemplate");
+        prefab->AddComponent<Unit>();
+        GameObject::Create("Bay", prefab)->AddComponent<ComponentBay>()->bayType = bayType;
+        unitClass->UnitPrefab = prefab->GetComponent<Unit>();
+        return UnitShipTraderItem{1, unitClass};
+    };
+    const UnitShipTraderItem salvor = shipWithBay(tractorBay);
+    const UnitShipTraderItem gunship = shipWithBay(turretBay);
+    FactionShipBuilder& builder = ai->GetShipBuilder();
+    EXPECT_TRUE(builder.IsShipItemValid(gunship)) << "a trader takes any hull of its purpose";
+
+    buyer->factionType = FactionType::Scavenger;
+    EXPECT_TRUE(builder.IsShipItemValid(salvor));
+    EXPECT_FALSE(builder.IsShipItemValid(gunship)) << "without a beam a scavenger collects nothing";
 }
 
 TEST(FactionShipBuilderSize, ApproximateSizeRunsFromThirtyThousandToFourHundredAndThirtyThousand) {

@@ -1,6 +1,7 @@
 #include "game/ai/objectives/economy/AIActiveScavengeObjective.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupMinMoveSpeedCalculator.h"
 #include "game/ai/groups/AIGroupState.h"
 #include "game/ai/objectives/definitions/economy/ScavengeObjective.h"
 #include "game/engine/core/EngineWQD.h"
@@ -10,6 +11,8 @@
 #include "game/util/collections/CollectionExtensions.h"
 #include "game/util/maths/Maths.h"
 #include "platform/scene/Fields.h"
+
+#include <algorithm>
 
 namespace gatewake {
 
@@ -41,6 +44,7 @@ void AIActiveScavengeObjective::update(float /*elapsedTime*/) {
     if (hadCargoTarget) {
         hadCargoTarget = false;
         // The leg's destination is the roaming position too, so that a target reset keeps to it.
+        roamSector = group->GetSector();
         roamPosition = lastKnownCargoPosition;
         if (group->GetSector())
             group->SetTargetToScenePos(this, *group->GetSector(), lastKnownCargoPosition);
@@ -69,9 +73,68 @@ void AIActiveScavengeObjective::OnTractorTargetInvalid(Unit* /*target*/) {
 }
 
 void AIActiveScavengeObjective::SetNewRoamPosition() {
-    roamPosition = PickRoamPosition();
+    const Ref<AIGroup> group = GetGroup();
+    const Ref<Unit> pod = findNearestPod();
+    roamSector = pod ? pod->GetSector() : group ? group->GetSector() : nullptr;
+    roamPosition = pod ? pod->GetTransform().GetPosition() : PickRoamPosition();
+    roamExpireTime = (engine ? engine->ScenarioElapsedTime : 0.0) + getRoamLegTime();
+}
+
+double AIActiveScavengeObjective::getRoamLegTime() const {
     const Ref<ScavengeObjective> definition = GetScavengeObjective();
-    roamExpireTime = (engine ? engine->ScenarioElapsedTime : 0.0) + (definition ? definition->RoamMaxTime : 10.0f);
+    const double least = definition ? definition->RoamMaxTime : 10.0;
+    const Ref<AIGroup> group = GetGroup();
+    const Ref<Sector> sector = group ? group->GetSector() : nullptr;
+    if (!sector)
+        return least;
+    if (roamSector && roamSector != sector)
+        return std::max(least, sector->GetJumpDistanceTo(*roamSector) * RoamLegTimePerJump);
+    const float speed = AIGroupMinMoveSpeedCalculator::Calculate(*group);
+    if (speed <= 0)
+        return least;
+    return std::max(least, Distance(roamPosition, group->GetTransform().GetPosition()) / speed * RoamLegTimeMargin);
+}
+
+Ref<Unit> AIActiveScavengeObjective::findNearestPod() const {
+    const Ref<AIGroup> group = GetGroup();
+    const Ref<Sector> home = group ? group->GetSector() : nullptr;
+    if (!home || !engine)
+        return nullptr;
+    if (const Ref<Unit> pod = findNearestPodIn(*home))
+        return pod;
+    Ref<Unit> nearest;
+    int nearestJumps = MaxPodJumps + 1;
+    for (const Ref<Sector>& sector : engine->GetSectors()) {
+        if (!sector || sector == home)
+            continue;
+        const int jumps = home->GetJumpDistanceTo(*sector);
+        if (jumps < 1 || jumps >= nearestJumps)
+            continue;
+        if (const Ref<Unit> pod = findNearestPodIn(*sector)) {
+            nearest = pod;
+            nearestJumps = jumps;
+        }
+    }
+    return nearest;
+}
+
+Ref<Unit> AIActiveScavengeObjective::findNearestPodIn(const Sector& sector) const {
+    const std::vector<Ref<Unit>>* pods = sector.GetUnitsByType(UnitType::Cargo);
+    if (!pods)
+        return nullptr;
+    const Vec3 centre = GetGroup()->GetTransform().GetPosition();
+    Ref<Unit> nearest;
+    double nearestDistance = 0;
+    for (const Ref<Unit>& pod : *pods) {
+        if (!IsTractorTargetValid(pod.Get()))
+            continue;
+        const double distance = Distance(pod->GetTransform().GetPosition(), centre);
+        if (!nearest || distance < nearestDistance) {
+            nearest = pod;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 Vec3 AIActiveScavengeObjective::PickRoamPosition() const {
@@ -103,9 +166,10 @@ void AIActiveScavengeObjective::resetTargetPosition() {
         return;
     }
     const Ref<AIGroup> group = GetGroup();
-    if (!group || !group->GetSector())
+    const Ref<Sector> sector = roamSector ? roamSector : group ? group->GetSector() : nullptr;
+    if (!sector)
         return;
-    group->SetTargetToScenePos(this, *group->GetSector(), roamPosition);
+    group->SetTargetToScenePos(this, *sector, roamPosition);
     group->GetTarget().ArrivalThreshold = RoamArrivalThreshold;
 }
 

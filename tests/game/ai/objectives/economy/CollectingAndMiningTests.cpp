@@ -1,5 +1,6 @@
 #include "game/ai/objectives/economy/EconomyObjectiveWorld.h"
 
+#include "game/ai/groups/AIGroupMinMoveSpeedCalculator.h"
 #include "game/ai/objectives/definitions/economy/CollectCargoObjective.h"
 #include "game/ai/objectives/definitions/economy/MineObjective.h"
 #include "game/ai/objectives/definitions/economy/ScavengeObjective.h"
@@ -10,11 +11,14 @@
 #include "game/economy/cargo/Cargo.h"
 #include "game/engine/controller/GameController.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/universe/components/drives/UnitEngineClass.h"
+#include "game/universe/components/drives/UnitEngineComponent.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gatewake {
@@ -99,12 +103,54 @@ TEST_F(Collecting, AScavengerHeadsForTheLastPodItSawAndAfterLoadingForAStationOf
     EXPECT_EQ(group->GetTarget().ArrivalThreshold, AIActiveScavengeObjective::RoamArrivalThreshold);
     EXPECT_EQ(scavenge->GetRoamPosition(), pod->GetTransform().GetPosition());
 
-    // The destination is not saved; a loaded scavenger draws a leg of its own sector.
+    // The destination is not saved; a loaded scavenger draws a leg of its own sector, a station once the pod is gone.
+    DestroyImmediate(Ref<GameObject>(&pod->GetGameObject()));
     const Ref<AIActiveScavengeObjective> loaded = start<AIActiveScavengeObjective>(*group, *definition);
     loaded->SetIsRoaming(true);
     loaded->SetRoamExpireTime(engine->ScenarioElapsedTime + 100);
     loaded->OnLoaded();
     EXPECT_EQ(loaded->GetRoamPosition(), station->GetUnit()->GetTransform().GetPosition());
+}
+
+TEST_F(Collecting, AScavengerRoamsToPodsBeyondItsScannerNearestFirstAndGivesEachLegTheFlightThere) {
+    // A drive, so that the group has a speed to reckon a flight by.
+    const Ref<UnitEngineClass> driveClass = GameObject::Create("Drive")->AddComponent<UnitEngineClass>();
+    driveClass->EnginePower = 100;
+    const Ref<UnitEngineComponent> drive = ship->GetGameObject().AddComponent<UnitEngineComponent>();
+    drive->EngineClass = driveClass;
+    ship->GetComponents()->EngineComponent = drive;
+    const double speed = AIGroupMinMoveSpeedCalculator::Calculate(*group);
+    ASSERT_GT(speed, 0);
+    const Ref<CargoTrader> station = addStation(*home, 0, {8000, 0, 0});
+    const Ref<ScavengeObjective> definition = makeDefinition<ScavengeObjective>();
+    const Ref<AIActiveScavengeObjective> scavenge = start<AIActiveScavengeObjective>(*group, *definition);
+    const auto legTime = [&] { return scavenge->GetRoamExpireTime() - engine->ScenarioElapsedTime; };
+    const auto flightTo = [&](const Vec3& position) {
+        return std::max<double>(definition->RoamMaxTime, Distance(position, group->GetTransform().GetPosition()) /
+                                                             speed * AIActiveScavengeObjective::RoamLegTimeMargin);
+    };
+    ASSERT_GT(flightTo(station->GetUnit()->GetTransform().GetPosition()), definition->RoamMaxTime)
+        << "the fixture tests nothing";
+
+    // Nothing to collect anywhere: a station, reached before the leg gives up.
+    scavenge->SetNewRoamPosition();
+    EXPECT_EQ(scavenge->GetRoamPosition(), station->GetUnit()->GetTransform().GetPosition());
+    EXPECT_NEAR(legTime(), flightTo(scavenge->GetRoamPosition()), 1e-6);
+
+    // A pod in the next sector is gone after while its own sector holds none, with the time of a jump.
+    const Ref<Unit> beyond = addUnit(*MakeClass(UnitType::Cargo), *far, far->GetTransform().GetPosition());
+    scavenge->SetNewRoamPosition();
+    EXPECT_EQ(scavenge->GetRoamSector(), far);
+    EXPECT_EQ(scavenge->GetRoamPosition(), beyond->GetTransform().GetPosition());
+    EXPECT_DOUBLE_EQ(legTime(), AIActiveScavengeObjective::RoamLegTimePerJump);
+
+    // Pods of its own sector come first, the nearest of them, however far beyond the scanner's reach.
+    addPod({7000, 0, 0});
+    const Ref<Unit> nearest = addPod({-5000, 0, 0});
+    scavenge->SetNewRoamPosition();
+    EXPECT_EQ(scavenge->GetRoamSector(), home);
+    EXPECT_EQ(scavenge->GetRoamPosition(), nearest->GetTransform().GetPosition());
+    EXPECT_NEAR(legTime(), flightTo(nearest->GetTransform().GetPosition()), 1e-6);
 }
 
 TEST_F(Collecting, AScavengerThatGivesUpARoundWithNothingInSightWarnsOfNothingButOneStuckOnAPodDoes) {
