@@ -131,11 +131,11 @@ bool Faction::IsPlayerFaction() const {
 }
 
 std::string Faction::GetShortNameElseLong() const {
-    return !ShortName.empty() ? ShortName : Name;
+    return !ShortName.empty() ? ShortName : !Name.empty() ? Name : UnknownFactionName;
 }
 
 std::string Faction::GetLongNameElseShort() const {
-    return !Name.empty() ? Name : ShortName;
+    return !Name.empty() ? Name : !ShortName.empty() ? ShortName : UnknownFactionName;
 }
 
 std::string Faction::GetSceneObjectName() const {

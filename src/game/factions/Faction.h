@@ -66,6 +66,8 @@ public:
     static constexpr std::int64_t MaxCredits = 2147483647;
     /// Stands in the scene object's name for a faction without names.
     static constexpr const char* UnnamedFaction = "Unnamed";
+    /// What the screens call a faction without names.
+    static constexpr const char* UnknownFactionName = "Unknown";
 
     /// Requisition points added to the AI's total provision.
     int AdditionalRpProvision = 0;
@@ -120,7 +122,7 @@ public:
     /// From `Init` until `SafeDestroy`.
     bool IsValidInGame() const;
     bool IsPlayerFaction() const;
-    /// Empty when both names are.
+    /// "Unknown" when both names are empty.
     std::string GetShortNameElseLong() const;
     std::string GetLongNameElseShort() const;
     /// "Faction_{id}_{name}_{type}" and "_Player" for the player's faction.

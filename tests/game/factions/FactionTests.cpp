@@ -153,7 +153,9 @@ TEST(FactionIdentity, TheSceneObjectNameShowsIdNameAndASingleKind) {
 
 TEST(FactionIdentity, NamesFallBackOnEachOther) {
     const Ref<Faction> faction = MakeFaction();
-    EXPECT_EQ(faction->GetShortNameElseLong(), "");
+    // A faction without names still reads as one on a label.
+    EXPECT_EQ(faction->GetShortNameElseLong(), "Unknown");
+    EXPECT_EQ(faction->GetLongNameElseShort(), "Unknown");
     faction->Name = "Long";
     EXPECT_EQ(faction->GetShortNameElseLong(), "Long");
     faction->ShortName = "Short";
