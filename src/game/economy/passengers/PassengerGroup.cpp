@@ -138,8 +138,10 @@ std::optional<int> PassengerGroup::CalculateRevenue() const {
     return PassengerFareCalculator::CalculateFare(*source, *destination, passengerCount, *settings);
 }
 
-std::optional<int> PassengerGroup::GetCachedRevenueOrCalculate() const {
-    return cachedRevenue ? cachedRevenue : CalculateRevenue();
+std::optional<int> PassengerGroup::GetCachedRevenueOrCalculate() {
+    if (!cachedRevenue)
+        cachedRevenue = CalculateRevenue();
+    return cachedRevenue;
 }
 
 void PassengerGroup::CacheRevenue() {

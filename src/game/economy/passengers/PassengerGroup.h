@@ -42,8 +42,8 @@ public:
     bool IsWaitingForPickup() const;
     bool WaitTimeExpired() const;
     std::optional<int> CalculateRevenue() const;
-    /// Calculates without caching when nothing is cached.
-    std::optional<int> GetCachedRevenueOrCalculate() const;
+    /// The fare fixed on first use: calculated and cached when nothing is cached yet.
+    std::optional<int> GetCachedRevenueOrCalculate();
     void CacheRevenue();
     /// Clears the destination and destroys the group's object.
     void DeliverPassengers();

@@ -122,6 +122,20 @@ TEST_F(Passengers, TheFareIsBookedAtTheHandOverAndTheWaitRunsOnWithoutThePasseng
     EXPECT_EQ(taxi->GetCurrentState(), State::None);
 }
 
+// The fare is fixed when first asked for, so that a station of departure lost on the way costs no one the fare.
+TEST_F(Passengers, TheFareIsFixedOnFirstUseAndStandsOnceTheStationOfDepartureIsGone) {
+    const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
+    const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *source->GetUnit(), *destination->GetUnit(), 3);
+    passengers->SetCachedRevenue(std::nullopt);
+    const std::optional<int> fare = passengers->GetCachedRevenueOrCalculate();
+    ASSERT_TRUE(fare);
+    EXPECT_EQ(passengers->GetCachedRevenue(), fare);
+
+    passengers->SetSource(nullptr);
+    EXPECT_EQ(passengers->GetCachedRevenueOrCalculate(), fare);
+}
+
 TEST_F(Passengers, PassengersThatVanishOnTheWayDropTheObjectiveToNone) {
     const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
     const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
