@@ -87,6 +87,9 @@ void EngineWQD::OnIntroCinematicFinished() {
         return;
     if (world->GetObjectiveState() == ScenarioState::Intro)
         world->SetObjectiveState(ScenarioState::Playing);
+    // In mid-jump the sector left behind must stay retired: the exit from the wormhole sets the screens.
+    if (IsShowingJumpGateAnimation())
+        return;
     const ScenarioState state = world->GetObjectiveState();
     if (state == ScenarioState::Intro || state == ScenarioState::Playing)
         SetUIFromPlayerStatus();

@@ -132,6 +132,18 @@ TEST_F(EngineJumpGatesTest, ASecondJumpDuringTheFirstIsRefused) {
     engine->StartJumpgateSceneTransition(*ship, *gate, *beta);
 }
 
+// A jump on autopilot may start under the opening cinematic, which then ends while the wormhole plays.
+TEST_F(EngineJumpGatesTest, TheOpeningCinematicEndingInMidJumpLeavesTheSectorBehindRetired) {
+    world->SetObjectiveState(ScenarioState::Intro);
+    engine->SetActiveSector(alpha);
+    engine->StartJumpgateSceneTransition(*ship, *gate, *beta);
+    engine->OnIntroCinematicFinished();
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_TRUE(engine->IsShowingJumpGateAnimation());
+    EXPECT_FALSE(engine->GetActiveSector());
+    EXPECT_FALSE(hud->GetGameObject().IsActiveSelf());
+}
+
 TEST_F(EngineJumpGatesTest, GatesAreEnteredOnlyWhilePlaying) {
     EXPECT_TRUE(engine->AllowPlayerEnterGate());
     world->SetObjectiveState(ScenarioState::Intro);
