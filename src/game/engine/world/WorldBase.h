@@ -86,8 +86,10 @@ public:
     bool CanLoadLastSave = false;
     /// Manual saves made in this game.
     int SaveGameCount = 0;
+    /// Of a world that sets none, and where there is no world.
+    static constexpr float DefaultGateDistance = 3000;
     /// The base distance of the jump gates from a sector's centre.
-    float GateDistance = 3000;
+    float GateDistance = DefaultGateDistance;
 
     // Switches for the rest of the game.
     bool AllowFactionStationBuild = true;

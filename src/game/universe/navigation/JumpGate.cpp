@@ -162,7 +162,7 @@ Vec3 JumpGate::GetSafeTargetPosition() const {
 void JumpGate::AutoTransformGate(bool position, bool rotate) {
     if (!sector)
         return;
-    AutoTransformGate(*sector, *engine->world, position, rotate);
+    AutoTransformGate(sector->GetActualGateDistance() * DistanceMultiplier, position, rotate);
 }
 
 void JumpGate::AutoTransformGate(const Sector& scene, const WorldBase& world, bool position, bool rotate) {
@@ -206,7 +206,7 @@ std::string JumpGate::GetFriendlyName(bool shortName) const {
 // ---- Tick ----
 
 void JumpGate::Tick() {
-    if (!unit)
+    if (!unit || !engine)
         return;
     if (unit->IsActiveInEngine() && delayedUnitJump) {
         if (actualTargetSector) {

@@ -155,6 +155,8 @@ private:
     /// False, with the inbox unchanged but trimmed, for a repeated id.
     bool addMessageInternal(const std::shared_ptr<PlayerActiveMessage>& message);
     void deliverDelayedMessages();
+    /// The engine's scenario clock; 0 before the player has an engine.
+    double scenarioTime() const;
 
     Ref<EngineWQD> engine;
     Ref<Person> person;

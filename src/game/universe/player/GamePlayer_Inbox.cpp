@@ -37,7 +37,9 @@ void GamePlayer::AddMessage(const std::shared_ptr<PlayerActiveMessage>& message,
     // A refused message was not received.
     if (!notifications || !added)
         return;
-    UIController::GetInstance()->GetQuickMsg()->AddMessage(AppendMessageSubject(*message, "Message Received"));
+    const Ref<UIController> ui = UIController::GetInstance();
+    if (const Ref<HudQuickMsg> quickMsg = ui ? ui->GetQuickMsg() : nullptr)
+        quickMsg->AddMessage(AppendMessageSubject(*message, "Message Received"));
     if (engine && engine->MessageReceivedAudioSource)
         engine->MessageReceivedAudioSource->Play();
 }
@@ -62,7 +64,7 @@ void GamePlayer::AddMessageDelayed(std::shared_ptr<PlayerActiveMessage> message,
         Log::Error("Null message");
         return;
     }
-    delayedMessages.push_back({std::move(message), engine->ScenarioElapsedTime + delay});
+    delayedMessages.push_back({std::move(message), scenarioTime() + delay});
 }
 
 bool GamePlayer::RestoreMessage(std::shared_ptr<PlayerActiveMessage> message) {
@@ -86,7 +88,7 @@ bool GamePlayer::addMessageInternal(const std::shared_ptr<PlayerActiveMessage>& 
         Log::Error("Cannot add message. Message with ID \"{0}\" has already been added", message->UniqueId);
     } else {
         if (message->EngineTimeStamp == 0)
-            message->EngineTimeStamp = engine->ScenarioElapsedTime;
+            message->EngineTimeStamp = scenarioTime();
         messagesById.Add(message->UniqueId, message);
         messageList.push_back(message);
         MessagedAddRemoved.Raise(*this, *message, true);
@@ -166,6 +168,10 @@ std::string GamePlayer::AppendMessageSubject(const PlayerActiveMessage& message,
         start = end + 1;
     }
     return quickMsg + Format(" \"{0}...\"", quoted);
+}
+
+double GamePlayer::scenarioTime() const {
+    return engine ? engine->ScenarioElapsedTime : 0.0;
 }
 
 void GamePlayer::deliverDelayedMessages() {

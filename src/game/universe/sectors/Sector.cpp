@@ -215,12 +215,14 @@ int Sector::CalculateSceneJumpDistance(const Sector& target) const {
 }
 
 int Sector::GetJumpDistanceTo(const Sector& scene) const {
-    return engine->GetSceneJumpCount(*this, scene);
+    return engine ? engine->GetSceneJumpCount(*this, scene) : CalculateSceneJumpDistance(scene);
 }
 
 float Sector::GetActualGateDistance() const {
     if (!engine)
         engine = EngineWQD::GetInstance();
+    if (!engine || !engine->world)
+        return WorldBase::DefaultGateDistance * GateDistanceMultiplier;
     return GetActualGateDistance(*engine->world);
 }
 

@@ -110,10 +110,11 @@ public:
     bool RemoveNeighbor(const Sector& neighbor, const JumpGate& connectingGate);
     /// Breadth-first over the links, uncached: 0 for this sector, -1 when unreachable. Not re-entrant.
     int CalculateSceneJumpDistance(const Sector& target) const;
-    /// The engine's cached jump count, taken under the pair of ids when first asked.
+    /// The engine's cached jump count, taken under the pair of ids when first asked; counted afresh without an
+    /// engine.
     int GetJumpDistanceTo(const Sector& scene) const;
     /// The world's gate distance times the multiplier. Unbound, it first takes the running engine without
-    /// registering.
+    /// registering; without a world, the default gate distance stands in.
     float GetActualGateDistance() const;
     float GetActualGateDistance(const WorldBase& world) const;
 

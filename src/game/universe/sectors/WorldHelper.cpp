@@ -213,9 +213,17 @@ bool WorldHelper::Lerp(const Vec3& startPosition, const Sector& startScene, cons
     const float t = Clamp01(lerp);
     if (route.empty())
         return false;
-    StationDistanceCalculator& calculator = *EngineWQD::GetInstance()->DistanceCalculator;
-    calculator.ExtendDistanceCacheAsNeeded(route);
-    const std::span<float> legs = calculator.GetWaypointDistanceCache();
+    // The engine's calculator lends its leg array; without one the legs are measured into an array of their own.
+    std::vector<float> ownLegs;
+    std::span<float> legs;
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (const Ref<StationDistanceCalculator> calculator = engine ? engine->DistanceCalculator : nullptr) {
+        calculator->ExtendDistanceCacheAsNeeded(route);
+        legs = calculator->GetWaypointDistanceCache();
+    } else {
+        ownLegs.resize(route.size());
+        legs = ownLegs;
+    }
     const float wanted = t * StationDistanceCalculator::CalculateWaypointsDistance(startPosition, route, legs);
 
     Vec3 previous = startPosition;

@@ -128,7 +128,7 @@ bool UnitClass::HasComponentTrader() const {
 }
 
 float UnitClass::GetShieldRingRadius() const {
-    return DisplayData->Radius;
+    return DisplayData ? DisplayData->Radius : 0.0f;
 }
 
 std::string UnitClass::GetActiveUnitClassName() const {
@@ -136,11 +136,11 @@ std::string UnitClass::GetActiveUnitClassName() const {
 }
 
 std::string UnitClass::GetUnderConstructionActiveUnitClassName() const {
-    return DisplayData->UnderConstructionActiveUnitClassName;
+    return DisplayData ? DisplayData->UnderConstructionActiveUnitClassName : std::string();
 }
 
 bool UnitClass::GetApplyThumbnailHullColor() const {
-    return DisplayData->ApplyThumbnailHullColor;
+    return !DisplayData || DisplayData->ApplyThumbnailHullColor;
 }
 
 int UnitClass::GetXpValue() const {

@@ -109,9 +109,11 @@ public:
     bool IsBarebonesShip() const;
     /// The template carries a `UnitComponentTrader`.
     bool HasComponentTrader() const;
+    /// 0 without display data.
     float GetShieldRingRadius() const;
     /// Empty without display data.
     std::string GetActiveUnitClassName() const;
+    /// Empty without display data.
     std::string GetUnderConstructionActiveUnitClassName() const;
     bool GetApplyThumbnailHullColor() const;
     /// Experience for a kill: half the requisition cost, rounded down.

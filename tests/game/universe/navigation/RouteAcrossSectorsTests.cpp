@@ -102,6 +102,10 @@ TEST_F(Universe, APointAlongARouteLiesOnTheLegThatHoldsTheFraction) {
     EXPECT_THAT(at(0.875f).second, IsNear(exitB + Vec3(0, 0, 500), 1e-2));
     EXPECT_EQ(at(2).first, b);
     EXPECT_THAT(at(2).second, IsNear(end, 1e-2));
+    // An engine without its distance calculator measures the legs all the same.
+    engine->DistanceCalculator = nullptr;
+    EXPECT_THAT(at(0.5f).second, IsNear(Lerp(start, gateA, 2.0 / 3), 1e-2));
+    EXPECT_EQ(at(0.875f).first, b);
 }
 
 TEST_F(Universe, AShipThatEnteredAGateIsTakenThroughOnTheGatesNextTick) {

@@ -1,5 +1,6 @@
 #include "game/universe/support/RunningGame.h"
 
+#include "game/engine/interface/UIController.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
@@ -96,6 +97,23 @@ TEST_F(PlayerInbox, DelayedMessagesArriveInTheirOrderOnceScenarioTimeHasPassedTh
         subjects.push_back(message->SubjectText);
     EXPECT_THAT(subjects, testing::ElementsAre("Now", "Soon"));
     EXPECT_EQ(player->GetDelayedMessages().size(), 1u);
+}
+
+// A message may arrive with no screens to announce it, or to a player not yet bound to the engine.
+TEST_F(PlayerInbox, AMessageIsKeptWithoutTheScreensOrTheEngine) {
+    UIController::SetInstance(nullptr);
+    player->AddMessage(Message("Quiet arrival"), true);
+    EXPECT_EQ(player->GetMessageList().size(), 1u);
+
+    const Ref<GameObject> unbound = GameObject::Create("Unbound");
+    unbound->SetActive(false);
+    const Ref<GamePlayer> early = unbound->AddComponent<GamePlayer>();
+    early->AddMessage(Message("Before the engine"), true);
+    early->AddMessageDelayed(Message("Soon"), 1);
+    ASSERT_EQ(early->GetMessageList().size(), 1u);
+    EXPECT_EQ(early->GetMessageList().front()->EngineTimeStamp, 0);
+    ASSERT_EQ(early->GetDelayedMessages().size(), 1u);
+    EXPECT_EQ(early->GetDelayedMessages().front().ShowTime, 1);
 }
 
 TEST_F(PlayerInbox, RemovingAMessageTellsTheScreensAndTheToTextNamesThePlayer) {

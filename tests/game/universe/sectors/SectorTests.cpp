@@ -136,6 +136,25 @@ TEST(SectorJumpDistance, CountsTheFewestJumpsAndGivesMinusOneAcrossAGap) {
     EXPECT_EQ(c->CalculateSceneJumpDistance(*e), -1);
 }
 
+// Outside a running game, as in the tools and while a world is built, a sector still counts its jumps and lays out
+// its gates.
+TEST(SectorWithoutAnEngine, CountsItsJumpsAndPlacesItsGatesAtTheDefaultDistance) {
+    const Ref<Sector> a = MakeSector("A", 1);
+    const Ref<Sector> b = MakeSector("B", 2);
+    a->GateDistanceMultiplier = 0.5f;
+    b->MapPosition = {1, 0, 0};
+    const Ref<JumpGate> toB = Link(*a, *b);
+    const Ref<JumpGate> toA = Link(*b, *a);
+    toB->TargetGate = toA;
+    toB->FindScene();
+    toA->FindScene();
+
+    EXPECT_EQ(a->GetJumpDistanceTo(*b), 1);
+    EXPECT_EQ(a->GetActualGateDistance(), 1500);
+    toB->AutoTransformGate(true, true);
+    EXPECT_THAT(toB->GetTransform().GetLocalPosition(), IsNear(Vec3(1500, 0, 0), 1e-3));
+}
+
 TEST(SectorPositioner, FillsASquareGridCentredOnTheOriginRowByRowByAscendingId) {
     UniverseBoundsSettings bounds;
     bounds.SectorSize = 1000;

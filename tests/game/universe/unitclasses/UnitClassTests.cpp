@@ -58,10 +58,14 @@ UnitClassDisplayData: {Radius: 32, ActiveUnitClassName: HawkActive, ApplyThumbna
     EXPECT_TRUE(definition->IsUsable);
 }
 
-TEST(UnitClassContent, AClassWithoutDisplayDataLoadsAndHasNoInSectorTemplateName) {
+// The HUD, the map and the brackets read the ring of every class they show.
+TEST(UnitClassContent, AClassWithoutDisplayDataLoadsAndReadsAsShowingNothing) {
     const Ref<UnitClass> definition = LoadYaml("UnitClass: {className: Hawk}")->GetComponent<UnitClass>();
     EXPECT_FALSE(definition->DisplayData);
     EXPECT_EQ(definition->GetActiveUnitClassName(), "");
+    EXPECT_EQ(definition->GetUnderConstructionActiveUnitClassName(), "");
+    EXPECT_EQ(definition->GetShieldRingRadius(), 0);
+    EXPECT_TRUE(definition->GetApplyThumbnailHullColor());
 }
 
 TEST(UnitClassDerived, PurposesCombineOneBitForEachSwitch) {

@@ -8,7 +8,6 @@
 #include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/unitclasses/UnitClass.h"
-#include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
 #include "game/util/maths/Maths.h"
@@ -209,7 +208,8 @@ void CargoBayComponent::EjectCargo(CargoClass& cargoClass, int quantity, bool pl
 Ref<Cargo> CargoBayComponent::CreateEjectedCargoItem(CargoClass& cargoClass, int quantity) {
     Unit& unit = *GetUnit();
     const Vec3 back = -unit.GetTransform().GetForward();
-    const float radius = unit.GetUnitClass()->DisplayData->Radius;
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    const float radius = unitClass ? unitClass->GetShieldRingRadius() : 0.0f;
     const Vec3 scatter = Maths::RandomXZDirection() * (Random::Shared().Value() * ejectScatter);
     const Vec3 position = unit.GetTransform().GetPosition() + back * (radius * ejectDistanceRadii) + scatter;
     const Ref<Cargo> pod = unit.CreateCargoItem(&cargoClass, quantity, position);
