@@ -313,12 +313,19 @@ bool DestructableUnit::AllowInstantDestruction() const {
 }
 
 int DestructableUnit::GetHullRepairCost() const {
-    const Ref<UnitClass> unitClass = unit ? unit->GetUnitClass() : nullptr;
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    if (!unitClass || !engine || !engine->EconomySettings)
+    if (engine && engine->EconomySettings)
+        return GetHullRepairCost(*engine->EconomySettings);
+    // As the unit's money value does, so that a damaged hull is never valued as a whole one.
+    return GetHullRepairCost(EngineEconomySettings());
+}
+
+int DestructableUnit::GetHullRepairCost(const EngineEconomySettings& settings) const {
+    const Ref<UnitClass> unitClass = unit ? unit->GetUnitClass() : nullptr;
+    if (!unitClass)
         return 0;
     const float damage = std::max(0.0f, unitClass->GetMaxHealth() - currentHealth);
-    const int value = UnitClass::CalculateHullValue(damage, *engine->EconomySettings);
+    const int value = UnitClass::CalculateHullValue(damage, settings);
     return RoundToInt(static_cast<float>(value) * unitClass->RepairCostMultiplier);
 }
 

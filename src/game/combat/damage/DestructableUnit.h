@@ -8,6 +8,7 @@
 
 namespace gatewake {
 
+class EngineEconomySettings;
 class EngineWQD;
 class Faction;
 class Unit;
@@ -65,7 +66,9 @@ public:
     Ref<Unit> GetUnit() const { return unit; }
     /// False for the player's current unit.
     bool AllowInstantDestruction() const;
+    /// At the running engine's economy, or at the default one where it has none.
     int GetHullRepairCost() const;
+    int GetHullRepairCost(const EngineEconomySettings& settings) const;
 
 private:
     void CreateShieldHitEffectIfNeeded(UnitDamageInfo& info, const Vec3& sourceWorldPosition);

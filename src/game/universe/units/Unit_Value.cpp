@@ -34,7 +34,7 @@ int Unit::CalculateCurrentMoneyValue(bool includeCargo, bool includeComponents) 
 int Unit::currentMoneyValue(const EngineEconomySettings& settings, bool includeCargo, bool includeComponents) const {
     std::int64_t value = std::int64_t{unitClass->BaseCost} + unitClass->CalculateDefaultHullValue(settings);
     if (destructable)
-        value -= destructable->GetHullRepairCost();
+        value -= destructable->GetHullRepairCost(settings);
     if (!components)
         return SaturateToInt(value);
     if (includeComponents)

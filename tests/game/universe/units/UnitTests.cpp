@@ -176,6 +176,16 @@ TEST(UnitMoney, WithoutEconomySettingsAUnitIsWorthItsHullAtTheDefaultPriceAndNot
     // The default economy prices a hull point at 20 credits; a unit without holder has neither cargo nor components.
     for (const bool includeExtras : {false, true})
         EXPECT_EQ(unit->CalculateCurrentMoneyValue(includeExtras, includeExtras), 12000);
+
+    // A damaged hull loses its repair at the same default prices: 40 points at 20 credits, times the class's 0.5.
+    const Ref<GameObject> object = GameObject::Create("Damaged");
+    const Ref<Unit> damaged = object->AddComponent<Unit>();
+    object->AddComponent<DestructableUnit>();
+    damaged->SetUnitClass(unitClass.Get());
+    damaged->Init();
+    damaged->GetDestructable()->SetCurrentHealth(60);
+    EXPECT_EQ(damaged->GetDestructable()->GetHullRepairCost(), 400);
+    EXPECT_EQ(damaged->CalculateCurrentMoneyValue(false, false), 11600);
 }
 
 } // namespace gatewake
