@@ -11,6 +11,7 @@
 #include "game/universe/units/Unit.h"
 #include "game/worldgen/WorldGeneratorSettings.h"
 #include "game/worldgen/WorldPopulatorSettings.h"
+#include "game/worldgen/WorldStationSeeder.h"
 #include "game/worldgen/modes/UniverseWorldSpawnData.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/content/Resources.h"
@@ -65,6 +66,35 @@ TEST_F(SeededUniverseOnRealContent, StationsFactionsAndStartsAreSeededAsANewGame
             starts.insert(marker->GameTypeInfo.Get());
     for (const Ref<UniverseGameTypeInfo>& type : controller->gameSettings->worldPopulatorSettings->GameTypeInfos)
         EXPECT_TRUE(starts.contains(type.Get())) << type->GetGameObject().GetName();
+}
+
+// Seeding sees the stations of every sector, not only of the active one, so that a station gets the turrets its
+// faction prefers and no more: a turret is placed only while the station has at most the preferred count.
+TEST_F(SeededUniverseOnRealContent, EachStationHasNoMoreTurretsThanItsFactionPrefers) {
+    int turrets = 0;
+    for (const Ref<Unit>& station : engine->GetStations()) {
+        const Ref<Faction> faction = station->GetFaction();
+        const Ref<UnitClass> unitClass = station->GetUnitClass();
+        if (!faction || !unitClass || unitClass->IsTurret())
+            continue;
+        int around = 0;
+        Ref<UnitClass> turretClass;
+        for (const Ref<Unit>& other : engine->GetStations()) {
+            if (other == station || other->GetFaction() != faction || other->GetSector() != station->GetSector() ||
+                !other->GetUnitClass() || !other->GetUnitClass()->IsTurret())
+                continue;
+            if (Distance(other->GetTransform().GetPosition(), station->GetTransform().GetPosition()) <=
+                WorldStationSeeder::DefendedStationRadius) {
+                ++around;
+                turretClass = other->GetUnitClass();
+            }
+        }
+        turrets += around;
+        if (turretClass)
+            EXPECT_LE(around, WorldStationSeeder::GetPreferredDefensiveTurretsCount(*faction, *turretClass) + 1)
+                << station->GetGameObject().GetName() << " of " << faction->Name;
+    }
+    EXPECT_GT(turrets, 0) << "no station was defended at all";
 }
 
 /// A universe as the set-up screens start it: a prepared one with the seed settings of its own scene, or a generated
