@@ -205,6 +205,11 @@ void HudScreenUI::onDisable() {
 }
 
 bool HudScreenUI::onNavigatingBack() {
+    // An open in-flight menu takes the back key first, as its own button would, so that back closes what is open.
+    if (InGameMenuController && InGameMenuController->IsMenuOpen()) {
+        InGameMenuController->OpenPreviousMenu();
+        return false;
+    }
     const Ref<EngineWQD> engine = GetEng();
     const Ref<UIRoot> root = UIRoot::GetInstance();
     if (root && root->screenNavigator)

@@ -269,7 +269,8 @@ protected:
     void update() override;
     void onDisable() override;
     void onDestroy() override;
-    /// Opens the pause menu and stays. The navigator asks the root screen too, though it has nothing to go back to.
+    /// Steps back through an open in-flight menu, or else opens the pause menu, and stays. The navigator asks the root
+    /// screen too, though it has nothing to go back to.
     bool onNavigatingBack() override;
     void onMadeCurrentPanel(bool navigatedForward) override;
 

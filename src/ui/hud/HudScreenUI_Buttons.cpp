@@ -253,10 +253,16 @@ void HudScreenUI::updateTurnButtons(const Unit& playerUnit) {
 void HudScreenUI::updateTargetButtons() {
     const Unit* target = currentTarget.Get();
     WidgetExtensions::SetInteractable(TargetInfoButton, target && UnitExtensions::CanShowUnitInfo(*target));
-    WidgetExtensions::SetInteractable(MatchTargetSpeedButton, target != nullptr);
-    WidgetExtensions::SetInteractable(EnterShipButton, target && CanEnterUnit(target, lastDistToTarget));
-    WidgetExtensions::SetInteractable(ClaimShipButton, target && CanClaimUnit(target, lastDistToTarget));
-    WidgetExtensions::SetInteractable(TargetOrdersButton, target && CanShowOrdersForUnit(*target));
+    // The target's actions beside the panel show only while they can act, so that the view keeps clear of them.
+    const auto showWhenUsable = [](const Ref<Button>& button, bool usable) {
+        WidgetExtensions::SetInteractable(button, usable);
+        if (button)
+            button->GetGameObject().SetActive(usable);
+    };
+    showWhenUsable(MatchTargetSpeedButton, target != nullptr);
+    showWhenUsable(EnterShipButton, target && CanEnterUnit(target, lastDistToTarget));
+    showWhenUsable(ClaimShipButton, target && CanClaimUnit(target, lastDistToTarget));
+    showWhenUsable(TargetOrdersButton, target && CanShowOrdersForUnit(*target));
 }
 
 // ---- Elements ----

@@ -7,9 +7,11 @@
 #include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/VarnObjectHelper.h"
+#include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/hud/targeting/HUDScannerDisplayFilterToggles.h"
@@ -18,6 +20,8 @@
 #include "ui/hud/targeting/HudAutoScanner.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace gatewake {
 
@@ -38,6 +42,7 @@ void HUDScannerDisplayListController::Describe(Fields& fields) {
     fields("ListRefreshFrequency", ListRefreshFrequency);
     fields("ScannerDisplayList", ScannerDisplayList);
     fields("FilterToggles", FilterToggles, Optional);
+    fields("EmptyText", EmptyText, Optional);
 }
 
 HUDScannerScanResult HUDScannerDisplayListController::GetItems() {
@@ -123,6 +128,31 @@ void HUDScannerDisplayListController::RefreshItems() {
     SyncSelectedListItemWithHud();
     if (FilterToggles)
         FilterToggles->RefreshToggles(result.FilterResult);
+    if (EmptyText) {
+        const bool empty = result.Items.empty();
+        EmptyText->GetGameObject().SetActive(empty);
+        if (empty)
+            EmptyText->Text = GetEmptyListText();
+    }
+}
+
+std::string HUDScannerDisplayListController::GetEmptyListText() const {
+    static constexpr std::array<std::pair<HUDScannerFilterType, const char*>, 6> kinds{{
+        {HUDScannerFilterType::Stations, "stations"},
+        {HUDScannerFilterType::Ships, "ships"},
+        {HUDScannerFilterType::Cargo, "cargo"},
+        {HUDScannerFilterType::Asteroids, "asteroids"},
+        {HUDScannerFilterType::Wormholes, "wormholes"},
+        {HUDScannerFilterType::Hostiles, "hostiles"},
+    }};
+    std::string shown;
+    for (const auto& [type, word] : kinds) {
+        if (!FilterToggles || !FilterToggles->IsOn(type))
+            continue;
+        shown += shown.empty() ? "" : " or ";
+        shown += word;
+    }
+    return shown.empty() ? std::string("Nothing on the scanner") : Format("No {0} on the scanner", shown);
 }
 
 void HUDScannerDisplayListController::SyncSelectedListItemWithHud() {

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "ui/hud/targeting/HUDScannerItem.h"
 
+#include <string>
 #include <vector>
 
 namespace gatewake {
@@ -14,6 +15,7 @@ class HUDScannerDisplayFilterToggles;
 class HUDScannerDisplayList;
 class HudScreen;
 class HudScreenUI;
+class Label;
 class Unit;
 
 /// Builds the scanner list's rows from the scanner's results once a second, nearest first, narrowed by the filters,
@@ -30,6 +32,8 @@ public:
     float ListRefreshFrequency = 1;
     Ref<HUDScannerDisplayList> ScannerDisplayList;
     Ref<HUDScannerDisplayFilterToggles> FilterToggles;
+    /// Shown over the list while it is empty, saying what the filters let through.
+    Ref<Label> EmptyText;
 
     void Describe(Fields& fields) override;
 
@@ -40,6 +44,8 @@ public:
     /// Exists, lives, can be targeted by the player's faction and is in the active sector.
     static bool IsValidTarget(const Unit* unit, const Faction* playerFaction);
     void RefreshItems();
+    /// What the empty list says: nothing at all found, or none of the kinds that the filters let through.
+    std::string GetEmptyListText() const;
     /// Selects the first row of the HUD's target, or nothing.
     void SyncSelectedListItemWithHud();
 

@@ -1,6 +1,7 @@
 #include "ui/hud/weapons/TurretGridUI.h"
 
 #include "game/engine/core/EngineWQD.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/TurretClass.h"
 #include "game/universe/units/Unit.h"
@@ -28,6 +29,7 @@ int groupOf(const TurretComponent& turret) {
 void TurretGridUI::Describe(Fields& fields) {
     ItemListUI::Describe(fields);
     fields("FireSelectedTurretsButton", FireSelectedTurretsButton, Optional);
+    fields("HostileTargetLight", HostileTargetLight, Optional);
     fields("Hud", hud, Optional);
     fields.Operation("FireSelectedTurrets", [this] { FireSelectedTurrets(); });
 }
@@ -71,8 +73,18 @@ void TurretGridUI::RefreshFireButton() {
         return;
     const bool shown = !GetActiveItems().empty();
     FireSelectedTurretsButton->GetGameObject().SetActive(shown);
-    if (shown)
-        FireSelectedTurretsButton->Interactable = CanPressFireButton();
+    if (!shown)
+        return;
+    FireSelectedTurretsButton->Interactable = CanPressFireButton();
+    if (HostileTargetLight)
+        HostileTargetLight->SetActive(FireSelectedTurretsButton->Interactable && isTargetHostile());
+}
+
+bool TurretGridUI::isTargetHostile() const {
+    const Ref<Unit> target = hudTarget();
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<Faction> playerFaction = engine ? engine->GetLocalFaction() : nullptr;
+    return target && playerFaction && target->IsHostileTo(playerFaction.Get());
 }
 
 void TurretGridUI::awake() {

@@ -6,6 +6,7 @@
 namespace gatewake {
 
 class Button;
+class GameObject;
 class HudScreenUI;
 
 /// The HUD's grid of every turret component on the player's ship, weapons, tractor beams and cloak alike, in weapon
@@ -14,6 +15,8 @@ class TurretGridUI : public ItemListUI<Ref<TurretComponent>> {
 public:
     /// Toggles every selected turret; hidden while the grid shows none.
     Ref<Button> FireSelectedTurretsButton;
+    /// Lights the fire button while it can fire at a hostile target, so that it stays quiet at a neutral one.
+    Ref<GameObject> HostileTargetLight;
 
     void Describe(Fields& fields) override;
 
@@ -41,6 +44,8 @@ protected:
 private:
     /// The HUD's target; none without a HUD.
     Ref<Unit> hudTarget() const;
+    /// The HUD's target is hostile to the player's faction.
+    bool isTargetHostile() const;
 
     Ref<HudScreenUI> hud;
     /// The rows' toggles are shown the selection again in the next frame.

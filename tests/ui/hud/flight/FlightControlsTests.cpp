@@ -191,8 +191,8 @@ TEST_F(FlightControls, TheLowWarningShowsAsTheChargeFallsAndHidesAfterTwoSeconds
         EXPECT_FALSE(each->IsActiveSelf());
     const Ref<Slider> bar = Scenes::FindComponent<CapacitorSliderUI>()->GetComponent<Slider>();
 
-    // Held still, so that only the test moves the charge.
-    capacitor().SetChargeNormalized(0.5f);
+    // Held still, so that only the test moves the charge; under the quarter at which the warning shows.
+    capacitor().SetChargeNormalized(0.2f);
     RunFrames(1);
     EXPECT_TRUE(warning->IsVisible());
     EXPECT_TRUE(warning->HideableObjects.front()->IsActiveSelf());
@@ -207,10 +207,10 @@ TEST_F(FlightControls, TheLowWarningShowsAsTheChargeFallsAndHidesAfterTwoSeconds
 }
 
 TEST_F(FlightControls, AChargeStandingBelowFullNeverHidesTheWarning) {
-    capacitor().SetChargeNormalized(0.3f);
+    capacitor().SetChargeNormalized(0.2f);
     RunFrames(1);
     ASSERT_TRUE(warning->IsVisible());
-    holdCharge(0.3f, 4);
+    holdCharge(0.2f, 4);
     EXPECT_TRUE(warning->IsVisible());
 }
 
