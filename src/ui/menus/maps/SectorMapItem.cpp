@@ -11,6 +11,7 @@
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Quat.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Graphic.h"
@@ -114,6 +115,9 @@ void SectorMapUnitItem::Describe(Fields& fields) {
     fields("Unit", Unit, Optional);
     fields("UnitNameLabel", UnitNameLabel, Optional);
     fields("AttitudeMark", AttitudeMark, Optional);
+    fields("ShipMark", ShipMark, Optional);
+    fields("StationMark", StationMark, Optional);
+    fields("TurretMark", TurretMark, Optional);
     fields("UpdateImageSpriteEnabled", UpdateImageSpriteEnabled);
 }
 
@@ -141,13 +145,31 @@ void SectorMapUnitItem::Refresh() {
         if (AttitudeMark) {
             AttitudeMark->GetGameObject().SetActive(byAttitude);
             GraphicExtensions::SetColor(*AttitudeMark, color);
+            const Ref<gatewake::Image> mark = AttitudeMark.As<gatewake::Image>();
+            if (const Ref<Texture> shape = markFor(*Unit); mark && shape)
+                mark->texture = shape;
         }
     }
     minDrawSize = SectorMap && Unit->IsPlayerCurrentUnitOrRoot() ? SectorMap->MinPlayerUnitDrawSize : 0;
 }
 
+Ref<Texture> SectorMapUnitItem::markFor(const gatewake::Unit& unit) const {
+    switch (unit.GetUnitType()) {
+    case UnitType::Ship:
+        return ShipMark;
+    case UnitType::Station: {
+        const Ref<UnitClass> unitClass = unit.GetUnitClass();
+        return unitClass && unitClass->IsTurret() ? TurretMark : StationMark;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 void SectorMapUnitItem::OnReposition() {
     SectorMapItem::OnReposition();
+    if (AttitudeMark && ShipMark && Unit && Unit->GetUnitType() == UnitType::Ship)
+        AttitudeMark->GetTransform().SetLocalRotation(Quat::Euler(GetRotation()));
     if (!UnitNameLabel || !Unit)
         return;
     UnitNameLabel->GetGameObject().SetActive(ShowLabel);

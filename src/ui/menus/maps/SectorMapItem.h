@@ -12,6 +12,7 @@ namespace gatewake {
 class Graphic;
 class Label;
 class SectorMap;
+class Texture;
 class Unit;
 
 /// Something drawn on the sector map: a picture placed, turned and sized from the world every frame.
@@ -86,6 +87,11 @@ public:
     /// A mark of a fixed size in the picture's attitude colour, for ships and stations: it tells whose a unit is at a
     /// zoom that leaves its picture too small to make out. None in a template that has no such mark.
     Ref<Graphic> AttitudeMark;
+    /// The mark's shape by kind, so that ships, stations and defence turrets tell apart at a glance; a kind without
+    /// one keeps the mark's own. A ship's mark turns with its heading.
+    Ref<Texture> ShipMark;
+    Ref<Texture> StationMark;
+    Ref<Texture> TurretMark;
     bool UpdateImageSpriteEnabled = true;
     /// Decided every frame by the drawer.
     bool ShowLabel = false;
@@ -104,6 +110,10 @@ public:
 
     /// Map units between the picture's edge and the name.
     static constexpr double LabelGap = 2;
+
+private:
+    /// The shape that the mark takes for the unit's kind, or none to keep the mark's own.
+    Ref<Texture> markFor(const gatewake::Unit& unit) const;
 };
 
 } // namespace gatewake
