@@ -4,6 +4,7 @@
 #include "game/combat/active/UnitAvoidBounds.h"
 #include "game/combat/damage/UnitDamageParticlesInfo.h"
 #include "game/combat/effects/UnitThruster.h"
+#include "game/factions/Faction.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/drives/UnitEngineClass.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -11,9 +12,12 @@
 #include "game/universe/units/HullTargetPosition.h"
 #include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
+#include "platform/content/Yaml.h"
 #include "platform/physics/Collider.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace gatewake {
 
@@ -49,6 +53,26 @@ TEST(ShipCatalogue, HasThirtyShipsWithFinalIdsThatCoverEveryPurpose) {
     EXPECT_EQ(ids, (std::set<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
     EXPECT_EQ(purposes, 127);
+}
+
+// Every ship names its maker on the information screens: the builder of the family whose shape its model takes.
+TEST(ShipCatalogue, EveryShipNamesTheMakerWhoseFamilyItsModelTakes) {
+    MountContent();
+    for (const Ref<UnitClass>& ship : ships()) {
+        SCOPED_TRACE(ship->GetObjectName());
+        ASSERT_TRUE(ship->Manufacturer);
+        EXPECT_FALSE(ship->Manufacturer->Name.empty());
+        EXPECT_FALSE(ship->Manufacturer->ShortName.empty());
+        const std::string modelFile = "Models/Ships/" + ship->GetActiveUnitClassName() + ".yaml";
+        std::ifstream file(Resources::GetDefaultFolder() / modelFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        const DataNode model = Yaml::Parse(text.str(), std::make_shared<const std::string>(modelFile));
+        const DataNode* family = model.Find("base");
+        ASSERT_TRUE(family && family->text.starts_with("Models/Makers/")) << modelFile << " takes no maker's shape";
+        EXPECT_EQ(ship->Manufacturer, Resources::Load<Faction>("Prefabs/WorldData/Factions/" +
+                                                               family->text.substr(std::string("Models/").size())));
+    }
 }
 
 // Every ship flies at a speed and turn rate the pilots can use, has one collider on its unit, and an in-sector form
