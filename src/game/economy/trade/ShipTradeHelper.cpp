@@ -154,7 +154,8 @@ bool ShipTradeHelper::TryDockBoughtShip(Unit& newUnit, Unit& dock) {
     const Ref<UnitComponentHolder> holder = newUnit.GetComponents();
     if (holder && holder->TryDockInUnit(&dock))
         return true;
-    LogWrapper::Log(Format("{0}: Failed to dock bought ship", newUnit.ToString()));
+    // The ship is paid for by now and waits outside instead, as the purchase message tells the player.
+    Log::Error("{0}: Failed to dock bought ship", newUnit.ToString());
     return false;
 }
 

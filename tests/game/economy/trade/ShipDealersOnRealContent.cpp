@@ -65,8 +65,15 @@ protected:
             dealer->SetOpinionWith(*playerFaction, opinion);
     }
 
+    /// As the purchase screen buys: into the station's hangar when a bay there is free for the hull, else outside.
     Ref<Unit> buy(const UnitClass& unitClass) {
-        return ShipTradeHelper::BuyShip(*engine, unitClass, *station, ship.Get(), {false, false, true});
+        return ShipTradeHelper::BuyShip(*engine, unitClass, *station, ship.Get(),
+                                        {false, false, hasFreeBayFor(unitClass)});
+    }
+
+    bool hasFreeBayFor(const UnitClass& unitClass) const {
+        const Ref<UnitHangar> hangar = UnitExtensions::GetHangar(station.Get());
+        return hangar && hangar->GetBestUnoccupiedBay(unitClass.HullType);
     }
 
     int offerFor(const Unit& unit) const {
@@ -205,6 +212,27 @@ TEST_F(ShipDealersOnRealContent, BoardingABoughtShipOutsideMakesThePlayerItsPilo
     EXPECT_EQ(bought->GetComponents()->GetPilot(), player->GetPerson());
     EXPECT_EQ(ui->GetHeadlessQuickMsg()->Messages.back().Text,
               "Your \"" + classNamed("Dart")->GetClassAndSeriesName(false) + "\" is outside the station");
+}
+
+// A ship asked into a hangar that has no bay for its hull is paid for all the same: the refused dock is an error, and
+// the ship waits outside the station as the message says.
+TEST_F(ShipDealersOnRealContent, AShipThatFindsNoBayIsAnErrorAndWaitsOutside) {
+    dealAs(true, 0);
+    const Ref<UnitClass> battleship = classNamed("Citadel");
+    ASSERT_FALSE(hasFreeBayFor(*battleship)) << "the station has a bay for a battleship";
+    const std::int64_t before = player->GetCredits();
+    const int price = ShipTradeHelper::GetPlayerPrice(*engine, *battleship, *station);
+    Ref<Unit> bought;
+    {
+        const ExpectedError error("Failed to dock bought ship");
+        bought = ShipTradeHelper::BuyShip(*engine, *battleship, *station, ship.Get(), {false, false, true});
+    }
+    ASSERT_TRUE(bought);
+    EXPECT_FALSE(bought->GetComponents()->IsDocked());
+    EXPECT_EQ(bought->GetSector(), station->GetSector());
+    EXPECT_EQ(player->GetCredits(), before - price);
+    EXPECT_EQ(ui->GetHeadlessQuickMsg()->Messages.back().Text,
+              "Your \"" + battleship->GetClassAndSeriesName(false) + "\" is outside the station");
 }
 
 // A ship bought into the station's hangar while the player stays aboard the old one is named in the hangar.
