@@ -177,20 +177,33 @@ bool isInState(const GameObject& object, std::string_view state) {
     });
 }
 
-/// Whether the widget is the named object or lies below one. "NAME[STATE]" names only an object whose control is in
-/// that state, such as the row of a list that is chosen: "Row[on]".
-bool isBelowObject(const ShownWidget& shown, std::string_view name) {
-    if (!shown.widget)
-        return false;
+/// Whether the object is the one named. "NAME[STATE]" names only an object whose control is in that state, such as the
+/// row of a list that is chosen: "Row[on]".
+bool isObjectNamed(const GameObject& object, std::string_view name) {
     std::string_view state;
     if (const std::size_t open = name.find('['); open != std::string_view::npos && name.ends_with(']')) {
         state = name.substr(open + 1, name.size() - open - 2);
         name = name.substr(0, open);
     }
-    for (Ref<GameObject> object = &shown.widget->GetGameObject(); object; object = object->GetParent())
-        if (object->GetName() == name && (state.empty() || isInState(*object, state)))
-            return true;
-    return false;
+    return object.GetName() == name && (state.empty() || isInState(object, state));
+}
+
+/// Whether the widget is the named object or lies below one. A path "OUTER/INNER" names an object below another,
+/// each a name as above, such as the price of the chosen row of one list among several: "Buyers/Row[on]/Price".
+bool isBelowObject(const ShownWidget& shown, std::string_view path) {
+    if (!shown.widget)
+        return false;
+    const std::vector<std::string> names = Split(path, "/");
+    Ref<GameObject> object = &shown.widget->GetGameObject();
+    // From the innermost name outwards, each found at or above where the one inside it was.
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        while (object && !isObjectNamed(*object, *name))
+            object = object->GetParent();
+        if (!object)
+            return false;
+        object = object->GetParent();
+    }
+    return true;
 }
 
 /// Splits "@OBJECT TEXT" into the object's name and the text; without the "@", the object is empty.
