@@ -19,6 +19,7 @@ GATEWAKE_COMPONENT(EndGameScreenUI);
 void EndGameScreenUI::Describe(Fields& fields) {
     EngineScreenUI::Describe(fields);
     fields("ScenarioStatusLabel", ScenarioStatusLabel);
+    fields("ScenarioReasonLabel", ScenarioReasonLabel, Optional);
     fields("TextFadeIn", TextFadeIn, Optional);
     fields("ScenarioButtonsRoot", ScenarioButtonsRoot);
     fields("ScenarioContinueButton", ScenarioContinueButton);
@@ -52,6 +53,10 @@ void EndGameScreenUI::refresh() {
                                success && permissions && permissions->AllowContinueOnCompletion);
     if (ScenarioStatusLabel)
         ScenarioStatusLabel->Text = std::string(success ? SuccessText : FailureText);
+    const std::string reason = world ? world->GetScenarioOutcomeReason() : std::string();
+    if (ScenarioReasonLabel)
+        ScenarioReasonLabel->Text = reason;
+    VarnObjectHelper::SetShown(ScenarioReasonLabel, !reason.empty());
 }
 
 void EndGameScreenUI::update() {

@@ -11,14 +11,16 @@ class GraphicColourLerp;
 class Label;
 class WorldBase;
 
-/// The screen that closes a scenario: it unpauses the game, fades in "Mission Accomplished" or "Mission Failed", and
-/// then offers to continue playing, quit or retry.
+/// The screen that closes a scenario: it unpauses the game, fades in "Mission Accomplished" or "Mission Failed" with
+/// the reason the game gives, and then offers to continue playing, quit or retry.
 class EndGameScreenUI : public EngineScreenUI<EndGameUI> {
 public:
     static constexpr std::string_view SuccessText = "Mission Accomplished";
     static constexpr std::string_view FailureText = "Mission Failed";
 
     Ref<Label> ScenarioStatusLabel;
+    /// Why the scenario ended; hidden when the game gives no reason.
+    Ref<Label> ScenarioReasonLabel;
     /// Fades the status text in; a tap ends it early.
     Ref<GraphicColourLerp> TextFadeIn;
     Ref<GameObject> ScenarioButtonsRoot;

@@ -117,6 +117,10 @@ protected:
             world->ForceWin();
         else
             world->ForceFail();
+        return endScreen();
+    }
+
+    static Ref<EndGameScreenUI> endScreen() {
         Ref<EndGameScreenUI> end;
         const bool shown = RunUntil(
             [&] {
@@ -158,6 +162,16 @@ TEST_F(EndOfGame, ALostScenarioOffersARetryAndATapSkipsTheFade) {
     EXPECT_FALSE(end->TextFadeIn->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(shown(end->ScenarioContinueButton));
     EXPECT_TRUE(shown(end->ScenarioRetryButton));
+    EXPECT_FALSE(end->ScenarioReasonLabel->GetGameObject().IsActiveSelf()) << "a failure forced by hand has no reason";
+}
+
+TEST_F(EndOfGame, ALossTheGameCanExplainSaysWhy) {
+    Scenes::FindComponent<WorldBase>()->NotifyLocalPlayerKilled();
+    const Ref<EndGameScreenUI> end = endScreen();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->ScenarioStatusLabel->Text, "Mission Failed");
+    EXPECT_EQ(end->ScenarioReasonLabel->Text, "Your ship was destroyed");
+    EXPECT_TRUE(end->ScenarioReasonLabel->GetGameObject().IsActiveSelf());
 }
 
 } // namespace

@@ -283,8 +283,9 @@ void WorldBase::ForceFail() {
     OnScenarioCompleting(false);
 }
 
-void WorldBase::OnScenarioCompleting(bool success) {
+void WorldBase::OnScenarioCompleting(bool success, std::string reason) {
     scenarioSuccess = success;
+    scenarioOutcomeReason = std::move(reason);
     SetObjectiveState(ScenarioState::Completing);
     SetPlayingScenario(false);
     completionTime = Time::Now() + CompletionInterval;
@@ -423,6 +424,7 @@ void WorldBase::OnLocalPlayerKilled() {
     if (objectiveState != ScenarioState::Intro && objectiveState != ScenarioState::Playing)
         return;
     scenarioSuccess = false;
+    scenarioOutcomeReason = std::string(PlayerKilledReason);
     OnScenarioCompleted();
 }
 

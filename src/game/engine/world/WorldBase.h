@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -46,6 +47,9 @@ public:
     /// Real seconds before a mission's result shows.
     static constexpr float MissionMessageDelay = 2;
     static constexpr int MissionCacheCapacity = 3;
+    /// The end screen's reasons for a lost scenario.
+    static constexpr std::string_view PlayerKilledReason = "Your ship was destroyed";
+    static constexpr std::string_view MissionFailedReason = "The mission failed";
 
     /// Filled by the scenario loader before the world scene loads; emptied when the world has initialised. Reset
     /// between games.
@@ -114,6 +118,8 @@ public:
     /// Calls `OnStateChanged` on a real change only.
     void SetObjectiveState(ScenarioState state);
     bool GetScenarioSuccess() const { return scenarioSuccess; }
+    /// Why the scenario ended, as the end screen tells it; empty when the game has no more to say than the outcome.
+    const std::string& GetScenarioOutcomeReason() const { return scenarioOutcomeReason; }
     /// The engine and the trigger groups do nothing until this holds. Never after a failed start.
     bool HasInitialised() const { return hasInitialised; }
     /// Nothing simulates or saves in a world whose start failed.
@@ -125,8 +131,8 @@ public:
     void SetPlayingScenario(bool playing);
     void ForceWin();
     void ForceFail();
-    /// Stores the outcome and starts the completion delay, whatever the state.
-    void OnScenarioCompleting(bool success);
+    /// Stores the outcome and its reason and starts the completion delay, whatever the state.
+    void OnScenarioCompleting(bool success, std::string reason = {});
     void NotifyLocalPlayerKilled();
     /// The end screen's continue (true) and quit (false).
     void NotifyPlayerRequireExit(bool continueScenario);
@@ -147,6 +153,8 @@ public:
     /// The quick message for an objective's result; note the two spaces of a failure with a title.
     static std::string GetObjectiveResultMessage(bool success, const std::string& title);
     static std::string GetMissionResultMessage(bool success, const std::string& title);
+    /// The end screen's reason when the scenario's primary mission of that title has failed.
+    static std::string GetMissionFailedReason(const std::string& title);
 
     // ---- Scripted content by id ----
 
@@ -259,6 +267,7 @@ private:
     double nextCheckObjectives = 0;
     ScenarioState objectiveState = ScenarioState::Intro;
     bool scenarioSuccess = false;
+    std::string scenarioOutcomeReason;
     /// Whole game-world days already paid out as income.
     int elapsedGameDays = 0;
     bool hasInitialised = false;

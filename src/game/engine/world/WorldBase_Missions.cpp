@@ -65,6 +65,10 @@ std::string WorldBase::GetMissionResultMessage(bool success, const std::string& 
     return Format(success ? "Mission Complete \"{0}\"" : "Mission Failed \"{0}\"", title);
 }
 
+std::string WorldBase::GetMissionFailedReason(const std::string& title) {
+    return title.empty() ? std::string(MissionFailedReason) : Format("\"{0}\" failed", title);
+}
+
 void WorldBase::OnMissionObjectiveComplete(Mission& mission, MissionObjective& objective, bool success) {
     const GameSettings* settings = findGameSettings();
     if (!settings || !settings->ShowObjectiveMsgs)
@@ -94,7 +98,7 @@ void WorldBase::OnMissionComplete(Mission& mission, bool success) {
         return;
     }
     if (isPrimary)
-        OnScenarioCompleting(false);
+        OnScenarioCompleting(false, GetMissionFailedReason(mission.CalculateTitle()));
     if (showMessage)
         showMissionResult(mission, false);
 }
