@@ -247,6 +247,7 @@ void IconPart::Describe(Fields& fields) {
     fields("Width", Width);
     fields("From", From);
     fields("To", To);
+    fields("Softness", Softness);
     fields("Color", color);
     fields("EndColor", EndColor);
     fields("IsMirrored", IsMirrored);
@@ -259,14 +260,23 @@ void IconPart::Describe(Fields& fields) {
             return std::string("a star has 2 to 32 spikes");
         if (Count < 1 || Count > 16)
             return std::string("Count runs from 1 to 16");
-        if (Width < 0 || Radius < 0 || InnerRadius < 0)
-            return std::string("Width and the radii must not be negative");
+        if (Width < 0 || Radius < 0 || InnerRadius < 0 || Softness < 0)
+            return std::string("Width, the radii and the softness must not be negative");
         return std::string();
     });
 }
 
 double IconPart::DistanceOutside(Vec2 point) const {
     return PartShape(*this).DistanceOutside(point);
+}
+
+float IconPart::CoverageAt(double distanceOutside, double unitsPerPixel) const {
+    const float edge = coverage(distanceOutside / unitsPerPixel);
+    if (Softness <= 0 || edge <= 0)
+        return edge;
+    // Eased, so that a glow has no ring where the fade begins or ends.
+    const auto fade = static_cast<float>(Clamp01(-distanceOutside / Softness));
+    return edge * fade * fade * (3 - 2 * fade);
 }
 
 Color IconPart::ColourAt(Vec2 point) const {
@@ -334,7 +344,7 @@ void IconPicture::Paint(Texture& texture, int side) const {
             if (hasHalo)
                 colour = over(colour, Halo.WithAlpha(Halo.a * coverage((nearest - HaloWidth) / unitsPerPixel)));
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                const float covered = coverage(distances[i] / unitsPerPixel);
+                const float covered = parts[i].GetPart().CoverageAt(distances[i], unitsPerPixel);
                 if (covered <= 0)
                     continue;
                 const Color shade = parts[i].GetPart().ColourAt(point);

@@ -37,6 +37,9 @@ struct IconPart {
     /// The arc that a ring covers, in degrees anticlockwise from the right; its ends are round.
     double From = 0;
     double To = 360;
+    /// How far inside its edge a part fades in from nothing to its full colour, in icon units: a glow, a haze, a soft
+    /// shadow. 0 keeps the edge sharp.
+    double Softness = 0;
     /// The colour at the icon's foot; with an end colour, it fades to that at the icon's top.
     Color color = Color::White;
     std::optional<Color> EndColor;
@@ -51,6 +54,9 @@ struct IconPart {
     /// How far the point lies outside the part, in icon units: below 0 inside.
     double DistanceOutside(Vec2 point) const;
     Color ColourAt(Vec2 point) const;
+    /// The share of its colour that the part lays down at a point that far outside it, `unitsPerPixel` the pixel's
+    /// size: its edge smoothed over a pixel, and faded in over its softness.
+    float CoverageAt(double distanceOutside, double unitsPerPixel) const;
 };
 
 /// An icon drawn from shapes that content lists, for lists and bays: components, cargo, bay types. It sits beside the

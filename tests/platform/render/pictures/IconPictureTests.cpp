@@ -141,6 +141,21 @@ IconPicture:
     EXPECT_EQ(texture->GetPixel(32, 6), Color::Clear);
 }
 
+// A glow: solid at its middle, fading without a step to nothing at its edge.
+TEST(IconPicture, ASoftPartFadesInFromItsEdgeOverItsSoftness) {
+    const Ref<Texture> texture =
+        paint(*iconOf(R"(IconPicture: {Parts: [{Shape: Circle, Radius: 20, Softness: 16, Color: "#FFFFFF"}]})"));
+    float previous = 0;
+    for (int x = 12; x <= 28; ++x) {
+        const float alpha = texture->GetPixel(x, 32).a;
+        EXPECT_GE(alpha, previous) << x;
+        EXPECT_LT(alpha - previous, 0.25f) << "a step at " << x;
+        previous = alpha;
+    }
+    EXPECT_EQ(texture->GetPixel(32, 32).a, 1);
+    EXPECT_LT(texture->GetPixel(13, 32).a, 0.05f);
+}
+
 TEST(IconPicture, PaintsItsLayersBeneathItsOwnPartsWithOneHaloRoundThemAll) {
     Resources::MountText("Test/Below.yaml", R"(IconPicture: {Parts: [{Shape: Circle, Radius: 10, Color: "#FF0000"}]})");
     const Ref<Texture> texture = paint(*iconOf(R"(
@@ -167,6 +182,7 @@ TEST(IconPicture, RefusesARecipeThatCannotBeDrawn) {
         {"{Shape: Star, Spikes: 1}", "2 to 32 spikes"},
         {"{Count: 0}", "Count runs from 1 to 16"},
         {"{Width: -1}", "must not be negative"},
+        {"{Softness: -1}", "must not be negative"},
     };
     for (const Case& c : cases) {
         const std::string yaml = "IconPicture: {Parts: [" + c.part + "]}";
