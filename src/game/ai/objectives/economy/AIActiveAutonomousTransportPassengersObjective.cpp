@@ -364,6 +364,8 @@ bool AIActiveAutonomousTransportPassengersObjective::ValidatePassengerGroup() co
     if (!passengerGroup)
         return true;
     switch (currentState) {
+    // Passengers boarding are already bound for their destination: one lost meanwhile leaves them nowhere to go.
+    case State::PostPickup:
     case State::Transporting:
     case State::Disembarking:
         return !DropoffLocationIsInvalid();

@@ -168,6 +168,25 @@ TEST_F(Passengers, ALoadedWaitKeepsItsSavedEndTime) {
     EXPECT_EQ(taxi->GetCurrentState(), State::Transporting);
 }
 
+// A destination lost while the passengers board leaves nowhere to take them: they are dropped, as on the way.
+TEST_F(Passengers, PassengersWhoseDestinationIsLostWhileTheyBoardAreDropped) {
+    const Ref<CargoTrader> source = addStation(*home, 0, {-400, 0, 0});
+    const Ref<CargoTrader> destination = addStation(*home, 0, {400, 0, 0});
+    const Ref<PassengerGroup> passengers = addPassengers(*ship, *source->GetUnit(), *destination->GetUnit(), 3);
+    const Ref<AutonomousTransportPassengersObjective> definition =
+        makeDefinition<AutonomousTransportPassengersObjective>();
+    const Ref<AIActiveAutonomousTransportPassengersObjective> taxi =
+        start<AIActiveAutonomousTransportPassengersObjective>(*group, *definition);
+    taxi->RestoreState(passengers.Get(), State::PostPickup, 7, 3);
+    Destroy(Ref<GameObject>(&destination->GetUnit()->GetGameObject()));
+    RunFrames(1);
+    advanceScenario(7);
+    ObjectiveUpdate::Run(*taxi);
+    EXPECT_EQ(taxi->GetCurrentState(), State::None);
+    RunFrames(1);
+    EXPECT_FALSE(passengers);
+}
+
 /// A passenger line's ship docked at a guild station, with its faction's mind to give the group work.
 class IdleTaxi : public Passengers {
 protected:
