@@ -107,7 +107,7 @@ void BattlesScreen::addIcon(GameObject& container, const UnitClass& unitClass, i
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Image> image = icon->GetComponentInChildren<Image>();
     if (image && engine && engine->GetEngineResources())
-        image->texture = engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(&unitClass);
+        image->texture = engine->GetEngineResources()->GetUnitClassThumbnailSpriteOrDefault(&unitClass);
 }
 
 } // namespace gatewake
