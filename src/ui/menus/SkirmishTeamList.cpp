@@ -38,7 +38,7 @@ void SkirmishTeamListItem::Refresh() {
                 const Ref<Image> image = made->GetComponent<Image>();
                 if (image && resources)
                     image->texture =
-                        resources->GetUnitClassRenderSpriteOrDefault(ship ? ship->unitClass.Get() : nullptr);
+                        resources->GetUnitClassThumbnailSpriteOrDefault(ship ? ship->unitClass.Get() : nullptr);
             }
     }
     ItemListItemU::Refresh();

@@ -46,7 +46,7 @@ void SkirmishTeamSetupShipItem::Refresh() {
         ClassLabel->Text = EnumName(unitClass.HullType);
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (ShipImage && engine && engine->GetEngineResources())
-        ShipImage->texture = engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(&unitClass);
+        ShipImage->texture = engine->GetEngineResources()->GetUnitClassThumbnailSpriteOrDefault(&unitClass);
 }
 
 } // namespace gatewake

@@ -37,7 +37,7 @@ void SkirmishTeamShipLabel::Refresh() {
         NameLabel->Text = GetShipName(*Item->unitClass, Item->IsPlayer);
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (IconImage && engine && engine->GetEngineResources())
-        IconImage->texture = engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(Item->unitClass.Get());
+        IconImage->texture = engine->GetEngineResources()->GetUnitClassThumbnailSpriteOrDefault(Item->unitClass.Get());
 }
 
 } // namespace gatewake
