@@ -32,12 +32,17 @@ void UniverseGameTypeListItem::Refresh() {
         DescriptionLabel->Text = gameType.Description;
     if (!IconImage)
         return;
-    const UnitClass* shown = gameType.DisplayIconOverrideUnitClass ? gameType.DisplayIconOverrideUnitClass.Get()
-                             : gameType.PlayerSpawnUnit            ? gameType.PlayerSpawnUnit->unitClass.Get()
-                                                                   : nullptr;
+    // Seen from above and lit, so that a dark hull reads at the row's size.
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     if (engine && engine->GetEngineResources())
-        IconImage->texture = engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(shown);
+        IconImage->texture =
+            engine->GetEngineResources()->GetUnitClassThumbnailSpriteOrDefault(GetShownUnitClass(gameType));
+}
+
+const UnitClass* UniverseGameTypeListItem::GetShownUnitClass(const UniverseGameTypeInfo& gameType) {
+    if (gameType.DisplayIconOverrideUnitClass)
+        return gameType.DisplayIconOverrideUnitClass.Get();
+    return gameType.PlayerSpawnUnit ? gameType.PlayerSpawnUnit->unitClass.Get() : nullptr;
 }
 
 void UniverseGameTypeOption::Describe(Fields& fields) {

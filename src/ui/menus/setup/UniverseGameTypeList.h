@@ -8,6 +8,7 @@ namespace gatewake {
 
 class Image;
 class Label;
+class UnitClass;
 
 /// The start types of an open universe.
 class UniverseGameTypeList : public ItemListUI<Ref<UniverseGameTypeInfo>> {};
@@ -22,6 +23,10 @@ public:
     void Describe(Fields& fields) override;
 
     void Refresh() override;
+
+    /// The class that pictures a start type: its own choice of picture, else the ship the player flies; none
+    /// without either.
+    static const UnitClass* GetShownUnitClass(const UniverseGameTypeInfo& gameType);
 };
 
 /// Offers one start type on the start-type screen; the screen lists the active ones in the scene's order.

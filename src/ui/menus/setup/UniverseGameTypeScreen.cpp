@@ -1,14 +1,18 @@
 #include "ui/menus/setup/UniverseGameTypeScreen.h"
 
 #include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineResources.h"
+#include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/menus/MenuNavigation.h"
@@ -34,6 +38,8 @@ void UniverseGameTypeScreen::Describe(Fields& fields) {
     ScreenBase::Describe(fields);
     fields("GameTypeList", GameTypeList);
     fields("PlayButton", PlayButton, Optional);
+    fields("StartingShipImage", StartingShipImage, Optional);
+    fields("StartingShipNameLabel", StartingShipNameLabel, Optional);
     fields("StartingCreditsLabel", StartingCreditsLabel, Optional);
     fields("StartingShipsLabel", StartingShipsLabel, Optional);
     fields("PlayableGameTypesRoot", PlayableGameTypesRoot, Optional);
@@ -86,6 +92,13 @@ std::string UniverseGameTypeScreen::GetStartingShipsText(const UniverseGameTypeI
 }
 
 void UniverseGameTypeScreen::onSelectedGameTypeChanged(const Ref<UniverseGameTypeInfo>& gameType) {
+    const UnitClass* shown = gameType ? UniverseGameTypeListItem::GetShownUnitClass(*gameType) : nullptr;
+    if (StartingShipNameLabel)
+        StartingShipNameLabel->Text = shown ? shown->GetClassAndSeriesName(false) : "";
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    if (StartingShipImage && engine && engine->GetEngineResources())
+        StartingShipImage->texture = engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(shown);
+    VarnObjectHelper::SetShown(StartingShipImage, shown != nullptr);
     if (StartingCreditsLabel)
         StartingCreditsLabel->Text =
             gameType ? TextFormattingHelper::FormatCredits(gameType->StartingCredits, true) : "";

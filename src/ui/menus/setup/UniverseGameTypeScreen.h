@@ -10,15 +10,21 @@
 namespace gatewake {
 
 class Button;
+class Image;
 class Label;
 class UniverseGameTypeInfo;
 class UniverseGameTypeList;
 
-/// The last step of an open-universe set-up: how the player begins, with the credits and ships it brings.
+/// The last step of an open-universe set-up: how the player begins, with a picture of its ship and the credits and
+/// ships it brings.
 class UniverseGameTypeScreen : public ScreenBase {
 public:
     Ref<UniverseGameTypeList> GameTypeList;
     Ref<Button> PlayButton;
+    /// The chosen start's ship, large.
+    Ref<Image> StartingShipImage;
+    /// The class and series of the pictured ship.
+    Ref<Label> StartingShipNameLabel;
     Ref<Label> StartingCreditsLabel;
     Ref<Label> StartingShipsLabel;
     /// Holds a `UniverseGameTypeOption` for each start type offered.

@@ -11,6 +11,7 @@
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
@@ -214,6 +215,8 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
     EXPECT_EQ(types->StartingCreditsLabel->Text, "11,000 Cr");
     EXPECT_EQ(types->StartingShipsLabel->Text, UniverseGameTypeScreen::GetStartingShipsText(*newcomer));
     EXPECT_NE(types->StartingShipsLabel->Text.find("Kestrel"), std::string::npos);
+    EXPECT_EQ(types->StartingShipNameLabel->Text, "Kestrel");
+    EXPECT_TRUE(types->StartingShipImage->GetGameObject().IsActiveSelf());
 
     // With every option switched off nothing is selected: the facts are empty and Play does nothing.
     for (const Ref<GameObject>& option : root->GetChildren())
@@ -222,6 +225,7 @@ TEST_F(UniverseSetup, TheStartTypesAreTheActiveOptionsWithATypeAndPlayStartsTheC
     EXPECT_TRUE(types->GameTypeList->GetActiveItems().empty());
     EXPECT_EQ(types->StartingCreditsLabel->Text, "");
     EXPECT_EQ(types->StartingShipsLabel->Text, "");
+    EXPECT_FALSE(types->StartingShipImage->GetGameObject().IsActiveSelf());
     types->Play();
     RunFrames(1);
     EXPECT_TRUE(queued.empty()) << "Play without a start type started a game";
