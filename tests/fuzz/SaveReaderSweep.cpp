@@ -1,6 +1,6 @@
 // Cuts a real save short at positions spread over its length, and flips single bytes at as many others, loading each
 // into a small world: every cut must be refused, but one where the trailer starts, which leaves a file of the format
-// without a trailer, and nothing may crash.
+// without a trailer; in a file that carries a check, every flip must be refused too; and nothing may crash.
 // usage: save-reader-sweep FILE COUNT
 
 #include "SmallWorldLoad.h"
@@ -40,6 +40,7 @@ int main(int count, char** arguments) {
     const std::vector<std::uint8_t> save{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     BinaryReader whole(save);
     const std::size_t trailerStart = SaveGameTrailer::Find(whole);
+    const bool checked = SaveGameTrailer::Check(whole, trailerStart, save.size());
     std::string refusal;
     if (save.empty() || LoadInSmallWorld(save, &refusal) != LoadOutcome::Loaded) {
         std::fprintf(stderr, "%s is no save that loads: %s\n", arguments[1], refusal.c_str());
@@ -66,11 +67,17 @@ int main(int count, char** arguments) {
         const std::size_t position =
             (save.size() * (2 * static_cast<std::size_t>(i) + 1)) / (2 * static_cast<std::size_t>(cases));
         flipped[position] ^= 0xFF;
-        (LoadInSmallWorld(flipped) == LoadOutcome::Refused ? flips.refused : flips.loaded)++;
+        const LoadOutcome outcome = LoadInSmallWorld(flipped);
+        (outcome == LoadOutcome::Refused ? flips.refused : flips.loaded)++;
+        if (outcome == LoadOutcome::Loaded && checked) {
+            std::fprintf(stderr, "a flip at %zu of a file with a check loaded\n", position);
+            ++failures;
+        }
         flipped[position] = save[position];
     }
-    std::printf("%zu bytes, trailer at %zu: %d cuts, %d refused, %d loaded; %d flips, %d refused, %d loaded; %.1f s\n",
-                save.size(), trailerStart, cases, cuts.refused, cuts.loaded, cases, flips.refused, flips.loaded,
-                secondsSince(start));
+    std::printf(
+        "%zu bytes, %s, trailer at %zu: %d cuts, %d refused, %d loaded; %d flips, %d refused, %d loaded; %.1f s\n",
+        save.size(), checked ? "checked" : "no check", trailerStart, cases, cuts.refused, cuts.loaded, cases,
+        flips.refused, flips.loaded, secondsSince(start));
     return failures == 0 ? 0 : 1;
 }

@@ -93,7 +93,8 @@ TEST_F(BadSaveFiles, ACutOrSpoiltFileFailsToStartAndLeavesTheMenuAsItWasForTheWh
     std::memcpy(cases.back().bytes.data() + blockSize, &HugeCount, sizeof HugeCount);
     cases.push_back({"a version that no reader reads", save});
     cases.back().bytes[0] = 9;
-    cases.push_back({"a count of sectors far beyond the bytes left", save});
+    // Without the trailer, whose check would refuse the change first.
+    cases.push_back({"a count of sectors far beyond the bytes left", {save.begin(), save.begin() + trailerStart}});
     std::memcpy(cases.back().bytes.data() + sectorsStart, &HugeCount, sizeof HugeCount);
 
     for (const Case& spoilt : cases)

@@ -78,6 +78,9 @@ TEST_F(SaveGame160Test, AFileWhoseHeaderDoesNotReadIsRefusedBeforeAnySection) {
     BinaryWriter writer;
     EngineIO::GetWriter()->Write(writer, *engine, {});
     std::vector<std::uint8_t> bytes = writer.TakeBytes();
+    // Without the trailer, whose check would refuse any change, so that the header's own test is seen.
+    BinaryReader whole(bytes);
+    bytes.resize(SaveGameTrailer::Find(whole));
     // The time stamp, after the version and the autosave flag.
     const double notADate = std::numeric_limits<double>::quiet_NaN();
     std::memcpy(bytes.data() + 13, &notADate, sizeof notADate);
@@ -85,6 +88,29 @@ TEST_F(SaveGame160Test, AFileWhoseHeaderDoesNotReadIsRefusedBeforeAnySection) {
     world->SaveGameCount = 8;
     BinaryReader reader(bytes);
     EXPECT_THROW(EngineIO::GetReader(EngineIO::SaveVersion)->Read(reader, *engine), BinaryReadError);
+    EXPECT_EQ(world->SaveGameCount, 8);
+    EXPECT_EQ(engine->GetUnits().size(), units);
+    EXPECT_TRUE(readMarks.empty());
+}
+
+TEST_F(SaveGame160Test, AFileChangedByASingleByteAfterItWasWrittenIsRefusedBeforeAnySection) {
+    startFirstFlightWorld();
+    BinaryWriter writer;
+    EngineIO::GetWriter()->Write(writer, *engine, {});
+    const std::vector<std::uint8_t> saved = writer.TakeBytes();
+    // The trailer closes with the check's tag, its byte count and value, the trailer's length and "TRLR".
+    const std::size_t checkValue = saved.size() - 12;
+    const std::size_t checkTag = checkValue - 4 - SaveGameTrailer::CheckTag.size();
+    const std::size_t units = engine->GetUnits().size();
+    world->SaveGameCount = 8;
+    // A flip in the trailer's length or "TRLR" leaves a file without a trailer, refused once the sections are read.
+    for (const std::size_t position : {std::size_t{20}, saved.size() / 2, checkTag, checkValue}) {
+        std::vector<std::uint8_t> bytes = saved;
+        bytes[position] ^= 0x10;
+        BinaryReader reader(bytes);
+        EXPECT_THROW(EngineIO::GetReader(EngineIO::SaveVersion)->Read(reader, *engine), BinaryReadError)
+            << "a byte flipped at " << position << " of " << saved.size();
+    }
     EXPECT_EQ(world->SaveGameCount, 8);
     EXPECT_EQ(engine->GetUnits().size(), units);
     EXPECT_TRUE(readMarks.empty());

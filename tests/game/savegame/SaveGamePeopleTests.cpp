@@ -8,6 +8,7 @@
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/savegame/SaveGameTrailer.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogProfile.h"
@@ -238,6 +239,9 @@ TEST_F(SavedFleet, AGeneratedNameIsKeptAsItsPlacesInTheNameListsAndDrawnAnewWhen
     ASSERT_NE(at, file.end());
     // A first name beyond the lists.
     file[at - file.begin() + 5 + 2] = 0x7F;
+    // Without the trailer, whose check would refuse the change first.
+    BinaryReader whole(file);
+    file.resize(SaveGameTrailer::Find(whole));
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
     ASSERT_NO_FATAL_FAILURE(load());

@@ -304,6 +304,8 @@ std::string sectionAt(const std::vector<Section>& sections, std::size_t position
 
 /// The header's time stamp, after the version and the autosave flag.
 constexpr std::size_t TimeStampPosition = 13;
+/// The file's check, a CRC-32 before the trailer's length and "TRLR", counted from the end of the file.
+constexpr std::size_t FileCheckFromEnd = 12;
 
 template <class T>
 T readField(const std::vector<std::uint8_t>& file, std::size_t position) {
@@ -536,6 +538,9 @@ protected:
             const std::string section = sectionAt(sections, i);
             if (i >= TimeStampPosition && last < TimeStampPosition + 8) {
                 ++restamped["header's time stamp"];
+            } else if (i >= before.size() - FileCheckFromEnd && last < before.size() - FileCheckFromEnd + 4) {
+                // The file's check follows every byte before it.
+                ++restamped["file check"];
             } else if (const std::optional<std::size_t> end = findRestampedTime(after, i, last, loadedAt)) {
                 ++restamped[section];
                 last = std::max(last, *end);

@@ -4,6 +4,7 @@
 
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/WorldBase.h"
+#include "game/savegame/SaveGameTrailer.h"
 #include "game/savegame/current/SaveGameReader160.h"
 #include "game/savegame/current/SaveGameWriter160.h"
 #include "platform/core/BinaryReader.h"
@@ -55,9 +56,17 @@ protected:
                                         file.begin());
     }
 
+    /// Writes an int32 over the bytes at `position`, which must stand before any trailer. A changed file no longer
+    /// matches the check that its trailer closes with, so the trailer goes, and the reader meets the changed field.
     static void Patch(std::vector<std::uint8_t>& file, std::size_t position, std::int32_t value) {
         for (int i = 0; i < 4; ++i)
             file[position + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+        DropTrailer(file);
+    }
+
+    static void DropTrailer(std::vector<std::uint8_t>& file) {
+        BinaryReader reader(file);
+        file.resize(SaveGameTrailer::Find(reader));
     }
 
     Ref<WorldBase> world;

@@ -92,6 +92,7 @@ void SaveGameReader160::readFile(BinaryReader& reader, EngineWQD& engine) {
     WorldBase& world = requireWorld(engine);
     const std::size_t fileLength = reader.GetLength();
     const std::size_t trailerStart = SaveGameTrailer::Find(reader);
+    SaveGameTrailer::Check(reader, trailerStart, fileLength);
     EngineSaveGameHeader header;
     if (!SaveGameHeaderReader::ReadHeader(reader, header))
         reader.Fail("a header that does not read");

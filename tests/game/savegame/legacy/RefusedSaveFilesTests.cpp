@@ -10,8 +10,10 @@
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/EngineSaveGameHeader.h"
 #include "game/savegame/ISaveGameWriter.h"
+#include "game/savegame/SaveGameTrailer.h"
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/core/BinaryReader.h"
 #include "platform/core/BinaryWriter.h"
 #include "platform/host/FileLayer.h"
 #include "platform/host/Host.h"
@@ -130,6 +132,9 @@ TEST_F(RefusedSaveFiles, ACurrentGameWithAUnitOfAnUnknownClassFailsAloneAndGoesW
     BinaryWriter writer;
     EngineIO::GetWriter()->Write(writer, *EngineWQD::GetInstance(), {});
     std::vector<std::uint8_t> bytes = writer.TakeBytes();
+    // Without the trailer, whose check would refuse any change first.
+    BinaryReader whole(bytes);
+    bytes.resize(SaveGameTrailer::Find(whole));
     ASSERT_TRUE(leaveToMainMenu());
 
     // A unit record opens with the unit's id, its class and its sector.
