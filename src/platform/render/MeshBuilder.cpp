@@ -116,15 +116,54 @@ void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec
     subMeshes.back().insert(subMeshes.back().end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void MeshBuilder::AddBox(const Pose& pose, const Vec3& size) {
+void MeshBuilder::AddBox(const Pose& pose, const Vec3& size, double bevel) {
     const Vec3 half = size / 2;
-    const auto corner = [&](int x, int y, int z) { return pose.TransformPoint(Scale(half, Vec3(x, y, z))); };
-    AddQuad(corner(1, -1, -1), corner(1, 1, -1), corner(-1, 1, -1), corner(-1, -1, -1));
-    AddQuad(corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1));
-    AddQuad(corner(-1, -1, -1), corner(-1, 1, -1), corner(-1, 1, 1), corner(-1, -1, 1));
-    AddQuad(corner(1, -1, 1), corner(1, 1, 1), corner(1, 1, -1), corner(1, -1, -1));
-    AddQuad(corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, 1, -1));
-    AddQuad(corner(1, -1, 1), corner(1, -1, -1), corner(-1, -1, -1), corner(-1, -1, 1));
+    if (bevel <= 0) {
+        const auto corner = [&](int x, int y, int z) { return pose.TransformPoint(Scale(half, Vec3(x, y, z))); };
+        AddQuad(corner(1, -1, -1), corner(1, 1, -1), corner(-1, 1, -1), corner(-1, -1, -1));
+        AddQuad(corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1));
+        AddQuad(corner(-1, -1, -1), corner(-1, 1, -1), corner(-1, 1, 1), corner(-1, -1, 1));
+        AddQuad(corner(1, -1, 1), corner(1, 1, 1), corner(1, 1, -1), corner(1, -1, -1));
+        AddQuad(corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, 1, -1));
+        AddQuad(corner(1, -1, 1), corner(1, -1, -1), corner(-1, -1, -1), corner(-1, -1, 1));
+        return;
+    }
+    // Each corner of the box is cut off by a small triangle: its point on `axis` (0 to 2 for x, y and z) lies at the
+    // full half size along that axis and a bevel in from the faces along the other two.
+    const Vec3 inset = half - Vec3(bevel, bevel, bevel);
+    const auto point = [&](int axis, const std::array<int, 3>& signs) {
+        const Vec3 reach{axis == 0 ? half.x : inset.x, axis == 1 ? half.y : inset.y, axis == 2 ? half.z : inset.z};
+        return pose.TransformPoint(Scale(reach, Vec3(signs[0], signs[1], signs[2])));
+    };
+    const Vec3 centre = pose.position;
+    constexpr std::array<std::array<int, 2>, 4> around{{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int first = (axis + 1) % 3;
+        const int second = (axis + 2) % 3;
+        const auto signsOf = [&](int along, int firstSign, int secondSign) {
+            std::array<int, 3> signs{};
+            signs[axis] = along;
+            signs[first] = firstSign;
+            signs[second] = secondSign;
+            return signs;
+        };
+        // The two faces across this axis, then the four bevels that run along it.
+        for (const int side : {1, -1}) {
+            std::array<Vec3, 4> face;
+            for (std::size_t i = 0; i < around.size(); ++i)
+                face[i] = point(axis, signsOf(side, around[i][0], around[i][1]));
+            addQuadFacing(face[0], face[1], face[2], face[3], centre);
+        }
+        for (const auto& [firstSign, secondSign] : around)
+            addQuadFacing(point(first, signsOf(1, firstSign, secondSign)),
+                          point(second, signsOf(1, firstSign, secondSign)),
+                          point(second, signsOf(-1, firstSign, secondSign)),
+                          point(first, signsOf(-1, firstSign, secondSign)), centre);
+    }
+    for (const int x : {1, -1})
+        for (const int y : {1, -1})
+            for (const int z : {1, -1})
+                addTriangleFacing(point(0, {x, y, z}), point(1, {x, y, z}), point(2, {x, y, z}), centre);
 }
 
 void MeshBuilder::AddSphere(const Pose& pose, double radius, int subdivisions, bool isSmooth) {

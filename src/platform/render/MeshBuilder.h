@@ -34,7 +34,9 @@ public:
     void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c);
     /// Corners go counter-clockwise as seen from the side that faces out.
     void AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
-    void AddBox(const Pose& pose, const Vec3& size);
+    /// A box whose edges are cut at 45 degrees `bevel` deep, so that its faces catch the light apart; 0 leaves them
+    /// sharp. The bevel must stay under half the smallest side.
+    void AddBox(const Pose& pose, const Vec3& size, double bevel = 0);
     /// An icosphere; each subdivision multiplies the triangles by four. A smooth one, for planets, has the normals
     /// of the sphere rather than those of its faces.
     void AddSphere(const Pose& pose, double radius, int subdivisions = 2, bool isSmooth = false);

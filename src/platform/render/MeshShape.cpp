@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Fields.h"
 
+#include <algorithm>
 #include <map>
 
 namespace gatewake {
@@ -26,6 +27,7 @@ void MeshPart::Describe(Fields& fields) {
     fields("Position", Position);
     fields("Rotation", Rotation);
     fields("Size", Size);
+    fields("Bevel", Bevel);
     fields("Radius", Radius);
     fields("Subdivisions", Subdivisions);
     fields("IsSmooth", IsSmooth);
@@ -51,6 +53,8 @@ void MeshPart::Describe(Fields& fields) {
     fields.Check([this] {
         if (Shape == Kind::Loft && Sections.size() < 2)
             return std::string("a loft needs at least two sections");
+        if (Shape == Kind::Box && (Bevel < 0 || 2 * Bevel >= std::min({Size.x, Size.y, Size.z})))
+            return std::string("a box's Bevel runs from 0 to under half its smallest side");
         if (Subdivisions < 0 || Subdivisions > 5)
             return std::string("Subdivisions runs from 0 to 5");
         if (Sides < 3)
@@ -116,6 +120,7 @@ std::string MeshShape::describeParts() const {
              part.TipChord, part.Sweep, part.Tube, static_cast<double>(part.Segments), static_cast<double>(part.Rings),
              static_cast<double>(part.Arms), part.Roughness, static_cast<double>(part.Seed),
              static_cast<double>(part.IsMirrored), static_cast<double>(part.SubMesh), static_cast<double>(part.Count)});
+        add({part.Bevel});
         for (const Vec3& vector : {part.Position, part.Rotation, part.Size, part.Step, part.StepTurn})
             add({vector.x, vector.y, vector.z});
         add({part.color.r, part.color.g, part.color.b, part.color.a});
@@ -142,7 +147,7 @@ void MeshShape::addPart(MeshBuilder& builder, const MeshPart& part, const Pose& 
     builder.color = part.color;
     switch (part.Shape) {
     case MeshPart::Kind::Box:
-        builder.AddBox(pose, part.Size);
+        builder.AddBox(pose, part.Size, part.Bevel);
         break;
     case MeshPart::Kind::Sphere:
         builder.AddSphere(pose, part.Radius, part.Subdivisions, part.IsSmooth);

@@ -24,6 +24,8 @@ struct MeshPart {
     Vec3 Rotation;
     /// A box's full size.
     Vec3 Size = Vec3::One;
+    /// How deep a box's edges are cut, so that a container or a block shows its faces apart.
+    double Bevel = 0;
     /// A sphere's, a rock's, a disc's or a ring's radius.
     double Radius = 1;
     /// A sphere's or a rock's.

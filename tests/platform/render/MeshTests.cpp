@@ -43,6 +43,11 @@ TEST(MeshBuilder, PrimitivesFaceOutward) {
         int triangles;
     } cases[] = {
         {"box", [](MeshBuilder& b) { b.AddBox({{1, 2, 3}}, {2, 1, 4}); }, {1, 2, 3}, 12},
+        // Six faces, a bevel along each of the twelve edges and a triangle at each of the eight corners.
+        {"bevelled box",
+         [](MeshBuilder& b) { b.AddBox({{1, 2, 3}, Quat::Euler(10, 30, 0)}, {2, 1, 4}, 0.2); },
+         {1, 2, 3},
+         6 * 2 + 12 * 2 + 8},
         {"sphere", [](MeshBuilder& b) { b.AddSphere({{0, -5, 0}}, 2, 2); }, {0, -5, 0}, 320},
         {"turned loft",
          [&](MeshBuilder& b) { b.AddLoft({{0, 0, 0}, Quat::Euler(0, 90, 0)}, sections, 6); },
