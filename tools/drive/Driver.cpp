@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cmath>
 #include <regex>
+#include <tuple>
 
 namespace gatewake {
 
@@ -394,8 +395,9 @@ ShownWidget Driver::findClickable(const std::string& name) {
     ShownWidget found;
     const auto look = [&] {
         // Of several controls that answer to the name, one with that caption goes before one with that object name,
-        // and the smallest before a larger one: a list shows its rows' captions too.
-        std::optional<std::pair<bool, double>> foundRank;
+        // and the smallest (to the whole pixel) before a larger one: a list shows its rows' captions too. Of equal
+        // ones the highest on the display goes first, as the first row of a list that answers is the one read first.
+        std::optional<std::tuple<bool, double, double>> foundRank;
         for (const ShownWidget& shown : Widgets::ListShown()) {
             if (!isNamed(shown, name))
                 continue;
@@ -412,7 +414,9 @@ ShownWidget Driver::findClickable(const std::string& name) {
             } else if (!reachable) {
                 const Ref<Widget> cover = Widgets::HitTest(point);
                 why = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
-            } else if (const std::pair rank{shown.text != name, shown.screenRect.width * shown.screenRect.height};
+            } else if (const std::tuple rank{shown.text != name,
+                                             std::round(shown.screenRect.width * shown.screenRect.height),
+                                             -shown.screenRect.y};
                        !foundRank || rank < *foundRank) {
                 foundRank = rank;
                 found = shown;
