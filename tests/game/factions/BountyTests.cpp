@@ -122,6 +122,22 @@ TEST_F(Bounties, AKillPaysTheKillerAndTheReleaseRefundsOnlyWhatWasNotPaid) {
     EXPECT_EQ(received, 2);
 }
 
+TEST_F(Bounties, APilotKilledByAnotherFactionPaysItOnceAndThePlayerNothing) {
+    BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 6000);
+    const std::int64_t playerCredits = player->GetCredits();
+
+    // Another faction's kill, then the player's shot at a pilot already dead.
+    engine->NotifyPilotKilled(*outlaw, guild.Get());
+    engine->NotifyPilotKilled(*outlaw, player.Get());
+
+    EXPECT_EQ(guild->GetCredits(), 100000 + 6000);
+    EXPECT_EQ(navy->GetCredits(), 94000);
+    EXPECT_EQ(player->GetCredits(), playerCredits);
+    EXPECT_TRUE(onPerson(*outlaw).empty());
+    for (const FactionTransaction& transaction : player->GetRecentTransactions())
+        EXPECT_NE(transaction.TransactionType, FactionTransactionType::Bounty);
+}
+
 TEST_F(Bounties, WithoutAKillerEverySourceGetsItsBountyBack) {
     BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 6000);
     engine->NotifyPilotKilled(*outlaw, nullptr);
