@@ -4,6 +4,16 @@
 
 namespace gatewake {
 
+namespace {
+
+/// How far a vertex reaches from its position in world units: a ribbon's least width is in pixels.
+double reachOf(const float offset[2], const float axis[3]) {
+    const bool isRibbon = axis[0] != 0 || axis[1] != 0 || axis[2] != 0;
+    return isRibbon ? std::abs(offset[0]) : std::max(std::abs(offset[0]), std::abs(offset[1]));
+}
+
+} // namespace
+
 void DynamicGeometry::Clear() {
     vertices.clear();
     indices.clear();
@@ -30,14 +40,15 @@ double DynamicGeometry::GetRadius() const {
 
 std::uint32_t DynamicGeometry::addVertex(const Vec3& position, Vec2 offset, const Vec3& axis, Vec2 uv,
                                          std::uint32_t rgba) {
-    include(position, std::max(std::abs(offset.x), std::abs(offset.y)));
     const Vec3 relative = position - Origin;
-    vertices.push_back(
-        {{static_cast<float>(relative.x), static_cast<float>(relative.y), static_cast<float>(relative.z)},
-         {static_cast<float>(offset.x), static_cast<float>(offset.y)},
-         {static_cast<float>(axis.x), static_cast<float>(axis.y), static_cast<float>(axis.z)},
-         {static_cast<float>(uv.x), static_cast<float>(uv.y)},
-         rgba});
+    const Vertex vertex{
+        {static_cast<float>(relative.x), static_cast<float>(relative.y), static_cast<float>(relative.z)},
+        {static_cast<float>(offset.x), static_cast<float>(offset.y)},
+        {static_cast<float>(axis.x), static_cast<float>(axis.y), static_cast<float>(axis.z)},
+        {static_cast<float>(uv.x), static_cast<float>(uv.y)},
+        rgba};
+    include(position, reachOf(vertex.offset, vertex.axis));
+    vertices.push_back(vertex);
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
@@ -45,7 +56,7 @@ void DynamicGeometry::AddTriangles(std::span<const Vertex> newVertices, std::spa
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Vertex& vertex : newVertices) {
         const Vec3 relative(vertex.position[0], vertex.position[1], vertex.position[2]);
-        include(Origin + relative, std::max(std::abs(vertex.offset[0]), std::abs(vertex.offset[1])));
+        include(Origin + relative, reachOf(vertex.offset, vertex.axis));
         vertices.push_back(vertex);
     }
     for (std::uint32_t index : newIndices) {
@@ -68,17 +79,17 @@ void DynamicGeometry::AddBillboard(const Vec3& centre, Vec2 size, float degrees,
 }
 
 void DynamicGeometry::AddLine(const Vec3& from, const Vec3& to, float width, const Color& fromColor,
-                              const Color& toColor, const Rect& uv) {
+                              const Color& toColor, const Rect& uv, float minPixels) {
     const RibbonPoint points[2] = {{from, width, fromColor, static_cast<float>(uv.x)},
                                    {to, width, toColor, static_cast<float>(uv.Max().x)}};
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    AddRibbon(points);
+    AddRibbon(points, minPixels);
     // A ribbon spans v from 0 to 1; a line may take any band of the texture.
     for (std::size_t i = first; i < vertices.size(); ++i)
         vertices[i].uv[1] = static_cast<float>(uv.y + vertices[i].uv[1] * uv.height);
 }
 
-void DynamicGeometry::AddRibbon(std::span<const RibbonPoint> points) {
+void DynamicGeometry::AddRibbon(std::span<const RibbonPoint> points, float minPixels) {
     if (points.size() < 2)
         return;
     const auto first = static_cast<std::uint32_t>(vertices.size());
@@ -87,9 +98,10 @@ void DynamicGeometry::AddRibbon(std::span<const RibbonPoint> points) {
         const Vec3& after = points[i + 1 < points.size() ? i + 1 : i].position;
         const Vec3 axis = (after - before).Normalized();
         const double half = points[i].width / 2;
+        const double leastHalf = minPixels / 2;
         const std::uint32_t rgba = FlatBatch::Pack(points[i].color);
-        addVertex(points[i].position, {-half, 0}, axis, {points[i].u, 0}, rgba);
-        addVertex(points[i].position, {half, 0}, axis, {points[i].u, 1}, rgba);
+        addVertex(points[i].position, {-half, leastHalf}, axis, {points[i].u, 0}, rgba);
+        addVertex(points[i].position, {half, leastHalf}, axis, {points[i].u, 1}, rgba);
     }
     for (std::uint32_t i = 0; i + 1 < points.size(); ++i) {
         const std::uint32_t a = first + 2 * i;

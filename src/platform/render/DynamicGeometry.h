@@ -20,8 +20,9 @@ public:
     struct Vertex {
         /// Relative to `Origin`.
         float position[3];
-        /// For a corner of a billboard: how far it lies along the camera's right and up axes. For the edge of a
-        /// ribbon: x is how far it lies to the side of `axis`, across the view. World units.
+        /// For a corner of a billboard: how far it lies along the camera's right and up axes, in world units. For the
+        /// edge of a ribbon: x is how far it lies to the side of `axis`, across the view, in world units, and y the
+        /// least of that on screen, in pixels.
         float offset[2] = {0, 0};
         /// Zero for a plain vertex or a billboard corner; the direction of a ribbon at this vertex.
         float axis[3] = {0, 0, 0};
@@ -50,11 +51,13 @@ public:
     /// A quad that always faces the camera, turned by `degrees` about the view axis. `size` is in world units.
     void AddBillboard(const Vec3& centre, Vec2 size, float degrees, const Color& color, const Rect& uv = {0, 0, 1, 1});
     /// A strip from one point to another that turns about its length to face the camera: a beam or a tracer.
-    /// The texture's u runs along it and v across it.
+    /// The texture's u runs along it and v across it. Seen from far enough that it would be narrower than
+    /// `minPixels` on screen, it is drawn that wide and dimmer.
     void AddLine(const Vec3& from, const Vec3& to, float width, const Color& fromColor, const Color& toColor,
-                 const Rect& uv = {0, 0, 1, 1});
-    /// A camera-facing strip through the points, for trails. Fewer than two points add nothing.
-    void AddRibbon(std::span<const RibbonPoint> points);
+                 const Rect& uv = {0, 0, 1, 1}, float minPixels = 0);
+    /// A camera-facing strip through the points, for trails, at least `minPixels` wide on screen. Fewer than two
+    /// points add nothing.
+    void AddRibbon(std::span<const RibbonPoint> points, float minPixels = 0);
 
     std::span<const Vertex> GetVertices() const { return vertices; }
     std::span<const std::uint32_t> GetIndices() const { return indices; }

@@ -417,6 +417,9 @@ void drawStream(std::span<const DynamicGeometry::Vertex> vertices, std::span<con
     glUniform3fv(program.Uniform("uCameraRight"), 1, values);
     toFloats(view.rotation * Vec3::Up, values);
     glUniform3fv(program.Uniform("uCameraUp"), 1, values);
+    // World units that one pixel spans at a distance of one.
+    glUniform1f(program.Uniform("uPixelSize"),
+                static_cast<float>(2 / (view.focal * std::max(view.pixels.height, 1.0))));
     glBindVertexArray(device.streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, device.streamVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);

@@ -8,6 +8,8 @@ namespace {
 
 /// Light above this level spills into bloom.
 constexpr float BloomThreshold = 0.8f;
+/// The most light above the threshold that one pixel spills.
+constexpr float BloomCeiling = 1.5f;
 constexpr float BloomStrength = 1.2f;
 
 void drawFullScreen(const ShaderProgram& program, const RenderTarget& into) {
@@ -39,6 +41,7 @@ void downsample(const RenderTarget& from, const RenderTarget& into, float thresh
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uSource"), 0);
     glUniform1f(program.Uniform("uThreshold"), threshold);
+    glUniform1f(program.Uniform("uCeiling"), BloomCeiling);
     bindSource(0, from.color);
     drawFullScreen(program, into);
 }

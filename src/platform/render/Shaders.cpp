@@ -119,19 +119,25 @@ uniform vec3 uOrigin;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec4 uTextureTransform;
+uniform float uPixelSize;
 out vec4 vColor;
 out vec2 vUv;
 out float vDistance;
 void main() {
     vec3 position = uOrigin + aPosition;
+    vColor = aColor;
     if (dot(aAxis, aAxis) > 0.0) {
         vec3 side = cross(aAxis, position);
         float length2 = dot(side, side);
-        position += (length2 > 1e-12 ? side * inversesqrt(length2) : uCameraRight) * aOffset.x;
+        // A ribbon narrower on screen than its least width in pixels is drawn that wide, and dimmer, so that a line
+        // far off still shows its line and colour without outshining a near one.
+        float own = abs(aOffset.x);
+        float drawn = max(own, aOffset.y * uPixelSize * length(position));
+        vColor.a *= drawn > 0.0 ? sqrt(own / drawn) : 1.0;
+        position += (length2 > 1e-12 ? side * inversesqrt(length2) : uCameraRight) * sign(aOffset.x) * drawn;
     } else {
         position += uCameraRight * aOffset.x + uCameraUp * aOffset.y;
     }
-    vColor = aColor;
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
     vDistance = length(position);
     gl_Position = uViewProjection * vec4(position, 1.0);
@@ -358,13 +364,15 @@ precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform float uThreshold;
+uniform float uCeiling;
 out vec4 outColor;
 void main() {
     // At half the source's size each pixel's centre is the corner of four source texels, so one filtered read is their
     // mean.
     vec3 color = texture(uSource, vUv).rgb;
     float brightness = max(color.r, max(color.g, color.b));
-    outColor = vec4(color * max(brightness - uThreshold, 0.0) / max(brightness, 1e-4), 1.0);
+    // However much light piles up in a pixel, it spills no more than the ceiling, so that a glare stays a glow.
+    outColor = vec4(color * clamp(brightness - uThreshold, 0.0, uCeiling) / max(brightness, 1e-4), 1.0);
 }
 )";
 

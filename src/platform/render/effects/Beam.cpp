@@ -21,6 +21,7 @@ void Beam::Describe(Fields& fields) {
     fields("Points", Points);
     fields("UseWorldSpace", UseWorldSpace);
     fields("Width", Width);
+    fields("MinPixels", MinPixels, NotNegative);
     fields("StartColor", StartColor);
     fields("EndColor", EndColor);
     fields("CoreWidth", CoreWidth);
@@ -60,14 +61,14 @@ const DynamicGeometry& Beam::BuildGeometry() {
     for (const Vec3& point : Points)
         worldPoints.push_back(UseWorldSpace ? point : pose.TransformPoint(point));
     geometry.Origin = worldPoints.front();
-    addStrips(1, StartColor, EndColor);
+    addStrips(1, MinPixels, StartColor, EndColor);
     if (CoreWidth > 0)
-        addStrips(CoreWidth, CoreColor.WithAlpha(CoreColor.a * StartColor.a),
+        addStrips(CoreWidth, MinPixels / 2, CoreColor.WithAlpha(CoreColor.a * StartColor.a),
                   CoreColor.WithAlpha(CoreColor.a * EndColor.a));
     return geometry;
 }
 
-void Beam::addStrips(float widthFactor, const Color& startColor, const Color& endColor) {
+void Beam::addStrips(float widthFactor, float minPixels, const Color& startColor, const Color& endColor) {
     double total = 0;
     for (std::size_t i = 1; i < worldPoints.size(); ++i)
         total += Distance(worldPoints[i - 1], worldPoints[i]);
@@ -82,7 +83,7 @@ void Beam::addStrips(float widthFactor, const Color& startColor, const Color& en
                       TextureScale.y};
         geometry.AddLine(worldPoints[i - 1], worldPoints[i], Width * widthFactor,
                          Lerp(startColor, endColor, static_cast<float>(from)),
-                         Lerp(startColor, endColor, static_cast<float>(to)), uv);
+                         Lerp(startColor, endColor, static_cast<float>(to)), uv, minPixels);
     }
 }
 

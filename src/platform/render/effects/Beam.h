@@ -22,6 +22,9 @@ public:
     bool UseWorldSpace = true;
     /// World units across.
     float Width = 0.5f;
+    /// The narrowest the beam is drawn on screen, in pixels, and its core at half that: seen from far off, a beam is
+    /// widened to it and dimmed, so that its line and colour still show.
+    float MinPixels = 0;
     /// At the first point and at the last, with straight blends between.
     Color StartColor = Color::White;
     Color EndColor = Color::White;
@@ -50,7 +53,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void addStrips(float widthFactor, const Color& startColor, const Color& endColor);
+    void addStrips(float widthFactor, float minPixels, const Color& startColor, const Color& endColor);
 
     DynamicGeometry geometry;
     std::vector<Vec3> worldPoints;

@@ -84,6 +84,7 @@ void ParticleSystem::Describe(Fields& fields) {
     look.Describe(fields);
     fields("MaxScreenSize", MaxScreenSize);
     fields("Stretch", Stretch);
+    fields("MinStreakPixels", MinStreakPixels, NotNegative);
 }
 
 template <class Action>
@@ -315,7 +316,8 @@ const DynamicGeometry& ParticleSystem::BuildGeometry() {
         const Vec3 streak = motion * Stretch;
         if (Stretch > 0 && streak.SqrLength() > 1e-8) {
             const Vec3 half = streak.Length() > size ? streak / 2 : streak.Normalized() * (size / 2);
-            geometry.AddLine(position + half, position - half, static_cast<float>(size), color, color);
+            geometry.AddLine(position + half, position - half, static_cast<float>(size), color, color, {0, 0, 1, 1},
+                             MinStreakPixels);
             continue;
         }
         geometry.AddBillboard(position, {size, size}, particle.turn, color);

@@ -85,6 +85,8 @@ public:
     /// Draws each particle as a streak along its motion past the camera, this many seconds of that motion long;
     /// 0 draws round sprites.
     float Stretch = 0;
+    /// The narrowest a streak is drawn on screen, in pixels; seen from far off it is widened to it and dimmed.
+    float MinStreakPixels = 0;
 
     void Describe(Fields& fields) override;
 

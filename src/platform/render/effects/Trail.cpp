@@ -22,6 +22,7 @@ const FrameTask stepTask{FramePhase::Effects, &Trail::StepAll};
 void Trail::Describe(Fields& fields) {
     fields("Time", Time);
     fields("Width", Width);
+    fields("MinPixels", MinPixels, NotNegative);
     fields("WidthOverLength", WidthOverLength);
     fields("ColorOverLength", ColorOverLength);
     fields("MinVertexDistance", MinVertexDistance);
@@ -77,7 +78,7 @@ const DynamicGeometry& Trail::BuildGeometry() {
     for (auto point = points.rbegin(); point != points.rend(); ++point)
         addPoint(point->position, now - point->time);
     geometry.Origin = ribbon.front().position;
-    geometry.AddRibbon(ribbon);
+    geometry.AddRibbon(ribbon, MinPixels);
     return geometry;
 }
 

@@ -19,6 +19,8 @@ public:
     float Time = 1;
     /// World units across at the head.
     float Width = 1;
+    /// The narrowest the trail is drawn on screen, in pixels; seen from far off it is widened to it and dimmed.
+    float MinPixels = 0;
     /// Multiply the width and the colour from the head, at 0, to the oldest end, at 1.
     std::vector<float> WidthOverLength;
     std::vector<Color> ColorOverLength{Color::White, Color::White.WithAlpha(0)};

@@ -83,4 +83,23 @@ TEST(Beam, RunsItsTextureAndColoursAlongItsPoints) {
     EXPECT_TRUE(beam->BuildGeometry().IsEmpty());
 }
 
+// A beam's least width on screen rides on its edges for the shader, its core at half of it, and being in pixels it
+// does not widen the bounds that the camera culls by.
+TEST(Beam, CarriesItsLeastWidthOnScreenToItsEdges) {
+    const Ref<GameObject> turret = GameObject::Create("Turret");
+    const Ref<Beam> beam = turret->AddComponent<Beam>();
+    beam->SetPoints({0, 0, 0}, {0, 0, 100});
+    beam->Width = 1;
+    beam->CoreWidth = 0.3f;
+    beam->MinPixels = 3;
+    const DynamicGeometry& geometry = beam->BuildGeometry();
+    const auto vertices = geometry.GetVertices();
+    ASSERT_EQ(vertices.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(vertices[i].offset[1], 1.5f) << i;
+    for (std::size_t i = 4; i < 8; ++i)
+        EXPECT_FLOAT_EQ(vertices[i].offset[1], 0.75f) << i;
+    EXPECT_NEAR(geometry.GetRadius(), Distance(Vec3(-0.5, -0.5, -0.5), Vec3(0.5, 0.5, 100.5)) / 2, 1e-6);
+}
+
 } // namespace gatewake
