@@ -4,11 +4,13 @@
 #include "UniverseRecorder.h"
 
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/scenarios/SandboxSettings.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/UniverseGameTypeInfo.h"
 #include "game/engine/scenarios/UniverseScenarioData.h"
+#include "game/engine/settings/AutoSaveSettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/savegame/EngineIO.h"
@@ -51,12 +53,14 @@ namespace {
 
 constexpr std::string_view Usage =
     "gatewake-sim universe [--seed N] [--sectors N] [--minutes M] [--start TYPE] [--reload-every MINUTES] "
-    "[--save FILE] [--load FILE] [--dump FILE]: starts an open universe of N sectors (9 by default) on the game's "
-    "content as the game does, as start type TYPE (Newcomer by default), or from the save FILE, parks the player's "
-    "ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then prints what the universe "
-    "did, one `name value` line each, and for each whole hour its trades, live objects and resident memory. Every "
-    "MINUTES it saves the game, tears the world down and loads it again; at the end it saves to --save and writes "
-    "every registry as JSON to --dump.";
+    "[--autosave-every MINUTES] [--save FILE] [--load FILE] [--dump FILE]: starts an open universe of N sectors (9 by "
+    "default) on the game's content as the game does, as start type TYPE (Newcomer by default), or from the save "
+    "FILE, parks the player's ship safely and runs M minutes (10 by default) of scenario time in 60 Hz frames, then "
+    "prints what the universe did, one `name value` line each, and for each whole hour its trades, live objects and "
+    "resident memory. Every MINUTES of --reload-every it saves the game, tears the world down and loads it again; "
+    "with --autosave-every the player's ship stays in flight, kept from harm, and the game's own timed autosave "
+    "writes into a save folder of the run's own every MINUTES, each in the frame that it falls in; at the end it "
+    "saves to --save and writes every registry as JSON to --dump.";
 
 constexpr std::string_view WorldSceneName = "UniverseWorld";
 constexpr std::string_view ScenarioPath = "Prefabs/WorldData/ScenarioInfos/Universe";
@@ -81,6 +85,8 @@ struct UniverseOptions {
     std::string start = "Newcomer";
     /// Minutes of the run between two reloads; 0 for none.
     int reloadEveryMinutes = 0;
+    /// Minutes of playing time between the game's timed autosaves, with the ship in flight; 0 for none.
+    int autosaveEveryMinutes = 0;
     /// Each empty for none.
     std::filesystem::path saveFile;
     std::filesystem::path loadFile;
@@ -95,6 +101,9 @@ struct SaveCosts {
     double loadMillisecondsMax = 0;
     /// The last save's.
     std::size_t saveBytes = 0;
+    /// The game's own autosaves, and the longest frame that wrote one.
+    int autosaves = 0;
+    double autosaveFrameMillisecondsMax = 0;
 };
 
 /// The most sectors that the open universe's set-up offers: the generator is made to reach them, and gives up short of
@@ -124,6 +133,8 @@ UniverseOptions parseOptions(std::span<const std::string> arguments) {
             options.start = value;
         else if (name == "--reload-every")
             options.reloadEveryMinutes = ParseWholeOption(name, value, 1);
+        else if (name == "--autosave-every")
+            options.autosaveEveryMinutes = ParseWholeOption(name, value, 1);
         else if (name == "--save")
             options.saveFile = value;
         else if (name == "--load")
@@ -230,37 +241,53 @@ void writeDump(EngineWQD& engine, const std::filesystem::path& file) {
         throw std::runtime_error("the dump " + file.string() + " was not written");
 }
 
-/// A folder of the run's own for the saves that it reloads, removed with it.
-class ReloadFolder {
+/// A folder of the run's own for the saves that it reloads or the game autosaves, removed with it.
+class RunFolder {
 public:
-    ReloadFolder() {
+    RunFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gatewake-sim-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("no folder for the reloads' saves");
         folder = pattern;
     }
-    ReloadFolder(const ReloadFolder&) = delete;
-    ~ReloadFolder() {
+    RunFolder(const RunFolder&) = delete;
+    ~RunFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
 
+    const std::filesystem::path& GetPath() const { return folder; }
     std::filesystem::path GetSavePath() const { return folder / "reload.dat"; }
 
 private:
     std::filesystem::path folder;
 };
 
+/// Has the game autosave after every `minutes` of playing time, into `folder`, and by no other rule; none for 0.
+void startAutosaves(int minutes, const std::filesystem::path& folder) {
+    const Ref<GameController> controller = GameController::GetInstance();
+    const Ref<AutoSaveSettings> settings = controller ? controller->GetAutoSaveSettings() : nullptr;
+    if (minutes == 0 || !settings)
+        return;
+    Host::SetDataFolder(folder);
+    settings->AutoSaveOnDocking = false;
+    settings->AutoSaveOnWormholeExit = false;
+    settings->AutoSaveAfterDuration = true;
+    settings->AutoSaveAfterDurationMinutes = minutes;
+}
+
 /// Docks the player's ship at the nearest station with a mission board and keeps it from being destroyed, so that
 /// the run watches the universe rather than ending with the player. The run asks again whenever the ship is found
 /// undocked, as when its station is destroyed and casts it out: a pilot would dock elsewhere, and the new station's
-/// board fills as docking fills it.
-void parkPlayer(EngineWQD& engine) {
+/// board fills as docking fills it. A ship that is to stay in flight is only kept from harm.
+void parkPlayer(EngineWQD& engine, bool inFlight) {
     const Ref<Unit> ship = engine.GetPlayerUnit();
     if (!ship)
         return;
     if (const Ref<DestructableUnit> hull = ship->GetDestructable())
         hull->AllowDestruction = false;
+    if (inFlight)
+        return;
     // A start docked the ship before the world ran, when docking could not yet fill the station's board; ask for
     // its offers as docking does.
     if (ship->IsDocked()) {
@@ -339,14 +366,19 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         options.loadFile.empty() ? startWorld(makeLoadData(options)) : timedLoad(options, options.loadFile, costs);
     const double seedMilliseconds = millisecondsSince(seedStart);
     Ref<EngineWQD> engine = world->GetEngine();
-    parkPlayer(*engine);
+    const bool inFlight = options.autosaveEveryMinutes > 0;
+    parkPlayer(*engine, inFlight);
 
     UniverseRecorder recorder;
     recorder.Attach(*engine);
     const int shipsAtStart = UniverseRecorder::CountShips(*engine);
-    std::optional<ReloadFolder> reloads;
+    std::optional<RunFolder> reloads;
     if (options.reloadEveryMinutes > 0)
         reloads.emplace();
+    std::optional<RunFolder> autosaves;
+    if (inFlight)
+        autosaves.emplace();
+    startAutosaves(options.autosaveEveryMinutes, autosaves ? autosaves->GetPath() : std::filesystem::path());
     const long framesPerReload = std::lround(options.reloadEveryMinutes * 60 / FrameSeconds);
     // The progress line goes to whichever stream a person is watching; never into a log or the results.
     std::FILE* progress = isatty(fileno(stderr)) != 0 ? stderr : isatty(fileno(stdout)) != 0 ? stdout : nullptr;
@@ -356,20 +388,26 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     int tradesBefore = 0;
     for (long frame = 1; frame <= frames && !StopSignal::IsRaised(); ++frame) {
         const double start = Host::ReadStopwatch();
+        const std::optional<double> lastAutosave = engine->TimeOfLastAutoSave;
         FrameLoop::RunFrame(FrameSeconds);
-        frameTimes.Add((Host::ReadStopwatch() - start) * 1000);
+        const double frameMilliseconds = millisecondsSince(start);
+        frameTimes.Add(frameMilliseconds);
+        if (autosaves && engine->TimeOfLastAutoSave != lastAutosave) {
+            ++costs.autosaves;
+            costs.autosaveFrameMillisecondsMax = std::max(costs.autosaveFrameMillisecondsMax, frameMilliseconds);
+        }
         recorder.ReadTransactions();
         if (frame % FramesPerSample == 0) {
             recorder.Sample(engine->ScenarioElapsedTime);
             if (const Ref<Unit> ship = engine->GetPlayerUnit(); ship && !ship->IsDocked())
-                parkPlayer(*engine);
+                parkPlayer(*engine, inFlight);
         }
         if (reloads && frame % framesPerReload == 0 && frame < frames) {
             timedSave(*engine, reloads->GetSavePath(), costs);
             recorder.Detach();
             world = timedLoad(options, reloads->GetSavePath(), costs);
             engine = world->GetEngine();
-            parkPlayer(*engine);
+            parkPlayer(*engine, inFlight);
             recorder.Attach(*engine);
         }
         if (frame % FramesPerHour == 0) {
@@ -424,6 +462,8 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
         {"save_ms_max", rounded(costs.saveMillisecondsMax)},
         {"load_ms_max", rounded(costs.loadMillisecondsMax)},
         {"save_bytes", static_cast<double>(costs.saveBytes)},
+        {"autosaves", costs.autosaves},
+        {"autosave_frame_ms_max", rounded(costs.autosaveFrameMillisecondsMax)},
     };
     for (const auto& [name, value] : lines) {
         if (value == std::floor(value)) {
@@ -450,10 +490,11 @@ int RunUniverse(std::span<const std::string> arguments, SimResult& result) {
     return StopSignal::GetExitCode();
 }
 
-const SimCommand command{"universe",
-                         "an open universe lives by itself for a while",
-                         {"--sectors", "--minutes", "--start", "--reload-every", "--save", "--load", "--dump"},
-                         &RunUniverse};
+const SimCommand command{
+    "universe",
+    "an open universe lives by itself for a while",
+    {"--sectors", "--minutes", "--start", "--reload-every", "--autosave-every", "--save", "--load", "--dump"},
+    &RunUniverse};
 
 } // namespace
 
