@@ -18,8 +18,8 @@ class MeshRenderer;
 class ThrottleGlow : public Component {
 public:
     std::string Part = "Engines";
-    float Idle = 0.7f;
-    float Full = 1;
+    float Idle = 0.8f;
+    float Full = 1.6f;
 
     void Describe(Fields& fields) override;
 
