@@ -133,15 +133,7 @@ TEST_F(SavedPeople, AnAIPilotOfAPersonTheFileDoesNotHoldIsLeftOut) {
 TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     const ExpectedError badMarker("The unit index 5 is invalid for this game type");
     ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
-    // A group of two as a mission or a spawner makes one, beside the player.
-    AIGroupSpawnParams spawn;
-    spawn.TargetScene = player()->GetSector();
-    spawn.TargetPosition = {400, 0, 400};
-    spawn.GroupPrefab = EngineWQD::LoadAIGroup("Group");
-    spawn.faction = player()->GetFaction();
-    const Ref<UnitClass> shipClass = engine->GetUnitByid(WingId)->GetUnitClass();
-    spawn.Ships = {{EngineWQD::LoadPerson("Pilot"), "", shipClass}, {EngineWQD::LoadPerson("Pilot"), "", shipClass}};
-    const Ref<AIGroup> spawned = AIGroupSpawn::SpawnGroupFromParams(spawn);
+    const Ref<AIGroup> spawned = spawnWing(2);
     ASSERT_TRUE(spawned && spawned->GetControllers().size() == 2);
     const Ref<AIUnitController> brain = spawned->GetControllers()[1];
     const Ref<Person> pilot = brain->GetPerson();
@@ -173,6 +165,40 @@ TEST_F(SavedFleet, AnAIPilotComesBackAtTheControlsInItsGroupWithItsVoice) {
     EXPECT_EQ(player()->GetPerson(), engine->GetPersonById(playerId));
     EXPECT_EQ(player()->GetXP(), 2500);
     EXPECT_EQ(player()->GetLevel(), 4);
+}
+
+TEST_F(SavedFleet, AGroupsPilotsComeBackInTheOrderTheyJoinedWithTheSameLeaderAndPlaces) {
+    const ExpectedError badMarker("The unit index 5 is invalid for this game type");
+    ASSERT_NO_FATAL_FAILURE(startAndInitialise(startOf("Fleet")));
+    const Ref<AIGroup> wing = spawnWing(4);
+    ASSERT_TRUE(wing && wing->GetControllers().size() == 4);
+    // The second pilot leaves and joins again, as a pilot does after docking, so joining order is not record order.
+    const Ref<AIUnitController> rejoining = wing->GetControllers()[1];
+    rejoining->SetAIGroup(nullptr);
+    rejoining->SetAIGroup(wing.Get());
+    std::vector<int> joined;
+    std::vector<Vec3> places;
+    for (const Ref<AIUnitController>& pilot : wing->GetControllers()) {
+        joined.push_back(pilot->GetPerson()->UniqueId);
+        places.push_back(pilot->FormationPosition);
+    }
+    ASSERT_FALSE(std::ranges::is_sorted(joined));
+    const int leaderId = wing->GetLeader()->GetPerson()->UniqueId;
+    const int wingId = wing->UniqueId;
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    const Ref<AIGroup> read = engine->GetAIGroupByid(wingId);
+    ASSERT_TRUE(read);
+    std::vector<int> readJoined;
+    std::vector<Vec3> readPlaces;
+    for (const Ref<AIUnitController>& pilot : read->GetControllers()) {
+        readJoined.push_back(pilot->GetPerson()->UniqueId);
+        readPlaces.push_back(pilot->FormationPosition);
+    }
+    EXPECT_EQ(readJoined, joined);
+    EXPECT_EQ(readPlaces, places);
+    EXPECT_EQ(read->GetLeader()->GetPerson()->UniqueId, leaderId);
 }
 
 TEST_F(SavedFleet, AnAIPersonAboardAStationItDoesNotFlyComesBackAboardWithoutTakingItsSeatOrGivingItsFaction) {

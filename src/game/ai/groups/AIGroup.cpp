@@ -217,6 +217,26 @@ void AIGroup::RemovePilot(AIUnitController& pilot) {
     SetFormationPositions();
 }
 
+void AIGroup::OrderControllersAs(const std::vector<int>& personIds) {
+    std::vector<Ref<AIUnitController>> ordered;
+    ordered.reserve(controllers.size());
+    for (const int personId : personIds) {
+        const auto member = std::ranges::find_if(controllers, [&](const Ref<AIUnitController>& controller) {
+            const Ref<Person> person = controller ? controller->GetPerson() : nullptr;
+            return person && person->UniqueId == personId;
+        });
+        if (member != controllers.end() && !contains(ordered, **member))
+            ordered.push_back(*member);
+    }
+    for (const Ref<AIUnitController>& member : controllers)
+        if (!member || !contains(ordered, *member))
+            ordered.push_back(member);
+    controllers = std::move(ordered);
+    rebuildMemberShips();
+    DesignateLeader();
+    SetFormationPositions();
+}
+
 void AIGroup::rebuildMemberShips() {
     controlledUnits.clear();
     controllerHullTypes.clear();

@@ -105,6 +105,10 @@ public:
     Ref<Unit> GetLeaderUnit() const;
     /// In joining order.
     const std::vector<Ref<AIUnitController>>& GetControllers() const { return controllers; }
+    /// Puts the members whose persons' ids `personIds` lists in that order, ahead of the others, which keep theirs,
+    /// and chooses the leader and places the formation again: a loaded group joins in the order of its persons'
+    /// records, not in the order its pilots joined.
+    void OrderControllersAs(const std::vector<int>& personIds);
     const std::vector<Ref<UnitComponentHolder>>& GetControlledUnitComponents() const { return controlledUnits; }
     const std::vector<ShipHullType>& GetControllerHullTypes() const { return controllerHullTypes; }
     bool ContainsUnit(const Unit& unit) const;

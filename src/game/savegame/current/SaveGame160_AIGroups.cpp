@@ -1,5 +1,6 @@
 // The AI groups with their objective queues and the spawners that keep groups alive, each writer beside its reader.
 
+#include "game/savegame/SaveGameTrailer.h"
 #include "game/savegame/current/SaveGameReader160.h"
 #include "game/savegame/current/SaveGameRecordHelpers.h"
 #include "game/savegame/current/SaveGameWriter160.h"
@@ -12,6 +13,7 @@
 #include "game/ai/groups/AIGroupSpawner.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/pilots/AIUnitController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/universe/persons/Person.h"
@@ -100,6 +102,52 @@ void readSpawnerTemplates(BinaryReader& reader, EngineWQD& engine, AIGroupSpawne
             spawner.PilotPrefabs.push_back(pilot);
     spawner.GroupPrefab = loadGroupTemplate(reader.ReadString());
 }
+
+// ---- The order of a group's pilots, after the sections ----
+
+/// The persons of a group's pilots in joining order, which decides its leader among equals and every pilot's place in
+/// the formation. The sections seat pilots in the order of the persons' records, so groups of two or more say it.
+std::vector<int> pilotOrder(const AIGroup& group) {
+    std::vector<int> personIds;
+    for (const Ref<AIUnitController>& controller : group.GetControllers())
+        if (const Ref<Person> person = controller ? controller->GetPerson() : nullptr)
+            personIds.push_back(person->UniqueId);
+    return personIds;
+}
+
+void writePilotOrders(BinaryWriter& writer, EngineWQD& engine) {
+    std::vector<Ref<AIGroup>> crews;
+    for (const Ref<AIGroup>& group : SavedOf(engine.AIGroups))
+        if (group->GetControllers().size() > 1)
+            crews.push_back(group);
+    writer.WriteInt32(static_cast<int>(crews.size()));
+    for (const Ref<AIGroup>& group : crews) {
+        const std::vector<int> personIds = pilotOrder(*group);
+        writer.WriteInt32(group->UniqueId);
+        writer.WriteInt32(static_cast<int>(personIds.size()));
+        for (const int personId : personIds)
+            writer.WriteInt32(personId);
+    }
+}
+
+void readPilotOrders(BinaryReader& reader, EngineWQD& engine, SaveGameReader160&) {
+    const int count = reader.ReadCount(2 * IdBytes);
+    for (int i = 0; i < count; ++i) {
+        const int groupId = reader.ReadInt32();
+        const int pilotCount = reader.ReadCount(IdBytes);
+        std::vector<int> personIds;
+        personIds.reserve(static_cast<std::size_t>(pilotCount));
+        for (int j = 0; j < pilotCount; ++j)
+            personIds.push_back(reader.ReadInt32());
+        if (const Ref<AIGroup> group = engine.GetAIGroupByid(groupId))
+            group->OrderControllersAs(personIds);
+        else
+            Log::Warning("SaveGameReader: the order of pilots saved for AI group {0}, which the game does not have",
+                         groupId);
+    }
+}
+
+const SaveGameTrailer::Block pilotOrders("AIGroupPilotOrder", &writePilotOrders, &readPilotOrders);
 
 void placeBelow(Component& child, GameObject& parent) {
     child.GetGameObject().SetParent(Ref<GameObject>(&parent), Keep::LocalPose);
