@@ -369,11 +369,32 @@ void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!frameTimes) {
             program.RunFrame(FrameSeconds, drawsEveryFrame);
-            continue;
+        } else {
+            const double start = Host::ReadStopwatch();
+            program.RunFrame(FrameSeconds, true);
+            frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, currentLine});
         }
-        const double start = Host::ReadStopwatch();
-        program.RunFrame(FrameSeconds, true);
-        frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, currentLine});
+        listNewScenes();
+    }
+}
+
+void Driver::ListScenesIn(const std::filesystem::path& file) {
+    sceneList.emplace(file);
+    if (!*sceneList)
+        throw DriveError(Format("cannot write {0}", file.string()));
+}
+
+void Driver::listNewScenes() {
+    // A scene is reached once something of it is on the screen: one loaded and kept hidden is not. It is a root of
+    // its own name. A tenth of a second is shorter than any look a player could take.
+    constexpr int FramesBetweenLooks = 6;
+    if (!sceneList || ++framesSinceSceneLook < FramesBetweenLooks)
+        return;
+    framesSinceSceneLook = 0;
+    for (const ShownWidget& shown : Widgets::ListShown()) {
+        const std::string& scene = shown.widget->GetGameObject().GetRoot()->GetName();
+        if (listedScenes.insert(scene).second)
+            *sceneList << scene << std::endl;
     }
 }
 

@@ -7,9 +7,11 @@
 #include "platform/widgets/Widgets.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     /// The folder that `shot` writes its pictures in, so that every run keeps its own.
     void SetShotFolder(const std::filesystem::path& folder);
 
+    /// Writes the name of every scene that shows something during the run to the file, once each and as it comes, so
+    /// that a run that fails still tells which screens it reached.
+    void ListScenesIn(const std::filesystem::path& file);
+
     /// Throws a `DriveError` that names the script's line at the first command that fails.
     void Run(const std::vector<ScriptLine>& lines);
 
@@ -41,6 +47,8 @@ private:
     /// The errors logged so far, less those tolerated.
     int countErrors() const;
     void runFrames(int count);
+    /// Adds the scenes shown since the last look to the scene list, when there is one.
+    void listNewScenes();
     void runSeconds(double seconds);
     /// Runs frames until the test holds; false when the time passes first.
     bool runUntil(const std::function<bool()>& test, double seconds);
@@ -146,6 +154,9 @@ private:
     std::optional<std::vector<TimedFrame>> frameTimes;
     /// Whether frames are drawn before "timing on" too.
     bool drawsEveryFrame = false;
+    std::optional<std::ofstream> sceneList;
+    std::set<std::string> listedScenes;
+    int framesSinceSceneLook = 0;
     std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;

@@ -1,8 +1,11 @@
-// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] [--shot-dir DIR] FILE|-
+// gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] [--tolerate TEXT] [--shot-dir DIR]
+//                [--scene-list FILE] FILE|-
 // Plays the game from a script; exits non-zero at the first command that fails or error that is logged, and names
 // the game's seed, drawn at random unless --seed gives it, so that the same world can be played again. --tolerate
 // lets errors that contain TEXT (or one of several between bars) pass, to go on past a fault that is known: no
-// play-through in tests/ uses it. The script's pictures go to --shot-dir, else to the current folder.
+// play-through in tests/ uses it. The script's pictures go to --shot-dir, else to the current folder. --scene-list
+// writes the name of each scene that shows something, once, to FILE, so that one can tell which screens a script
+// reaches.
 
 #include "Driver.h"
 
@@ -23,10 +26,11 @@
 namespace {
 
 constexpr std::string_view Usage = "usage: gatewake-drive [--data-dir DIR] [--seed N] [--size WxH] [--touch] "
-                                   "[--tolerate TEXT] [--shot-dir DIR] FILE|-";
+                                   "[--tolerate TEXT] [--shot-dir DIR] [--scene-list FILE] FILE|-";
 constexpr std::string_view TolerateFlag = "--tolerate";
 constexpr std::string_view ShotFolderFlag = "--shot-dir";
-constexpr std::array OwnFlags{TolerateFlag, ShotFolderFlag};
+constexpr std::string_view SceneListFlag = "--scene-list";
+constexpr std::array OwnFlags{TolerateFlag, ShotFolderFlag, SceneListFlag};
 
 bool wantsPictures(const std::vector<gatewake::ScriptLine>& lines) {
     return std::ranges::any_of(
@@ -55,12 +59,15 @@ int main(int argumentCount, char** arguments) {
         // Each own flag comes with its value; what is left is the script.
         std::string tolerated;
         std::string shotFolder;
+        std::string sceneList;
         std::vector<std::string> scripts;
         for (std::size_t i = 0; i < options.rest.size(); ++i) {
             if (options.rest[i] == TolerateFlag)
                 tolerated = options.rest[++i];
             else if (options.rest[i] == ShotFolderFlag)
                 shotFolder = options.rest[++i];
+            else if (options.rest[i] == SceneListFlag)
+                sceneList = options.rest[++i];
             else
                 scripts.push_back(options.rest[i]);
         }
@@ -80,6 +87,8 @@ int main(int argumentCount, char** arguments) {
         driver.SetShotFolder(shotFolder.empty() ? std::filesystem::current_path() : std::filesystem::path(shotFolder));
         if (!tolerated.empty())
             driver.Tolerate(tolerated);
+        if (!sceneList.empty())
+            driver.ListScenesIn(sceneList);
         driver.Run(lines);
         return 0;
     } catch (const HostError& failure) {
