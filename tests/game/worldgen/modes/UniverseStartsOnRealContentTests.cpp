@@ -9,6 +9,7 @@
 #include "game/engine/settings/CargoClasses.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/FactionStats.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/bays/UnitHangar.h"
@@ -129,8 +130,10 @@ TEST_P(UniverseStartsOnRealContent, StartsWithItsShipsAndCreditsBesideADockToTra
     EXPECT_EQ(owned, expected);
 
     EXPECT_TRUE(hasTradingDockAtHand(*flown)) << "no station to trade at in the start sector";
-    // The player's faction is the player's own: no mind of a faction kind runs it.
+    // The player's faction is the player's own: no mind of a faction kind runs it. It counts its claims, losses and
+    // kills, as the log shows them.
     EXPECT_FALSE(engine->GetLocalFaction()->GetFactionAI());
+    EXPECT_TRUE(engine->GetLocalFaction()->Stats) << "the player's faction keeps no statistics";
 }
 
 TEST_P(UniverseStartsOnRealContent, TheStartTypesOfTheirOwnAreSetUp) {
