@@ -59,7 +59,7 @@ void PlayerStatGenerator::refresh() {
     const GamePlayer& player = *Item;
     if (const Ref<WorldBase> world = engine->world)
         AddStat("Date",
-                Format("{0} ({1})", world->GetGameWorldDateTime().ToString(DateFormat), world->GetGameWorldDay()));
+                Format("{0} (Day {1})", world->GetGameWorldDateTime().ToString(DateFormat), world->GetGameWorldDay()));
 
     const Ref<Faction> faction = player.GetFaction();
     std::string credits = TextFormattingHelper::FormatCredits(player.GetCredits(), true);

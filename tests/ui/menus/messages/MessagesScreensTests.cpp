@@ -1,9 +1,11 @@
 #include "ui/hud/HudWorld.h"
 
+#include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionStats.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
+#include "platform/core/Format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -151,11 +153,14 @@ TEST_F(MessagesScreens, TheLogSaysSoWhenThereIsNoMessageToShow) {
 }
 
 TEST_F(MessagesScreens, TheLogListsTheFactionsRecordsOnlyWhenItKeepsThem) {
-    const auto shownHeaders = [](const LogScreen& log) {
-        std::vector<std::string> headers;
-        for (const Ref<Label>& label : log.playerStatGenerator->HeadersContainer->GetComponentsInChildren<Label>())
-            headers.push_back(label->Text);
-        return headers;
+    const auto shownTexts = [](const Ref<GameObject>& container) {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : container->GetComponentsInChildren<Label>())
+            texts.push_back(label->Text);
+        return texts;
+    };
+    const auto shownHeaders = [&](const LogScreen& log) {
+        return shownTexts(log.playerStatGenerator->HeadersContainer);
     };
     const Ref<Faction> faction = inbox->GetFaction();
     ASSERT_TRUE(faction);
@@ -165,6 +170,9 @@ TEST_F(MessagesScreens, TheLogListsTheFactionsRecordsOnlyWhenItKeepsThem) {
     ASSERT_TRUE(log);
     EXPECT_EQ(shownHeaders(*log), (std::vector<std::string>{"Date", "Credits", "Net Worth", "Sectors Discovered",
                                                             "Ships Owned", "Stations Owned", "Current Bounty"}));
+    const std::vector<std::string> values = shownTexts(log->playerStatGenerator->ValuesContainer);
+    ASSERT_FALSE(values.empty());
+    EXPECT_TRUE(values.front().ends_with(Format(" (Day {0})", engine->world->GetGameWorldDay()))) << values.front();
 
     faction->Stats = faction->GetGameObject().AddComponent<FactionStats>();
     faction->Stats->SetScratchcardsScratched(3);
