@@ -25,6 +25,7 @@
 #include "game/savegame/EngineSaveGameHeader.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
 #include "game/savegame/legacy/SaveGameReader145.h"
+#include "game/savegame/legacy/SaveGameReader155.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
@@ -32,7 +33,9 @@
 #include "game/universe/player/PlayerWaypointPath.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <typeindex>
 
 namespace gatewake {
 namespace {
@@ -47,20 +50,28 @@ constexpr int RepairId = 901;
 constexpr int RepairNearestId = 902;
 constexpr int WaitId = 903;
 constexpr int PilotId = 1001;
+/// A unit and a sector that the file names and the game does not have.
+constexpr int GoneId = 31337;
 
+const Version V155{1, 5, 5};
+
+/// Writes an int32 over the bytes at `position` of a file that has no trailer.
 void patch(std::vector<std::uint8_t>& file, std::size_t position, std::int32_t value) {
     for (int i = 0; i < 4; ++i)
         file[position + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
-/// A small game of the formats before 1.5.5, every section written field by field from its layout: two sectors, a
-/// miner and a navy at war, a station waiting to be rebuilt, passengers, a group with a manual repair and a wait queued
-/// while it repairs at the nearest station, its pilot who is the player, a breakdown offer, two AIs for one faction, a
-/// bounty whose source's board comes later, the player's inbox and waypoint, a transaction and a fleet. The fields that
-/// 1.4.5 and 1.3.9 lack are left out for those versions.
-class OldSaveFile {
+/// A small game of an older format, every section written field by field from
+/// its layout: two sectors, a miner and a navy at war, passengers, a group with
+/// a manual repair and a wait queued while it repairs at the nearest station,
+/// its pilot who is the player, a breakdown offer, the factions' AIs, a bounty
+/// whose source's board comes later, the player's inbox and waypoints, a
+/// transaction and a fleet. Before 1.5.5 a faction may have several AIs, of
+/// which the last stays, and a station waits to be rebuilt; the fields
+/// that 1.4.5 and 1.3.9 lack are left out for those versions.
+class OlderGameFile {
 public:
-    explicit OldSaveFile(Version version) : version(version) {
+    explicit OlderGameFile(Version version) : version(version) {
         bytes.WriteInt32(version.Major);
         bytes.WriteInt32(version.Minor);
         bytes.WriteInt32(version.Build);
@@ -71,12 +82,19 @@ public:
         bytes.WriteInt32(9);
         bytes.WriteBool(false);
         bytes.WriteFloat64(1000);
-        writeFactions();
-        writeScenes();
+        // 1.5.5 creates its sectors before the factions that own them.
+        if (is155()) {
+            writeSectors();
+            writeFactions();
+        } else {
+            writeFactions();
+            writeSectors();
+        }
         bytes.WriteInt32(0); // patrol paths
         writeAttitudes();
         bytes.WriteInt32(0); // units
-        writeRebuilders();
+        if (!is155())
+            writeRebuilders();
         writePassengers();
         for (int section = 0; section < 3; ++section) // gates, hangars, traders
             bytes.WriteInt32(0);
@@ -95,31 +113,52 @@ public:
         bytes.WriteInt32(GroupId);
     }
 
-    bool isAtLeast(int minor, int build) const { return version >= Version{1, minor, build}; }
-
     Version version;
     BinaryWriter bytes;
+    /// Where the sector section starts.
+    std::size_t sectorsAt = 0;
+    /// Where the attitude section starts.
     std::size_t attitudesAt = 0;
+    /// Where the group's running objective names its definition.
     std::size_t runningIndexAt = 0;
+    /// Where the pilot says whether it is the local player.
+    std::size_t localPlayerAt = 0;
+    /// Where the faction AI section starts.
     std::size_t factionAIsAt = 0;
+    /// Where the transaction section starts.
+    std::size_t transactionsAt = 0;
+    /// Where the world record ends.
     std::size_t worldEnd = 0;
 
 private:
+    bool isAtLeast(int minor, int build) const { return version >= Version{1, minor, build}; }
+    bool is155() const { return version >= V155; }
+
     void writeVector(float x, float y, float z) {
         bytes.WriteFloat32(x);
         bytes.WriteFloat32(y);
         bytes.WriteFloat32(z);
     }
 
-    void writeFaction(int id, const std::string& name, int freelancerType, int credits, bool withSettings) {
+    void writeIdentity() {
+        for (const float part : {0.0f, 0.0f, 0.0f, 1.0f})
+            bytes.WriteFloat32(part);
+    }
+
+    /// `oldType` is the kind that the formats before 1.5.5 knew, `flags` the kind
+    /// of 1.5.5.
+    void writeFaction(int id, const std::string& name, int oldType, int flags, int credits, bool withSettings) {
         bytes.WriteInt32(id);
+        if (is155())
+            bytes.WriteBool(false); // a stored name
         bytes.WriteString(name);
         bytes.WriteString(name.substr(0, 3));
         bytes.WriteInt32(credits);
         bytes.WriteString("Of old");
         bytes.WriteBool(true);
-        bytes.WriteBool(true); // no longer kept
-        bytes.WriteInt32(freelancerType);
+        if (!is155())
+            bytes.WriteBool(true); // no longer kept
+        bytes.WriteInt32(is155() ? flags : oldType);
         for (const float trait : {0.1f, 0.2f, 0.3f, 0.4f})
             bytes.WriteFloat32(trait);
         bytes.WriteBool(true);
@@ -127,19 +166,17 @@ private:
         bytes.WriteBool(true);
         bytes.WriteFloat32(1.5f);
         bytes.WriteBool(false);
-        bytes.WriteBool(withSettings);
-        if (withSettings) {
+        if (is155()) {
+            bytes.WriteFloat32(0.2f);
+            bytes.WriteFloat32(0.8f);
+            bytes.WriteInt32(0);
             bytes.WriteBool(false);
-            bytes.WriteBool(true);
-            bytes.WriteBool(true);
-            bytes.WriteFloat32(0.25f);
-            bytes.WriteInt32(500);
-            bytes.WriteFloat32(0.5f);
-            bytes.WriteFloat32(0.75f);
-            bytes.WriteInt32(120);
-            if (isAtLeast(4, 5))
-                bytes.WriteBool(true); // HostileWithAll
+            bytes.WriteFloat64(10); // SpawnTime
+            bytes.WriteInt32(9000);
         }
+        bytes.WriteBool(withSettings);
+        if (withSettings)
+            writeFactionAISettings();
         bytes.WriteBool(withSettings); // statistics
         if (withSettings) {
             bytes.WriteInt32(4);
@@ -155,27 +192,55 @@ private:
         bytes.WriteInt32(77);
     }
 
-    void writeFactions() {
-        bytes.WriteInt32(2);
-        writeFaction(GuildId, "Guild", 3, -50, true);   // a Miner of old
-        writeFaction(RivalId, "Rival", 6, 7000, false); // a Pirate, a navy now
+    void writeFactionAISettings() {
+        bytes.WriteBool(false);
+        bytes.WriteBool(true);
+        bytes.WriteBool(true);
+        bytes.WriteFloat32(0.25f);
+        bytes.WriteInt32(500);
+        bytes.WriteFloat32(0.5f);
+        bytes.WriteFloat32(0.75f);
+        bytes.WriteInt32(120);
+        if (isAtLeast(4, 5))
+            bytes.WriteBool(true); // HostileWithAll
+        if (!is155())
+            return;
+        bytes.WriteInt32(2); // MinGroupUnitCount
+        bytes.WriteInt32(5); // MaxGroupUnitCount
+        bytes.WriteFloat32(0.5f);
+        bytes.WriteBool(true);
+        bytes.WriteFloat32(0.1f);
+        bytes.WriteFloat32(0.2f);
+        bytes.WriteBool(false);
     }
 
-    void writeScene(int id, const std::string& name) {
+    void writeFactions() {
+        bytes.WriteInt32(2);
+        writeFaction(GuildId, "Guild", 3, 4, -50, true); // a Miner
+        writeFaction(RivalId, "Rival", 6, 32, 7000,
+                     false); // a Pirate of old, a navy now
+    }
+
+    void writeSector(int id, const std::string& name) {
         bytes.WriteInt32(id);
         bytes.WriteString(name);
-        bytes.WriteInt32(4242); // an owner that no faction is, which is not used
+        if (!is155())
+            bytes.WriteInt32(4242); // an owner that no faction is, which is not used
         writeVector(1, 2, 3);
         bytes.WriteString("");
         bytes.WriteString("Cold and quiet");
-        bytes.WriteFloat32(0.4f);
+        if (!is155())
+            bytes.WriteFloat32(0.4f); // security
         bytes.WriteFloat32(1.5f);
+        if (is155())
+            bytes.WriteInt32(77); // seed
     }
 
-    void writeScenes() {
+    void writeSectors() {
+        sectorsAt = bytes.GetPosition();
         bytes.WriteInt32(2);
-        writeScene(NearId, "Near");
-        writeScene(FarId, "Far");
+        writeSector(NearId, "Near");
+        writeSector(FarId, "Far");
     }
 
     void writeAttitude(int targetId) {
@@ -207,8 +272,7 @@ private:
         bytes.WriteInt32(-1);
         bytes.WriteInt32(FarId);
         writeVector(100, 0, 20);
-        for (const float part : {0.0f, 0.0f, 0.0f, 1.0f})
-            bytes.WriteFloat32(part);
+        writeIdentity();
         bytes.WriteString("Old Yard");
     }
 
@@ -237,8 +301,7 @@ private:
         bytes.WriteBool(true);
         bytes.WriteInt32(GroupId);
         writeVector(5, 6, 7);
-        for (const float part : {0.0f, 0.0f, 0.0f, 1.0f})
-            bytes.WriteFloat32(part);
+        writeIdentity();
         bytes.WriteInt32(FarId);
         bytes.WriteInt32(GuildId);
         bytes.WriteInt32(-1);
@@ -291,11 +354,14 @@ private:
         bytes.WriteInt32(-1);
         bytes.WriteBool(false);
         bytes.WriteInt32(3);
+        localPlayerAt = bytes.GetPosition();
         bytes.WriteBool(true); // the local player
-        bytes.WriteBool(true); // a profile of four fields
+        bytes.WriteBool(true); // a profile, with its combat efficiency from 1.5.5
         bytes.WriteBool(true);
         for (const float value : {0.1f, 0.2f, 0.3f})
             bytes.WriteFloat32(value);
+        if (is155())
+            bytes.WriteFloat32(0.9f);
         bytes.WriteBool(true); // an AI pilot, with the ammunition rule first
         bytes.WriteBool(true);
         bytes.WriteBool(true);
@@ -316,59 +382,109 @@ private:
         bytes.WriteInt32(50);
     }
 
+    /// The record of an AI up to the tail of its kind.
     void writeFactionAI(int type) {
         bytes.WriteInt32(type);
         bytes.WriteInt32(3);
-        bytes.WriteFloat32(1); // three fields no longer kept
-        bytes.WriteInt32(2);
-        bytes.WriteInt32(2); // MinGroupUnitCount
-        bytes.WriteInt32(5); // MaxGroupUnitCount
-        bytes.WriteFloat64(150);
-        bytes.WriteInt32(6);
-        bytes.WriteInt32(11);
-        bytes.WriteInt32(0);
-        bytes.WriteInt32(0);
-        bytes.WriteInt32(1); // units no longer kept, one of them gone
-        bytes.WriteInt32(31337);
-        bytes.WriteInt32(1); // texts no longer kept
-        bytes.WriteString("unused");
+        if (is155()) {
+            bytes.WriteFloat64(150);
+            bytes.WriteInt32(6);
+            bytes.WriteInt32(11);
+            bytes.WriteInt32(0);
+            bytes.WriteInt32(0);
+            bytes.WriteInt32(NearId);
+            bytes.WriteBool(true);
+            bytes.WriteFloat64(50);
+            bytes.WriteFloat64(60);
+        } else {
+            bytes.WriteFloat32(1); // three fields no longer kept
+            bytes.WriteInt32(2);
+            bytes.WriteInt32(2); // MinGroupUnitCount
+            bytes.WriteInt32(5); // MaxGroupUnitCount
+            bytes.WriteFloat64(150);
+            bytes.WriteInt32(6);
+            bytes.WriteInt32(11);
+            bytes.WriteInt32(0);
+            bytes.WriteInt32(0);
+            bytes.WriteInt32(1); // units no longer kept, one of them gone
+            bytes.WriteInt32(GoneId);
+            bytes.WriteInt32(1); // texts no longer kept
+            bytes.WriteString("unused");
+        }
         bytes.WriteInt32(0); // SpecificSectors
         bytes.WriteInt32(2);
         bytes.WriteInt32(NearId);
-        bytes.WriteInt32(31337); // a sector that is gone
-        bytes.WriteString("a");
-        bytes.WriteString("b");
+        bytes.WriteInt32(GoneId);
+        if (is155()) {
+            bytes.WriteString("unused");
+        } else {
+            bytes.WriteString("a");
+            bytes.WriteString("b");
+        }
     }
 
-    void writeFactionAIs() {
-        factionAIsAt = bytes.GetPosition();
-        bytes.WriteInt32(2);
-        bytes.WriteInt32(GuildId);
-        bytes.WriteInt32(2);
-        writeFactionAI(0); // Trader: a flag no longer kept, then its own
+    void writeTraderAI() {
+        writeFactionAI(0); // a flag no longer kept, then its own
         bytes.WriteBool(false);
         bytes.WriteBool(true);
         bytes.WriteInt32(0);
-        writeFactionAI(5); // Navy, which ends as the faction's AI
-        bytes.WriteBool(false);
-        // A bounty that the rival placed, whose own board comes later.
+    }
+
+    void writePatrollerAI() {
+        writeFactionAI(2); // its tail is read past
+        bytes.WriteFloat32(1);
+        bytes.WriteInt32(2);
+        bytes.WriteInt32(3);
+        bytes.WriteBool(true);
+        bytes.WriteInt32(0);
+    }
+
+    /// A bounty that the rival placed, whose own board comes later.
+    void writeBountyBoard() {
         bytes.WriteBool(true);
         bytes.WriteInt32(1);
         bytes.WriteInt32(PilotId);
         bytes.WriteInt32(700);
         bytes.WriteInt32(-1);
         bytes.WriteInt32(FarId);
+        if (is155()) {
+            bytes.WriteBool(true);
+            writeVector(8, 9, 10);
+        }
         bytes.WriteInt32(RivalId);
+    }
+
+    void writeFactionAIs() {
+        factionAIsAt = bytes.GetPosition();
+        bytes.WriteInt32(2);
+        bytes.WriteInt32(GuildId);
+        if (is155()) {
+            bytes.WriteBool(true);
+            writeTraderAI();
+        } else {
+            bytes.WriteInt32(2);
+            writeTraderAI();
+            writeFactionAI(5);      // Navy, which ends as the faction's AI
+            bytes.WriteBool(false); // no longer kept
+        }
+        writeBountyBoard();
 
         bytes.WriteInt32(RivalId);
-        bytes.WriteInt32(1);
-        writeFactionAI(2); // Patroller, whose tail is read past
-        bytes.WriteFloat32(1);
-        bytes.WriteInt32(2);
-        bytes.WriteInt32(3);
-        bytes.WriteBool(true);
-        bytes.WriteInt32(0);
+        if (is155())
+            bytes.WriteBool(true);
+        else
+            bytes.WriteInt32(1);
+        writePatrollerAI();
+        if (!is155())
+            bytes.WriteBool(false); // no longer kept
         bytes.WriteBool(false);
+    }
+
+    void writeWaypoint(float x, float y, float z) {
+        bytes.WriteBool(true);
+        writeVector(x, y, z);
+        bytes.WriteInt32(FarId);
+        bytes.WriteInt32(-1);
         bytes.WriteBool(false);
     }
 
@@ -388,21 +504,15 @@ private:
         bytes.WriteBool(false);
         for (const char* text : {"Ada", "Guild", "Welcome aboard", "Hello"})
             bytes.WriteString(text);
-        bytes.WriteInt32(0);   // delayed messages
-        bytes.WriteBool(true); // the mission path's waypoint, which this world has no path for
-        writeVector(1, 1, 1);
-        bytes.WriteInt32(FarId);
-        bytes.WriteInt32(-1);
-        bytes.WriteBool(false);
-        bytes.WriteBool(true); // the custom waypoint, in the far sector
-        writeVector(300, 0, -40);
-        bytes.WriteInt32(FarId);
-        bytes.WriteInt32(-1);
-        bytes.WriteBool(false);
+        bytes.WriteInt32(0); // delayed messages
+        writeWaypoint(1, 1,
+                      1);           // the mission path's, which this world has no path for
+        writeWaypoint(300, 0, -40); // the custom one, in the far sector
         bytes.WriteInt32(-1);
     }
 
     void writeTransactions() {
+        transactionsAt = bytes.GetPosition();
         bytes.WriteInt32(1);
         bytes.WriteInt32(GuildId);
         bytes.WriteInt32(1);
@@ -415,7 +525,24 @@ private:
     }
 };
 
-class OldSaveFileTest : public SavedGameWorld {
+/// What a format keeps of the small game otherwise than the others.
+struct OlderFormat {
+    Version version;
+    /// The faction's last AI of the file.
+    FactionAIType guildAI;
+    /// The pilot's, which the profile of the formats before 1.5.5 did not have.
+    float combatEfficiency;
+};
+
+void PrintTo(const OlderFormat& format, std::ostream* out) {
+    *out << format.version.ToString();
+}
+
+std::string nameOf(const Version& version) {
+    return "V" + std::to_string(version.Major) + std::to_string(version.Minor) + std::to_string(version.Build);
+}
+
+class OlderGameFileTest : public SavedGameWorld {
 protected:
     void SetUp() override {
         SavedGameWorld::SetUp();
@@ -434,46 +561,61 @@ protected:
         gameReader->Read(reader, *engine);
     }
 
-    /// A file that reads whole, with the errors that it makes the reader log: a kind of objective without fields, and
-    /// the unit and sector that the faction AIs name and the game no longer has.
-    void readGood(const std::vector<std::uint8_t>& file) {
+    /// A file that reads whole, with the errors that it makes the reader log: a
+    /// kind of objective without fields, and the sector that the faction AIs name
+    /// and the game no longer has, with a unit before 1.5.5.
+    void readGood(const OlderGameFile& file) { readGood(file.bytes.GetBytes(), file.version); }
+
+    void readGood(const std::vector<std::uint8_t>& bytes, const Version& version) {
         const ExpectedError repair("Unable to read data for objective of type RepairAtNearest");
-        const ExpectedError goneUnit("Unit ID 31337 does not exist");
+        const ExpectedError goneUnit("Unit ID 31337 does not exist", version < V155);
         const ExpectedError goneSector("Scene ID 31337 does not exist");
-        ASSERT_NO_FATAL_FAILURE(read(file));
+        ASSERT_NO_FATAL_FAILURE(read(bytes));
     }
 
     Ref<PlayerWaypointController> waypoints;
 };
 
-TEST_F(OldSaveFileTest, EachVersionGoesToTheReaderOfItsFormatAndOthersToNone) {
-    const auto readerOf = [](const Version& version) { return EngineIO::GetReader(version); };
-    for (const Version version : {Version{1, 3, 9}, Version{1, 4, 0}, Version{1, 4, 4}}) {
-        const std::unique_ptr<ISaveGameReader> reader = readerOf(version);
-        EXPECT_TRUE(dynamic_cast<SaveGameReader139*>(reader.get())) << version.ToString();
-    }
-    const std::unique_ptr<ISaveGameReader> of145 = readerOf({1, 4, 5});
-    EXPECT_TRUE(dynamic_cast<SaveGameReader145*>(of145.get()) && !dynamic_cast<SaveGameReader139*>(of145.get()));
-    for (const Version version : {Version{1, 4, 6}, Version{1, 5, 0}, Version{1, 5, 4}}) {
-        const std::unique_ptr<ISaveGameReader> reader = readerOf(version);
-        ASSERT_TRUE(reader) << version.ToString();
-        const ISaveGameReader& chosen = *reader;
-        EXPECT_EQ(typeid(chosen), typeid(SaveGameReader146)) << version.ToString();
-    }
-    // The menus offer exactly the files that a reader exists for.
-    for (const Version version : {Version{1, 3, 8}, Version{1, 2, 20}, Version{1, 6, 1}, Version{2, 0, 0}}) {
-        EXPECT_FALSE(readerOf(version)) << version.ToString();
+TEST_F(OlderGameFileTest, EachVersionGoesToTheReaderOfItsFormatAndOthersToNone) {
+    const std::vector<std::pair<Version, std::optional<std::type_index>>> readers{
+        {{1, 3, 9}, typeid(SaveGameReader139)},
+        {{1, 4, 0}, typeid(SaveGameReader139)},
+        {{1, 4, 4}, typeid(SaveGameReader139)},
+        {{1, 4, 5}, typeid(SaveGameReader145)},
+        {{1, 4, 6}, typeid(SaveGameReader146)},
+        {{1, 5, 0}, typeid(SaveGameReader146)},
+        {{1, 5, 4}, typeid(SaveGameReader146)},
+        {{1, 5, 5}, typeid(SaveGameReader155)},
+        {{1, 5, 9}, typeid(SaveGameReader155)},
+        {{1, 5, 200}, typeid(SaveGameReader155)},
+        {{1, 6, 0}, typeid(SaveGameReader160)},
+        {{1, 3, 8}, std::nullopt},
+        {{1, 2, 20}, std::nullopt},
+        {{1, 6, 1}, std::nullopt},
+        {{2, 0, 0}, std::nullopt},
+    };
+    for (const auto& [version, expected] : readers) {
+        const std::unique_ptr<ISaveGameReader> reader = EngineIO::GetReader(version);
+        // The menus offer exactly the files that a reader exists for.
         EngineSaveGameHeader header;
         header.SaveVersion = version;
-        EXPECT_FALSE(header.CanBeLoaded()) << version.ToString();
+        EXPECT_EQ(header.CanBeLoaded(), expected.has_value()) << version.ToString();
+        if (!expected) {
+            EXPECT_FALSE(reader) << version.ToString();
+            continue;
+        }
+        ASSERT_TRUE(reader) << version.ToString();
+        const ISaveGameReader& chosen = *reader;
+        EXPECT_EQ(std::type_index(typeid(chosen)), *expected) << version.ToString();
     }
-    EngineSaveGameHeader oldest;
-    oldest.SaveVersion = {1, 3, 9};
-    EXPECT_TRUE(oldest.CanBeLoaded());
 }
 
-TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
-    ASSERT_NO_FATAL_FAILURE(readGood(OldSaveFile(Version{1, 4, 6}).bytes.GetBytes()));
+class OlderGameFormatTest : public OlderGameFileTest, public testing::WithParamInterface<OlderFormat> {};
+
+TEST_P(OlderGameFormatTest, AGameComesBackWholeAndMigrated) {
+    const OlderFormat format = GetParam();
+    const bool of155 = format.version >= V155;
+    ASSERT_NO_FATAL_FAILURE(readGood(OlderGameFile(format.version)));
 
     EXPECT_EQ(engine->ScenarioElapsedTime, 1000);
     EXPECT_EQ(world->SaveGameCount, 9);
@@ -482,8 +624,11 @@ TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
     ASSERT_TRUE(near && far);
     EXPECT_EQ(far->Name, "Far");
     EXPECT_EQ(far->MapPosition, Vec3(1, 2, 3));
-    EXPECT_FLOAT_EQ(far->SecurityLevel, 0.4f);
     EXPECT_EQ(far->GateDistanceMultiplier, 1.5f);
+    if (of155)
+        EXPECT_EQ(far->RandomSeed, 77);
+    else
+        EXPECT_FLOAT_EQ(far->SecurityLevel, 0.4f);
 
     const Ref<Faction> guild = engine->GetFactionByid(GuildId);
     const Ref<Faction> rival = engine->GetFactionByid(RivalId);
@@ -495,11 +640,13 @@ TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
     EXPECT_EQ(guild->factionType, FactionType::Miner);
     EXPECT_EQ(rival->factionType, FactionType::Navy);
     EXPECT_EQ(guild->RequisitionPointMultiplier, 1.5f);
+    if (of155)
+        EXPECT_EQ(guild->GetSpawnTime(), 10);
     EXPECT_TRUE(guild->GetAutopilotExcludedSectors().Contains(77));
     ASSERT_TRUE(guild->AISettings && guild->Stats);
     EXPECT_EQ(guild->AISettings->DailyIncome, 120);
     EXPECT_TRUE(guild->AISettings->HostileWithAll);
-    EXPECT_EQ(guild->AISettings->MinGroupUnitCount, 2) << "from the faction AI record";
+    EXPECT_EQ(guild->AISettings->MinGroupUnitCount, 2) << "from the faction AI record before 1.5.5";
     EXPECT_EQ(guild->AISettings->MaxGroupUnitCount, 5);
     EXPECT_EQ(guild->Stats->GetTotalShipsClaimed(), 4);
     EXPECT_EQ(guild->Stats->GetScratchcardsScratched(), 6);
@@ -538,7 +685,7 @@ TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
     EXPECT_EQ(pilot->Kills, 3);
     const Ref<AIUnitController> ai = pilot->GetGameObject().GetComponent<AIUnitController>();
     ASSERT_TRUE(ai && ai->GetProfile());
-    EXPECT_EQ(ai->GetProfile()->CombatEfficiency, 0.5f) << "the profile of these formats had none";
+    EXPECT_EQ(ai->GetProfile()->CombatEfficiency, format.combatEfficiency);
     EXPECT_EQ(ai->GetProfile()->RestrictedWeaponPreference, 0.3f);
     EXPECT_TRUE(ai->GetProfile()->AICheatAmmo);
     EXPECT_TRUE(ai->AllowUseCloak);
@@ -548,10 +695,11 @@ TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
     EXPECT_EQ(engine->GetMissionSpecs()[0]->GetProfitCredits(), 50);
 
     ASSERT_TRUE(guild->GetFactionAI() && rival->GetFactionAI());
-    EXPECT_EQ(guild->GetFactionAI()->GetAIType(), FactionAIType::Navy) << "the last AI of a block";
+    EXPECT_EQ(guild->GetFactionAI()->GetAIType(), format.guildAI);
     EXPECT_EQ(guild->GetFactionAI()->GetNumUnitsSpawned(), 11);
     EXPECT_EQ(guild->GetFactionAI()->SpawnScenes, (std::vector<Ref<Sector>>{near}));
     EXPECT_EQ(rival->GetFactionAI()->GetAIType(), FactionAIType::Patroller);
+    EXPECT_EQ(rival->GetFactionAI()->SpawnScenes, (std::vector<Ref<Sector>>{near}));
     ASSERT_TRUE(rival->GetBountyBoard());
     const Ref<FactionBountyItem> bounty = rival->GetBountyBoard()->GetExistingBounty(*pilot);
     ASSERT_TRUE(bounty) << "a bounty is placed again on its source's board, which stands later";
@@ -565,24 +713,47 @@ TEST_F(OldSaveFileTest, AGameOfTheFormatComesBackWholeAndMigrated) {
     EXPECT_EQ(loadedPlayer->GetMessages()[0]->MessageText, "Welcome aboard");
     EXPECT_EQ(guild->GetRecentTransactions().size(), 1u);
 
-    // The migration gave the sectors places of their own and moved what belongs to the far one with it.
+    // The migration gave the sectors places of their own and moved what belongs
+    // to the far one with it.
     const Vec3 farPosition = far->GetTransform().GetPosition();
     EXPECT_NE(farPosition, near->GetTransform().GetPosition());
+    ASSERT_TRUE(waypoints->CustomPath->HasWaypoint());
+    EXPECT_EQ(waypoints->CustomPath->GetWaypoint()->Position, Vec3(300, 0, -40) + farPosition);
+    if (of155)
+        EXPECT_EQ(bounty->LastKnownPosition, Vec3(8, 9, 10) + farPosition);
+    else
+        EXPECT_FALSE(bounty->LastKnownPosition) << "a bounty had no place before 1.5.5";
     const std::vector<Ref<FactionStationRebuilder>> rebuilders =
         guild->GetGameObject().GetComponentsInChildren<FactionStationRebuilder>(Inactive::Include);
+    if (of155) {
+        EXPECT_TRUE(rebuilders.empty()) << "1.5.5 kept no stations to rebuild";
+        return;
+    }
     ASSERT_EQ(rebuilders.size(), 1u);
     ASSERT_EQ(rebuilders[0]->StationsToRebuild().size(), 1u);
     EXPECT_EQ(rebuilders[0]->StationsToRebuild()[0].Position, Vec3(100, 0, 20) + farPosition);
     EXPECT_EQ(rebuilders[0]->StationsToRebuild()[0].UnitName, "Old Yard");
-    ASSERT_TRUE(waypoints->CustomPath->HasWaypoint());
-    EXPECT_EQ(waypoints->CustomPath->GetWaypoint()->Position, Vec3(300, 0, -40) + farPosition);
 }
 
-class OlderSaveFileTest : public OldSaveFileTest, public testing::WithParamInterface<Version> {};
+TEST_P(OlderGameFormatTest, AFileThatEndsWithTheWorldKeepsTheFleetsOfTheScene) {
+    OlderGameFile file(GetParam().version);
+    std::vector<std::uint8_t> bytes = file.bytes.GetBytes();
+    bytes.resize(file.worldEnd);
+    ASSERT_NO_FATAL_FAILURE(readGood(bytes, file.version));
+    EXPECT_TRUE(engine->GetAIGroupByid(GroupId));
+    EXPECT_EQ(engine->GetFactionByid(GuildId)->GetFactionAI()->GetAIType(), GetParam().guildAI);
+}
 
-TEST_P(OlderSaveFileTest, LacksTheFieldsThatCameLater) {
+INSTANTIATE_TEST_SUITE_P(Formats, OlderGameFormatTest,
+                         testing::Values(OlderFormat{{1, 4, 6}, FactionAIType::Navy, 0.5f},
+                                         OlderFormat{V155, FactionAIType::Trader, 0.9f}),
+                         [](const testing::TestParamInfo<OlderFormat>& info) { return nameOf(info.param.version); });
+
+class OldestGameFileTest : public OlderGameFileTest, public testing::WithParamInterface<Version> {};
+
+TEST_P(OldestGameFileTest, LacksTheFieldsThatCameLater) {
     const Version version = GetParam();
-    ASSERT_NO_FATAL_FAILURE(readGood(OldSaveFile(version).bytes.GetBytes()));
+    ASSERT_NO_FATAL_FAILURE(readGood(OlderGameFile(version)));
     const Ref<Faction> guild = engine->GetFactionByid(GuildId);
     ASSERT_TRUE(guild && guild->AISettings && guild->Stats);
     EXPECT_EQ(guild->Stats->GetTotalShipsClaimed(), 4);
@@ -600,75 +771,119 @@ TEST_P(OlderSaveFileTest, LacksTheFieldsThatCameLater) {
     EXPECT_TRUE(engine->GetPersonById(PilotId));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderSaveFileTest, testing::Values((Version{1, 4, 5}), (Version{1, 3, 9})),
-                         [](const testing::TestParamInfo<Version>& info) {
-                             return "Minor" + std::to_string(info.param.Minor) + "Build" +
-                                    std::to_string(info.param.Build);
-                         });
+INSTANTIATE_TEST_SUITE_P(Versions, OldestGameFileTest, testing::Values((Version{1, 4, 5}), (Version{1, 3, 9})),
+                         [](const testing::TestParamInfo<Version>& info) { return nameOf(info.param); });
 
-TEST_F(OldSaveFileTest, AFileThatEndsWithTheWorldKeepsTheFleetsOfTheScene) {
-    OldSaveFile file(Version{1, 4, 6});
-    std::vector<std::uint8_t> bytes = file.bytes.GetBytes();
-    bytes.resize(file.worldEnd);
-    ASSERT_NO_FATAL_FAILURE(readGood(bytes));
-    EXPECT_TRUE(engine->GetAIGroupByid(GroupId));
-    EXPECT_EQ(engine->GetFactionByid(GuildId)->GetFactionAI()->GetAIType(), FactionAIType::Navy);
+TEST_F(OlderGameFileTest, AMissionWaypointThatNoPathCanTakeIsReadAndDropped) {
+    ASSERT_TRUE(waypoints->GetMissionPaths().empty());
+    BinaryWriter bytes;
+    for (const float x : {1.0f, 2.0f}) {
+        bytes.WriteBool(true);
+        for (const float coordinate : {x, 0.0f, 0.0f})
+            bytes.WriteFloat32(coordinate);
+        bytes.WriteInt32(-1);
+        bytes.WriteInt32(-1);
+        bytes.WriteBool(false);
+    }
+    BinaryReader reader(bytes.GetBytes());
+    SaveGameReader155().ReadPlayerWaypointController(reader, *engine, *waypoints);
+    EXPECT_TRUE(reader.IsAtEnd());
+    ASSERT_TRUE(waypoints->CustomPath->HasWaypoint());
+    EXPECT_EQ(waypoints->CustomPath->GetWaypoint()->Position, Vec3(2, 0, 0));
 }
 
-/// A way to spoil the file so that it no longer reads, and what the reader logs on its way to the read error.
+using Spoil = std::function<void(const OlderGameFile&, std::vector<std::uint8_t>&)>;
+
+/// A way to spoil a file of a format so that it no longer reads, and what the
+/// reader logs on its way to the read error.
 struct SpoiltFile {
     std::string what;
-    std::function<void(const OldSaveFile&, std::vector<std::uint8_t>&)> spoil;
+    Version version;
+    Spoil spoil;
     std::string logged;
-    /// The file reads as far as the groups, whose objective of a kind without fields is logged.
+    /// What the read error says.
+    std::string refusal;
+    /// The file reads as far as the groups, whose objective of a kind without
+    /// fields is logged.
     bool pastGroups = true;
-    /// The file reads past the faction AIs, whose unit and sector that are gone are logged.
+    /// The file reads past the faction AIs, whose unit and sector that are gone
+    /// are logged.
     bool pastFactionAIs = false;
 };
 
 void PrintTo(const SpoiltFile& test, std::ostream* out) {
-    *out << test.what;
+    *out << test.version.ToString() << ": " << test.what;
 }
 
-class OldSpoiltFileTest : public OldSaveFileTest, public testing::WithParamInterface<SpoiltFile> {};
+/// Each in a world of its own, as a player's load is.
+class OlderSpoiltFileTest : public OlderGameFileTest, public testing::WithParamInterface<SpoiltFile> {};
 
-TEST_P(OldSpoiltFileTest, DoesNotRead) {
-    const OldSaveFile file(Version{1, 4, 6});
+TEST_P(OlderSpoiltFileTest, DoesNotRead) {
+    const SpoiltFile& test = GetParam();
+    const OlderGameFile file(test.version);
     std::vector<std::uint8_t> bytes = file.bytes.GetBytes();
-    GetParam().spoil(file, bytes);
-    const ExpectedError logged(GetParam().logged, !GetParam().logged.empty());
-    const ExpectedError repair("Unable to read data for objective of type RepairAtNearest", GetParam().pastGroups);
-    const ExpectedError goneUnit("Unit ID 31337 does not exist", GetParam().pastFactionAIs);
-    const ExpectedError goneSector("Scene ID 31337 does not exist", GetParam().pastFactionAIs);
-    EXPECT_THROW(read(bytes), BinaryReadError);
+    test.spoil(file, bytes);
+    const ExpectedError logged(test.logged, !test.logged.empty());
+    const ExpectedError repair("Unable to read data for objective of type RepairAtNearest", test.pastGroups);
+    const ExpectedError goneUnit("Unit ID 31337 does not exist", test.pastFactionAIs && test.version < V155);
+    const ExpectedError goneSector("Scene ID 31337 does not exist", test.pastFactionAIs);
+    EXPECT_THAT([&] { read(bytes); }, testing::ThrowsMessage<BinaryReadError>(testing::HasSubstr(test.refusal)));
 }
 
-std::function<void(const OldSaveFile&, std::vector<std::uint8_t>&)> patchAt(std::size_t OldSaveFile::* at,
-                                                                            std::size_t offset, std::int32_t to) {
-    return [=](const OldSaveFile& file, std::vector<std::uint8_t>& bytes) { patch(bytes, file.*at + offset, to); };
+Spoil patchAt(std::size_t OlderGameFile::* at, std::size_t offset, std::int32_t to) {
+    return [=](const OlderGameFile& file, std::vector<std::uint8_t>& bytes) { patch(bytes, file.*at + offset, to); };
 }
 
-std::function<void(const OldSaveFile&, std::vector<std::uint8_t>&)> cutAt(std::size_t OldSaveFile::* at,
-                                                                          std::ptrdiff_t offset) {
-    return [=](const OldSaveFile& file, std::vector<std::uint8_t>& bytes) {
+Spoil cutAt(std::size_t OlderGameFile::* at, std::ptrdiff_t offset) {
+    return [=](const OlderGameFile& file, std::vector<std::uint8_t>& bytes) {
         bytes.resize(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(file.*at) + offset));
     };
 }
 
+const Version V146{1, 4, 6};
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OldSpoiltFileTest,
+    Cases, OlderSpoiltFileTest,
     testing::Values(
-        // The header and the elapsed time take 42 bytes, the count of factions 4 more.
-        SpoiltFile{"cut inside the first faction",
-                   [](const OldSaveFile&, std::vector<std::uint8_t>& bytes) { bytes.resize(50); }, "", false},
-        SpoiltFile{"a count of factions far beyond the bytes left",
-                   [](const OldSaveFile&, std::vector<std::uint8_t>& bytes) { patch(bytes, 42, 1 << 30); }, "", false},
-        SpoiltFile{"attitudes of a faction that is not there", patchAt(&OldSaveFile::attitudesAt, 4, 4242), "", false},
-        SpoiltFile{"a running objective beyond the definitions", patchAt(&OldSaveFile::runningIndexAt, 0, 3), ""},
-        SpoiltFile{"the AIs of a faction that is not there", patchAt(&OldSaveFile::factionAIsAt, 4, 4242), ""},
-        SpoiltFile{"an AI of no kind", patchAt(&OldSaveFile::factionAIsAt, 4 + 4 + 4, 6),
+        // The header and the elapsed time take 42 bytes, the count of factions
+        // 4 more.
+        SpoiltFile{"cut inside the first faction", V146,
+                   [](const OlderGameFile&, std::vector<std::uint8_t>& bytes) { bytes.resize(50); }, "", "", false},
+        SpoiltFile{"a count of factions far beyond the bytes left", V146,
+                   [](const OlderGameFile&, std::vector<std::uint8_t>& bytes) { patch(bytes, 42, 1 << 30); }, "", "",
+                   false},
+        // The upper half of the time stamp: a double that is not a number, and
+        // so no date.
+        SpoiltFile{"a header that does not read", V155,
+                   [](const OlderGameFile&, std::vector<std::uint8_t>& bytes) { patch(bytes, 12 + 1 + 4, -1); }, "",
+                   "a header that does not read", false},
+        // A 7-bit length of four bytes that the file cannot hold.
+        SpoiltFile{"a sector name longer than the file", V155, patchAt(&OlderGameFile::sectorsAt, 4 + 4, 0x7fffffff),
+                   "", "string", false},
+        SpoiltFile{"attitudes of a faction that is not there", V146, patchAt(&OlderGameFile::attitudesAt, 4, 4242), "",
+                   "Unknown faction. ID: 4242", false},
+        SpoiltFile{"attitudes of a faction that is not there", V155, patchAt(&OlderGameFile::attitudesAt, 4, 4242), "",
+                   "Unknown faction. ID: 4242", false},
+        SpoiltFile{"a running objective beyond the definitions", V146, patchAt(&OlderGameFile::runningIndexAt, 0, 3),
+                   "", ""},
+        SpoiltFile{"a running objective beyond the definitions", V155, patchAt(&OlderGameFile::runningIndexAt, 0, 3),
+                   "", "Invalid Current objective index 3"},
+        // The flag off and the profile's flag still on, before a float that
+        // keeps its upper bytes.
+        SpoiltFile{"a player record while no pilot is the player", V155,
+                   patchAt(&OlderGameFile::localPlayerAt, 0, 0x100), "", "no pilot is the local player", true, true},
+        SpoiltFile{"the AIs of a faction that is not there", V146, patchAt(&OlderGameFile::factionAIsAt, 4, 4242), "",
+                   ""},
+        SpoiltFile{"the AI of a faction that is not there", V155, patchAt(&OlderGameFile::factionAIsAt, 4, 4242), "",
+                   "faction 4242, which the game does not have"},
+        SpoiltFile{"an AI of no kind", V146, patchAt(&OlderGameFile::factionAIsAt, 4 + 4 + 4, 6),
+                   "Unknown faction ai type loaded: 6", ""},
+        SpoiltFile{"an AI of no kind", V155, patchAt(&OlderGameFile::factionAIsAt, 4 + 4 + 1, 6), "",
                    "Unknown faction ai type loaded: 6"},
-        SpoiltFile{"cut inside the world's fleets", cutAt(&OldSaveFile::worldEnd, 6), "", true, true}),
+        SpoiltFile{"transactions of a faction that is not there", V155,
+                   patchAt(&OlderGameFile::transactionsAt, 4, 4242), "",
+                   "transactions of faction 4242, which the game does not have", true, true},
+        SpoiltFile{"cut inside the world's fleets", V146, cutAt(&OlderGameFile::worldEnd, 6), "", "", true, true}),
     [](const testing::TestParamInfo<SpoiltFile>& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace
