@@ -89,71 +89,55 @@ void SaveGameWriter160::Write(BinaryWriter& writer, EngineWQD& engine, const Sav
 }
 
 void SaveGameReader160::readFile(BinaryReader& reader, EngineWQD& engine) {
-    WorldBase& world = requireWorld(engine);
+    static constexpr Section<SaveGameReader160> sections[] = {
+        {&SaveGameReader160::ReadAllSectors},
+        {&SaveGameReader160::ReadAllFactions},
+        {&SaveGameReader160::ReadAllPatrolPaths},
+        {&SaveGameReader160::ReadFactionAttitudesAll},
+        {&SaveGameReader160::ReadFactionOpinions},
+        {&SaveGameReader160::ReadUnits, ReadPoint::Units},
+        {&SaveGameReader160::ReadNamedUnits},
+        {&SaveGameReader160::ReadAllUnitComponents},
+        {&SaveGameReader160::ReadModdedComponents, {}, &SaveGameReader160::installReadComponents},
+        {&SaveGameReader160::ReadUnitCapacitorCharges},
+        {&SaveGameReader160::ReadUnitCloakStates},
+        {&SaveGameReader160::ReadPoweredDownComponents},
+        {&SaveGameReader160::ReadUnitEngineThrottles},
+        {&SaveGameReader160::ReadUnitCargos},
+        {&SaveGameReader160::ReadDamagedUnitShields},
+        {&SaveGameReader160::ReadDamagedComponents},
+        {&SaveGameReader160::ReadActiveUnits},
+        {&SaveGameReader160::ReadDestructableUnits},
+        {&SaveGameReader160::ReadAllFactionDiscoveries},
+        {&SaveGameReader160::ReadPassengerGroups},
+        {&SaveGameReader160::ReadJumpGates},
+        {&SaveGameReader160::ReadHangars},
+        {&SaveGameReader160::ReadTraders},
+        {&SaveGameReader160::ReadAllAIGroups, ReadPoint::AIGroups},
+        {&SaveGameReader160::ReadPeople, ReadPoint::People},
+        {&SaveGameReader160::ReadAIUnitControllers},
+        {&SaveGameReader160::ReadFactionLeaders},
+        {&SaveGameReader160::ReadMissionSpecs},
+        {&SaveGameReader160::ReadAllFactionAIs},
+        {&SaveGameReader160::ReadFactionAIExcludedUnits},
+        {&SaveGameReader160::ReadFactionMercenaryData},
+        {&SaveGameReader160::ReadAllAIGroupSpawners},
+        {&SaveGameReader160::ReadMissions},
+        {&SaveGameReader160::readOptionalGamePlayer, {}, &SaveGameReader160::SetFreelancerFactionNames},
+        {&SaveGameReader160::ReadHudData},
+        {&SaveGameReader160::ReadAllFactionTransactions},
+        {&SaveGameReader160::readEngineWorld},
+        {&SaveGameReader160::ReadPlayerFleetGroups},
+        {&SaveGameReader160::ReadAutoPilotGenericGroups},
+        {&SaveGameReader160::ReadMoons},
+    };
+    requireWorld(engine);
     const std::size_t fileLength = reader.GetLength();
     const std::size_t trailerStart = SaveGameTrailer::Find(reader);
     SaveGameTrailer::Check(reader, trailerStart, fileLength);
     EngineSaveGameHeader header;
-    if (!SaveGameHeaderReader::ReadHeader(reader, header))
-        reader.Fail("a header that does not read");
-    world.SaveGameCount = header.SaveNumber;
-    engine.ChangeScenarioElapsedTime(reader.ReadFiniteFloat64());
-
-    ReadAllSectors(reader, engine);
-    ReadAllFactions(reader, engine);
-    ReadAllPatrolPaths(reader, engine);
-    ReadFactionAttitudesAll(reader, engine);
-    ReadFactionOpinions(reader, engine);
-    ReadUnits(reader, engine);
-    resolve(ReadPoint::Units);
-    ReadNamedUnits(reader, engine);
-    ReadAllUnitComponents(reader, engine);
-    ReadModdedComponents(reader, engine);
-    InstallUnitComponents(engine);
-    for (const Ref<Unit>& unit : engine.GetUnits())
-        if (const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr)
-            holder->RefreshIsModded();
-
-    ReadUnitCapacitorCharges(reader, engine);
-    ReadUnitCloakStates(reader, engine);
-    ReadPoweredDownComponents(reader, engine);
-    ReadUnitEngineThrottles(reader, engine);
-    ReadUnitCargos(reader, engine);
-    ReadDamagedUnitShields(reader, engine);
-    ReadDamagedComponents(reader, engine);
-    ReadActiveUnits(reader, engine);
-    ReadDestructableUnits(reader, engine);
-    ReadAllFactionDiscoveries(reader, engine);
-    ReadPassengerGroups(reader, engine);
-    ReadJumpGates(reader, engine);
-    ReadHangars(reader, engine);
-    ReadTraders(reader, engine);
-    ReadAllAIGroups(reader, engine);
-    resolve(ReadPoint::AIGroups);
-    ReadPeople(reader, engine);
-    resolve(ReadPoint::People);
-    ReadAIUnitControllers(reader, engine);
-    ReadFactionLeaders(reader, engine);
-    ReadMissionSpecs(reader, engine);
-    ReadAllFactionAIs(reader, engine);
-    ReadFactionAIExcludedUnits(reader, engine);
-    ReadFactionMercenaryData(reader, engine);
-    ReadAllAIGroupSpawners(reader, engine);
-    ReadMissions(reader, engine);
-
-    if (reader.ReadBool()) {
-        const Ref<GamePlayer> player = engine.GetLocalPlayer();
-        if (!player)
-            reader.Fail("a player record for a world without a local player");
-        ReadGamePlayer(reader, engine, *player);
-    }
-    SetFreelancerFactionNames(engine);
-    ReadHudData(reader, engine);
-    ReadAllFactionTransactions(reader, engine);
-    ReadWorld(reader, engine, world);
-    ReadPlayerFleetGroups(reader, engine);
-    ReadAutoPilotGenericGroups(reader, engine);
-    ReadMoons(reader, engine);
+    readHeaderAndElapsedTime(reader, engine, header);
+    readSections<SaveGameReader160>(*this, reader, engine, sections);
     // The sections end where the trailer starts or, in a file without one, with the file. Bytes beyond them are a
     // trailer cut short or spoilt, whose pilot's level and the rest a load would otherwise silently lose.
     if (reader.GetPosition() != trailerStart)
@@ -161,6 +145,40 @@ void SaveGameReader160::readFile(BinaryReader& reader, EngineWQD& engine) {
             Format("{0} bytes after the last section that are no whole trailer", trailerStart - reader.GetPosition()));
     SaveGameTrailer::Read(reader, trailerStart, fileLength, engine, *this);
     resolve(ReadPoint::Body);
+}
+
+void SaveGameReader160::installReadComponents(EngineWQD& engine) {
+    InstallUnitComponents(engine);
+    for (const Ref<Unit>& unit : engine.GetUnits())
+        if (const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr)
+            holder->RefreshIsModded();
+}
+
+void SaveGameReader160::readHeaderAndElapsedTime(BinaryReader& reader, EngineWQD& engine,
+                                                 EngineSaveGameHeader& header) {
+    if (!SaveGameHeaderReader::ReadHeader(reader, header))
+        reader.Fail("a header that does not read");
+    if (engine.world)
+        engine.world->SaveGameCount = header.SaveNumber;
+    engine.ChangeScenarioElapsedTime(reader.ReadFiniteFloat64());
+}
+
+void SaveGameReader160::readOptionalGamePlayer(BinaryReader& reader, EngineWQD& engine) {
+    if (!reader.ReadBool())
+        return;
+    const Ref<GamePlayer> player = engine.GetLocalPlayer();
+    if (!player)
+        reader.Fail("a player record for a game in which no pilot is the local player");
+    ReadGamePlayer(reader, engine, *player);
+}
+
+void SaveGameReader160::readEngineWorld(BinaryReader& reader, EngineWQD& engine) {
+    ReadWorld(reader, engine, requireWorld(engine));
+}
+
+void SaveGameReader160::readPlayerFleetGroupsUnlessAtEnd(BinaryReader& reader, EngineWQD& engine) {
+    if (!reader.IsAtEnd())
+        ReadPlayerFleetGroups(reader, engine);
 }
 
 } // namespace gatewake

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class UnitDebris;
 class UnitHangar;
 class WorldBase;
 struct AIGroupSpawnParams;
+struct EngineSaveGameHeader;
 struct AIGroupSpawnShipParams;
 struct AITradeRoute;
 struct PlayerWaypoint;
@@ -228,7 +230,8 @@ public:
     static void PlaceMissionInWorld(EngineWQD& engine, Mission& mission);
 
     // ---- Player, HUD, world and fleets (sections 34, 35, 37 to 39) ----
-    void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
+    /// The player record of the format; the older formats lay it out otherwise.
+    virtual void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
     void ReadPlayerActiveMessage(BinaryReader& reader, EngineWQD& engine, PlayerActiveMessage& message);
     static void ReadPlayerVisitedUnits(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
@@ -246,12 +249,47 @@ public:
     void ReadAutoPilotGenericGroups(BinaryReader& reader, EngineWQD& engine);
 
 protected:
+    /// One section of a format's body as it stands in the file: the function of `Reader` that reads it, the point of
+    /// the read that it completes, and what the load makes of it before the next section is read.
+    template <class Reader>
+    struct Section {
+        void (Reader::*Read)(BinaryReader&, EngineWQD&);
+        /// The references that wait for this section's objects, resolved once it is read.
+        std::optional<ReadPoint> Completes = std::nullopt;
+        void (Reader::*Then)(EngineWQD&) = nullptr;
+    };
+
+    /// Reads a body in the order of its format's table of sections.
+    template <class Reader>
+    static void readSections(Reader& self, BinaryReader& reader, EngineWQD& engine,
+                             std::span<const Section<Reader>> sections) {
+        for (const Section<Reader>& section : sections) {
+            (self.*section.Read)(reader, engine);
+            if (section.Completes)
+                self.resolve(*section.Completes);
+            if (section.Then)
+                (self.*section.Then)(engine);
+        }
+    }
+
+    /// The header, whose save number the world takes, and the scenario's elapsed time that follows it.
+    static void readHeaderAndElapsedTime(BinaryReader& reader, EngineWQD& engine, EngineSaveGameHeader& header);
+    /// A flag, then the player record when it is set.
+    void readOptionalGamePlayer(BinaryReader& reader, EngineWQD& engine);
+    /// The world record, read into the engine's world.
+    void readEngineWorld(BinaryReader& reader, EngineWQD& engine);
+    /// The player's fleets of the older formats, whose first versions ended with the world record: such a file keeps
+    /// the fleets that the scene made.
+    void readPlayerFleetGroupsUnlessAtEnd(BinaryReader& reader, EngineWQD& engine);
+
     /// Marks `point` as passed and runs what waited for it.
     void resolve(ReadPoint point);
 
 private:
     /// The body of `Read`.
     void readFile(BinaryReader& reader, EngineWQD& engine);
+    /// Installs what the component sections read, then refreshes every unit's modded flag.
+    void installReadComponents(EngineWQD& engine);
 
     /// The bays of section 9 whose component differs from the one the bay starts with, for the installation.
     struct ModdedComponent {

@@ -9,7 +9,6 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/world/WorldAdvanced.h"
 #include "game/engine/world/WorldBase.h"
-#include "game/universe/player/GamePlayer.h"
 #include "game/worldgen/events/RandomUniverseEventsController.h"
 #include "game/worldgen/modes/TradeRouteScenarioWorld.h"
 #include "platform/core/BinaryReader.h"
@@ -24,46 +23,32 @@ constexpr std::size_t SectorBytes = 4 + 1 + 12 + 1 + 1 + 4 + 4;
 } // namespace
 
 void SaveGameReader155::Read(BinaryReader& reader, EngineWQD& engine) {
+    static constexpr Section<SaveGameReader155> sections[] = {
+        {&SaveGameReader155::ReadAllScenes},
+        {&SaveGameReader155::ReadAllFactions},
+        {&SaveGameReader155::ReadAllPatrolPaths},
+        {&SaveGameReader155::ReadFactionAttitudesAll},
+        {&SaveGameReader155::ReadAllUnits, ReadPoint::Units},
+        {&SaveGameReader155::ReadPassengerGroups},
+        {&SaveGameReader155::ReadJumpGates},
+        {&SaveGameReader155::ReadHangars},
+        {&SaveGameReader155::ReadTraders},
+        {&SaveGameReader155::ReadAllAIGroups, ReadPoint::AIGroups},
+        {&SaveGameReader155::ReadAllPilots, ReadPoint::People},
+        {&SaveGameReader155::ReadMissionSpecs},
+        {&SaveGameReader155::ReadAllFactionAIs},
+        {&SaveGameReader155::ReadAllAIGroupSpawners},
+        {&SaveGameReader155::ReadMissions},
+        {&SaveGameReader155::readOptionalGamePlayer},
+        {&SaveGameReader155::ReadHudData},
+        {&SaveGameReader155::ReadAllFactionTransactions},
+        {&SaveGameReader155::ReadEngineWorld},
+        {&SaveGameReader155::readPlayerFleetGroupsUnlessAtEnd},
+    };
     EngineSaveGameHeader header;
-    if (!SaveGameHeaderReader::ReadHeader(reader, header))
-        reader.Fail("a header that does not read");
-    if (engine.world)
-        engine.world->SaveGameCount = header.SaveNumber;
-    engine.ChangeScenarioElapsedTime(reader.ReadFiniteFloat64());
-
-    ReadAllScenes(reader, engine);
-    ReadAllFactions(reader, engine);
-    ReadAllPatrolPaths(reader, engine);
-    ReadFactionAttitudesAll(reader, engine);
-    ReadAllUnits(reader, engine);
-    resolve(ReadPoint::Units);
-    ReadPassengerGroups(reader, engine);
-    ReadJumpGates(reader, engine);
-    ReadHangars(reader, engine);
-    ReadTraders(reader, engine);
-    ReadAllAIGroups(reader, engine);
-    resolve(ReadPoint::AIGroups);
-    ReadAllPilots(reader, engine);
-    resolve(ReadPoint::People);
-    ReadMissionSpecs(reader, engine);
-    ReadAllFactionAIs(reader, engine);
-    ReadAllAIGroupSpawners(reader, engine);
-    ReadMissions(reader, engine);
-
-    if (reader.ReadBool()) {
-        const Ref<GamePlayer> player = engine.GetLocalPlayer();
-        if (!player)
-            reader.Fail("a player record for a game in which no pilot is the local player");
-        ReadGamePlayer(reader, engine, *player);
-    }
-    ReadHudData(reader, engine);
-    ReadAllFactionTransactions(reader, engine);
-    ReadWorld(reader, engine, engine.world.Get());
-    // Files of the first of these versions end with the world.
-    if (!reader.IsAtEnd())
-        ReadPlayerFleetGroups(reader, engine);
+    readHeaderAndElapsedTime(reader, engine, header);
+    readSections<SaveGameReader155>(*this, reader, engine, sections);
     resolve(ReadPoint::Body);
-
     Pre160Fixer::Fix(header.ScenarioInfoId);
 }
 
@@ -80,6 +65,10 @@ void SaveGameReader155::ReadScene(BinaryReader& reader, EngineWQD& engine) {
 }
 
 // ---- The world ----
+
+void SaveGameReader155::ReadEngineWorld(BinaryReader& reader, EngineWQD& engine) {
+    ReadWorld(reader, engine, engine.world.Get());
+}
 
 void SaveGameReader155::ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase* world) {
     if (!world)

@@ -55,7 +55,7 @@ public:
     void ReadMissionSpec(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer) override;
     void ReadMissions(BinaryReader& reader, EngineWQD& engine);
     void ReadMission(BinaryReader& reader, EngineWQD& engine);
-    void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
+    void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) override;
     /// The waypoint of the first mission path, then the custom waypoint.
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
 };

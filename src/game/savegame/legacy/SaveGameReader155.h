@@ -29,6 +29,8 @@ public:
     // ---- Sectors, the HUD, the world and fleets ----
     void ReadAllScenes(BinaryReader& reader, EngineWQD& engine);
     void ReadScene(BinaryReader& reader, EngineWQD& engine);
+    /// The world record, read into the engine's world.
+    void ReadEngineWorld(BinaryReader& reader, EngineWQD& engine);
     /// Nothing is read for an engine without a world.
     void ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase* world);
 
@@ -65,7 +67,7 @@ public:
     void ReadMissionSpec(BinaryReader& reader, EngineWQD& engine, MissionSpec& offer) override;
     void ReadMissions(BinaryReader& reader, EngineWQD& engine);
     void ReadMission(BinaryReader& reader, EngineWQD& engine, Mission& mission, bool dynamic);
-    void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
+    void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player) override;
     /// The mission path first, then the custom path; without a mission path the saved one is read and dropped.
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
     /// A path without a saved waypoint keeps the one it has.
