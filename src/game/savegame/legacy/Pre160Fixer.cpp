@@ -260,7 +260,8 @@ void Pre160Fixer::Fix(int scenarioId) {
         DeterminePlanetSectorsByTradeStations(engine);
         SectorCreator::DeterminePlanetSectors(*populatorSettings);
         if (isTemplatePlanetScenario(scenarioId)) {
-            CopyTemplatePlanets(engine);
+            if (const Ref<GameController> controller = GameController::GetInstance())
+                CopyTemplatePlanets(engine, controller->GetAllSectors());
         } else {
             WorldPopulator::CreatePlanets(engine, *populatorSettings);
             AssignSectorRandomActiveSectorResource(engine, *populatorSettings);
@@ -347,14 +348,10 @@ void Pre160Fixer::DeterminePlanetSectorsByTradeStations(EngineWQD& engine) {
     }
 }
 
-void Pre160Fixer::CopyTemplatePlanets(EngineWQD& engine) {
-    const Ref<GameController> controller = GameController::GetInstance();
-    if (!controller)
-        return;
+void Pre160Fixer::CopyTemplatePlanets(EngineWQD& engine, std::span<const Ref<Sector>> templates) {
     for (const Ref<Sector>& sector : engine.GetSectors()) {
         if (!sector)
             continue;
-        const std::vector<Ref<Sector>>& templates = controller->GetAllSectors();
         const auto sameName = std::ranges::find_if(
             templates, [&](const Ref<Sector>& candidate) { return candidate && candidate->Name == sector->Name; });
         if (sameName != templates.end())

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+
+#include <span>
+
 namespace gatewake {
 
 class AIGroup;
 class EngineWQD;
+class Sector;
 class WorldPopulatorSettings;
 
 /// Brings a game saved before 1.6.0 up to the current model, in place, once its file has been read: sectors get world
@@ -24,8 +29,8 @@ public:
     /// Loose asteroids become clusters of the kind of each sector's first asteroid.
     static void CreateAsteroidClusters(EngineWQD& engine, const WorldPopulatorSettings& settings);
     static void DeterminePlanetSectorsByTradeStations(EngineWQD& engine);
-    /// Copies the planets of each sector's template of the same name.
-    static void CopyTemplatePlanets(EngineWQD& engine);
+    /// Copies the planets of each sector's first template of the same name among `templates`.
+    static void CopyTemplatePlanets(EngineWQD& engine, std::span<const Ref<Sector>> templates);
     static void AssignSectorRandomActiveSectorResource(EngineWQD& engine, const WorldPopulatorSettings& settings);
 
     // The positions that belong to a sector, each moved by the world position of its own sector.

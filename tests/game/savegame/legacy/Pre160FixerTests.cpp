@@ -1,6 +1,7 @@
 #include "game/universe/support/Universe.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSpawner.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIActiveRoamLocationsObjective.h"
 #include "game/ai/objectives/AIObjectiveTarget.h"
@@ -23,6 +24,9 @@
 #include "game/util/scene/VarnObjectHelper.h"
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace gatewake {
 namespace {
@@ -144,8 +148,16 @@ TEST_F(Pre160FixerTest, APositionThatBelongsToASectorMovesWithItsSectorAndNoOthe
     breakdown->BreakdownDestinationPosition = {0, 0, 60};
     engine->RegisterMissionSpec(*breakdown);
 
+    // What a spawner hands to each group it makes.
+    const Ref<AIGroupSpawner> spawner = VarnObjectHelper::NewGameObject<AIGroupSpawner>();
+    const Ref<MoveToObjective> handedOut = VarnObjectHelper::NewGameObject<MoveToObjective>();
+    handedOut->GetGameObject().SetParent(Ref<GameObject>(&spawner->GetGameObject()));
+    handedOut->Target = targetIn(far.Get(), {0, 0, 70});
+    spawner->Init();
+
     Pre160Fixer::FixSectorBoundPositions(*engine);
 
+    EXPECT_EQ(handedOut->Target->Position, Vec3(16000, 0, 70));
     EXPECT_EQ(queued->Target->Position, Vec3(16100, 0, 20));
     EXPECT_FALSE(untargeted->Target);
     EXPECT_EQ(patrol->Nodes[0].GetPosition(), Vec3(16001, 2, 3));
@@ -185,6 +197,51 @@ TEST_F(Pre160FixerTest, OnlyStationsOfOthersLoseTheirObsoleteNames) {
     EXPECT_EQ(theirs->UnitName, "");
     EXPECT_EQ(ours->UnitName, "Brewery A");
     EXPECT_EQ(other->UnitName, "Brewery C");
+}
+
+TEST_F(Pre160FixerTest, ASectorTakesThePlanetsOfItsFirstTemplateOfTheSameNameWhereTheTemplateHasThem) {
+    const Ref<UnitClass> planetClass = MakeClass(UnitType::Planet);
+    const auto makeTemplate = [](const std::string& name) {
+        const Ref<Sector> sectorTemplate = GameObject::Create(name + " template")->AddComponent<Sector>();
+        sectorTemplate->Name = name;
+        return sectorTemplate;
+    };
+    const auto addChild = [](Sector& sectorTemplate, UnitClass& unitClass, const Vec3& position, const Quat& rotation) {
+        const Ref<GameObject> child = GameObject::Create("Child", sectorTemplate.GetGameObject());
+        child->GetTransform().SetLocalPosition(position);
+        child->GetTransform().SetLocalRotation(rotation);
+        child->AddComponent<Unit>()->SetUnitClass(&unitClass);
+        return child;
+    };
+    const Quat tilted = Quat::Euler(10, 20, 0);
+    const Ref<Sector> farTemplate = makeTemplate("Far");
+    addChild(*farTemplate, *planetClass, {0, 0, 9000}, tilted);
+    addChild(*farTemplate, *stationClass, {0, 0, 500}, Quat());
+    // A planet below another child is not one of the template's own.
+    const Ref<GameObject> holder = GameObject::Create("Holder", farTemplate->GetGameObject());
+    GameObject::Create("Deep planet", holder)->AddComponent<Unit>()->SetUnitClass(planetClass.Get());
+    const Ref<Sector> laterFar = makeTemplate("Far");
+    addChild(*laterFar, *planetClass, {0, 0, -9000}, Quat());
+    const Ref<Sector> elsewhere = makeTemplate("Elsewhere");
+    addChild(*elsewhere, *planetClass, {0, 0, 1}, Quat());
+    const std::vector<Ref<Sector>> templates = {elsewhere, farTemplate, laterFar};
+
+    Pre160Fixer::CopyTemplatePlanets(*engine, templates);
+
+    const auto unitsIn = [](const Sector& sector, UnitType type) {
+        const std::vector<Ref<Unit>>* units = sector.GetUnitsByType(type);
+        return units ? *units : std::vector<Ref<Unit>>{};
+    };
+    const std::vector<Ref<Unit>> farPlanets = unitsIn(*far, UnitType::Planet);
+    ASSERT_EQ(farPlanets.size(), 1u);
+    const GameObject& planet = farPlanets.front()->GetGameObject();
+    EXPECT_EQ(planet.GetParent().Get(), &far->GetGameObject());
+    EXPECT_EQ(planet.GetTransform().GetLocalPosition(), Vec3(0, 0, 9000));
+    const Quat rotation = planet.GetTransform().GetLocalRotation();
+    EXPECT_EQ(std::tuple(rotation.x, rotation.y, rotation.z, rotation.w),
+              std::tuple(tilted.x, tilted.y, tilted.z, tilted.w));
+    EXPECT_TRUE(unitsIn(*far, UnitType::Station).empty()) << "only planets are copied";
+    EXPECT_TRUE(unitsIn(*near, UnitType::Planet).empty()) << "no template bears the near sector's name";
 }
 
 } // namespace
