@@ -1,4 +1,4 @@
-#include "game/savegame/UnitRecordsWorld.h"
+#include "game/savegame/legacy/OlderUnitRecordsWorld.h"
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -12,6 +12,7 @@
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/savegame/legacy/Pre160Fixer.h"
 #include "game/savegame/legacy/SaveGameReader145.h"
+#include "game/savegame/legacy/SaveGameReader155.h"
 #include "game/universe/components/bays/ComponentBay.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
@@ -25,6 +26,7 @@
 #include "game/worldgen/WorldPopulatorSettings.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace gatewake {
@@ -32,32 +34,9 @@ namespace {
 
 /// Unit and hangar records of the formats before 1.5.5, written by hand from their layouts and read into the fleet
 /// commander's universe.
-class OldUnitRecordsTest : public UnitRecordsWorld {
+class OldUnitRecordsTest : public OlderUnitRecordsWorld {
 protected:
-    static constexpr int NewId = 900001;
-    static constexpr int UnknownCargoClassId = 9999;
     static constexpr int UnknownBayId = 4711;
-
-    /// Fields 1 to 10 of a unit record in the wing's sector.
-    void writeUnitHead(BinaryWriter& writer, int id, int classId, bool destroyed = false, float health = 55) {
-        writer.WriteInt32(id);
-        writer.WriteInt32(classId);
-        writer.WriteInt32(wing->GetSector()->UniqueId);
-        writeVector(writer, {10, 20, 30});
-        writeRotation(writer, Quat());
-        writer.WriteBool(destroyed);
-        writer.WriteInt32(wing->GetFaction()->UniqueId);
-        writer.WriteFloat32(health);
-        writer.WriteInt32(7);
-        writer.WriteString("Lost Gull");
-    }
-
-    /// Fields 12 to 17 for a unit that is none of the special kinds and is not in motion.
-    static void writeUnitTail(BinaryWriter& writer) {
-        for (int part = 0; part < 5; ++part)
-            writer.WriteBool(false);
-        writer.WriteFloat32(8);
-    }
 
     /// The component-holder part after the bays, with a full capacitor and nothing else.
     static void writeComponentsAfterBays(BinaryWriter& writer) {
@@ -198,16 +177,26 @@ TEST_F(OldUnitRecordsTest, AUnitComesBackWithAllItsStateFromOneRecord) {
 TEST_F(OldUnitRecordsTest, AnAdvancedShipyardComesBackAsAShipyardAndADestroyedUnitIsNotKilledAgain) {
     const UnitClasses& classes = *GameController::GetInstance()->unitClasses;
     ASSERT_TRUE(classes.Shipyard && classes.AdvShipyard);
-    BinaryWriter bytes;
-    bytes.WriteInt32(1);
-    writeUnitHead(bytes, NewId, classes.AdvShipyard->UniqueID, true, 0);
-    bytes.WriteBool(false);
-    writeUnitTail(bytes);
-    readUnits(reader146, bytes);
-    const Ref<Unit> yard = engine->GetUnitByid(NewId);
-    ASSERT_TRUE(yard);
-    EXPECT_EQ(yard->GetUnitClass(), classes.Shipyard);
-    EXPECT_TRUE(yard->IsDestroyed());
+    SaveGameReader155 reader155;
+    const std::vector<std::pair<std::string, std::function<void(BinaryReader&)>>> formats{
+        {"1.3.9", [&](BinaryReader& reader) { reader139.ReadAllUnits(reader, *engine); }},
+        {"1.4.5", [&](BinaryReader& reader) { reader145.ReadAllUnits(reader, *engine); }},
+        {"1.4.6", [&](BinaryReader& reader) { reader146.ReadAllUnits(reader, *engine); }},
+        {"1.5.5", [&](BinaryReader& reader) { reader155.ReadAllUnits(reader, *engine); }},
+    };
+    int id = NewId;
+    for (const auto& [format, readAllUnits] : formats) {
+        BinaryWriter bytes;
+        bytes.WriteInt32(1);
+        writeUnitHead(bytes, ++id, classes.AdvShipyard->UniqueID, true, 0);
+        bytes.WriteBool(false);
+        writeUnitTail(bytes);
+        read(bytes, [&](SaveGameReader160&, BinaryReader& reader) { readAllUnits(reader); });
+        const Ref<Unit> yard = engine->GetUnitByid(id);
+        ASSERT_TRUE(yard) << format;
+        EXPECT_EQ(yard->GetUnitClass(), classes.Shipyard) << format;
+        EXPECT_TRUE(yard->IsDestroyed()) << format;
+    }
 }
 
 TEST_F(OldUnitRecordsTest, TheOldestFormatsStoreBaysInTheOrderOfTheirNames) {

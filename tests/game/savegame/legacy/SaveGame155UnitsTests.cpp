@@ -1,4 +1,4 @@
-#include "game/savegame/UnitRecordsWorld.h"
+#include "game/savegame/legacy/OlderUnitRecordsWorld.h"
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/CargoClass.h"
@@ -23,32 +23,8 @@ namespace {
 
 /// Unit records of the older format, with their components inline, written by hand from the layout and read into the
 /// fleet commander's universe.
-class SaveGame155UnitsTest : public UnitRecordsWorld {
+class SaveGame155UnitsTest : public OlderUnitRecordsWorld {
 protected:
-    static constexpr int NewId = 900001;
-    static constexpr int UnknownCargoClassId = 9999;
-
-    /// Fields 1 to 10 of a unit record of the wing's class, in the wing's sector.
-    void writeUnitHead(BinaryWriter& writer, int id, int classId) {
-        writer.WriteInt32(id);
-        writer.WriteInt32(classId);
-        writer.WriteInt32(wing->GetSector()->UniqueId);
-        writeVector(writer, {10, 20, 30});
-        writeRotation(writer, Quat());
-        writer.WriteBool(false);
-        writer.WriteInt32(wing->GetFaction()->UniqueId);
-        writer.WriteFloat32(55);
-        writer.WriteInt32(7);
-        writer.WriteString("Lost Gull");
-    }
-
-    /// Fields 12 to 19 for a unit that is none of the special kinds and lies outside the active sector.
-    static void writeUnitTail(BinaryWriter& writer) {
-        for (int part = 0; part < 5; ++part)
-            writer.WriteBool(false);
-        writer.WriteFloat32(8);
-    }
-
     /// A component record after its bays, with nothing but the given cargo and optional factory items.
     static void writeComponentsAfterBays(BinaryWriter& writer, int factoryItems) {
         writer.WriteFloat32(12);
@@ -152,18 +128,6 @@ TEST_F(SaveGame155UnitsTest, AUnitComesBackWithItsComponentsCargoAndHull) {
     // Saved drained: a shield that kept its fresh charge would be full.
     EXPECT_EQ(holder.shieldComponent->GetShieldPoints(0), 0);
     EXPECT_EQ(holder.cargoBayComponent->GetCountOf(*engine->GetCargoClassById(FoodId)), 4);
-}
-
-TEST_F(SaveGame155UnitsTest, AnAdvancedShipyardComesBackAsAShipyard) {
-    const UnitClasses& classes = *GameController::GetInstance()->unitClasses;
-    ASSERT_TRUE(classes.Shipyard && classes.AdvShipyard);
-    BinaryWriter bytes;
-    bytes.WriteInt32(1);
-    writeUnitHead(bytes, NewId, classes.AdvShipyard->UniqueID);
-    bytes.WriteBool(false);
-    writeUnitTail(bytes);
-    readUnits(bytes);
-    EXPECT_EQ(engine->GetUnitByid(NewId)->GetUnitClass(), classes.Shipyard);
 }
 
 TEST_F(SaveGame155UnitsTest, FactoryItemsOfAUnitWithoutAFactoryAreReadPast) {
