@@ -119,10 +119,14 @@ public:
     std::size_t sectorsAt = 0;
     /// Where the attitude section starts.
     std::size_t attitudesAt = 0;
+    /// Where the group's first objective definition starts.
+    std::size_t objectivesAt = 0;
     /// Where the group's running objective names its definition.
     std::size_t runningIndexAt = 0;
     /// Where the pilot says whether it is the local player.
     std::size_t localPlayerAt = 0;
+    /// Where the offer section starts.
+    std::size_t offersAt = 0;
     /// Where the faction AI section starts.
     std::size_t factionAIsAt = 0;
     /// Where the transaction section starts.
@@ -324,6 +328,7 @@ private:
         bytes.WriteBool(false);
         bytes.WriteBool(true);
         bytes.WriteInt32(3);
+        objectivesAt = bytes.GetPosition();
         writeObjectiveCommon(22, RepairId); // ManualRepairGroup, with two flags no longer kept
         bytes.WriteInt32(1);                // Abort
         bytes.WriteBool(true);
@@ -371,6 +376,7 @@ private:
     }
 
     void writeOffers() {
+        offersAt = bytes.GetPosition();
         bytes.WriteInt32(1);
         bytes.WriteInt32(4); // Breakdown, which ends with its credits
         bytes.WriteInt32(1101);
@@ -868,6 +874,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "", ""},
         SpoiltFile{"a running objective beyond the definitions", V155, patchAt(&OlderGameFile::runningIndexAt, 0, 3),
                    "", "Invalid Current objective index 3"},
+        SpoiltFile{"an objective of no kind", V155, patchAt(&OlderGameFile::objectivesAt, 0, 0), "",
+                   "Could not read objective of type: None", false},
+        SpoiltFile{"an offer of no kind", V155, patchAt(&OlderGameFile::offersAt, 4, 5), "",
+                   "Failed to create mission spec for type: "},
         // The flag off and the profile's flag still on, before a float that
         // keeps its upper bytes.
         SpoiltFile{"a player record while no pilot is the player", V155,
