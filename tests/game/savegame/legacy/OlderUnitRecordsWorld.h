@@ -2,6 +2,7 @@
 
 #include "game/savegame/UnitRecordsWorld.h"
 
+#include "game/combat/damage/DestructableUnit.h"
 #include "game/factions/Faction.h"
 #include "game/universe/sectors/Sector.h"
 
@@ -36,6 +37,16 @@ protected:
         for (int part = 0; part < 5; ++part)
             writer.WriteBool(false);
         writer.WriteFloat32(8);
+    }
+
+    /// What a unit keeps of the head and tail above, written with a health of 55.
+    void expectHeadAndTailAsWritten(Unit& unit) const {
+        EXPECT_EQ(unit.GetTransform().GetPosition(), Vec3(10, 20, 30));
+        EXPECT_EQ(unit.GetFaction(), wing->GetFaction());
+        EXPECT_EQ(unit.GetDestructable()->GetCurrentHealth(), 55);
+        EXPECT_EQ(unit.GetDestructable()->GetTotalDamageReceived(), 8);
+        EXPECT_EQ(unit.RpProvision, 7);
+        EXPECT_EQ(unit.UnitName, "Lost Gull");
     }
 };
 

@@ -147,12 +147,7 @@ TEST_F(OldUnitRecordsTest, AUnitComesBackWithAllItsStateFromOneRecord) {
 
     const Ref<Unit> unit = engine->GetUnitByid(NewId);
     ASSERT_TRUE(unit);
-    EXPECT_EQ(unit->GetTransform().GetPosition(), Vec3(10, 20, 30));
-    EXPECT_EQ(unit->GetFaction(), wing->GetFaction());
-    EXPECT_EQ(unit->GetDestructable()->GetCurrentHealth(), 55);
-    EXPECT_EQ(unit->GetDestructable()->GetTotalDamageReceived(), 8);
-    EXPECT_EQ(unit->RpProvision, 7);
-    EXPECT_EQ(unit->UnitName, "Lost Gull");
+    expectHeadAndTailAsWritten(*unit);
     UnitComponentHolder& holder = holderOf(*unit);
     EXPECT_EQ(holder.GetShipName(), "Gull");
     const Ref<ComponentBase> installed = holder.GetBayById(fitted->Id)->GetInstalledComponent();
