@@ -28,6 +28,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Lifetime.h"
 
 #include <cmath>
 
@@ -66,8 +67,12 @@ void ActiveUnit::Describe(Fields& fields) {
 void ActiveUnit::Awake() {
     if (CloakedRenderer)
         CloakedRenderer->SetActive(false);
-    if (UnitRenderer)
+    if (UnitRenderer) {
         DefaultUnitMaterial = UnitRenderer->GetMaterial();
+        for (const Ref<MeshRenderer>& renderer :
+             UnitRenderer->GetGameObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include))
+            modelRenderers.push_back({renderer, renderer->Materials});
+    }
     for (const Ref<HullTargetPosition>& marker : GetGameObject().GetComponentsInDirectChildren<HullTargetPosition>())
         hullTargetPositions.push_back(&marker->GetGameObject());
 }
@@ -167,9 +172,21 @@ void ActiveUnit::SetDrawObjectsActive() {
 }
 
 void ActiveUnit::SetupRenderersForCloak(CloakState cloakState) {
-    if (!UnitRenderer)
+    const bool cloaked = cloakState != CloakState::Decloaked;
+    const Ref<Material> material = cloaked ? GetCloakedMaterial() : nullptr;
+    if (cloaked == wearsCloak || (cloaked && !material))
         return;
-    UnitRenderer->SetMaterial(cloakState == CloakState::Decloaked ? DefaultUnitMaterial : CloakedUnitMaterial);
+    wearsCloak = cloaked;
+    // One material serves every sub-mesh of a renderer whose list holds only it.
+    for (const ModelRenderer& model : modelRenderers)
+        if (model.renderer)
+            model.renderer->Materials = cloaked ? std::vector<Ref<Material>>{material} : model.materials;
+}
+
+Ref<Material> ActiveUnit::GetCloakedMaterial() {
+    if (!cloakedMaterial && CloakedUnitMaterial)
+        cloakedMaterial = CloakedUnitMaterial->MakeCopy(GetObjectName() + " (cloaked)");
+    return cloakedMaterial;
 }
 
 void ActiveUnit::UpdateCloakedRendererActive() {
@@ -315,6 +332,8 @@ void ActiveUnit::SetChildrenVisible(bool visible) {
 
 void ActiveUnit::OnDestroy() {
     RecycleAmbientSounds();
+    if (cloakedMaterial)
+        Destroy(&cloakedMaterial->GetGameObject());
     if (unit && unit->GetActiveUnit() == this)
         unit->SetActiveUnit(nullptr);
 }

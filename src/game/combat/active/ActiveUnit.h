@@ -42,7 +42,8 @@ public:
     std::vector<Ref<GameObject>> DrawRangeObjects;
     /// Overlay shown to the player for own and allied cloaked units; optional.
     Ref<GameObject> CloakedRenderer;
-    /// The main mesh, whose material is swapped for cloaking; optional.
+    /// The main mesh, whose materials are swapped for cloaking together with those of the meshes below it, such as the
+    /// engine glows; optional.
     Ref<MeshRenderer> UnitRenderer;
     /// The destruction animation taken when the unit died, none before. It is pooled: once it ends it may play for
     /// another unit, so ask `GetDestructionAnimation`.
@@ -75,7 +76,12 @@ public:
     void UpdateCameraDistance();
     void UpdateInCameraRangeChanged();
     void SetDrawObjectsActive();
+    /// Gives the unit renderer and the renderers below it this unit's cloaked material in every state but Decloaked,
+    /// and their own materials back for Decloaked.
     void SetupRenderersForCloak(CloakState cloakState);
+    /// This unit's copy of `CloakedUnitMaterial`, shared by every renderer of the model while it cloaks, so that one
+    /// alpha fades the whole ship; made on the first call, none without a cloaked material.
+    Ref<Material> GetCloakedMaterial();
     void UpdateCloakedRendererActive();
     void UpdateCloakedRendererActive(CloakState cloakState);
     bool ShouldEffectsBeDrawn() const;
@@ -94,6 +100,12 @@ public:
     void SetChildrenVisible(bool visible);
 
 private:
+    /// A renderer of the model with the materials that it was made with.
+    struct ModelRenderer {
+        Ref<MeshRenderer> renderer;
+        std::vector<Ref<Material>> materials;
+    };
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -103,6 +115,10 @@ private:
     std::vector<std::shared_ptr<AmbientSound>> ambientSounds;
     std::vector<Ref<UnitDamageParticlesInfo>> damageParticlesInfo;
     std::vector<Ref<GameObject>> hullTargetPositions;
+    std::vector<ModelRenderer> modelRenderers;
+    Ref<Material> cloakedMaterial;
+    /// Whether the model's renderers wear the cloaked material.
+    bool wearsCloak = false;
     bool inAudioRange = false;
     bool inDrawRange = false;
     float lastDistanceFromCamera = 3.4028235e38f;

@@ -29,11 +29,14 @@ struct Form {
     Ref<GameObject> deep = GameObject::Create("Deep", nose);
     Ref<Material> own = GameObject::Create("Own")->AddComponent<Material>();
     Ref<Material> cloaked = GameObject::Create("Cloaked")->AddComponent<Material>();
+    Ref<Material> glowing = GameObject::Create("Glowing")->AddComponent<Material>();
     Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    Ref<MeshRenderer> glow = lights->AddComponent<MeshRenderer>();
     Ref<ActiveUnit> form;
 
     Form() {
         renderer->SetMaterial(own);
+        glow->Materials = {glowing, own};
         nose->AddComponent<HullTargetPosition>();
         deep->AddComponent<HullTargetPosition>();
         antenna->AddComponent<HullTargetPosition>();
@@ -69,19 +72,28 @@ TEST(ActiveUnitForm, InitWithoutAUnitComplainsAndStillHidesTheDrawRangeObjects) 
     EXPECT_FALSE(form.form->ShouldEffectsBeDrawn());
 }
 
-TEST(ActiveUnitForm, EveryCloakStateButDecloakedUsesTheCloakedMaterial) {
+TEST(ActiveUnitForm, EveryCloakStateButDecloakedDressesTheWholeModelInItsOwnCloakedMaterial) {
     Form form;
+    const Ref<Material> cloaked = form.form->GetCloakedMaterial();
+    ASSERT_TRUE(cloaked);
+    EXPECT_NE(cloaked, form.cloaked);
+    const std::vector<Ref<Material>> cloakedLook{cloaked};
+    const std::vector<Ref<Material>> hull{form.own};
+    const std::vector<Ref<Material>> glow{form.glowing, form.own};
     const struct {
         CloakState state;
         bool cloakedMaterial;
     } cases[] = {{CloakState::Cloaking, true},
                  {CloakState::Cloaked, true},
+                 {CloakState::Decloaked, false},
                  {CloakState::Decloaking, true},
                  {CloakState::Decloaked, false}};
     for (const auto& c : cases) {
         form.form->SetupRenderersForCloak(c.state);
-        EXPECT_EQ(form.renderer->GetMaterial(), c.cloakedMaterial ? form.cloaked : form.own) << EnumName(c.state);
+        EXPECT_EQ(form.renderer->Materials, c.cloakedMaterial ? cloakedLook : hull) << EnumName(c.state);
+        EXPECT_EQ(form.glow->Materials, c.cloakedMaterial ? cloakedLook : glow) << EnumName(c.state);
     }
+    EXPECT_EQ(form.form->GetCloakedMaterial(), cloaked);
     // Without a unit nobody is allied, so the overlay stays hidden even for a cloaked state.
     form.form->UpdateCloakedRendererActive(CloakState::Cloaked);
     EXPECT_FALSE(form.overlay->IsActiveSelf());

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "game/combat/active/ActiveUnit.h"
+#include "game/combat/active/ActiveUnitClass.h"
 #include "game/universe/components/InstalledComponents.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/bays/UnitHangarBay.h"
@@ -9,6 +11,8 @@
 #include "game/universe/components/power/CapacitorComponent.h"
 #include "game/universe/components/turrets/LaserTurretClass.h"
 #include "game/universe/components/turrets/LaserTurretComponent.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace gatewake {
 
@@ -27,7 +31,65 @@ struct CloakedShip : DriveShip {
     }
 };
 
+/// A material of its own name and colour.
+Ref<Material> MakeMaterial(const std::string& name, Color color) {
+    const Ref<Material> material = GameObject::Create(name)->AddComponent<Material>();
+    material->color = color;
+    material->SecondColor = color;
+    return material;
+}
+
 } // namespace
+
+TEST(CloakComponent, FadesTheWholeModelItsEngineGlowTooToTheAlphaOfItsProgress) {
+    CloakedShip ship;
+    // The ship in its sector: a two-tone hull with its engine glow below it, on renderers of their own.
+    const Ref<GameObject> model = GameObject::Create("Model", ship.object);
+    const Ref<MeshRenderer> hull = model->AddComponent<MeshRenderer>();
+    const Ref<MeshRenderer> glow = GameObject::Create("Engines", model)->AddComponent<MeshRenderer>();
+    const Ref<Material> paint = MakeMaterial("Paint", Color{0.5f, 0.6f, 0.7f, 1});
+    hull->Materials = {paint, MakeMaterial("Accent", Color::White)};
+    glow->Materials = {MakeMaterial("Glow", Color::White)};
+    const std::vector<Ref<Material>> hullLook = hull->Materials;
+    const std::vector<Ref<Material>> glowLook = glow->Materials;
+    model->SetActive(false);
+    const Ref<ActiveUnit> form = model->AddComponent<ActiveUnit>();
+    form->activeUnitClass = model->AddComponent<ActiveUnitClass>();
+    form->UnitRenderer = hull;
+    form->CloakedUnitMaterial = MakeMaterial("Cloaked", Color{1, 1, 1, 0.3f});
+    form->CloakedUnitMaterial->blend = Blend::Alpha;
+    model->SetActive(true);
+    form->SetUnit(ship.unit.Get());
+    EXPECT_EQ(hull->Materials, hullLook);
+
+    // Not the player's, so a full cloak leaves a tenth; every tick of the change fades further.
+    ASSERT_TRUE(ship.cloak->StartCloak());
+    const struct {
+        float seconds;
+        float alpha;
+    } steps[] = {{0.75f, 0.775f}, {0.75f, 0.55f}, {0.75f, 0.325f}, {0.75f, 0.1f}};
+    for (const auto& step : steps) {
+        ship.cloak->Tick(step.seconds);
+        for (const Ref<MeshRenderer>& renderer : {hull, glow}) {
+            ASSERT_EQ(renderer->Materials.size(), 1u) << renderer->GetObjectName();
+            const Material& worn = *renderer->Materials.front();
+            EXPECT_EQ(&worn, form->GetCloakedMaterial().Get());
+            EXPECT_TRUE(worn.IsTransparent());
+            EXPECT_NEAR(worn.color.a, step.alpha, 1e-5f) << renderer->GetObjectName();
+            EXPECT_NEAR(worn.SecondColor.a, step.alpha, 1e-5f) << renderer->GetObjectName();
+        }
+    }
+    EXPECT_EQ(ship.cloak->GetState(), CloakState::Cloaked);
+    EXPECT_FLOAT_EQ(form->CloakedUnitMaterial->color.a, 0.3f);
+
+    // Decloaked, the model wears its own materials again, untouched.
+    ship.cloak->StartDecloak();
+    ship.cloak->Tick(2);
+    EXPECT_EQ(ship.cloak->GetState(), CloakState::Decloaked);
+    EXPECT_EQ(hull->Materials, hullLook);
+    EXPECT_EQ(glow->Materials, glowLook);
+    EXPECT_FLOAT_EQ(paint->color.a, 1);
+}
 
 TEST(CloakComponent, CloaksOverItsTimeAndDecloaksWhenCancelledEachChangeEndingOnlyAtItsEnd) {
     CloakedShip ship;

@@ -189,10 +189,19 @@ void CloakComponent::updateActiveUnit(Unit& unit) {
     if (!activeUnit->UnitRenderer)
         return;
     activeUnit->SetupRenderersForCloak(state);
+    // Decloaked, the model wears its own materials again and the cloaked one waits unseen for the next cloak.
+    if (state == CloakState::Decloaked)
+        return;
+    const Ref<Material> material = activeUnit->GetCloakedMaterial();
+    if (!material)
+        return;
     const GameSettings& settings = GetGameSettings();
     const float alphaRange =
         unit.IsPlayerOrAllied() ? settings.CloakedPlayerUnitAlphaRange : settings.CloakedUnitAlphaRange;
-    activeUnit->UnitRenderer->GetOwnMaterial()->color = Color::White.WithAlpha(1 - cloakProgress * alphaRange);
+    // Both tones of a two-tone hull take the alpha, else the second would stay solid.
+    const float alpha = 1 - cloakProgress * alphaRange;
+    material->color = Color::White.WithAlpha(alpha);
+    material->SecondColor = material->SecondColor.WithAlpha(alpha);
 }
 
 void CloakComponent::playSound(Ref<AudioSource> EngineWQD::* sound) {
