@@ -172,10 +172,16 @@ GameObject& TemplateBuilder::FindObject(const DataNode& reference) {
     const std::string& path = reference.AsText();
     if (path.starts_with('/'))
         return finder.FindResource(reference);
-    GameObject* found = findLocal(*current, path);
-    if (!found)
-        failWithoutObject(reference, path);
-    return *found;
+    if (GameObject* found = findLocal(*current, path))
+        return *found;
+    // An abstract template may name an object that only the files built on it add, as a ship's template names the
+    // model each ship brings; the reference stands for it until then, and each such file is checked whole.
+    if (!isComplete) {
+        const Ref<GameObject> standIn = GameObject::CreateTemplate(path);
+        inlineTemplates.push_back(standIn);
+        return *standIn;
+    }
+    failWithoutObject(reference, path);
 }
 
 Component& TemplateBuilder::MakeInline(ComponentKind& type, const DataNode& map) {

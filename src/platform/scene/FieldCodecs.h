@@ -77,7 +77,8 @@ struct FieldCodec<Ref<T>> {
                 }
             }
             value = reader.FindObject(node).template GetComponent<T>();
-            if (!value)
+            // An abstract template may name an object that only the files built on it add; they are checked whole.
+            if (!value && reader.MustBeComplete())
                 detail::FailWithoutComponent(node, typeid(T));
         }
     }

@@ -144,6 +144,14 @@ TEST(BrokenContent, AbstractTemplatesNeedNotBeComplete) {
     EXPECT_TRUE(Resources::Load("Templates/Link"));
     EXPECT_THROW(LoadYaml("base: Templates/Link"), ContentError);
     EXPECT_TRUE(LoadYaml("base: Templates/Link\nContentLink: {To: .}\nContentProbe: {Range: {Max: 4}}"));
+    // It may also name an object that only the files built on it add; a whole file must have it.
+    Resources::MountText("Templates/Door.yaml", "abstract: true\nContentLink: {To: Door}\nContentProbe: {Peer: Door}");
+    EXPECT_TRUE(Resources::Load("Templates/Door"));
+    const Ref<GameObject> built = LoadYaml("base: Templates/Door\nchildren: [{name: Door, ContentProbe: {}}]");
+    EXPECT_EQ(built->GetComponent<ContentLink>()->To, built->Find("Door"));
+    EXPECT_EQ(built->GetComponent<ContentProbe>()->Peer, built->Find("Door")->GetComponent<ContentProbe>());
+    EXPECT_THROW(LoadYaml("base: Templates/Door"), ContentError);
+    EXPECT_THROW(LoadYaml("base: Templates/Door\nchildren: [{name: Door}]"), ContentError);
 }
 
 TEST(BrokenContent, NamesAColourOnlyByOneAboveIt) {
