@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace gatewake {
+
+class AIGroup;
+class AIObjective;
+class BinaryReader;
+class BinaryWriter;
+class EngineWQD;
+class Faction;
+class Person;
+class Sector;
+class Unit;
+
+/// A scripted change to the game, a component beside a trigger group or under a dialog option, run when the group
+/// fires or the option is selected. It may run any number of times, each time on the state of the moment.
+///
+/// A load replaces the scene's units, sectors, factions, pilots, AI groups and objectives by new objects of the same
+/// `UniqueId`, and only the actions of a trigger group are given theirs back by the group's record. So every action
+/// notes the ids of what its references name when it wakes, and its `Execute` finds the object of that id again
+/// once the reference has been emptied.
+class EngineAction : public Component {
+public:
+    /// Performs the action; the base does nothing.
+    virtual void Execute();
+    /// The action's part of its trigger group's record; the base writes and reads nothing.
+    virtual void WriteBinary(BinaryWriter& writer, EngineWQD& engine);
+    virtual void ReadBinary(BinaryReader& reader, EngineWQD& engine);
+
+protected:
+    /// The engine of the running game, cached at first use; none outside a game.
+    Ref<EngineWQD> engine();
+
+    void Awake() override;
+    /// Notes the ids of the designer-set references through `keep`; called when the action wakes.
+    virtual void keepIds() {}
+
+    /// The id of what a reference names, -1 for none.
+    template <class T>
+    static int idOf(const Ref<T>& reference) {
+        return reference ? reference->UniqueId : -1;
+    }
+    template <class T>
+    static std::vector<int> idsOf(const std::vector<Ref<T>>& references) {
+        std::vector<int> ids;
+        for (const Ref<T>& reference : references)
+            ids.push_back(idOf(reference));
+        return ids;
+    }
+
+    /// The live object of a reference: the reference itself while it names one, else the object of the kept id,
+    /// which then becomes the reference again. The kept id follows a reference that a record or content changed.
+    Ref<Unit> current(Ref<Unit>& reference, int& keptId);
+    Ref<Sector> current(Ref<Sector>& reference, int& keptId);
+    Ref<Faction> current(Ref<Faction>& reference, int& keptId);
+    Ref<Person> current(Ref<Person>& reference, int& keptId);
+    Ref<AIGroup> current(Ref<AIGroup>& reference, int& keptId);
+    Ref<AIObjective> current(Ref<AIObjective>& reference, int& keptId);
+    /// The same for a list: an entry whose object is gone for good is skipped, and the list keeps its order.
+    template <class T>
+    std::vector<Ref<T>> current(std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
+        keptIds.resize(references.size(), -1);
+        std::vector<Ref<T>> live;
+        for (std::size_t i = 0; i < references.size(); ++i)
+            if (Ref<T> object = current(references[i], keptIds[i]))
+                live.push_back(std::move(object));
+        return live;
+    }
+
+private:
+    Ref<EngineWQD> eng;
+};
+
+} // namespace gatewake
