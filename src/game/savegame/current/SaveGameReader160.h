@@ -245,6 +245,9 @@ public:
     void SetFreelancerFactionNames(EngineWQD& engine);
     void ReadHudData(BinaryReader& reader, EngineWQD& engine);
     void ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase& world);
+    /// The dialogs' records, in the order in which `SaveGameWriter160::WriteWorldDialogs` writes them; every format
+    /// that keeps dialogs shares it.
+    static void ReadWorldDialogs(BinaryReader& reader, EngineWQD& engine, WorldBase& world);
     void ReadPlayerFleetGroups(BinaryReader& reader, EngineWQD& engine);
     void ReadAutoPilotGenericGroups(BinaryReader& reader, EngineWQD& engine);
 

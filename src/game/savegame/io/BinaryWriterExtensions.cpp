@@ -9,6 +9,8 @@
 #include "game/economy/trade/CargoTrader.h"
 #include "game/engine/controller/Version.h"
 #include "game/factions/Faction.h"
+#include "game/scripting/dialogs/DialogBase.h"
+#include "game/scripting/dialogs/DialogStage.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/sectors/Sector.h"
@@ -123,7 +125,12 @@ void BinaryWriterExtensions::WriteComponentClassId(BinaryWriter& writer, const C
     writer.WriteInt32(isSaved(componentClass) ? componentClass->UniqueId : NoId);
 }
 
-// TODO(scripting): WriteDialogStageId and WriteDialogId write `UniqueId` or -1 like the writers above, once the
-// dialog classes exist.
+void BinaryWriterExtensions::WriteDialogStageId(BinaryWriter& writer, const DialogStage* stage) {
+    writer.WriteInt32(isSaved(stage) ? stage->UniqueId : NoId);
+}
+
+void BinaryWriterExtensions::WriteDialogId(BinaryWriter& writer, const DialogBase* dialog) {
+    writer.WriteInt32(isSaved(dialog) ? dialog->UniqueId : NoId);
+}
 
 } // namespace gatewake
