@@ -18,6 +18,8 @@
 #include "game/factions/spawning/FactionSpawner.h"
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/SaveGameUtilities.h"
+#include "game/scripting/dialogs/DialogBase.h"
+#include "game/scripting/dialogs/DialogStage.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -185,14 +187,25 @@ void WorldBase::findTriggerGroups() {
 }
 
 void WorldBase::findDialogStages() {
-    // TODO(scripting): every DialogStage below the world, inactive ones included, by UniqueId; a repeated id logs
-    // "World contains dialog stage with duplicate id \"{0}\"" and is left alone; an indexed stage runs its
-    // creation-time set-up and its object is deactivated
+    for (const Ref<DialogStage>& stage : GetGameObject().GetComponentsInChildren<DialogStage>(Inactive::Include)) {
+        if (!dialogStagesById.Add(stage->UniqueId, stage)) {
+            Log::Error("World contains dialog stage with duplicate id \"{0}\"", stage->UniqueId);
+            continue;
+        }
+        stage->FindDialog();
+        stage->GetGameObject().SetActive(false);
+    }
 }
 
 void WorldBase::findDialogs() {
-    // TODO(scripting): every DialogBase below the world, inactive ones included, by UniqueId; each runs its
-    // creation-time set-up and its object is deactivated
+    // Dialogs show only while a conversation is on the comms screen.
+    for (const Ref<DialogBase>& dialog : GetGameObject().GetComponentsInChildren<DialogBase>(Inactive::Include)) {
+        // A dialog left out of the registry would be left out of every save.
+        if (!dialogsById.Add(dialog->UniqueId, dialog))
+            Log::Error("World contains dialog with duplicate id \"{0}\"", dialog->UniqueId);
+        dialog->FindEngine();
+        dialog->GetGameObject().SetActive(false);
+    }
 }
 
 void WorldBase::takeLoadData() {
