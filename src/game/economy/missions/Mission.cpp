@@ -14,6 +14,7 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
+#include "game/scripting/dialogs/DialogBase.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerWaypoint.h"
 #include "game/universe/sectors/Sector.h"
@@ -203,7 +204,9 @@ void Mission::Finish(bool accomplished) {
     GetGameObject().SetActive(false);
     if (const Ref<WorldBase> world = GetWorld())
         world->OnMissionComplete(*this, accomplished);
-    // TODO(scripting): forbid every dialog under the mission's object to show (DialogBase::AllowDialogToShow false).
+    // The mission's own conversations have nothing more to say.
+    for (const Ref<DialogBase>& dialog : GetComponentsInChildren<DialogBase>(Inactive::Include))
+        dialog->AllowDialogToShow = false;
 
     const Ref<EngineWQD> anyEngine = engine ? engine : EngineWQD::GetInstance();
     if (IsGuidanceActive())

@@ -14,6 +14,7 @@
 #include "game/ai/pilots/AIUnitControllerProfile.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
+#include "game/scripting/dialogs/DialogBase.h"
 #include "game/universe/persons/CharacterNames.h"
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
@@ -174,9 +175,7 @@ void SaveGameWriter160::WritePerson(BinaryWriter& writer, EngineWQD& engine, Per
     } else {
         BinaryWriterExtensions::WriteStringOrEmpty(writer, person.Name);
     }
-    // TODO(scripting): the id of the comms handler through WriteDialogId once authored dialogs exist; until then no
-    // person has one.
-    writer.WriteInt32(-1);
+    BinaryWriterExtensions::WriteDialogId(writer, person.CommsHandler.Get());
     writer.WriteBool(person.IsMale);
     BinaryWriterExtensions::WriteFactionId(writer, SavedOrNone(person.GetFaction()));
     writer.WriteBool(person.DestroyGameObjectOnKill);

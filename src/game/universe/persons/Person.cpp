@@ -5,6 +5,7 @@
 #include "game/factions/Faction.h"
 #include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
+#include "game/scripting/dialogs/DialogBase.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/DialogEvent.h"
 #include "game/universe/persons/DialogProfile.h"
@@ -44,7 +45,7 @@ void Person::Describe(Fields& fields) {
     fields("Name", Name);
     fields("IsMale", IsMale);
     fields("DialogProfile", dialogProfile, Optional);
-    // TODO(scripting): fields("CommsHandler", CommsHandler, Optional);
+    fields("CommsHandler", CommsHandler, Optional);
     fields("DestroyGameObjectOnKill", DestroyGameObjectOnKill);
     fields("UnitController", unitController, Optional);
     fields("Faction", faction, Optional);
