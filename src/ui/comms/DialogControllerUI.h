@@ -13,6 +13,7 @@ namespace gatewake {
 
 class Button;
 class DialogItemList;
+class EngineWQD;
 class GameObject;
 class ICommsStageOption;
 class Image;
@@ -60,6 +61,14 @@ public:
     float CameraSnapThreshold = 0.2f;
 
     void Describe(Fields& fields) override;
+
+    // ---- Hailing ----
+
+    /// Whether the engine's comms screen shows a stage. While it does, the screens beneath do not ask whom the
+    /// player can hail: asking points a faction's one comms handler at another pilot, the one being talked to.
+    static bool IsStageShowing(const EngineWQD* engine);
+    /// Shows the handler's first stage on the engine's comms screen; nothing without the screen or a stage.
+    static void StartConversation(EngineWQD* engine, ICommsHandler& handler);
 
     // ---- The comms controller ----
 

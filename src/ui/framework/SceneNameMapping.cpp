@@ -1,8 +1,11 @@
 #include "ui/framework/SceneNameMapping.h"
 
+#include "game/engine/interface/CargoPickerScreen.h"
+#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
+#include "game/engine/interface/ScenePickerScreen.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "ui/framework/GameData.h"
@@ -90,10 +93,9 @@ void SceneNameMapping::CreateScreenNameMapping() {
     };
 
     // The game's scene names in their catalogue's order. A screen that the game itself asks for is keyed by the
-    // game's interface of it. Each mark below names screens not built yet, where their scenes fall: each is mapped
-    // here once its screen exists.
+    // game's interface of it.
     map(typeid(BuySectorIntelConfirmScreen), GameData::BuySectorIntelConfirmScene);
-    // TODO(station): CargoPickerScreen GameData::CargoPickerScene.
+    map(typeid(CargoPickerScreen), GameData::CargoPickerScene);
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);
     map(typeid(LoadGameUI), GameData::LoadGameScene);
@@ -101,7 +103,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(FactionSettingsScreen), GameData::FactionSettingsScene);
     map(typeid(TestScreen), GameData::TestScreenScene);
     map(typeid(UnitPickerScreen), GameData::UnitPickerScene);
-    // TODO(menus): ScenePickerScreen GameData::UniverseScenePickerScene.
+    map(typeid(ScenePickerScreen), GameData::UniverseScenePickerScene);
     map(typeid(CargoTransferScreen), GameData::CargoTransferScene);
     map(typeid(FactionTransactionsScreen), GameData::TransationsScene);
     map(typeid(BuySectorIntelScreen), GameData::BuySectorIntelScene);
@@ -127,7 +129,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
     map(typeid(UnitMainScreen), GameData::UnitMainScene);
     map(typeid(HudScreen), GameData::HudScene);
     map(typeid(LogScreen), GameData::PlayerLogScene);
-    // TODO(scripting): DialogController GameData::DialogScene, the comms dialog.
+    map(typeid(DialogController), GameData::DialogScene);
     map(typeid(PauseMenuUI), GameData::IngameMenuScene);
     map(typeid(IntroCinematic), GameData::CinematicScene);
     map(typeid(EndGameUI), GameData::EndGameScene);

@@ -22,11 +22,7 @@ namespace gatewake {
 
 using Opening = UIScreenNavigator::Opening;
 
-// TODO(station): the openers of the dock and station screens (ShowCargoPickerScreen and its routine) open their
-// screens through the navigator's `Open` once the screens exist. An opening replaces the callback and the items that an
-// earlier one gave a reused screen: it clears the screen's event and list before it adds its own.
-// TODO(menus): likewise the openers of the menus, maps, management screens and orders (ShowUniverseScenePicker). The
-// scenario list's two openers, the start-type screen's and the two maps' are defined with their screens.
+// The openers of the other screens are defined with their screens.
 
 void ScreenNavigatorExtensions::ShowUnitComponentsScreen(UIScreenNavigator& uiController, Unit& unit) {
     uiController.Open<UnitComponentsScreen>(

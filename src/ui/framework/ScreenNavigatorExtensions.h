@@ -52,8 +52,7 @@ public:
     /// The screen and the chosen class and quantity; null when nothing was chosen or on cancel.
     using CargoPickerFinishedCallback = std::function<void(CargoPickerScreen&, const CargoPickerResult* result)>;
 
-    // TODO(station), TODO(menus): the openers of screens that are not built yet are declared here and defined with
-    // their screens; the source lists which.
+    // Most openers are defined with their screens.
 
     static void ShowActiveMissionScreen(UIScreenNavigator& uiController, Mission& mission);
     static void ShowBountyScreen(UIScreenNavigator& uiController, FactionBountyBoard* bountyBoardFilter);

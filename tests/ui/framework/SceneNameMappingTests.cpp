@@ -1,8 +1,11 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/interface/CargoPickerScreen.h"
+#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/EndGameUI.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
+#include "game/engine/interface/ScenePickerScreen.h"
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/SceneNameMapping.h"
@@ -147,6 +150,9 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(LogScreen), "ingame_log_scene"},
         {typeid(MessagesUI), "messages_scene"},
         {typeid(MessageUI), "message_scene"},
+        {typeid(DialogController), "dialog_scene"},
+        {typeid(CargoPickerScreen), "CargoPickerScene"},
+        {typeid(ScenePickerScreen), "universe_scene_picker_scene"},
     };
     for (const auto& [screen, scene] : expected)
         EXPECT_EQ(navigator->GetSceneName(screen), std::optional<std::string>(scene)) << scene;

@@ -2,6 +2,7 @@
 
 #include "game/engine/interface/DialogController.h"
 #include "platform/scene/Lifetime.h"
+#include "ui/comms/DialogControllerUI.h"
 #include "ui/framework/EngineScreenUI.h"
 
 namespace gatewake {
@@ -173,11 +174,9 @@ TEST_F(ScreenBaseTest, AReactivatedScreenRefreshesBeforeItIsMadeCurrent) {
                                                      "b_scene: current"}));
 }
 
-/// The comms dialog as the game knows it: requests for the game's interface find it.
-class DialogScreen : public EngineScreenUI<DialogController> {};
-
+// The comms dialog as the game knows it: requests for the game's interface find it.
 TEST_F(ScreenBaseTest, AnEngineScreenIsFoundByTheGamesInterfaceOfIt) {
-    const Ref<DialogScreen> dialog = GameObject::Create("dialog")->AddComponent<DialogScreen>();
+    const Ref<DialogControllerUI> dialog = GameObject::Create("dialog")->AddComponent<DialogControllerUI>();
     EXPECT_EQ(dialog->GetScreenType(), std::type_index(typeid(DialogController)));
     const Ref<DialogController> found = navigator->GetLoadedScreen<DialogController>();
     ASSERT_TRUE(found);

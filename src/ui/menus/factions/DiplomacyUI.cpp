@@ -6,6 +6,8 @@
 #include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/bounties/FactionBountyBoard.h"
 #include "game/factions/diplomacy/Neutrality.h"
+#include "game/scripting/comms/CommsHelper.h"
+#include "game/scripting/comms/ICommsHandler.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/WorldHelper.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/comms/DialogControllerUI.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/WidgetExtensions.h"
@@ -261,15 +264,23 @@ bool DiplomacyUI::ShouldShowBountyBoardButton(const Faction& faction) {
 }
 
 bool DiplomacyUI::CanOpenCommsWithFaction(const Faction* faction) const {
+    Ref<ICommsHandler> handler;
+    return tryGetLeaderCommsHandler(faction, handler);
+}
+
+bool DiplomacyUI::tryGetLeaderCommsHandler(const Faction* faction, Ref<ICommsHandler>& handler) const {
+    handler = nullptr;
     if (!faction || faction->IsPlayerFaction() || !faction->GetLeaderPerson())
         return false;
-    // TODO(scripting): the leader's comms handler (its own dialog, else its faction AI's), once the comms dialog
-    // exists.
-    return false;
+    if (DialogControllerUI::IsStageShowing(GetEng().Get()))
+        return false;
+    return CommsHelper::TryGetCommsHandlerFromPilot(faction->GetLeaderPerson().Get(), handler);
 }
 
 void DiplomacyUI::CommsButtonClick() {
-    // TODO(scripting): show the stage of the selected faction's comms handler in the engine's comms dialog.
+    Ref<ICommsHandler> handler;
+    if (tryGetLeaderCommsHandler(GetCurrentItem().Get(), handler))
+        DialogControllerUI::StartConversation(GetEng().Get(), *handler);
 }
 
 void DiplomacyUI::BountyBoardButtonClick() {

@@ -12,6 +12,7 @@ class Button;
 class DiplomacyItemListUI;
 class Faction;
 class GameObject;
+class ICommsHandler;
 class Label;
 class Toggle;
 
@@ -78,6 +79,7 @@ public:
     bool ShouldShowFactionInList(Faction& faction);
     bool ShouldShowBountyPlacedOnPlayer(const Faction* faction) const;
     static bool ShouldShowBountyBoardButton(const Faction& faction);
+    /// Whether the faction's leader can be hailed; never while a comms stage shows.
     bool CanOpenCommsWithFaction(const Faction* faction) const;
     /// "None", or up to ten short names and a count of the others.
     static std::string GetFactionList(std::span<const Ref<Faction>> factions);
@@ -92,6 +94,9 @@ protected:
     void update() override;
 
 private:
+    /// The handler that answers for the faction: its leader's own dialog, else its AI's comms.
+    bool tryGetLeaderCommsHandler(const Faction* faction, Ref<ICommsHandler>& handler) const;
+
     FactionsScreenSorter sorter;
     bool listensToMinorFactionsToggle = false;
 };

@@ -2,6 +2,7 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/ScenePickerScreen.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
@@ -172,9 +173,23 @@ void FactionSettingsScreen::ExcludeSectors(std::span<const Ref<Sector>> sectors)
 }
 
 void FactionSettingsScreen::AutopilotExcludeSectorsButtonClick() {
-    // TODO(menus): ScreenNavigatorExtensions::ShowUniverseScenePicker over the local faction's discovered sectors,
-    // neither none nor only one, titled "Exclude Sectors...", GetExcludedSectors() chosen; its confirmation passes
-    // the chosen sectors to ExcludeSectors() and sends the picker back.
+    const Ref<EngineWQD> engine = GetEng();
+    const Ref<Faction> local = engine ? engine->GetLocalFaction() : nullptr;
+    const Ref<FactionDiscovery> discovery = local ? local->GetDiscovery() : nullptr;
+    const Ref<UIScreenNavigator> navigator = DockWidgets::Navigator();
+    if (!discovery || !navigator)
+        return;
+    ScreenNavigatorExtensions::ShowUniverseScenePicker(
+        *navigator, false, true, discovery->GetDiscoveredScenesList(), GetExcludedSectors(), "Exclude Sectors...",
+        [self = Ref<FactionSettingsScreen>(*this)](ScenePickerScreen& sender,
+                                                   const std::vector<std::shared_ptr<ScenePickerItem>>& picked) {
+            std::vector<Ref<Sector>> sectors;
+            for (const std::shared_ptr<ScenePickerItem>& item : picked)
+                sectors.push_back(item->Sector);
+            if (self)
+                self->ExcludeSectors(sectors);
+            sender.NavigateBack();
+        });
 }
 
 // ---- The button that opens the screen ----

@@ -3,6 +3,8 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/DockUI.h"
 #include "game/engine/interface/UIController.h"
+#include "game/scripting/comms/CommsHelper.h"
+#include "game/scripting/comms/ICommsHandler.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
@@ -13,6 +15,7 @@
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Label.h"
+#include "ui/comms/DialogControllerUI.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/HudScreenUI.h"
@@ -143,8 +146,16 @@ bool DockedShipsScreen::CanTransferCargo() const {
 }
 
 bool DockedShipsScreen::CanComms() const {
-    // TODO(scripting): a selected unit with a comms handler (the first crew member of its own faction).
-    return false;
+    Ref<ICommsHandler> handler;
+    return tryGetSelectedCommsHandler(handler);
+}
+
+bool DockedShipsScreen::tryGetSelectedCommsHandler(Ref<ICommsHandler>& handler) const {
+    handler = nullptr;
+    if (DialogControllerUI::IsStageShowing(GetEng().Get()))
+        return false;
+    const Ref<Unit> unit = unitOf(GetSelectedUnit());
+    return unit && CommsHelper::TryGetCommsHandlerFromUnit(unit.Get(), handler);
 }
 
 void DockedShipsScreen::RefreshSelectedUnitButtons() {
@@ -196,7 +207,9 @@ void DockedShipsScreen::CargoTransferButtonClick() {
 }
 
 void DockedShipsScreen::CommsButtonClick() {
-    // TODO(scripting): switch the engine's comms dialog to the selected unit's handler's stage.
+    Ref<ICommsHandler> handler;
+    if (tryGetSelectedCommsHandler(handler))
+        DialogControllerUI::StartConversation(GetEng().Get(), *handler);
 }
 
 } // namespace gatewake

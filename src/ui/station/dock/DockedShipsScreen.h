@@ -6,6 +6,7 @@ namespace gatewake {
 
 class Button;
 class DockedShipItemList;
+class ICommsHandler;
 class Label;
 class UnitComponentHolder;
 class UnitHangar;
@@ -55,6 +56,8 @@ protected:
 
 private:
     bool hasLostHangar() const;
+    /// The handler that answers for the selected unit; none while a comms stage shows.
+    bool tryGetSelectedCommsHandler(Ref<ICommsHandler>& handler) const;
     void onDockedUnitsChanged(UnitHangar& changed, UnitHangarBay& bay, UnitComponentHolder* oldUnit,
                               UnitComponentHolder* newUnit);
 
