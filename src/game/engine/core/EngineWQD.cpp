@@ -23,6 +23,7 @@
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/WormholeAnimator.h"
 #include "game/engine/interface/DockUI.h"
+#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScreenNavigator.h"
@@ -297,8 +298,15 @@ Routine EngineWQD::loadScreens() {
         player->GetScreenObject().SetActive(false);
     }
 
-    // TODO(scripting): load the comms dialog (DialogController) hidden, bind it to the engine, and log "Failed to
-    // find DialogController" when it does not come; until the comms screen exists the game runs without one.
+    const auto dialogRequest = requestLoadOnly<DialogController>();
+    co_await WaitUntil([dialogRequest] { return isSettled(*dialogRequest); });
+    dialogController = dialogRequest->ResultConcrete<DialogController>();
+    if (dialogController) {
+        dialogController->SetEng(this);
+        dialogController->GetScreenObject().SetActive(false);
+    } else {
+        Log::Error("Failed to find DialogController");
+    }
 
     const auto hudRequest = requestLoadOnly<HudScreen>();
     co_await WaitUntil([hudRequest] { return isSettled(*hudRequest); });

@@ -4,6 +4,7 @@
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/DialogController.h"
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/pools/EnginePooler.h"
@@ -111,6 +112,9 @@ TEST_F(EngineTest, LoadsItsScreensUnseenAndSwitchesTheCameraOffUntilTheWorldIsRe
     EXPECT_FALSE(engine->GetIntroCinematicPlayer()->GetScreenObject().IsActiveSelf());
     EXPECT_FALSE(engine->GetHud()->GetScreenObject().IsActiveSelf());
     EXPECT_EQ(engine->GetHud()->GetEng(), engine);
+    ASSERT_TRUE(engine->dialogController);
+    EXPECT_FALSE(engine->dialogController->GetScreenObject().IsActiveSelf());
+    EXPECT_EQ(engine->dialogController->GetEng(), engine);
     for (const auto& request : navigator->Requests)
         EXPECT_TRUE(request->LoadOnly);
     EXPECT_FALSE(mainCameraObject()->IsActiveSelf());
@@ -131,7 +135,8 @@ TEST_F(EngineTest, WaitsForAScreenThatRegistersLate) {
     // The HUD's scene takes several frames to register; the engine must not give up on it after one.
     navigator->Makers[typeid(HudScreen)] = [] { return Ref<Object>(); };
     const Ref<EngineWQD> engine = makeEngine();
-    ASSERT_TRUE(RunUntil([&] { return navigator->Requests.size() == 2; }, 1));
+    // The cinematic, the comms screen, then the HUD.
+    ASSERT_TRUE(RunUntil([&] { return navigator->Requests.size() == 3; }, 1));
     RunFrames(5);
     EXPECT_FALSE(engine->GetHud());
 
@@ -149,6 +154,15 @@ TEST_F(EngineTest, GoesOnWithoutAScreenWhoseLoadFailed) {
     const ExpectedError unmapped("Couldn't get scene name for screen of type");
     const Ref<EngineWQD> engine = startEngine();
     EXPECT_FALSE(engine->GetIntroCinematicPlayer());
+    EXPECT_TRUE(engine->GetHud());
+}
+
+TEST_F(EngineTest, GoesOnWithoutTheCommsScreenAndSaysSo) {
+    navigator->Makers.erase(typeid(DialogController));
+    const ExpectedError unmapped("Couldn't get scene name for screen of type");
+    const ExpectedError missing("Failed to find DialogController");
+    const Ref<EngineWQD> engine = startEngine();
+    EXPECT_FALSE(engine->dialogController);
     EXPECT_TRUE(engine->GetHud());
 }
 

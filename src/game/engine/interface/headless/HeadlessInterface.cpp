@@ -1,6 +1,7 @@
 #include "game/engine/interface/headless/HeadlessInterface.h"
 
 #include "game/engine/controller/GameController.h"
+#include "game/engine/interface/headless/HeadlessDialogController.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/settings/GameDifficultyLevel.h"
@@ -105,6 +106,7 @@ void HeadlessNavigator::Awake() {
     Makers.emplace(typeid(HudScreen), makerOf<HeadlessHud>("HudScreen"));
     Makers.emplace(typeid(IntroCinematic), makerOf<HeadlessIntroCinematic>("IntroCinematic"));
     Makers.emplace(typeid(EndGameUI), makerOf<HeadlessEndGameUI>("EndGameUI"));
+    Makers.emplace(typeid(DialogController), makerOf<HeadlessDialogController>("DialogController"));
 }
 
 void HeadlessNavigator::LoadAndNavigateToScreen(std::shared_ptr<ScreenNavigationRequest> request, bool) {
