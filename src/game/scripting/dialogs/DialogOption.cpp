@@ -5,8 +5,10 @@
 #include "game/engine/interface/MessageBoxIcon.h"
 #include "game/engine/interface/UIController.h"
 #include "game/factions/FactionTransactionType.h"
+#include "game/scripting/actions/EngineAction.h"
 #include "game/scripting/comms/ICommsController.h"
 #include "game/scripting/dialogs/DialogStage.h"
+#include "game/scripting/triggers/TriggerGroup.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/BinaryReader.h"
@@ -65,7 +67,18 @@ void DialogOption::Select(ICommsController& commsController) {
         commsController.ChangeStage(nullptr);
 }
 
-void DialogOption::executeActions() {}
+void DialogOption::executeActions() {
+    // A trigger group runs the actions beside it itself: they are sent nothing of their own, or they would run twice.
+    for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Skip)) {
+        if (!component)
+            continue;
+        if (const Ref<TriggerGroup> group = component.As<TriggerGroup>())
+            group->Execute();
+        else if (const Ref<EngineAction> action = component.As<EngineAction>())
+            if (!action->GetGameObject().GetComponent<TriggerGroup>())
+                action->Execute();
+    }
+}
 
 void DialogOption::WriteBinary(BinaryWriter& writer, EngineWQD& engine) {
     (void)engine;
