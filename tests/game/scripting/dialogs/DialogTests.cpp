@@ -7,6 +7,7 @@
 #include "game/factions/Faction.h"
 #include "game/savegame/EngineIO.h"
 #include "game/savegame/ISaveGameWriter.h"
+#include "game/savegame/current/SaveGameWriter160.h"
 #include "game/scripting/comms/CommsHelper.h"
 #include "game/scripting/dialogs/DialogBase.h"
 #include "game/scripting/dialogs/DialogMessage.h"
@@ -212,6 +213,26 @@ TEST_F(DialogWorldTest, TheDialogRecordHoldsEveryCounterOfItsTreeInHierarchyOrde
     EXPECT_EQ(named<DialogMessage>("FarewellText")->TimesConfirmed, 6);
     Ref<ICommsHandler> handler;
     EXPECT_FALSE(CommsHelper::TryGetManualCommsHandlerFromPerson(engine->GetPersonById(50).Get(), handler));
+}
+
+TEST_F(DialogWorldTest, TheWorldWritesItsDialogsByIdAndOneWithoutAValidIdAllTheSame) {
+    world->GetDialogById(1)->UniqueId = 0;
+    BinaryWriter writer;
+    {
+        const ExpectedError invalid("Dialog must have a valid id number : QuietDialog");
+        SaveGameWriter160::WriteWorldDialogs(writer, *engine, *world);
+    }
+    const std::vector<std::uint8_t> records = writer.TakeBytes();
+    // The quiet dialog first, by its id: its entry, no owner, its switch, one option and one message.
+    BinaryReader reader(records);
+    EXPECT_EQ(reader.ReadInt32(), 4);
+    EXPECT_EQ(reader.ReadInt32(), -1);
+    EXPECT_TRUE(reader.ReadBool());
+    reader.ReadInt32();
+    reader.ReadInt32();
+    // Then the trader's, beginning with the greeting.
+    EXPECT_EQ(reader.ReadInt32(), 1);
+    EXPECT_EQ(reader.GetRemaining(), 4u + 1 + 6 * 4);
 }
 
 TEST_F(DialogWorldTest, ASaveInMidConversationKeepsCountersEntryOwnerAndSwitchButNotTheShowings) {
