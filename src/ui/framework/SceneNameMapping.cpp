@@ -6,6 +6,7 @@
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScenePickerScreen.h"
+#include "game/engine/interface/SectorIntelReportScreen.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "ui/framework/GameData.h"
@@ -94,7 +95,7 @@ void SceneNameMapping::CreateScreenNameMapping() {
 
     // The game's scene names in their catalogue's order. A screen that the game itself asks for is keyed by the
     // game's interface of it.
-    map(typeid(BuySectorIntelConfirmScreen), GameData::BuySectorIntelConfirmScene);
+    map(typeid(SectorIntelReportScreen), GameData::BuySectorIntelConfirmScene);
     map(typeid(CargoPickerScreen), GameData::CargoPickerScene);
     map(typeid(SkirmishTeamSetupScreen), GameData::SkirmishTeamSetupScene);
     map(typeid(LoadingScreenUI), GameData::LoadingSceneName);

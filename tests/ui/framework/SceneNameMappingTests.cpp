@@ -6,6 +6,7 @@
 #include "game/engine/interface/HudScreen.h"
 #include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScenePickerScreen.h"
+#include "game/engine/interface/SectorIntelReportScreen.h"
 #include "ui/framework/LoadingScreenUI.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/framework/SceneNameMapping.h"
@@ -127,7 +128,7 @@ TEST(SceneNameMapping, FillsTheNavigatorsTableOnceAtCreation) {
         {typeid(ShipScanScreen), "ship_scan_scene"},
         {typeid(BountyScreen), "bounty_scene"},
         {typeid(BuySectorIntelScreen), "buy_sector_intel_scene"},
-        {typeid(BuySectorIntelConfirmScreen), "buy_sector_intel_confirm_scene"},
+        {typeid(SectorIntelReportScreen), "buy_sector_intel_confirm_scene"},
         {typeid(ScratchcardScreen), "scratchcard_scene"},
         {typeid(MissionSpecListScreen), "mission_spec_list_scene"},
         {typeid(MissionsScreen), "missions_scene"},

@@ -31,6 +31,11 @@ void BuySectorIntelConfirmScreen::refresh() {
     RefreshWaypointToggleEnabled();
 }
 
+void BuySectorIntelConfirmScreen::SetUnits(std::vector<Ref<Unit>> value) {
+    units = std::move(value);
+    refresh();
+}
+
 void BuySectorIntelConfirmScreen::RefreshWaypointToggleEnabled() {
     if (ToggleWaypointController)
         ToggleWaypointController->CurrentTarget = ItemList ? ItemList->GetSelectedItem() : nullptr;
@@ -38,10 +43,9 @@ void BuySectorIntelConfirmScreen::RefreshWaypointToggleEnabled() {
 
 void ScreenNavigatorExtensions::ShowBuySectorIntelConfirmScreen(UIScreenNavigator& uiController,
                                                                 std::vector<Ref<Unit>> units) {
-    uiController.Open<BuySectorIntelConfirmScreen>([purchased = std::move(units)](BuySectorIntelConfirmScreen& screen) {
-        // A reused screen shows only this purchase.
-        screen.GetUnits() = purchased;
-    });
+    // A reused screen shows only this purchase.
+    uiController.Open<SectorIntelReportScreen>(
+        [purchased = std::move(units)](SectorIntelReportScreen& screen) { screen.SetUnits(purchased); });
 }
 
 } // namespace gatewake

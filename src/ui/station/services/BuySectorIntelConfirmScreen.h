@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/interface/SectorIntelReportScreen.h"
 #include "ui/framework/EngineScreenUI.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ class Unit;
 
 /// What a purchase of sector intelligence revealed, in the order it was discovered, with a waypoint to the chosen
 /// one.
-class BuySectorIntelConfirmScreen : public EngineScreenUI<> {
+class BuySectorIntelConfirmScreen : public EngineScreenUI<SectorIntelReportScreen> {
 public:
     Ref<BuySectorIntelConfirmItemList> ItemList;
     Ref<ToggleWaypointButtonController> ToggleWaypointController;
@@ -21,6 +22,7 @@ public:
 
     /// The screen's own copy of the purchased units.
     std::vector<Ref<Unit>>& GetUnits() { return units; }
+    void SetUnits(std::vector<Ref<Unit>> value) override;
     void RefreshWaypointToggleEnabled();
 
 protected:
