@@ -176,6 +176,15 @@ TEST_F(DialogWorldTest, AChartThePlayerCannotAffordChangesNothingAndAPaidOneRuns
     EXPECT_EQ(controller.GetCommsStage(), CommsPtr<ICommsStage>(*stage(3)));
     RunFrames(2);
     EXPECT_EQ(player()->GetCredits(), 100 + 10);
+
+    // The farewell leads nowhere: confirming it ends the conversation, once its end has been announced.
+    bool shownWhenFinished = false;
+    stage(3)->FinishedShowing.Subscribe(controller, [&](DialogStage& finished) {
+        shownWhenFinished = controller.GetCommsStage() == CommsPtr<ICommsStage>(finished);
+    });
+    controller.Confirm();
+    EXPECT_TRUE(shownWhenFinished);
+    EXPECT_FALSE(controller.GetCommsStage());
 }
 
 TEST_F(DialogWorldTest, TheDialogRecordHoldsEveryCounterOfItsTreeInHierarchyOrder) {
