@@ -15,6 +15,7 @@
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/LogWrapper.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Enum.h"
 #include "platform/core/StaticReset.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Fields.h"
@@ -190,6 +191,10 @@ void HudScreenUI::onMadeCurrentPanel(bool navigatedForward) {
 
 void HudScreenUI::renewShipReferences() {
     UpdateTractorTurretRef();
+    RefreshTurretGrid();
+}
+
+void HudScreenUI::RefreshTurretGrid() {
     if (TurretGrid && GetPlayerUnit())
         TurretGrid->Refresh();
 }
@@ -261,7 +266,16 @@ void HudScreenUI::refreshPlayerUnit() {
 void HudScreenUI::showPlayerInfo(bool shown) {
     for (const Ref<GameObject>& object : PlayerInfoObjectUIs)
         if (object)
-            object->SetActive(shown);
+            object->SetActive(shown && !isHiddenByScript(*object));
+}
+
+bool HudScreenUI::isHiddenByScript(const GameObject& object) const {
+    for (const EnumEntry& entry : EnumEntries<HudComponent>()) {
+        const auto component = static_cast<HudComponent>(entry.value);
+        if (IsHudComponentHiddenByScript(component) && GetHudComponent(component) == &object)
+            return true;
+    }
+    return false;
 }
 
 // ---- The target ----

@@ -5,6 +5,7 @@
 #include "platform/core/Vec3.h"
 #include "ui/framework/EngineScreenUI.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -178,6 +179,7 @@ public:
     Ref<Faction> GetPlayerFaction() const;
     Ref<TractorTurretComponent> GetPlayerTractorTurret() const { return playerTractorTurret; }
     void UpdateTractorTurretRef() override;
+    void RefreshTurretGrid() override;
     Ref<Faction> GetLastTargettedByFaction() const { return lastTargettedByFaction; }
     float GetLastTargettedByTime() const { return lastTargettedByTime; }
     int GetControlPanelButtonSpacing() const { return controlPanelButtonSpacing; }
@@ -262,6 +264,10 @@ public:
 
     Ref<GameObject> GetHudComponent(HudComponent component) const override;
     void SetHudComponentVisible(HudComponent component, bool visible) override;
+    /// A script hid the element, and only a script shows it again.
+    bool IsHudComponentHiddenByScript(HudComponent component) const {
+        return hiddenByScript.at(static_cast<std::size_t>(component));
+    }
 
 protected:
     void awake() override;
@@ -280,6 +286,8 @@ private:
     void onPlayerUnitChanged(Ref<Unit> unit);
     void refreshPlayerUnit();
     void showPlayerInfo(bool shown);
+    /// The object shows an element that a script hid.
+    bool isHiddenByScript(const GameObject& object) const;
     void onTargetKilled(Unit& unit, const DestroyedUnitArgs& args);
     void updateFlight(Unit& playerUnit);
     void updateSpeedLabel(const Unit& playerUnit);
@@ -320,6 +328,9 @@ private:
     Ref<TractorTurretComponent> playerTractorTurret;
     bool playerUnitHasChanged = false;
     bool commsButtonShown = false;
+    /// Kept apart from what the HUD shows by itself, so that a hidden dock or comms button stays hidden when a target
+    /// would show it.
+    std::array<bool, HudComponentCount> hiddenByScript{};
 };
 
 } // namespace gatewake

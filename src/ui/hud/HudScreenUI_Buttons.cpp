@@ -60,7 +60,7 @@ void HudScreenUI::updateDockButton() {
     const Ref<Unit> playerUnit = GetPlayerUnit();
     const bool shown = playerUnit && currentTarget && CanRequestDockAtUnit(playerUnit.Get(), currentTarget.Get());
     if (DockButton)
-        DockButton->GetGameObject().SetActive(shown);
+        DockButton->GetGameObject().SetActive(shown && !IsHudComponentHiddenByScript(HudComponent::DockButton));
     nextCanDockCheck = now + timeBetweenCanDockCheck;
 }
 
@@ -124,7 +124,7 @@ bool HudScreenUI::ShouldShowCommsButton() const {
 }
 
 void HudScreenUI::updateCommsButton() {
-    const bool shown = ShouldShowCommsButton();
+    const bool shown = ShouldShowCommsButton() && !IsHudComponentHiddenByScript(HudComponent::CommsButton);
     if (shown == commsButtonShown)
         return;
     commsButtonShown = shown;
@@ -304,8 +304,11 @@ Ref<GameObject> HudScreenUI::GetHudComponent(HudComponent component) const {
 }
 
 void HudScreenUI::SetHudComponentVisible(HudComponent component, bool visible) {
-    if (const Ref<GameObject> object = GetHudComponent(component))
-        object->SetActive(visible);
+    const Ref<GameObject> object = GetHudComponent(component);
+    if (!object)
+        return;
+    hiddenByScript.at(static_cast<std::size_t>(component)) = !visible;
+    object->SetActive(visible);
 }
 
 } // namespace gatewake

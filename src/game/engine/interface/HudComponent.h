@@ -21,4 +21,11 @@ enum class HudComponent : int {
     TurnButtons = 13,
 };
 
+inline constexpr int HudComponentCount = 14;
+
+/// Whether the HUD shows the element with an object of its own, which scripts can hide.
+constexpr bool HasHudObject(HudComponent component) {
+    return component != HudComponent::TargetSprites && component != HudComponent::ControlsBg;
+}
+
 } // namespace gatewake

@@ -46,6 +46,8 @@ public:
     virtual void ClearDesiredTurn() {}
     /// Finds the tractor beam of the player's ship again, after a component was installed or removed.
     virtual void UpdateTractorTurretRef() {}
+    /// Lists the turrets of the player's ship again, after a component was installed or removed.
+    virtual void RefreshTurretGrid() {}
     /// Distance from the player's ship to the target when it was last measured.
     virtual float GetLastDistToTarget() const { return 0; }
 

@@ -233,7 +233,8 @@ public:
     /// The player record of the format; the older formats lay it out otherwise.
     virtual void ReadGamePlayer(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
     void ReadPlayerWaypointController(BinaryReader& reader, EngineWQD& engine, PlayerWaypointController& controller);
-    void ReadPlayerActiveMessage(BinaryReader& reader, EngineWQD& engine, PlayerActiveMessage& message);
+    /// Also the record of a scripted message, in every format that keeps scripts.
+    static void ReadPlayerActiveMessage(BinaryReader& reader, EngineWQD& engine, PlayerActiveMessage& message);
     static void ReadPlayerVisitedUnits(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);
     /// The inbox and the messages still to come.
     void ReadPlayerMessages(BinaryReader& reader, EngineWQD& engine, GamePlayer& player);

@@ -15,16 +15,31 @@ class Faction;
 class Person;
 class Sector;
 class Unit;
+template <class T>
+struct FieldCodec;
 
 /// A scripted change to the game, a component beside a trigger group or under a dialog option, run when the group
 /// fires or the option is selected. It may run any number of times, each time on the state of the moment.
 ///
 /// A load replaces the scene's units, sectors, factions, pilots, AI groups and objectives by new objects of the same
 /// `UniqueId`, and only the actions of a trigger group are given theirs back by the group's record. So every action
-/// notes the ids of what its references name when it wakes, and its `Execute` finds the object of that id again
-/// once the reference has been emptied.
+/// notes the ids of what its references name, and its `Execute` finds the object of that id again once the reference
+/// has been emptied. The ids are taken from the scene's template as the action is cloned, since an action below a
+/// switched-off object, as a dialog's are, does not wake before it is needed.
 class EngineAction : public Component {
 public:
+    /// Takes the ids of the template's references as the action is cloned from it; content never sets it.
+    struct IdKeeper {
+        EngineAction* owner = nullptr;
+    };
+
+    EngineAction() : idKeeper{this} {}
+    EngineAction(const EngineAction&) = delete;
+    EngineAction& operator=(const EngineAction&) = delete;
+
+    /// Every action's `Describe` calls this first.
+    void Describe(Fields& fields) override;
+
     /// Performs the action; the base does nothing.
     virtual void Execute();
     /// The action's part of its trigger group's record; the base writes and reads nothing.
@@ -36,8 +51,11 @@ protected:
     Ref<EngineWQD> engine();
 
     void Awake() override;
-    /// Notes the ids of the designer-set references through `keep`; called when the action wakes.
+    /// Notes the ids of the designer-set references; called on the template as the action is cloned, and when it
+    /// wakes. Each id is a field of the action's `Describe` through `keep`, so that the clone copies it.
     virtual void keepIds() {}
+    static void keep(Fields& fields, int& keptId);
+    static void keep(Fields& fields, std::vector<int>& keptIds);
 
     /// The id of what a reference names, -1 for none.
     template <class T>
@@ -71,8 +89,32 @@ protected:
         return live;
     }
 
+    /// A record's list of ids: an int32 count, then each live entry's id.
+    template <class T>
+    void writeList(BinaryWriter& writer, std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
+        const std::vector<Ref<T>> live = current(references, keptIds);
+        writeIds(writer, idsOf(live));
+    }
+    /// Replaces the list by the objects that the stored ids name, in stored order; ids that name nothing are dropped.
+    template <class T>
+    void readList(BinaryReader& reader, std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
+        references.clear();
+        for (int id : readIds(reader)) {
+            Ref<T> found;
+            if (current(found, id))
+                references.push_back(std::move(found));
+        }
+        keptIds = idsOf(references);
+    }
+
 private:
+    static void writeIds(BinaryWriter& writer, const std::vector<int>& ids);
+    static std::vector<int> readIds(BinaryReader& reader);
+
+    friend struct FieldCodec<IdKeeper>;
+
     Ref<EngineWQD> eng;
+    IdKeeper idKeeper;
 };
 
 } // namespace gatewake

@@ -183,8 +183,6 @@ void SpeechModel::RemoveRequest(SpeechRequest& request) {
     std::erase_if(requests, [&request](const std::unique_ptr<SpeechRequest>& r) { return r.get() == &request; });
 }
 
-// TODO(scripting): Action_HudClearSpeech calls ClearRequests; Action_HudSetDialog calls it, adds the line of its source
-// with AddRequest, sets the request's IsImportant, Expires and AllowSkip and may run ProcessRequests at once.
 void SpeechModel::ClearRequests() {
     while (!requests.empty())
         RemoveRequest(*requests.front());

@@ -7,8 +7,22 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Fields.h"
 
 namespace gatewake {
+
+void PlayerActiveMessage::Describe(Fields& fields) {
+    // A preset id lets a script wait for the player to open the message.
+    fields("UniqueId", UniqueId, NotNegative);
+    fields("FromText", FromText);
+    fields("ToText", ToText);
+    fields("SubjectText", SubjectText);
+    fields("MessageText", MessageText);
+    fields("SenderUnit", SenderUnit, Optional);
+    fields("SubjectUnit", SubjectUnit, Optional);
+    fields("AllowDelete", AllowDelete);
+    fields("MessageTemplate", messageTemplate, Optional);
+}
 
 std::string PlayerActiveMessage::GetFromText() const {
     return messageTemplate ? messageTemplate->FromText : FromText;

@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+class Fields;
 class MessageTemplate;
 class Unit;
 
@@ -31,6 +32,9 @@ public:
 
     /// Stands for the player's name in the "to" text.
     static constexpr std::string_view PlayerEnvVar = "#player#";
+
+    /// What a scenario's designer fills in for a scripted message.
+    void Describe(Fields& fields);
 
     std::string GetFromText() const;
     std::string GetToText() const;

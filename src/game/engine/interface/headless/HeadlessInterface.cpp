@@ -77,6 +77,11 @@ void HeadlessHud::NotifyPlayerTargettedByAI(Unit& sourceUnit) {
     TargettedBy.push_back(sourceUnit);
 }
 
+void HeadlessHud::SetHudComponentVisible(HudComponent component, bool visible) {
+    if (HasHudObject(component))
+        ComponentVisible.at(static_cast<std::size_t>(component)) = visible;
+}
+
 void HeadlessHud::SetCurrentTarget(Unit* target) {
     const Ref<Unit> old = currentTarget;
     if (old == target)

@@ -16,6 +16,7 @@
 #include "game/engine/interface/UIController.h"
 #include "platform/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,11 @@ public:
     std::vector<Ref<Unit>> TargettedBy;
     /// None unless a test gives the HUD its speech box.
     Ref<SpeechModel> Speech;
+    bool AllowPlayerSteering = true;
+    bool AllowPlayerTargetting = true;
+    bool AllowPlayerThrottle = true;
+    /// What scripts made of each element; an element without an object of its own stays shown.
+    std::array<bool, HudComponentCount> ComponentVisible = makeAllVisible();
 
     Ref<Unit> GetCurrentTarget() const override { return currentTarget; }
     void SetCurrentTarget(Unit* target) override;
@@ -93,8 +99,24 @@ public:
     void ClearScanTargetCache() override;
     Ref<SpeechModel> GetSpeechModel() const override { return Speech; }
     void NotifyPlayerTargettedByAI(Unit& sourceUnit) override;
+    bool GetAllowPlayerSteering() const override { return AllowPlayerSteering; }
+    void SetAllowPlayerSteering(bool allow) override { AllowPlayerSteering = allow; }
+    bool GetAllowPlayerTargetting() const override { return AllowPlayerTargetting; }
+    void SetAllowPlayerTargetting(bool allow) override { AllowPlayerTargetting = allow; }
+    bool GetAllowPlayerThrottle() const override { return AllowPlayerThrottle; }
+    void SetAllowPlayerThrottle(bool allow) override { AllowPlayerThrottle = allow; }
+    void SetHudComponentVisible(HudComponent component, bool visible) override;
+    bool IsHudComponentVisible(HudComponent component) const {
+        return ComponentVisible.at(static_cast<std::size_t>(component));
+    }
 
 private:
+    static std::array<bool, HudComponentCount> makeAllVisible() {
+        std::array<bool, HudComponentCount> visible{};
+        visible.fill(true);
+        return visible;
+    }
+
     Ref<Unit> currentTarget;
 };
 
