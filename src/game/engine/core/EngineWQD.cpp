@@ -39,6 +39,7 @@
 #include "game/factions/FactionTypeInfo.h"
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/setup/FactionNames.h"
+#include "game/scripting/dynamic/DynamicCommsWelcomeMessageCalculator.h"
 #include "game/universe/components/bays/CompatibleComponentsCacher.h"
 #include "game/universe/components/bays/ComponentBayType.h"
 #include "game/universe/components/holder/ComponentClass.h"
@@ -169,7 +170,7 @@ void EngineWQD::Describe(Fields& fields) {
     fields("EconomySettings", EconomySettings);
     fields("TradeRouteCalculator", tradeRouteCalculator, Optional);
     fields("DialogEvents", DialogEvents, Optional);
-    // TODO(scripting): fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
+    fields("DynamicCommsWelcomeMessageCalculator", dynamicCommsWelcomeMessageCalculator);
     fields("RecentAttacksLog", recentAttacksLog, Optional);
     fields("GroupRecentAttacksLog", groupRecentAttacksLog, Optional);
     fields("CharacterNames", characterNames, Optional);

@@ -18,6 +18,7 @@
 #include "game/engine/settings/WorldPlayerPermissions.h"
 #include "game/factions/ai/MercenarySettings.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/scripting/dynamic/DynamicCommsSettings.h"
 #include "game/universe/persons/DialogEventSettings.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
@@ -48,7 +49,7 @@ void GameSettings::Describe(Fields& fields) {
     fields("DialogEventSettings", dialogEventSettings, Optional);
     fields("SectorMapSettings", sectorMapSettings);
     fields("SaveGameSettings", saveGameSettings, Optional);
-    // TODO(scripting): fields("DynamicCommsSettings", dynamicCommsSettings);
+    fields("DynamicCommsSettings", dynamicCommsSettings);
     fields("WorldPopulatorSettings", worldPopulatorSettings, Optional);
     fields("DefaultWorldSeedSettings", DefaultWorldSeedSettings, Optional);
     fields("MissionSettings", missionSettings, Optional);

@@ -16,6 +16,7 @@
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/setup/FactionSettings.h"
 #include "game/factions/spawning/FactionShipBuilder.h"
+#include "game/scripting/dynamic/DynamicCommsHandler.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,7 +36,8 @@ const StaticReset reset{[] { FactionAIBase::ClearRecentDistressCalls(); }};
 
 } // namespace
 
-FactionAIBase::FactionAIBase() : repairer(std::make_unique<FactionAIRepairer>()) {}
+FactionAIBase::FactionAIBase()
+    : commsHandler(std::make_unique<DynamicCommsHandler>()), repairer(std::make_unique<FactionAIRepairer>()) {}
 
 FactionAIBase::~FactionAIBase() = default;
 

@@ -197,7 +197,7 @@ public:
 
     // ---- Comms ----
 
-    /// The AI's one handler, pointed at this pilot and faction; none until the comms handler exists.
+    /// The AI's one handler, pointed at this pilot and this faction.
     DynamicCommsHandler* GetCommsHandlerForPilot(Person& pilot);
     bool WillTradeWith(const Faction& other) const;
     Ref<Unit> GetFirstUsableShip() const;
@@ -309,7 +309,8 @@ private:
 
     /// Saved in a section of its own.
     std::optional<MercenaryHireInfo> mercenaryHireInfo;
-    // TODO(scripting): std::unique_ptr<DynamicCommsHandler> commsHandler, the one handler of this AI's pilots.
+    /// The one comms handler of this AI's pilots, pointed at the pilot of each conversation. Not saved.
+    std::unique_ptr<DynamicCommsHandler> commsHandler;
     std::unique_ptr<FactionShipBuilder> shipBuilder;
     Ref<FactionTypeInfo> factionTypeInfo;
     /// Saved; scenario time.

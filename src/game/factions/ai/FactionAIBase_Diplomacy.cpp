@@ -14,6 +14,7 @@
 #include "game/factions/diplomacy/TruceHelper.h"
 #include "game/factions/setup/FactionHomeScenePicker.h"
 #include "game/factions/setup/FactionSettings.h"
+#include "game/scripting/dynamic/DynamicCommsHandler.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
@@ -133,10 +134,9 @@ bool FactionAIBase::HasBountyObjectivesTargettingFaction(const Faction& other) c
 // ---- Comms ----
 
 DynamicCommsHandler* FactionAIBase::GetCommsHandlerForPilot(Person& pilot) {
-    (void)pilot;
-    // TODO(scripting): point the AI's one DynamicCommsHandler at the pilot (OwnerPilot) and this faction (OwnerFaction)
-    // and return it.
-    return nullptr;
+    commsHandler->OwnerPilot = pilot;
+    commsHandler->OwnerFaction = faction;
+    return commsHandler.get();
 }
 
 bool FactionAIBase::WillTradeWith(const Faction& other) const {

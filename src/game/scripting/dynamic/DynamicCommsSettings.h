@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gatewake {
@@ -29,10 +30,13 @@ public:
 /// The placeholder tokens of welcome texts.
 class DynamicCommsSubstitutionSettings : public Component {
 public:
+    static constexpr std::string_view DefaultPlayerName = "#PlayerName#";
+    static constexpr std::string_view DefaultWeOrI = "#WeOrI#";
+
     /// Becomes the player's name.
-    std::string PlayerName = "#PlayerName#";
+    std::string PlayerName{DefaultPlayerName};
     /// Becomes "I" for a faction that flies single ships, "We" for the others.
-    std::string WeOrI = "#WeOrI#";
+    std::string WeOrI{DefaultWeOrI};
 
     void Describe(Fields& fields) override;
 };

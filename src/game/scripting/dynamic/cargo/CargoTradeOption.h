@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/economy/trade/TradeType.h"
-#include "game/engine/interface/CommsScreens.h"
 #include "game/scripting/dynamic/DynamicCommsStage.h"
 
 #include <vector>
@@ -9,6 +8,7 @@
 namespace gatewake {
 
 class CargoClass;
+struct CargoPickerResult;
 
 /// One class that may be traded over comms: the most that can be traded (after the pick, the quantity chosen) and the
 /// credits a unit.
@@ -35,7 +35,7 @@ public:
 
 private:
     /// Takes the picker's result when it names one of the items.
-    bool takePick(const CommsScreens::CargoPicked* picked);
+    bool takePick(const CargoPickerResult* picked);
 
     TradeType aiTradeType = TradeType::Buy;
     /// Stored when selected; the picker answers later.

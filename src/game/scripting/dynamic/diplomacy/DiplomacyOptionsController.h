@@ -8,6 +8,7 @@
 namespace gatewake {
 
 class DynamicCommsHandler;
+class Person;
 
 /// Offers the standing between the player's faction and the pilot's: a truce with a hostile faction, war on any
 /// other, and paying off the bounty the faction has put on the player.
@@ -65,6 +66,10 @@ public:
     using DynamicCommsStageOption::DynamicCommsStageOption;
 
     void Select(ICommsController& commsController) override;
+
+private:
+    /// The pilot's group answers as if the player's ship had attacked it.
+    static void logAttackOnPilotGroup(Person* pilot);
 };
 
 } // namespace gatewake

@@ -3,6 +3,7 @@
 #include "game/scripting/comms/ICommsStageOption.h"
 #include "game/scripting/dynamic/DynamicCommsStage.h"
 
+#include <memory>
 #include <vector>
 
 namespace gatewake {
@@ -11,6 +12,7 @@ class DynamicCommsHandler;
 class Faction;
 class Sector;
 class Unit;
+struct ScenePickerItem;
 
 /// Offers "Buy sector intel" when the pilot's faction knows units in some sector that the player's faction does not.
 class IntelOptionsController {
@@ -19,7 +21,7 @@ public:
                                 std::vector<CommsPtr<ICommsStageOption>>& stageOptionCache);
     /// The sectors, in the order the selling faction discovered them, in which it knows units that the player's
     /// faction has not discovered.
-    static std::vector<Ref<Sector>> GetSectorsForWhileIntelCanBeBought(const Faction& sellingFaction);
+    static std::vector<Ref<Sector>> GetSectorsForWhileIntelCanBeBought(Faction& sellingFaction);
 };
 
 /// "Buy sector intel": opens the sector picker, nearest the pilot first.
@@ -35,7 +37,7 @@ private:
     /// Nearest the pilot's sector first; the list's order when the pilot is in none.
     std::vector<Ref<Sector>> sortedByJumps(const ICommsController& commsController) const;
     /// Takes a pick of exactly one sector.
-    bool takePick(const std::vector<Ref<Sector>>& picked);
+    bool takePick(const std::vector<std::shared_ptr<ScenePickerItem>>& picked);
 
     /// Stored when selected; the picker answers later.
     Ref<ICommsController> commsController;
