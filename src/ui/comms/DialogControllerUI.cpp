@@ -311,11 +311,13 @@ void DialogControllerUI::refreshSpeaker() {
         FromIconImage->texture = resources->GetUnitClassRenderSpriteOrDefault(unit->GetUnitClass().Get());
 }
 
+bool DialogControllerUI::areOptionsListed() const {
+    return hasAttemptedToShowStageOptions && stageOptions && !stageOptions->empty();
+}
+
 void DialogControllerUI::refreshConfirmButton() {
-    if (!ConfirmButtonRoot)
-        return;
-    const bool optionsListed = hasAttemptedToShowStageOptions && stageOptions && !stageOptions->empty();
-    ConfirmButtonRoot->SetActive(!optionsListed);
+    if (ConfirmButtonRoot)
+        ConfirmButtonRoot->SetActive(!areOptionsListed());
 }
 
 void DialogControllerUI::onOptionRowActivated(const CommsPtr<ICommsStageOption>& row) {
@@ -331,8 +333,9 @@ void DialogControllerUI::onOptionRowActivated(const CommsPtr<ICommsStageOption>&
 void DialogControllerUI::update() {
     if (!commsStage)
         return;
+    // A stage without replies leaves their panel's room to its message.
     if (DialogOptionsRoot)
-        DialogOptionsRoot->SetActive(hasAttemptedToShowStageOptions);
+        DialogOptionsRoot->SetActive(areOptionsListed());
     if (!hasMovedCameraIntoPosition && stepCameraTowardSpeaker())
         onCameraInPlace();
 }

@@ -115,6 +115,8 @@ private:
         Quat Rotation;
     };
 
+    /// The stage's replies are revealed, and it has some.
+    bool areOptionsListed() const;
     void refreshSpeaker();
     void refreshConfirmButton();
     void onOptionRowActivated(const CommsPtr<ICommsStageOption>& option);

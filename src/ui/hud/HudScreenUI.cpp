@@ -5,8 +5,12 @@
 #include "game/combat/effects/UnitSpectator.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/DialogController.h"
 #include "game/factions/Faction.h"
+#include "game/scripting/comms/ICommsHandler.h"
+#include "game/scripting/comms/ICommsStage.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -158,8 +162,15 @@ void HudScreenUI::start() {
     if (TargetMenuButton)
         TargetMenuButton->Interactable = currentTarget != nullptr;
     // The follow camera's lost target needs nothing of the HUD: the next frame hands it the target again.
-    // TODO(scripting): on the dialog controller's CommsStageShown, drop the pending speech of the stage's owner
-    // pilot (SpeechModel::RemoveRequestsFromPilot), once comms handlers exist.
+    // A pilot who speaks on the comms screen no longer has a line waiting in the speech box.
+    if (engine && engine->dialogController)
+        engine->dialogController->CommsStageShown.Subscribe(
+            *this, [this](DialogController&, CommsPtr<ICommsStage> stage) {
+                const Ref<ICommsHandler> handler = stage ? stage->GetHandler() : nullptr;
+                const Ref<Person> pilot = handler ? handler->GetOwnerPilot() : nullptr;
+                if (pilot && SpeechModel)
+                    SpeechModel->RemoveRequestsFromPilot(*pilot);
+            });
     if (engine) {
         engine->PlayerUnitChanged.Subscribe(
             *this, [this](EngineWQD&, Ref<Unit> oldUnit) { onPlayerUnitChanged(std::move(oldUnit)); });

@@ -12,6 +12,8 @@
 #include "game/engine/settings/DebugSettings.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/scripting/comms/CommsHelper.h"
+#include "game/scripting/comms/ICommsHandler.h"
 #include "game/universe/components/bays/UnitHangar.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
@@ -28,6 +30,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
+#include "ui/comms/DialogControllerUI.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIRoot.h"
@@ -118,9 +121,11 @@ void HudScreenUI::TryDockAtTarget() {
 // ---- Comms ----
 
 bool HudScreenUI::ShouldShowCommsButton() const {
-    // TODO(scripting): CommsHelper::TryGetCommsHandlerFromUnit(target, handler), once comms handlers exist; until
-    // then no unit has anyone to talk to.
-    return false;
+    // Asking points a faction's one comms handler at the target's pilot: while a stage shows, the button stays.
+    if (DialogControllerUI::IsStageShowing(GetEng().Get()))
+        return commsButtonShown;
+    Ref<ICommsHandler> handler;
+    return currentTarget && CommsHelper::TryGetCommsHandlerFromUnit(currentTarget.Get(), handler);
 }
 
 void HudScreenUI::updateCommsButton() {
@@ -133,8 +138,10 @@ void HudScreenUI::updateCommsButton() {
 }
 
 void HudScreenUI::ActivateCommsWithTarget() {
-    // TODO(scripting): the dialog controller changes to the stage of the target's comms handler
-    // (DialogController::ChangeStage(handler.GetStage())).
+    Ref<ICommsHandler> handler;
+    if (currentTarget && !DialogControllerUI::IsStageShowing(GetEng().Get()) &&
+        CommsHelper::TryGetCommsHandlerFromUnit(currentTarget.Get(), handler))
+        DialogControllerUI::StartConversation(GetEng().Get(), *handler);
 }
 
 // ---- Entering and claiming ----

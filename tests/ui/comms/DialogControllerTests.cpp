@@ -17,282 +17,262 @@ namespace {
 
 using DialogController_ = CommsWorld;
 
-TEST_F(
-    DialogController_,
-    AConversationPausesTheGameCountsItsStagesByHandlerAndItsDismissalGivesTheHudBack) {
-  const auto station = makeHandler("station", manager);
-  const auto freighterHandler = makeHandler("freighter", hauler);
-  const auto greeting = makeStage("greeting", station);
-  const auto offer = makeStage("offer", station);
-  const auto other = makeStage("other", freighterHandler);
+TEST_F(DialogController_, AConversationPausesTheGameCountsItsStagesByHandlerAndItsDismissalGivesTheHudBack) {
+    const auto station = makeHandler("station", manager);
+    const auto freighterHandler = makeHandler("freighter", hauler);
+    const auto greeting = makeStage("greeting", station);
+    const auto offer = makeStage("offer", station);
+    const auto other = makeStage("other", freighterHandler);
 
-  comms->ChangeStage(greeting);
-  EXPECT_TRUE(engine->IsPaused());
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1);
-  RunFrames(2);
-  EXPECT_TRUE(comms->IsCurrentScreen());
-  EXPECT_EQ(calls, (CommsCalls{"greeting visible", "station show",
-                               "greeting shown", "greeting options"}));
-
-  calls.clear();
-  comms->ChangeStage(offer);
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 2);
-  EXPECT_EQ(calls,
-            (CommsCalls{"greeting hidden", "station hide", "offer visible",
-                        "station show", "offer shown", "offer options"}));
-  station->Entry = greeting;
-  comms->GoToHandlerDefaultStage();
-  EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(greeting));
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 3)
-      << "a stage shown again counts again";
-
-  comms->ChangeStage(other);
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1)
-      << "another handler starts a new conversation";
-
-  comms->Dismiss();
-  RunFrames(2);
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 0);
-  EXPECT_FALSE(comms->GetCommsStage());
-  EXPECT_FALSE(engine->IsPaused());
-  EXPECT_TRUE(hud->IsCurrentScreen());
-}
-
-TEST_F(DialogController_,
-       TheStageShownAlreadyIsShownAgainWithoutANewCountOrLosingItsGroup) {
-  const auto station = makeHandler("station", manager);
-  const auto cargo = std::make_shared<TestCommsGroup>("Cargo");
-  const auto greeting = makeStage("greeting", station);
-  greeting->Options = {std::make_shared<TestCommsOption>("Buy ore", cargo)};
-  comms->ChangeStage(greeting);
-  RunFrames(2);
-  choose("Cargo");
-  ASSERT_EQ(listedReplies(),
-            (std::vector<std::string>{"Nevermind", "Buy ore"}));
-
-  int shownEvents = 0;
-  comms->CommsStageShown.Subscribe(
-      *comms,
-      [&](DialogController &, CommsPtr<ICommsStage>) { ++shownEvents; });
-  calls.clear();
-  comms->ChangeStage(greeting);
-  EXPECT_EQ(calls, (CommsCalls{"greeting shown", "greeting options"}));
-  EXPECT_EQ(shownEvents, 1);
-  EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1);
-  EXPECT_EQ(comms->GetOptionGroupFilter(),
-            CommsPtr<ICommsStageOptionGroup>(cargo));
-}
-
-TEST_F(DialogController_,
-       UngroupedRepliesComeFirstThenOneEntryPerGroupWhichOpensWithNevermind) {
-  const auto station = makeHandler("station", manager);
-  const auto a = std::make_shared<TestCommsGroup>("Trade");
-  const auto b = std::make_shared<TestCommsGroup>("Diplomacy");
-  const auto stage = makeStage("greeting", station);
-  stage->Options = {std::make_shared<TestCommsOption>("X"),
-                    std::make_shared<TestCommsOption>("A1", a),
-                    std::make_shared<TestCommsOption>("Y"),
-                    std::make_shared<TestCommsOption>("B1", b),
-                    std::make_shared<TestCommsOption>("A2", a)};
-  comms->ChangeStage(stage);
-  RunFrames(2);
-  EXPECT_EQ(listedReplies(),
-            (std::vector<std::string>{"X", "Y", "Trade", "Diplomacy"}));
-  EXPECT_FALSE(comms->ConfirmButtonRoot->IsActiveSelf())
-      << "the replies take the confirm button's place";
-
-  choose("Trade");
-  EXPECT_EQ(listedReplies(),
-            (std::vector<std::string>{"Nevermind", "A1", "A2"}));
-  EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(stage));
-  choose("Nevermind");
-  EXPECT_EQ(listedReplies(),
-            (std::vector<std::string>{"X", "Y", "Trade", "Diplomacy"}));
-
-  choose("X");
-  comms->RefreshStageOptions();
-  const auto &rows = comms->DialogItemList->GetUIItems();
-  EXPECT_EQ(rows.at(0).As<DialogItemUI>()->TitleLabel->color,
-            comms->DialogItemList->ReadTextColor);
-  EXPECT_EQ(rows.at(1).As<DialogItemUI>()->TitleLabel->color,
-            comms->DialogItemList->UnreadTextColor);
-  EXPECT_FALSE(rows.at(0)->toggle->IsOn())
-      << "a reply springs back, to be chosen again";
-}
-
-// What the confirm button does, by whether the options show at once and whether
-// the stage has any.
-TEST_F(DialogController_,
-       ConfirmRevealsTheRepliesFirstOrConfirmsAndFinishesTheStage) {
-  const struct {
-    bool autoShow;
-    bool withOptions;
-    int pressesToFinish;
-  } cases[] = {
-      {true, false, 1},
-      {false, false, 1},
-      {false, true, 2},
-  };
-  const auto station = makeHandler("station", manager);
-  for (const auto &[autoShow, withOptions, pressesToFinish] : cases) {
-    SCOPED_TRACE(Format("auto show {0}, options {1}", autoShow, withOptions));
-    comms->AutoShowStageOptions = autoShow;
-    const auto stage = makeStage("stage", station);
-    if (withOptions)
-      stage->Options = {std::make_shared<TestCommsOption>("Reply")};
-    std::vector<std::string> finished;
-    comms->CommsStageFinished.Clear();
-    comms->CommsStageFinished.Subscribe(
-        *comms, [&](DialogController &, CommsPtr<ICommsStage> done) {
-          finished.push_back(done == CommsPtr<ICommsStage>(stage) ? "stage"
-                                                                  : "other");
-        });
-    comms->ChangeStage(stage);
+    comms->ChangeStage(greeting);
+    EXPECT_TRUE(engine->IsPaused());
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1);
     RunFrames(2);
-    for (int press = 1; press < pressesToFinish; ++press) {
-      ASSERT_TRUE(comms->ConfirmButtonRoot->IsActiveSelf());
-      click(*comms->ConfirmButton);
-      EXPECT_TRUE(finished.empty());
-    }
-    EXPECT_EQ(comms->ConfirmButtonRoot->IsActiveSelf(), !withOptions)
-        << "listed replies take its place";
-    if (withOptions) {
-      EXPECT_TRUE(comms->HasAttemptedToShowStageOptions());
-      comms->ConfirmCommsStage();
-    } else {
-      click(*comms->ConfirmButton);
-    }
-    EXPECT_EQ(finished, std::vector<std::string>{"stage"});
-    EXPECT_EQ(stage->Message->Confirmed, 1);
+    EXPECT_TRUE(comms->IsCurrentScreen());
+    EXPECT_EQ(calls, (CommsCalls{"greeting visible", "station show", "greeting shown", "greeting options"}));
+
+    calls.clear();
+    comms->ChangeStage(offer);
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 2);
+    EXPECT_EQ(calls, (CommsCalls{"greeting hidden", "station hide", "offer visible", "station show", "offer shown",
+                                 "offer options"}));
+    station->Entry = greeting;
+    comms->GoToHandlerDefaultStage();
+    EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(greeting));
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 3) << "a stage shown again counts again";
+
+    comms->ChangeStage(other);
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1) << "another handler starts a new conversation";
+
     comms->Dismiss();
     RunFrames(2);
-  }
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 0);
+    EXPECT_FALSE(comms->GetCommsStage());
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_TRUE(hud->IsCurrentScreen());
+}
+
+TEST_F(DialogController_, TheStageShownAlreadyIsShownAgainWithoutANewCountOrLosingItsGroup) {
+    const auto station = makeHandler("station", manager);
+    const auto cargo = std::make_shared<TestCommsGroup>("Cargo");
+    const auto greeting = makeStage("greeting", station);
+    greeting->Options = {std::make_shared<TestCommsOption>("Buy ore", cargo)};
+    comms->ChangeStage(greeting);
+    RunFrames(2);
+    choose("Cargo");
+    ASSERT_EQ(listedReplies(), (std::vector<std::string>{"Nevermind", "Buy ore"}));
+
+    int shownEvents = 0;
+    comms->CommsStageShown.Subscribe(*comms, [&](DialogController&, CommsPtr<ICommsStage>) { ++shownEvents; });
+    calls.clear();
+    comms->ChangeStage(greeting);
+    EXPECT_EQ(calls, (CommsCalls{"greeting shown", "greeting options"}));
+    EXPECT_EQ(shownEvents, 1);
+    EXPECT_EQ(comms->GetNumStagesShownFromCommsHandler(), 1);
+    EXPECT_EQ(comms->GetOptionGroupFilter(), CommsPtr<ICommsStageOptionGroup>(cargo));
+}
+
+TEST_F(DialogController_, UngroupedRepliesComeFirstThenOneEntryPerGroupWhichOpensWithNevermind) {
+    const auto station = makeHandler("station", manager);
+    const auto a = std::make_shared<TestCommsGroup>("Trade");
+    const auto b = std::make_shared<TestCommsGroup>("Diplomacy");
+    const auto stage = makeStage("greeting", station);
+    stage->Options = {std::make_shared<TestCommsOption>("X"), std::make_shared<TestCommsOption>("A1", a),
+                      std::make_shared<TestCommsOption>("Y"), std::make_shared<TestCommsOption>("B1", b),
+                      std::make_shared<TestCommsOption>("A2", a)};
+    comms->ChangeStage(stage);
+    RunFrames(2);
+    EXPECT_EQ(listedReplies(), (std::vector<std::string>{"X", "Y", "Trade", "Diplomacy"}));
+    EXPECT_FALSE(comms->ConfirmButtonRoot->IsActiveSelf()) << "the replies take the confirm button's place";
+
+    choose("Trade");
+    EXPECT_EQ(listedReplies(), (std::vector<std::string>{"Nevermind", "A1", "A2"}));
+    EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(stage));
+    choose("Nevermind");
+    EXPECT_EQ(listedReplies(), (std::vector<std::string>{"X", "Y", "Trade", "Diplomacy"}));
+
+    choose("X");
+    comms->RefreshStageOptions();
+    const auto& rows = comms->DialogItemList->GetUIItems();
+    EXPECT_EQ(rows.at(0).As<DialogItemUI>()->TitleLabel->color, comms->DialogItemList->ReadTextColor);
+    EXPECT_EQ(rows.at(1).As<DialogItemUI>()->TitleLabel->color, comms->DialogItemList->UnreadTextColor);
+    EXPECT_FALSE(rows.at(0)->toggle->IsOn()) << "a reply springs back, to be chosen again";
+}
+
+// What the confirm button does, by whether the options show at once and whether the stage has any.
+TEST_F(DialogController_, ConfirmRevealsTheRepliesFirstOrConfirmsAndFinishesTheStage) {
+    const struct {
+        bool autoShow;
+        bool withOptions;
+        int pressesToFinish;
+    } cases[] = {
+        {true, false, 1},
+        {false, false, 1},
+        {false, true, 2},
+    };
+    const auto station = makeHandler("station", manager);
+    for (const auto& [autoShow, withOptions, pressesToFinish] : cases) {
+        SCOPED_TRACE(Format("auto show {0}, options {1}", autoShow, withOptions));
+        comms->AutoShowStageOptions = autoShow;
+        const auto stage = makeStage("stage", station);
+        if (withOptions)
+            stage->Options = {std::make_shared<TestCommsOption>("Reply")};
+        std::vector<std::string> finished;
+        comms->CommsStageFinished.Clear();
+        comms->CommsStageFinished.Subscribe(*comms, [&](DialogController&, CommsPtr<ICommsStage> done) {
+            finished.push_back(done == CommsPtr<ICommsStage>(stage) ? "stage" : "other");
+        });
+        comms->ChangeStage(stage);
+        RunFrames(2);
+        for (int press = 1; press < pressesToFinish; ++press) {
+            ASSERT_TRUE(comms->ConfirmButtonRoot->IsActiveSelf());
+            click(*comms->ConfirmButton);
+            EXPECT_TRUE(finished.empty());
+        }
+        EXPECT_EQ(comms->ConfirmButtonRoot->IsActiveSelf(), !withOptions) << "listed replies take its place";
+        if (withOptions) {
+            EXPECT_TRUE(comms->HasAttemptedToShowStageOptions());
+            comms->ConfirmCommsStage();
+        } else {
+            click(*comms->ConfirmButton);
+        }
+        EXPECT_EQ(finished, std::vector<std::string>{"stage"});
+        EXPECT_EQ(stage->Message->Confirmed, 1);
+        comms->Dismiss();
+        RunFrames(2);
+    }
 }
 
 TEST_F(DialogController_, AStageWithoutAMessageIsReportedAndStillFinished) {
-  const auto station = makeHandler("station", manager);
-  const auto stage = makeStage("silent", station);
-  stage->Message = nullptr;
-  comms->ChangeStage(stage);
-  RunFrames(2);
-  calls.clear();
-  const ExpectedError missing("is missing a message");
-  comms->ConfirmCommsStage();
-  EXPECT_EQ(calls, CommsCalls{"silent finished"});
+    const auto station = makeHandler("station", manager);
+    const auto stage = makeStage("silent", station);
+    stage->Message = nullptr;
+    comms->ChangeStage(stage);
+    RunFrames(2);
+    calls.clear();
+    const ExpectedError missing("is missing a message");
+    comms->ConfirmCommsStage();
+    EXPECT_EQ(calls, CommsCalls{"silent finished"});
 }
 
-// A stage made at run time lives only as long as something holds it: a reply
-// that moves the conversation on drops its own stage, and a stage that does so
-// from its confirmation drops itself, while their calls still run.
+// A stage made at run time lives only as long as something holds it: a reply that moves the conversation on drops
+// its own stage, and a stage that does so from its confirmation drops itself, while their calls still run.
 TEST_F(DialogController_, AReplyAndItsStageOutliveTheChangeOfStageTheyMake) {
-  const auto station = makeHandler("station", manager);
-  const auto freighterHandler = makeHandler("freighter", hauler);
-  auto next = makeStage("next", freighterHandler);
-  std::weak_ptr<TestCommsStage> first;
-  std::weak_ptr<TestCommsOption> reply;
-  bool aliveAfterChange = false;
-  {
-    auto stage = makeStage("first", station);
-    auto option = std::make_shared<TestCommsOption>("Go on");
-    option->OnSelect = [&, next](ICommsController &controller) {
-      controller.ChangeStage(next);
-      aliveAfterChange = !first.expired() && !reply.expired();
-    };
-    stage->Options = {option};
-    first = stage;
-    reply = option;
-    comms->ChangeStage(std::move(stage));
-  }
-  RunFrames(2);
-  choose("Go on");
-  EXPECT_TRUE(aliveAfterChange);
-  EXPECT_TRUE(first.expired())
-      << "the stage goes once its reply has returned, with the conversation";
-  EXPECT_EQ(listedReplies(), std::vector<std::string>{});
+    const auto station = makeHandler("station", manager);
+    const auto freighterHandler = makeHandler("freighter", hauler);
+    auto next = makeStage("next", freighterHandler);
+    std::weak_ptr<TestCommsStage> first;
+    std::weak_ptr<TestCommsOption> reply;
+    bool aliveAfterChange = false;
+    {
+        auto stage = makeStage("first", station);
+        auto option = std::make_shared<TestCommsOption>("Go on");
+        option->OnSelect = [&, next](ICommsController& controller) {
+            controller.ChangeStage(next);
+            aliveAfterChange = !first.expired() && !reply.expired();
+        };
+        stage->Options = {option};
+        first = stage;
+        reply = option;
+        comms->ChangeStage(std::move(stage));
+    }
+    RunFrames(2);
+    choose("Go on");
+    EXPECT_TRUE(aliveAfterChange);
+    EXPECT_TRUE(first.expired()) << "the stage goes once its reply has returned, with the conversation";
+    EXPECT_EQ(listedReplies(), std::vector<std::string>{});
 
-  std::weak_ptr<TestCommsStage> closing;
-  bool finishedAlive = false;
-  {
-    auto stage = makeStage("closing", station);
-    stage->OnFinish = [](ICommsController &controller) {
-      controller.Dismiss();
-    };
-    closing = stage;
-    comms->ChangeStage(std::move(stage));
-  }
-  next.reset();
-  comms->CommsStageFinished.Subscribe(
-      *comms, [&](DialogController &, CommsPtr<ICommsStage> done) {
-        finishedAlive = done && !closing.expired();
-      });
-  RunFrames(2);
-  comms->ConfirmCommsStage();
-  EXPECT_TRUE(finishedAlive);
-  EXPECT_TRUE(closing.expired());
+    std::weak_ptr<TestCommsStage> closing;
+    bool finishedAlive = false;
+    {
+        auto stage = makeStage("closing", station);
+        stage->OnFinish = [](ICommsController& controller) { controller.Dismiss(); };
+        closing = stage;
+        comms->ChangeStage(std::move(stage));
+    }
+    next.reset();
+    comms->CommsStageFinished.Subscribe(
+        *comms, [&](DialogController&, CommsPtr<ICommsStage> done) { finishedAlive = done && !closing.expired(); });
+    RunFrames(2);
+    comms->ConfirmCommsStage();
+    EXPECT_TRUE(finishedAlive);
+    EXPECT_TRUE(closing.expired());
 }
 
-TEST_F(
-    DialogController_,
-    AStageWithoutAHandlerShowsAnUnknownSpeakerAndLeavesPictureAndCameraAlone) {
-  const auto station = makeHandler("station", manager);
-  comms->ChangeStage(makeStage("greeting", station));
-  ASSERT_TRUE(RunUntil([&] { return comms->MessagesRoot->IsActiveSelf(); }, 5));
-  const Ref<Texture> picture = comms->FromIconImage->texture;
-  const Ref<MainCamera> camera = engine->GetMainCamera();
-  const Vec3 cameraAt = camera->GetTransform().GetPosition();
+TEST_F(DialogController_, AStageWithoutAHandlerShowsAnUnknownSpeakerAndLeavesPictureAndCameraAlone) {
+    const auto station = makeHandler("station", manager);
+    comms->ChangeStage(makeStage("greeting", station));
+    ASSERT_TRUE(RunUntil([&] { return comms->MessagesRoot->IsActiveSelf(); }, 5));
+    const Ref<Texture> picture = comms->FromIconImage->texture;
+    const Ref<MainCamera> camera = engine->GetMainCamera();
+    const Vec3 cameraAt = camera->GetTransform().GetPosition();
 
-  auto orphan = std::make_shared<TestCommsStage>("orphan", nullptr, calls);
-  orphan->Message = std::make_shared<TestCommsMessage>("Who goes there?");
-  {
-    const ExpectedError missing("DialogController given stage without Handler");
-    comms->ChangeStage(orphan);
-  }
-  RunFrames(2);
-  EXPECT_EQ(comms->FromMessageLabel->Text, "Unknown");
-  EXPECT_EQ(comms->FromIconImage->texture, picture);
-  EXPECT_EQ(camera->GetTransform().GetPosition(), cameraAt);
-  EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf());
-  EXPECT_EQ(comms->CurrentMessageLabel->Text, "Who goes there?");
-  const ExpectedError noHandler(
-      "CommsController: Cannot goto initial stage. No CommsHandler");
-  comms->GoToHandlerDefaultStage();
-  EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(orphan));
+    auto orphan = std::make_shared<TestCommsStage>("orphan", nullptr, calls);
+    orphan->Message = std::make_shared<TestCommsMessage>("Who goes there?");
+    {
+        const ExpectedError missing("DialogController given stage without Handler");
+        comms->ChangeStage(orphan);
+    }
+    RunFrames(2);
+    EXPECT_EQ(comms->FromMessageLabel->Text, "Unknown");
+    EXPECT_EQ(comms->FromIconImage->texture, picture);
+    EXPECT_EQ(camera->GetTransform().GetPosition(), cameraAt);
+    EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf());
+    EXPECT_EQ(comms->CurrentMessageLabel->Text, "Who goes there?");
+    const ExpectedError noHandler("CommsController: Cannot goto initial stage. No CommsHandler");
+    comms->GoToHandlerDefaultStage();
+    EXPECT_EQ(comms->GetCommsStage(), CommsPtr<ICommsStage>(orphan));
 }
 
 TEST_F(DialogController_, TheCameraGlidesToANearSpeakerButNotToAFarOne) {
-  const Ref<MainCamera> camera = engine->GetMainCamera();
-  ASSERT_TRUE(comms->PositionCameraNearCommsHandler)
-      << "the scene switches the glide on";
-  const auto station = makeHandler("station", manager);
-  const Ref<ActiveUnit> form = this->station->GetActiveUnit();
-  ASSERT_TRUE(form);
-  const auto gap = [&] {
-    return Distance(camera->GetTransform().GetPosition(),
-                    form->GetTransform().GetPosition());
-  };
-  const double gapBefore = gap();
-  comms->ChangeStage(makeStage("greeting", station, "Welcome."));
-  RunFrames(1);
-  EXPECT_LT(gap(), gapBefore) << "the camera is on its way";
-  const Ref<UnitClass> stationClass = this->station->GetUnitClass();
-  ASSERT_TRUE(stationClass && stationClass->DisplayData);
-  const double standOff = stationClass->DisplayData->Radius * 1.2;
-  EXPECT_TRUE(RunUntil([&] { return std::abs(gap() - standOff) < 1; }, 5))
-      << "the camera came to the station";
-  EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf());
-  EXPECT_EQ(comms->CurrentMessageLabel->Text, "Welcome.");
-  EXPECT_EQ(comms->FromMessageLabel->Text, "Ada Quell (Haven Union)");
-  EXPECT_EQ(comms->FromIconImage->texture,
-            engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(
-                this->station->GetUnitClass().Get()));
+    const Ref<MainCamera> camera = engine->GetMainCamera();
+    ASSERT_TRUE(comms->PositionCameraNearCommsHandler) << "the scene switches the glide on";
+    const auto station = makeHandler("station", manager);
+    const Ref<ActiveUnit> form = this->station->GetActiveUnit();
+    ASSERT_TRUE(form);
+    const auto gap = [&] { return Distance(camera->GetTransform().GetPosition(), form->GetTransform().GetPosition()); };
+    const double gapBefore = gap();
+    comms->ChangeStage(makeStage("greeting", station, "Welcome."));
+    RunFrames(1);
+    EXPECT_LT(gap(), gapBefore) << "the camera is on its way";
+    const Ref<UnitClass> stationClass = this->station->GetUnitClass();
+    ASSERT_TRUE(stationClass && stationClass->DisplayData);
+    const double standOff = stationClass->DisplayData->Radius * 1.2;
+    EXPECT_TRUE(RunUntil([&] { return std::abs(gap() - standOff) < 1; }, 5)) << "the camera came to the station";
+    EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf());
+    EXPECT_EQ(comms->CurrentMessageLabel->Text, "Welcome.");
+    EXPECT_EQ(comms->FromMessageLabel->Text, "Ada Quell (Haven Union)");
+    EXPECT_EQ(comms->FromIconImage->texture,
+              engine->GetEngineResources()->GetUnitClassRenderSpriteOrDefault(this->station->GetUnitClass().Get()));
 
-  const Vec3 cameraAt = camera->GetTransform().GetPosition();
-  const auto far = makeHandler("freighter", hauler);
-  comms->ChangeStage(makeStage("far", far, "Too far to see."));
-  RunFrames(2);
-  EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf())
-      << "no glide to a ship 2,000 away";
-  EXPECT_EQ(camera->GetTransform().GetPosition(), cameraAt);
+    const Vec3 cameraAt = camera->GetTransform().GetPosition();
+    const auto far = makeHandler("freighter", hauler);
+    comms->ChangeStage(makeStage("far", far, "Too far to see."));
+    RunFrames(2);
+    EXPECT_TRUE(comms->MessagesRoot->IsActiveSelf()) << "no glide to a ship 2,000 away";
+    EXPECT_EQ(camera->GetTransform().GetPosition(), cameraAt);
+}
+
+TEST_F(DialogController_, HailingTheTargetFromTheHudOpensItsDialogAndDropsTheSpeakersPendingSpeech) {
+    hud->SetCurrentTarget(station.Get());
+    ASSERT_TRUE(RunUntil([&] { return hud->CommsButton->GetGameObject().IsActiveSelf(); }, 3))
+        << "the station's manager answers for it";
+    const Ref<SpeechModel> speech = hud->GetSpeechModel();
+    ASSERT_TRUE(speech);
+    speech->AddRequest(manager.Get(), "We have a special on fuel today.");
+    click(*hud->CommsButton);
+    ASSERT_TRUE(RunUntil([&] { return comms->IsCurrentScreen() && comms->MessagesRoot->IsActiveSelf(); }, 5));
+    EXPECT_EQ(comms->CurrentMessageLabel->Text,
+              "Welcome to the Union's market, pilot. Fuel is cheap today and our docks are open.");
+    EXPECT_TRUE(speech->GetRequests().empty()) << "the manager says it in person";
+    EXPECT_EQ(listedReplies(), std::vector<std::string>{"Any news?"});
+
+    choose("Any news?");
+    RunFrames(2);
+    EXPECT_EQ(comms->CurrentMessageLabel->Text, "Quiet as ever. Fly safe.");
+    click(*comms->ConfirmButton);
+    ASSERT_TRUE(RunUntil([&] { return hud->IsCurrentScreen(); }, 5));
+    EXPECT_FALSE(engine->IsPaused());
 }
 
 } // namespace
