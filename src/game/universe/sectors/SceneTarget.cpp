@@ -5,8 +5,18 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "platform/scene/Fields.h"
 
 namespace gatewake {
+
+void SceneTarget::Describe(Fields& fields) {
+    fields("HadSceneObject", HadSceneObject);
+    fields("Position", Position);
+    fields("RelativeTargetPosition", RelativeTargetPosition);
+    fields("Sector", sector, Optional);
+    fields("TargetGroup", TargetGroup, Optional);
+    fields("TargetUnit", TargetUnit, Optional);
+}
 
 Ref<SceneObject> SceneTarget::GetTargetObject() const {
     if (TargetUnit)

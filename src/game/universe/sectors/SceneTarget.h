@@ -6,6 +6,7 @@
 namespace gatewake {
 
 class AIGroup;
+class Fields;
 class SceneObject;
 class Sector;
 class Unit;
@@ -26,6 +27,9 @@ public:
     Ref<AIGroup> TargetGroup;
     /// Takes the place of the group when both are set.
     Ref<Unit> TargetUnit;
+
+    /// For a target that a scene sets, such as a script's.
+    void Describe(Fields& fields);
 
     Ref<SceneObject> GetTargetObject() const;
     Ref<Sector> GetTargetSector() const;
