@@ -20,7 +20,7 @@ protected:
     bool evaluate(EngineWQD& engine) override;
 
 private:
-    void stageFinishedShowing();
+    void stageFinishedShowing(DialogStage& stage);
 
     bool hasFinished = false;
     /// The stage whose event the condition listens to while enabled.
