@@ -20,6 +20,7 @@
 #include "game/savegame/SaveGameUtilities.h"
 #include "game/scripting/dialogs/DialogBase.h"
 #include "game/scripting/dialogs/DialogStage.h"
+#include "game/scripting/triggers/TriggerGroup.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
@@ -180,10 +181,16 @@ void WorldBase::findMessageTemplates() {
 }
 
 void WorldBase::findTriggerGroups() {
-    // TODO(scripting): every TriggerGroup below the world, inactive ones included: one with UniqueId below 1 logs the
-    // warning "TriggerGroup \"{0}\" id {1} has id of zero. Trigger will not be saved" and is not indexed, a repeated id
-    // logs "Found duplicate trigger group id: {0}"; then TriggerGroup::Init on every group found, and the information
-    // "World found {0} trigger groups" with the number indexed
+    // Every group is readied, but only those with an id are indexed, since the save walks the index.
+    for (const Ref<TriggerGroup>& group : GetGameObject().GetComponentsInChildren<TriggerGroup>(Inactive::Include)) {
+        if (group->UniqueId < 1)
+            Log::Warning("TriggerGroup \"{0}\" id {1} has id of zero. Trigger will not be saved",
+                         group->GetGameObject().GetName(), group->UniqueId);
+        else if (!triggerGroupsById.Add(group->UniqueId, group))
+            Log::Error("Found duplicate trigger group id: {0}", group->UniqueId);
+        group->Init();
+    }
+    Log::Info("World found {0} trigger groups", triggerGroupsById.Count());
 }
 
 void WorldBase::findDialogStages() {
