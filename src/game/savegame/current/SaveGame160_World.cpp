@@ -250,9 +250,8 @@ void SaveGameReader160::ReadHudData(BinaryReader& reader, EngineWQD& engine) {
 // ---- The world ----
 
 void SaveGameWriter160::WriteWorld(BinaryWriter& writer, EngineWQD& engine, WorldBase& world) {
-    // TODO(scripting): the record of every trigger group of `GetTriggerGroupsById`, then of every dialog of
-    // `GetDialogsById`, each in ascending id order and with no count; nothing registers either yet, so both lists
-    // are empty and write nothing.
+    WriteWorldTriggerGroups(writer, engine, world);
+    WriteWorldDialogs(writer, engine, world);
     if (const auto* advanced = dynamic_cast<const WorldAdvanced*>(&world))
         writeAdvancedWorld(writer, engine, *advanced);
     if (const auto* tradeRoute = dynamic_cast<const TradeRouteScenarioWorld*>(&world))
@@ -260,8 +259,7 @@ void SaveGameWriter160::WriteWorld(BinaryWriter& writer, EngineWQD& engine, Worl
 }
 
 void SaveGameReader160::ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase& world) {
-    // TODO(scripting): each trigger group's record, then each dialog's, in the order in which the writer writes
-    // them.
+    ReadWorldScripts(reader, engine, world);
     if (auto* advanced = dynamic_cast<WorldAdvanced*>(&world)) {
         // A value without a controller to take it is read past.
         if (reader.ReadBool()) {

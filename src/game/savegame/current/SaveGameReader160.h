@@ -246,6 +246,12 @@ public:
     void SetFreelancerFactionNames(EngineWQD& engine);
     void ReadHudData(BinaryReader& reader, EngineWQD& engine);
     void ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase& world);
+    /// The scripts' part of the world record, which every format that keeps it shares: the trigger groups' records,
+    /// then the dialogs', and then every condition takes its baseline anew, so that counts the records restored are
+    /// not taken for rises.
+    static void ReadWorldScripts(BinaryReader& reader, EngineWQD& engine, WorldBase& world);
+    /// The trigger groups' records, in the order in which `SaveGameWriter160::WriteWorldTriggerGroups` writes them.
+    static void ReadWorldTriggerGroups(BinaryReader& reader, EngineWQD& engine, WorldBase& world);
     /// The dialogs' records, in the order in which `SaveGameWriter160::WriteWorldDialogs` writes them; every format
     /// that keeps dialogs shares it.
     static void ReadWorldDialogs(BinaryReader& reader, EngineWQD& engine, WorldBase& world);

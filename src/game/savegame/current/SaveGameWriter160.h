@@ -143,6 +143,8 @@ public:
     static void WritePlayerActiveMessage(BinaryWriter& writer, EngineWQD& engine, PlayerActiveMessage& message);
     static void WriteHudData(BinaryWriter& writer, EngineWQD& engine);
     static void WriteWorld(BinaryWriter& writer, EngineWQD& engine, WorldBase& world);
+    /// The record of every registered trigger group of the world, in ascending id order and with no count.
+    static void WriteWorldTriggerGroups(BinaryWriter& writer, EngineWQD& engine, WorldBase& world);
     /// The record of every dialog of the world, in ascending id order and with no count.
     static void WriteWorldDialogs(BinaryWriter& writer, EngineWQD& engine, WorldBase& world);
     static void WritePlayerFleetGroups(BinaryWriter& writer, EngineWQD& engine);

@@ -73,8 +73,7 @@ void SaveGameReader155::ReadEngineWorld(BinaryReader& reader, EngineWQD& engine)
 void SaveGameReader155::ReadWorld(BinaryReader& reader, EngineWQD& engine, WorldBase* world) {
     if (!world)
         return;
-    // TODO(scripting): each trigger group's record, then each dialog's, in ascending order of id, once they read
-    // their own.
+    ReadWorldScripts(reader, engine, *world);
     if (auto* advanced = dynamic_cast<WorldAdvanced*>(world)) {
         if (reader.ReadBool()) {
             if (!advanced->RandomEventsController)
