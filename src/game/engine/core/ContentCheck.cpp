@@ -6,6 +6,7 @@
 #include "game/engine/core/ContentArtCheck.h"
 #include "game/engine/core/ContentFault.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
+#include "game/scripting/ScriptCheck.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -57,7 +58,7 @@ std::vector<std::string> CheckContentIds() {
 
 std::vector<std::string> CheckLoadedContent() {
     std::vector<std::string> faults = CheckContentIds();
-    for (const std::vector<std::string>& found : {CheckUnitFits(), CheckContentArt(), CheckGoods()})
+    for (const std::vector<std::string>& found : {CheckUnitFits(), CheckContentArt(), CheckGoods(), CheckScripts()})
         faults.insert(faults.end(), found.begin(), found.end());
     return faults;
 }

@@ -11,8 +11,8 @@ namespace gatewake {
 /// errors.
 std::vector<std::string> CheckContentIds();
 
-/// Every check that needs the whole catalogue loaded: the ids, the fits, the art and sound, and the goods. Each fault
-/// begins with the file and line where it was written. Run it once `Resources::Validate` finds no fault.
+/// Every check that needs the whole catalogue loaded: the ids, the fits, the art and sound, the goods and the scripts.
+/// Each fault begins with the file and line where it was written. Run it once `Resources::Validate` finds no fault.
 std::vector<std::string> CheckLoadedContent();
 
 } // namespace gatewake
