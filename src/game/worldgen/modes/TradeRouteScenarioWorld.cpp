@@ -3,6 +3,7 @@
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/scripting/triggers/TriggerGroup.h"
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 
@@ -14,7 +15,7 @@ void TradeRouteScenarioWorld::Describe(Fields& fields) {
     WorldAdvanced::Describe(fields);
     fields("PirateFaction", PirateFaction, Optional);
     fields("RequiredDestroyedShipCount", RequiredDestroyedShipCount);
-    // TODO(scripting): fields("ShipsKilledTrigger", ShipsKilledTrigger, Optional), once trigger groups have a body
+    fields("ShipsKilledTrigger", ShipsKilledTrigger, Optional);
 }
 
 void TradeRouteScenarioWorld::OnNewGame() {
@@ -31,9 +32,8 @@ void TradeRouteScenarioWorld::OnUnitKilled(Unit& unit, Faction* attackerFaction)
         return;
     ++numBlackSailShipsDestroyed;
     // Exactly at the count: a game loaded past it has had its trigger already.
-    if (numBlackSailShipsDestroyed == RequiredDestroyedShipCount) {
-        // TODO(scripting): ShipsKilledTrigger->GetGameObject().SetActive(true), once trigger groups have a body
-    }
+    if (numBlackSailShipsDestroyed == RequiredDestroyedShipCount && ShipsKilledTrigger)
+        ShipsKilledTrigger->GetGameObject().SetActive(true);
 }
 
 } // namespace gatewake

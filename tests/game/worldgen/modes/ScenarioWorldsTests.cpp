@@ -5,6 +5,8 @@
 #include "game/combat/effects/CameraSpectator.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/scripting/triggers/TriggerGroup.h"
+#include "game/universe/player/GamePlayer.h"
 #include "game/worldgen/modes/FixScavengersNotSellingEquipment.h"
 #include "game/worldgen/modes/TradeRouteScenarioWorld.h"
 #include "game/worldgen/modes/WinScenario.h"
@@ -50,6 +52,31 @@ TEST_F(TradeRouteScenarioTest, OnlyThePlayersKillsOfThePiratesCount) {
     kill("Raider3", engine->GetLocalFaction());
     kill("Shade1", engine->GetLocalFaction());
     EXPECT_EQ(tradeRoute->GetNumBlackSailShipsDestroyed(), 2);
+}
+
+// The fifth pirate the player downs switches the scenario's trigger group on, which pays for the lane and says so;
+// a game that is already past the count never switches it on again.
+TEST_F(TradeRouteScenarioTest, TheFifthPirateDownSwitchesTheLaneTriggerOnOnce) {
+    const Ref<TriggerGroup> laneCleared = tradeRoute->ShipsKilledTrigger;
+    ASSERT_TRUE(laneCleared);
+    const std::int64_t creditsBefore = engine->GetLocalFaction()->GetCredits();
+    for (const std::string_view pirate : {"Raider1", "Raider2", "Raider3", "Shade1"})
+        kill(pirate, engine->GetLocalFaction());
+    RunFrames(2);
+    EXPECT_FALSE(laneCleared->GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(laneCleared->HasFired());
+
+    kill("Marauder1", engine->GetLocalFaction());
+    // The Guild's message comes a moment after its pay.
+    RunSeconds(3);
+    EXPECT_TRUE(laneCleared->HasFired());
+    EXPECT_EQ(engine->GetLocalFaction()->GetCredits(), creditsBefore + 5000);
+    EXPECT_TRUE(engine->GetLocalPlayer()->GetMessageById(1));
+
+    laneCleared->GetGameObject().SetActive(false);
+    tradeRoute->SetNumBlackSailShipsDestroyed(5);
+    kill("Raider1", engine->GetLocalFaction());
+    EXPECT_FALSE(laneCleared->GetGameObject().IsActiveSelf()) << "past the count";
 }
 
 // The victory scene has no player: it only watches the flagship, and ending its cinematic must not look for a
