@@ -373,7 +373,11 @@ TEST_F(WorldActions, ATriggerGroupRunsItsActionsOnceWhenItFires) {
 }
 
 TEST_F(WorldActions, ActionsOutsideAnyRecordFindTheUnitsAndFactionsThatALoadPutInPlace) {
+    // An objective set on a group is saved with the group, so the game loads.
+    execute("ChangeGroup");
+    execute("SetHold");
     ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    EXPECT_TRUE(engine->GetAIObjectiveById(61));
     execute("OreToWingman");
     EXPECT_EQ(cargoOf(*wingman, "Ore"), 5);
     execute("DiscoverDrift");
