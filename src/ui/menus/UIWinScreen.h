@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/framework/ScreenBase.h"
+#include "ui/framework/EngineScreenUI.h"
 
 namespace gatewake {
 
-/// A screen whose back button always shows and leaves for the main menu scene.
-class UIWinScreen : public ScreenBase {
+/// A screen whose back button always shows and leaves for the main menu scene. The victory scene's world shows it,
+/// and so knows it as a screen of the game's interface.
+class UIWinScreen : public EngineScreenUI<> {
 public:
     bool ForceShowBackButton() const override { return true; }
 

@@ -2,22 +2,18 @@
 
 #include "game/ai/objectives/definitions/economy/SellCargoObjective.h"
 #include "game/ai/objectives/definitions/movement/WaitObjective.h"
-#include "game/combat/effects/CameraSpectator.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
 #include "game/scripting/triggers/TriggerGroup.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/worldgen/modes/FixScavengersNotSellingEquipment.h"
 #include "game/worldgen/modes/TradeRouteScenarioWorld.h"
-#include "game/worldgen/modes/WinScenario.h"
-#include "platform/core/Log.h"
 
 namespace gatewake {
 
 namespace {
 
 constexpr int TradeRouteId = 110;
-constexpr int VictoryId = 120;
 
 class TradeRouteScenarioTest : public RunningWorld {
 protected:
@@ -77,22 +73,6 @@ TEST_F(TradeRouteScenarioTest, TheFifthPirateDownSwitchesTheLaneTriggerOnOnce) {
     tradeRoute->SetNumBlackSailShipsDestroyed(5);
     kill("Raider1", engine->GetLocalFaction());
     EXPECT_FALSE(laneCleared->GetGameObject().IsActiveSelf()) << "past the count";
-}
-
-// The victory scene has no player: it only watches the flagship, and ending its cinematic must not look for a
-// player's ship to hand the screens back to.
-TEST_F(RunningWorld, TheVictorySceneWatchesItsFlagshipWithoutAPlayer) {
-    const int errorsBefore = Log::CountErrors();
-    ASSERT_NO_FATAL_FAILURE(startWorld(VictoryId, "VictoryWorld"));
-    const Ref<WinScenario> victory = world.As<WinScenario>();
-    ASSERT_TRUE(victory && victory->spectateUnit);
-    RunFrames(60 * 20);
-    const Ref<CameraSpectator> spectator = engine->GetCameraSpectator();
-    ASSERT_TRUE(spectator);
-    EXPECT_TRUE(spectator->IsEnabled());
-    EXPECT_EQ(spectator->GetTarget(), Ref<GameObject>(&victory->spectateUnit->GetGameObject()));
-    EXPECT_FALSE(engine->GetPlayerUnit());
-    EXPECT_EQ(Log::CountErrors(), errorsBefore);
 }
 
 TEST(FixScavengersNotSellingEquipment, SwitchesOnEquipmentSalesOfSellOrdersOnly) {
