@@ -1,6 +1,7 @@
 #include "game/factions/FactionModelWorld.h"
 
 #include "game/engine/interface/CargoPickerScreen.h"
+#include "game/engine/interface/ScenePickerScreen.h"
 #include "game/engine/interface/SectorIntelReportScreen.h"
 
 #include "game/ai/groups/AIGroup.h"
@@ -130,6 +131,19 @@ public:
     }
 };
 
+/// The sector picker, which keeps the sectors it was opened with.
+class ScenePickerStandIn : public HeadlessScreen<ScenePickerScreen> {
+public:
+    std::vector<Ref<Sector>> Sectors;
+
+    void Open(bool, bool, const std::vector<Ref<Sector>>& scenes, const std::vector<Ref<Sector>>&, const std::string&,
+              ScenePickedHandler) override {
+        Sectors = scenes;
+    }
+    void ClearScenePicked() override {}
+    void NavigateBack() override {}
+};
+
 /// The list of what bought intelligence revealed.
 class IntelReportStandIn : public HeadlessScreen<SectorIntelReportScreen> {
 public:
@@ -152,6 +166,10 @@ protected:
         ui->GetHeadlessNavigator()->Makers[typeid(CargoPickerScreen)] = [this] {
             picker = GameObject::Create("CargoPicker")->AddComponent<CargoPickerStandIn>();
             return Ref<Object>(picker);
+        };
+        ui->GetHeadlessNavigator()->Makers[typeid(ScenePickerScreen)] = [this] {
+            scenePicker = GameObject::Create("ScenePicker")->AddComponent<ScenePickerStandIn>();
+            return Ref<Object>(scenePicker);
         };
         ui->GetHeadlessNavigator()->Makers[typeid(SectorIntelReportScreen)] = [this] {
             report = GameObject::Create("IntelReport")->AddComponent<IntelReportStandIn>();
@@ -215,6 +233,7 @@ protected:
     CommsScreenStandIn screen;
     Ref<CargoPickerStandIn> picker;
     Ref<IntelReportStandIn> report;
+    Ref<ScenePickerStandIn> scenePicker;
     Ref<CargoClass> food;
     Ref<CargoClass> ore;
     Ref<Sector> sector;
@@ -440,6 +459,31 @@ TEST_F(DynamicComms, IntelOnASectorIsPaidToTheSellerAndRevealsItsUnits) {
     EXPECT_EQ(confirm, CommsHelper::FormatMessageWithCreditsCost("Ok", static_cast<int>(cost)));
     EXPECT_EQ(latest(*traders).Value, cost);
     EXPECT_EQ(latest(*traders).TransactionType, FactionTransactionType::MiscPurchase);
+}
+
+TEST_F(DynamicComms, SectorsOnSaleListNearestThePilotFirstOrAsDiscoveredForALeaderInNoSector) {
+    const Ref<Sector> mid = addSector("Mid", 16000);
+    const Ref<Sector> far = addSector("Far", 32000);
+    Join(*sector, *mid);
+    Join(*mid, *far);
+    traders->FindOrCreateDiscoveryIfNull();
+    player->FindOrCreateDiscoveryIfNull();
+    for (const Ref<Sector>& known : {far, mid}) {
+        traders->GetDiscovery()->DiscoverSector(*known);
+        traders->GetDiscovery()->DiscoverUnit(addStation(*known, traders.Get()).Get(), true);
+    }
+    const auto listed = [&] {
+        screen.Dismiss();
+        hail(*trader);
+        screen.select("Buy sector intel");
+        RunFrames(1);
+        return scenePicker ? scenePicker->Sectors : std::vector<Ref<Sector>>{};
+    };
+    EXPECT_THAT(listed(), testing::ElementsAre(mid, far));
+    // The faction's leader, hailed from the factions screen, may be aboard nothing.
+    trader->GetCurrentUnit()->GetComponents()->SetPilot(nullptr);
+    trader->SetCurrentUnit(nullptr);
+    EXPECT_THAT(listed(), testing::ElementsAre(far, mid));
 }
 
 TEST_F(DynamicComms, AHiredMercenaryEscortsTheLeaderForItsHoursAndItsFactionBooksTheFee) {
