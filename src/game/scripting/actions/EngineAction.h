@@ -57,6 +57,20 @@ protected:
     static void keep(Fields& fields, int& keptId);
     static void keep(Fields& fields, std::vector<int>& keptIds);
 
+    /// Keeps the id of what a reference names; an emptied reference leaves the id it had, since a load may have
+    /// destroyed its object before the action woke.
+    template <class T>
+    static void note(const Ref<T>& reference, int& keptId) {
+        if (reference)
+            keptId = reference->UniqueId;
+    }
+    template <class T>
+    static void note(const std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
+        keptIds.resize(references.size(), -1);
+        for (std::size_t i = 0; i < references.size(); ++i)
+            note(references[i], keptIds[i]);
+    }
+
     /// The id of what a reference names, -1 for none.
     template <class T>
     static int idOf(const Ref<T>& reference) {

@@ -378,6 +378,8 @@ TEST_F(WorldActions, ActionsOutsideAnyRecordFindTheUnitsAndFactionsThatALoadPutI
     execute("SetHold");
     ASSERT_NO_FATAL_FAILURE(saveAndLoad());
     EXPECT_TRUE(engine->GetAIObjectiveById(61));
+    // Woken only now, as a dialog's actions are when its stage shows, long after the load emptied their references.
+    scripted("Actions")->SetActive(true);
     execute("OreToWingman");
     EXPECT_EQ(cargoOf(*wingman, "Ore"), 5);
     execute("DiscoverDrift");

@@ -20,8 +20,8 @@ void Action_AIChangeGroup::Describe(Fields& fields) {
 }
 
 void Action_AIChangeGroup::keepIds() {
-    targetUnitId = idOf(TargetUnit);
-    targetGroupId = idOf(TargetGroup);
+    note(TargetUnit, targetUnitId);
+    note(TargetGroup, targetGroupId);
 }
 
 void Action_AIChangeGroup::Execute() {

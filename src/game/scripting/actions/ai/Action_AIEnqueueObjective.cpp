@@ -21,8 +21,8 @@ void Action_AIEnqueueObjective::Describe(Fields& fields) {
 }
 
 void Action_AIEnqueueObjective::keepIds() {
-    groupId = idOf(Group);
-    objectiveId = idOf(Objective);
+    note(Group, groupId);
+    note(Objective, objectiveId);
 }
 
 void Action_AIEnqueueObjective::Execute() {

@@ -23,8 +23,8 @@ void Action_AISetObjective::Describe(Fields& fields) {
 }
 
 void Action_AISetObjective::keepIds() {
-    groupId = idOf(Group);
-    objectiveId = idOf(Objective);
+    note(Group, groupId);
+    note(Objective, objectiveId);
 }
 
 void Action_AISetObjective::Execute() {

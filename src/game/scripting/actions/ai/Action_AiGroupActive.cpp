@@ -21,7 +21,7 @@ void Action_AiGroupActive::Describe(Fields& fields) {
 }
 
 void Action_AiGroupActive::keepIds() {
-    targetId = idOf(Target);
+    note(Target, targetId);
 }
 
 void Action_AiGroupActive::Execute() {

@@ -17,7 +17,7 @@ void Action_SetFactionAIRpMultiplier::Describe(Fields& fields) {
 }
 
 void Action_SetFactionAIRpMultiplier::keepIds() {
-    factionId = idOf(faction);
+    note(faction, factionId);
 }
 
 void Action_SetFactionAIRpMultiplier::Execute() {

@@ -23,8 +23,8 @@ void Action_SetFactionNeutrality::Describe(Fields& fields) {
 }
 
 void Action_SetFactionNeutrality::keepIds() {
-    sourceFactionId = idOf(SourceFaction);
-    targetFactionIds = idsOf(TargetFactions);
+    note(SourceFaction, sourceFactionId);
+    note(TargetFactions, targetFactionIds);
 }
 
 void Action_SetFactionNeutrality::Execute() {

@@ -21,8 +21,8 @@ void Action_SetFactionOpinion::Describe(Fields& fields) {
 }
 
 void Action_SetFactionOpinion::keepIds() {
-    faction1Id = idOf(Faction1);
-    faction2Id = idOf(Faction2);
+    note(Faction1, faction1Id);
+    note(Faction2, faction2Id);
 }
 
 void Action_SetFactionOpinion::Execute() {

@@ -24,7 +24,7 @@ void Action_HudSetDialog::Describe(Fields& fields) {
 }
 
 void Action_HudSetDialog::keepIds() {
-    sourceId = idOf(Source);
+    note(Source, sourceId);
 }
 
 void Action_HudSetDialog::Execute() {

@@ -18,7 +18,7 @@ void Action_HudSetTarget::Describe(Fields& fields) {
 }
 
 void Action_HudSetTarget::keepIds() {
-    unitId = idOf(unit);
+    note(unit, unitId);
 }
 
 void Action_HudSetTarget::Execute() {

@@ -19,7 +19,7 @@ void Action_DiscoverStaticUnitsInScene::Describe(Fields& fields) {
 }
 
 void Action_DiscoverStaticUnitsInScene::keepIds() {
-    sectorIds = idsOf(Sectors);
+    note(Sectors, sectorIds);
 }
 
 void Action_DiscoverStaticUnitsInScene::Execute() {

@@ -18,7 +18,7 @@ void Action_DiscoverUnitsFromFactions::Describe(Fields& fields) {
 }
 
 void Action_DiscoverUnitsFromFactions::keepIds() {
-    factionIds = idsOf(Factions);
+    note(Factions, factionIds);
 }
 
 void Action_DiscoverUnitsFromFactions::Execute() {

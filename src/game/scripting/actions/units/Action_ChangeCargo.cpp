@@ -22,7 +22,7 @@ void Action_ChangeCargo::Describe(Fields& fields) {
 }
 
 void Action_ChangeCargo::keepIds() {
-    targetUnitId = idOf(TargetUnit);
+    note(TargetUnit, targetUnitId);
 }
 
 void Action_ChangeCargo::Execute() {

@@ -19,8 +19,8 @@ void Action_DockShip::Describe(Fields& fields) {
 }
 
 void Action_DockShip::keepIds() {
-    dockId = idOf(Dock);
-    unitIds = idsOf(Units);
+    note(Dock, dockId);
+    note(Units, unitIds);
 }
 
 void Action_DockShip::Execute() {

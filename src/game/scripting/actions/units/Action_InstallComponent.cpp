@@ -28,7 +28,7 @@ void Action_InstallComponent::Describe(Fields& fields) {
 }
 
 void Action_InstallComponent::keepIds() {
-    targetUnitId = idOf(TargetUnit);
+    note(TargetUnit, targetUnitId);
 }
 
 void Action_InstallComponent::Execute() {

@@ -27,8 +27,8 @@ void Action_PositionUnitRelative::Describe(Fields& fields) {
 }
 
 void Action_PositionUnitRelative::keepIds() {
-    targetUnitId = idOf(TargetUnit);
-    relativeToUnitId = idOf(RelativeToUnit);
+    note(TargetUnit, targetUnitId);
+    note(RelativeToUnit, relativeToUnitId);
 }
 
 void Action_PositionUnitRelative::Execute() {

@@ -20,7 +20,7 @@ void Action_UninstallComponent::Describe(Fields& fields) {
 }
 
 void Action_UninstallComponent::keepIds() {
-    targetUnitId = idOf(TargetUnit);
+    note(TargetUnit, targetUnitId);
 }
 
 void Action_UninstallComponent::Execute() {

@@ -21,7 +21,7 @@ void Action_UnitActive::Describe(Fields& fields) {
 }
 
 void Action_UnitActive::keepIds() {
-    targetId = idOf(Target);
+    note(Target, targetId);
 }
 
 void Action_UnitActive::Execute() {

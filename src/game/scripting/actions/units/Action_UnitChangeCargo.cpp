@@ -20,7 +20,7 @@ void Action_UnitChangeCargo::Describe(Fields& fields) {
 }
 
 void Action_UnitChangeCargo::keepIds() {
-    unitId = idOf(unit);
+    note(unit, unitId);
 }
 
 void Action_UnitChangeCargo::Execute() {

@@ -18,7 +18,7 @@ void Action_UnitSetAllowDestruction::Describe(Fields& fields) {
 }
 
 void Action_UnitSetAllowDestruction::keepIds() {
-    unitId = idOf(unit);
+    note(unit, unitId);
 }
 
 void Action_UnitSetAllowDestruction::Execute() {
