@@ -2,53 +2,22 @@
 
 #include "game/engine/RunningWorld.h"
 
-#include "game/engine/interface/DialogController.h"
+#include "game/engine/interface/headless/HeadlessDialogController.h"
 #include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/factions/Faction.h"
 #include "game/scripting/actions/EngineAction.h"
-#include "game/scripting/comms/ICommsStage.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "platform/core/Format.h"
 
 #include <string_view>
-#include <vector>
 
 namespace gatewake {
 
 /// Kept clear of the ids of the game's own scenarios.
 inline constexpr int ActionWorldId = 4310;
 
-/// The comms screen as far as the scripts drive it: the stages it was asked to show, in order.
-class RecordingDialogController : public HeadlessScreen<DialogController> {
-public:
-    /// Each stage asked for, none for a close, with whether the game was to pause.
-    struct Change {
-        Ref<ICommsStage> Stage;
-        bool PausedGame = false;
-    };
-    std::vector<Change> Changes;
-
-    void ChangeStage(CommsPtr<ICommsStage> newStage, bool pausedGame) override {
-        Changes.push_back({newStage.GetRef(), pausedGame});
-        stage = newStage;
-    }
-    void ChangeStage(CommsPtr<ICommsStage> newStage) override { ChangeStage(std::move(newStage), false); }
-    bool HasAttemptedToShowStageOptions() const override { return false; }
-    void Dismiss() override { ChangeStage(nullptr); }
-    CommsPtr<ICommsStage> GetCommsStage() const override { return stage; }
-    CommsPtr<ICommsStageOptionGroup> GetOptionGroupFilter() const override { return nullptr; }
-    void SetOptionGroupFilter(CommsPtr<ICommsStageOptionGroup>) override {}
-    Ref<ICommsHandler> GetCommsHandler() const override { return nullptr; }
-    int GetNumStagesShownFromCommsHandler() const override { return 0; }
-    void RefreshStageOptions() override {}
-    void GoToHandlerDefaultStage() override {}
-
-private:
-    CommsPtr<ICommsStage> stage;
-};
-
-/// The first flight with the actions of tests/content/Actions, started as the game starts any scenario, behind the
-/// headless HUD with a speech box of its own and a recording comms screen.
+/// The world of tests/content/Actions, started as the game starts any scenario, behind the headless HUD with a speech
+/// box of its own.
 class ActionWorld : public RunningWorld {
 protected:
     void SetUp() override {
@@ -73,8 +42,8 @@ protected:
         speech = hud->GetGameObject().AddComponent<SpeechModel>();
         speech->Hud = Ref<HudScreen>(hud.Get());
         hud->Speech = speech;
-        comms = GameObject::Create("Comms")->AddComponent<RecordingDialogController>();
-        engine->dialogController = Ref<DialogController>(comms.Get());
+        comms = Ref<DialogController>(engine->dialogController).As<HeadlessDialogController>();
+        ASSERT_TRUE(comms) << "no headless comms screen";
     }
 
     Ref<GameObject> scripted(std::string_view path) const {
@@ -110,7 +79,7 @@ protected:
     Ref<ScenarioInfo> scenario;
     Ref<HeadlessHud> hud;
     Ref<SpeechModel> speech;
-    Ref<RecordingDialogController> comms;
+    Ref<HeadlessDialogController> comms;
 };
 
 } // namespace gatewake

@@ -5,6 +5,7 @@
 #include "game/scripting/actions/hud/Action_HudFlashAndEnableComponent.h"
 #include "game/scripting/actions/hud/Action_HudSetDialog.h"
 #include "game/scripting/actions/player/Action_PlayerMessage.h"
+#include "game/scripting/comms/ICommsStage.h"
 #include "game/scripting/dialogs/DialogBase.h"
 #include "game/scripting/dialogs/DialogStage.h"
 #include "game/universe/persons/Person.h"
