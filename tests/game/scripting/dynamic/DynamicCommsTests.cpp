@@ -15,6 +15,7 @@
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/factions/ai/MercenaryHireDurationSetting.h"
 #include "game/factions/ai/MercenarySettings.h"
+#include "game/factions/bounties/BountyHelper.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/scripting/comms/CommsHelper.h"
 #include "game/scripting/comms/ICommsController.h"
@@ -424,6 +425,34 @@ TEST_F(DynamicComms, AHostileFactionSellsATruceOnlyToAPlayerWhoCanPay) {
     EXPECT_EQ(latest(*player).TransactionType, FactionTransactionType::Tribute);
     EXPECT_EQ(TextFormattingHelper::FormatCredits(-latest(*player).Value, false), price);
     EXPECT_EQ(screen.replies().front(), "Nevermind");
+}
+
+TEST_F(DynamicComms, ABountyOfACreditOrMoreIsPaidOffToTheFactionThatPlacedIt) {
+    ASSERT_NO_FATAL_FAILURE(hail(*trader));
+    EXPECT_THAT(screen.replies(), testing::Not(testing::Contains("Diplomacy.../Pay off Bounty")));
+    ASSERT_TRUE(BountyHelper::AddBounty(*traders, *playerPilot, 1));
+    ASSERT_NO_FATAL_FAILURE(hail(*trader));
+    EXPECT_THAT(screen.replies(), testing::Contains("Diplomacy.../Pay off Bounty"));
+
+    BountyHelper::AddBounty(*traders, *playerPilot, 1499);
+    const std::int64_t tradersBefore = traders->GetCredits();
+    screen.select("Pay off Bounty");
+    EXPECT_EQ(screen.message(), "You want to pay us to remove your bounty?");
+    const std::string confirm = CommsHelper::FormatMessageWithCreditsCost("Ok", 1500);
+    EXPECT_THAT(screen.replies(), testing::ElementsAre("Nevermind", confirm));
+    player->SetCredits(1499);
+    screen.select(confirm);
+    ASSERT_EQ(ui->MessageBoxes.size(), 1u);
+    EXPECT_EQ(ui->MessageBoxes.front().Message, "Insufficient Credits");
+    EXPECT_EQ(BountyHelper::GetTotalBountyPlacedOnPersonByFaction(*playerPilot, *traders), 1500);
+
+    player->SetCredits(50000);
+    screen.select(confirm);
+    EXPECT_EQ(BountyHelper::GetTotalBountyPlacedOnPersonByFaction(*playerPilot, *traders), 0);
+    EXPECT_EQ(player->GetCredits(), 50000 - 1500);
+    EXPECT_EQ(traders->GetCredits(), tradersBefore + 1500);
+    EXPECT_EQ(latest(*player).TransactionType, FactionTransactionType::Bounty);
+    EXPECT_THAT(screen.replies(), testing::Not(testing::Contains("Diplomacy.../Pay off Bounty")));
 }
 
 TEST_F(DynamicComms, DeclaringWarTurnsTheFactionHostileAndClosesTheComms) {
