@@ -331,13 +331,25 @@ void DialogControllerUI::onOptionRowActivated(const CommsPtr<ICommsStageOption>&
 // ---- Each frame ----
 
 void DialogControllerUI::update() {
-    if (!commsStage)
+    if (!commsStage) {
+        leaveWithoutStage();
         return;
+    }
     // A stage without replies leaves their panel's room to its message.
     if (DialogOptionsRoot)
         DialogOptionsRoot->SetActive(areOptionsListed());
     if (!hasMovedCameraIntoPosition && stepCameraTowardSpeaker())
         onCameraInPlace();
+}
+
+void DialogControllerUI::leaveWithoutStage() {
+    // A conversation dismissed under a picker leaves this screen empty once the picker goes back to it; the back
+    // key does not leave it, so it gives the player back the HUD or the dock itself.
+    if (!IsCurrentScreen() || GetFadingState() == ScreenFadeState::FadeOut)
+        return;
+    ScreenBase::NavigateBack();
+    if (const Ref<EngineWQD> engine = GetEng())
+        engine->SetUIFromPlayerStatus();
 }
 
 bool DialogControllerUI::stepCameraTowardSpeaker() {

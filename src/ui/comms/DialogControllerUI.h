@@ -125,6 +125,8 @@ private:
     /// None when the camera does not move for this unit.
     std::optional<CameraTarget> getCameraTarget(Unit* unit) const;
     void onCameraInPlace();
+    /// Leaves the screen when it has become current with no stage to show.
+    void leaveWithoutStage();
 
     CommsPtr<ICommsStage> commsStage;
     /// The options the stage returned when it was shown; none until then.

@@ -3,12 +3,15 @@
 #include "game/combat/active/ActiveUnit.h"
 #include "game/combat/effects/MainCamera.h"
 #include "game/engine/core/EngineResources.h"
+#include "game/engine/interface/CargoPickerScreen.h"
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/comms/DialogItemList.h"
+#include "ui/station/CargoPickerList.h"
+#include "ui/station/CargoPickerScreenUI.h"
 
 #include <cmath>
 
@@ -273,6 +276,39 @@ TEST_F(DialogController_, HailingTheTargetFromTheHudOpensItsDialogAndDropsTheSpe
     click(*comms->ConfirmButton);
     ASSERT_TRUE(RunUntil([&] { return hud->IsCurrentScreen(); }, 5));
     EXPECT_FALSE(engine->IsPaused());
+}
+
+// A reply that opens a picker leaves the comms screen beneath it; a dismissal then closes the conversation but leaves
+// the picker to the one who opened it, and once the picker goes back the empty comms screen gives back the HUD.
+TEST_F(DialogController_, ADismissalUnderAPickerLeavesThePickerToItsOpenerAndThenTheHudComesBack) {
+    const auto station = makeHandler("station", manager);
+    const auto stage = makeStage("greeting", station);
+    const auto pick = std::make_shared<TestCommsOption>("Pick cargo");
+    pick->OnSelect = [&](ICommsController&) {
+        CargoPickerScreen::Show(
+            {std::make_shared<CargoPickerItem>(CargoPickerItem{engine->GetCargoClasses().at(0), 1, 3})}, {},
+            "Select Cargo...", false);
+    };
+    stage->Options = {pick};
+    comms->ChangeStage(stage);
+    RunFrames(2);
+    choose("Pick cargo");
+    Ref<CargoPickerScreenUI> picker;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            picker = ui->screenNavigator->GetLoadedScreen(typeid(CargoPickerScreen)).As<CargoPickerScreenUI>();
+            return picker && picker->IsCurrentScreen();
+        },
+        5));
+    EXPECT_EQ(picker->CargoPickerList->GetActiveItems().size(), 1u);
+
+    comms->Dismiss();
+    RunFrames(2);
+    EXPECT_TRUE(picker->IsCurrentScreen());
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_FALSE(comms->GetCommsStage());
+    picker->NavigateBack();
+    EXPECT_TRUE(RunUntil([&] { return hud->IsCurrentScreen(); }, 5)) << "the player is not left on an empty screen";
 }
 
 } // namespace
