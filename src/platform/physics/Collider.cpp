@@ -62,10 +62,31 @@ void Collider::SetTrigger(bool value) {
 }
 
 Ref<Rigidbody> Collider::GetAttachedRigidbody() const {
-    for (Ref<GameObject> object = &GetGameObject(); object; object = object->GetParent())
-        if (const Ref<Rigidbody> body = Rigidbody::FindOn(*object))
-            return body;
-    return {};
+    if (isFoundBodyCurrent())
+        return foundBody.body;
+    foundBody.body = {};
+    foundBody.path.clear();
+    for (const GameObject* object = &GetGameObject(); object && !foundBody.body; object = object->GetParent().Get()) {
+        foundBody.path.push_back(object->GetHandle());
+        foundBody.body = Rigidbody::FindOn(*object);
+    }
+    foundBody.bodiesMade = Rigidbody::CountMade();
+    return foundBody.body;
+}
+
+bool Collider::isFoundBodyCurrent() const {
+    if (foundBody.bodiesMade != Rigidbody::CountMade() || foundBody.path.empty())
+        return false;
+    const bool hasBody = foundBody.body.GetHandle() != Handle{};
+    if (hasBody && (!foundBody.body || foundBody.body->IsDoomed()))
+        return false;
+    const GameObject* object = &GetGameObject();
+    for (const Handle& expected : foundBody.path) {
+        if (!object || object->GetHandle() != expected)
+            return false;
+        object = object->GetParent().Get();
+    }
+    return hasBody || !object;
 }
 
 WorldShape Collider::GetWorldShape() const {

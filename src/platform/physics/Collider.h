@@ -3,7 +3,9 @@
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace gatewake {
 
@@ -17,6 +19,13 @@ struct RaycastHit {
     /// Points out of the collider.
     Vec3 normal;
     double distance = 0;
+};
+
+/// Where a trigger stood after a trigger pass, which the next pass sweeps it from.
+struct TriggerTrace {
+    WorldShape shape;
+    /// The pass that left it; 0 for none.
+    std::uint64_t pass = 0;
 };
 
 /// A solid or a trigger volume on an object, found by queries in every sector from the moment it is switched on.
@@ -51,17 +60,30 @@ protected:
 private:
     friend class ColliderGrid;
     friend int& ProxySlotOf(Collider& collider) { return collider.proxySlot; }
+    friend TriggerTrace& TraceOf(Collider& collider) { return collider.trace; }
+
+    /// The body that `GetAttachedRigidbody` found last, which holds while no body has been made since, the objects on
+    /// the way up to it are the same, and it is not being destroyed.
+    struct FoundBody {
+        Ref<Rigidbody> body;
+        /// The collider's object and those above it, up to the body's object or, without a body, to the root.
+        std::vector<Handle> path;
+        std::uint64_t bodiesMade = 0;
+    };
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
+    bool isFoundBodyCurrent() const;
 
     Vec3 center;
     bool isTrigger = false;
     /// Places in the physics registries; -1 when absent.
     int gridSlot = -1;
     int proxySlot = -1;
+    TriggerTrace trace;
+    mutable FoundBody foundBody;
 };
 
 /// A ball. Its radius grows with the largest of its object's scales.

@@ -16,6 +16,9 @@ void Rigidbody::Describe(Fields& fields) {
 }
 
 Ref<Rigidbody> Rigidbody::FindOn(const GameObject& object) {
+    // An object seldom has a body being replaced beside the one it keeps: look at the first before listing all.
+    if (const Ref<Rigidbody> first = object.GetComponent<Rigidbody>(); !first || !first->IsDoomed())
+        return first;
     for (const Ref<Rigidbody>& body : object.GetComponents<Rigidbody>())
         if (!body->IsDoomed())
             return body;

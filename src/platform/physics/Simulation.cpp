@@ -149,7 +149,7 @@ struct PairKey {
         return {std::min(KeyOf(a), KeyOf(b)), std::max(KeyOf(a), KeyOf(b))};
     }
 
-    bool operator==(const PairKey&) const = default;
+    auto operator<=>(const PairKey&) const = default;
 };
 
 struct PairKeyHash {
@@ -190,8 +190,16 @@ struct State {
     std::vector<int> freeProxies;
     std::vector<SpringJoint*> joints;
     std::unordered_set<PairKey, PairKeyHash> touching;
+    /// The pairs in touch after the last trigger pass, and their keys, sorted.
     std::vector<TriggerPair> triggerPairs;
-    std::unordered_map<std::uint64_t, WorldShape> triggerShapes;
+    std::vector<PairKey> triggerKeys;
+    /// Counts the trigger passes, so that a trigger's trace tells whether it is from the pass before.
+    std::uint64_t triggerPass = 0;
+    // Room for the pass under way, kept from step to step so that a step takes no memory.
+    std::vector<TriggerPair> newTriggerPairs;
+    std::vector<PairKey> newTriggerKeys;
+    /// For each slot of the grid, the span of `newTriggerPairs` that its trigger found.
+    std::vector<std::pair<int, int>> pairsFoundBy;
     std::vector<PhysicsNotice> notices;
 };
 
@@ -634,12 +642,20 @@ bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldSha
                                  ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
 }
 
-/// Colliders of one object or of one body never trigger each other.
-bool AreApart(const Collider& a, const Collider& b) {
+/// Colliders of one object or of one body never trigger each other. `body` is `a`'s.
+bool AreApart(const Collider& a, const Ref<Rigidbody>& body, const Collider& b) {
     if (&a.GetGameObject() == &b.GetGameObject())
         return false;
-    const Ref<Rigidbody> body = a.GetAttachedRigidbody();
     return !body || body != b.GetAttachedRigidbody();
+}
+
+/// Whether the trigger in that slot of the grid found the pair with `collider` earlier in this pass.
+bool WasFoundBy(int slot, const Collider& collider) {
+    const auto [begin, end] = state.pairsFoundBy[slot];
+    for (int index = begin; index < end; ++index)
+        if (state.newTriggerPairs[index].b == &collider)
+            return true;
+    return false;
 }
 
 void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, Collider& other) {
@@ -692,12 +708,12 @@ void Deliver(const PhysicsNotice& notice) {
 } // namespace
 
 void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
-    std::vector<TriggerPair> pairs;
-    std::unordered_set<PairKey, PairKeyHash> found;
-    std::unordered_map<std::uint64_t, WorldShape> shapes;
-    std::unordered_set<PairKey, PairKeyHash> before;
-    for (const TriggerPair& pair : state.triggerPairs)
-        before.insert(PairKey::Of(*pair.a, *pair.b));
+    ++state.triggerPass;
+    std::vector<TriggerPair>& pairs = state.newTriggerPairs;
+    std::vector<PairKey>& keys = state.newTriggerKeys;
+    pairs.clear();
+    keys.clear();
+    state.pairsFoundBy.assign(ColliderGrid::SlotCount(), {});
 
     for (int slot = 0; slot < ColliderGrid::SlotCount(); ++slot) {
         const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
@@ -705,48 +721,58 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
             continue;
         Collider& self = *trigger.collider;
         const WorldShape now = trigger.shape;
-        const auto last = state.triggerShapes.find(KeyOf(self));
-        const WorldShape from = last == state.triggerShapes.end() ? now : last->second;
-        shapes.emplace(KeyOf(self), now);
+        TriggerTrace& trace = TraceOf(self);
+        const bool hasTrace = trace.pass != 0 && trace.pass == state.triggerPass - 1;
+        const WorldShape from = hasTrace ? trace.shape : now;
+        trace = {now, state.triggerPass};
         const bool isSwept = Distance(from.center, now.center) > SweepFraction * InnerRadius(now);
         const Bounds region = isSwept ? from.GetBounds().Including(now.GetBounds()) : now.GetBounds();
+        const Ref<Rigidbody> body = self.GetAttachedRigidbody();
+        state.pairsFoundBy[slot].first = static_cast<int>(pairs.size());
 
         // Nothing below searches the grid again, so the list of what is near stays valid.
         for (const int other : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
-            if (other == slot || !AreApart(self, *entry.collider))
+            if (other == slot || !AreApart(self, body, *entry.collider))
                 continue;
-            const PairKey key = PairKey::Of(self, *entry.collider);
-            if (found.contains(key))
+            if (entry.isTrigger && other < slot && WasFoundBy(other, self))
                 continue;
             if (!Overlap(now, entry.shape) && !(isSwept && SweepMeets(from, now, entry.shape)))
                 continue;
-            found.insert(key);
+            const PairKey key = PairKey::Of(self, *entry.collider);
             pairs.push_back({&self, entry.collider});
-            if (!before.contains(key))
+            keys.push_back(key);
+            if (!std::ranges::binary_search(state.triggerKeys, key))
                 NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerEnter, self, *entry.collider);
         }
+        state.pairsFoundBy[slot].second = static_cast<int>(pairs.size());
     }
+    std::ranges::sort(keys);
     for (const TriggerPair& pair : state.triggerPairs)
-        if (pair.a && pair.b && !found.contains(PairKey::Of(*pair.a, *pair.b)))
+        if (pair.a && pair.b && !std::ranges::binary_search(keys, PairKey::Of(*pair.a, *pair.b)))
             NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerExit, *pair.a, *pair.b);
-    state.triggerPairs = std::move(pairs);
-    state.triggerShapes = std::move(shapes);
+    std::swap(state.triggerPairs, pairs);
+    std::swap(state.triggerKeys, keys);
 }
 
 void TriggerPass::NoteJumped(Collider& trigger) {
-    state.triggerShapes.erase(KeyOf(trigger));
+    TraceOf(trigger) = {};
 }
 
 void TriggerPass::Forget(Collider& collider) {
     std::erase_if(state.triggerPairs,
                   [&](const TriggerPair& pair) { return pair.a == &collider || pair.b == &collider; });
-    state.triggerShapes.erase(KeyOf(collider));
+    // So that it enters anew if it comes back before the next pass.
+    const std::uint64_t key = KeyOf(collider);
+    std::erase_if(state.triggerKeys, [key](const PairKey& pair) { return pair.low == key || pair.high == key; });
+    TraceOf(collider) = {};
 }
 
 void TriggerPass::Clear() {
     state.triggerPairs.clear();
-    state.triggerShapes.clear();
+    state.triggerKeys.clear();
+    // Every trace left on a collider is now from an older pass.
+    ++state.triggerPass;
 }
 
 void Simulation::Step() {

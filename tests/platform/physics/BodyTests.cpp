@@ -162,6 +162,30 @@ TEST(Rigidbodies, ABodyBeingReplacedIsPassedOver) {
     EXPECT_THAT(ship.GetTransform().GetPosition(), IsNear(Vec3(10, 0, 0), 0.2));
 }
 
+TEST(Rigidbodies, AColliderFindsItsBodyAgainAfterEveryChangeAboveIt) {
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<GameObject> hull = GameObject::Create("Hull", ship);
+    const Ref<SphereCollider> collider = hull->AddComponent<SphereCollider>();
+    EXPECT_FALSE(collider->GetAttachedRigidbody());
+
+    const Ref<Rigidbody> shipBody = ship->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->GetAttachedRigidbody(), shipBody);
+    const Ref<Rigidbody> carrierBody = MakeBody("Carrier", {});
+    hull->SetParent(&carrierBody->GetGameObject());
+    EXPECT_EQ(collider->GetAttachedRigidbody(), carrierBody);
+    Destroy(Ref<Component>(carrierBody));
+    EXPECT_FALSE(collider->GetAttachedRigidbody());
+    RunFrames(1);
+
+    hull->SetParent(ship);
+    const Ref<Rigidbody> own = hull->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->GetAttachedRigidbody(), own);
+    DestroyImmediate(Ref<Component>(own));
+    EXPECT_EQ(collider->GetAttachedRigidbody(), shipBody);
+    Destroy(ship);
+    EXPECT_FALSE(collider->GetAttachedRigidbody());
+}
+
 TEST(Rigidbodies, ContactsTellBothSides) {
     const Ref<Rigidbody> ship = MakeBody("Ship", {0, 0, -20}, 2);
     ship->SetVelocity({0, 0, 20});
