@@ -53,9 +53,13 @@ ActiveUnitMoon::OrbitSettings ActiveUnitMoon::ReadOrbitSettings(const GameSettin
 void ActiveUnitMoon::Update() {
     if (!EngineWQD::LoadedAndReady)
         return;
-    const Ref<ActiveUnit> activeUnit = GetComponent<ActiveUnit>();
+    if (!activeUnit)
+        activeUnit = GetComponent<ActiveUnit>();
     const Ref<Unit> unit = activeUnit ? activeUnit->GetUnit() : nullptr;
-    const Ref<Moon> moon = unit ? unit->GetComponent<Moon>() : nullptr;
+    if (moonUnit != unit || !moon) {
+        moonUnit = unit;
+        moon = unit ? unit->GetComponent<Moon>() : nullptr;
+    }
     const Ref<EngineWQD> engine = unit && unit->GetEngine() ? unit->GetEngine() : EngineWQD::GetInstance();
     if (!moon || !moon->OrbitingAroundUnit || !engine)
         return;

@@ -5,7 +5,10 @@
 
 namespace gatewake {
 
+class ActiveUnit;
 class GameSettings;
+class Moon;
+class Unit;
 
 /// Keeps a moon's in-sector form on its orbit around its planet. Distance, phase and tilt follow from the moon's id and
 /// the position from the scenario time, so a loaded game finds the moon where it was.
@@ -31,6 +34,11 @@ public:
 
 private:
     void Update() override;
+
+    // Found once rather than in every frame; the moon is found again should the in-sector form take another unit.
+    Ref<ActiveUnit> activeUnit;
+    Ref<Unit> moonUnit;
+    Ref<Moon> moon;
 };
 
 } // namespace gatewake

@@ -9,10 +9,13 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AutoRecycleParticleSystem);
 
+void AutoRecycleParticleSystem::OnEnable() {
+    particles = GetComponent<ParticleSystem>();
+}
+
 void AutoRecycleParticleSystem::Update() {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<EnginePooler> pooler = engine ? engine->Pooler : nullptr;
-    const Ref<ParticleSystem> particles = GetComponent<ParticleSystem>();
     if (!pooler || (particles && particles->IsAlive(true)))
         return;
     pooler->RecyclePoolObject(GetGameObject());

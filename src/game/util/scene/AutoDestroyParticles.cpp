@@ -6,9 +6,12 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AutoDestroyParticles);
 
+void AutoDestroyParticles::OnEnable() {
+    system = GetComponent<ParticleSystem>();
+}
+
 void AutoDestroyParticles::Update() {
     // An object without a system has nothing left to show either.
-    const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
     if (system && system->IsAlive())
         return;
     Destroy(Ref<GameObject>(GetGameObject()));
