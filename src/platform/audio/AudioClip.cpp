@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/BakedSound.h"
 #include "platform/audio/SampleBaker.h"
@@ -28,17 +29,16 @@ void AudioClip::Describe(Fields& fields) {
 }
 
 void AudioClip::Prepare() {
-    if (!baked || baked->key != recipe.GetKey())
-        baked = baker.Find(recipe, ToString());
+    find(Audio::IsOpen());
 }
 
 bool AudioClip::IsReady() {
-    Prepare();
+    find(true);
     return baked->IsReady();
 }
 
 std::span<const float> AudioClip::GetSamples() {
-    Prepare();
+    find(true);
     baked->made.wait();
     baker.ReportFailures();
     return baked->samples;
@@ -47,6 +47,12 @@ std::span<const float> AudioClip::GetSamples() {
 const std::shared_ptr<BakedSound>& AudioClip::GetBaked() {
     Prepare();
     return baked;
+}
+
+void AudioClip::find(bool withSamples) {
+    if (baked && baked->key == recipe.GetKey() && !(withSamples && baked->isStandIn))
+        return;
+    baked = withSamples ? baker.Find(recipe, ToString()) : baker.FindStandIn(recipe);
 }
 
 } // namespace gatewake

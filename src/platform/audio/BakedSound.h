@@ -19,6 +19,8 @@ struct BakedSound {
     unsigned buffer = 0;
     /// Which opening of the device `buffer` belongs to.
     std::uint64_t bufferOpening = 0;
+    /// Stands in for a sound that nobody hears, without a device: it has its length and no samples, and none are made.
+    bool isStandIn = false;
 
     BakedSound() = default;
     BakedSound(const BakedSound&) = delete;

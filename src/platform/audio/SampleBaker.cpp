@@ -63,6 +63,23 @@ std::shared_ptr<BakedSound> SampleBaker::Find(const SoundRecipe& recipe, const s
     return sound;
 }
 
+std::shared_ptr<BakedSound> SampleBaker::FindStandIn(const SoundRecipe& recipe) {
+    std::string key = recipe.GetKey();
+    if (const auto known = made.find(key); known != made.end())
+        return known->second;
+    std::shared_ptr<BakedSound>& standIn = standIns[std::move(key)];
+    if (!standIn) {
+        standIn = std::make_shared<BakedSound>();
+        standIn->key = recipe.GetKey();
+        standIn->length = recipe.GetLength();
+        standIn->isStandIn = true;
+        std::promise<void> done;
+        done.set_value();
+        standIn->made = done.get_future().share();
+    }
+    return standIn;
+}
+
 void SampleBaker::Forget() {
     {
         const std::scoped_lock lock(mutex);
@@ -76,6 +93,7 @@ void SampleBaker::Forget() {
         failed.clear();
     }
     made.clear();
+    standIns.clear();
 }
 
 void SampleBaker::ReportFailures() {

@@ -36,6 +36,9 @@ public:
 
     /// The sound of that recipe, made or being made. `clipName` names it should making it fail.
     std::shared_ptr<BakedSound> Find(const SoundRecipe& recipe, const std::string& clipName);
+    /// The sound of that recipe where nobody hears it: the one made or being made if there is one, and otherwise a
+    /// stand-in that lasts as long and is made at once, without samples.
+    std::shared_ptr<BakedSound> FindStandIn(const SoundRecipe& recipe);
     /// Drops the sounds that are made and gives up those that are not.
     void Forget();
     /// Logs an error for each sound whose making failed since the last call. Main thread only, as the log is.
@@ -55,6 +58,7 @@ private:
     const Starter start;
     /// Main thread only.
     std::unordered_map<std::string, std::shared_ptr<BakedSound>> made;
+    std::unordered_map<std::string, std::shared_ptr<BakedSound>> standIns;
 
     // Outside the try around a piece the worker takes no memory, so that running out of it cannot end the program:
     // jobs move from list to list whole, and a failure is kept as it was thrown.

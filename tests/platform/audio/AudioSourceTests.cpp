@@ -1,5 +1,6 @@
 #include "AudioTestSupport.h"
 
+#include "platform/audio/BakedSound.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Lifetime.h"
 
@@ -51,6 +52,18 @@ TEST(AudioSource, EndsOnTimeWithoutADevice) {
         }
         Destroy(&source->GetGameObject());
     }
+}
+
+TEST(AudioSource, MakesNoSamplesWithoutADeviceUntilTheyAreAskedFor) {
+    const Ref<AudioClip> clip = MakeTone(0.5f);
+    const Ref<AudioSource> source = MakeSource(clip, SoundCategory::Effects);
+    source->Play();
+    RunSeconds(0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(clip->GetBaked()->isStandIn);
+
+    EXPECT_FALSE(clip->GetSamples().empty());
+    EXPECT_FALSE(clip->GetBaked()->isStandIn);
 }
 
 TEST(AudioSource, FadeOutEndsAfterItsSecondsOfPlayingTime) {

@@ -9,6 +9,8 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/FrameLoop.h"
 
+#include <algorithm>
+
 namespace gatewake {
 
 GATEWAKE_COMPONENT(ParticleSystem);
@@ -118,6 +120,7 @@ void ParticleSystem::Stop(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
     forEachSystem(withChildren, [](ParticleSystem& system) {
         system.particles.clear();
+        system.unseenLife = 0;
         system.refreshLiveness();
     });
 }
@@ -138,14 +141,21 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (isPlaying || !particles.empty())
+    if (isAliveAlone())
         return true;
     if (!withChildren)
         return false;
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>())
-        if (system->isPlaying || !system->particles.empty())
-            return true;
-    return false;
+    return std::ranges::any_of(getFamily(),
+                               [](const Ref<ParticleSystem>& system) { return system && system->isAliveAlone(); });
+}
+
+const std::vector<Ref<ParticleSystem>>& ParticleSystem::getFamily() const {
+    const std::uint32_t version = GetGameObject().GetStructureVersion();
+    if (familyVersion != version) {
+        family = GetComponentsInChildren<ParticleSystem>();
+        familyVersion = version;
+    }
+    return family;
 }
 
 std::vector<Vec3> ParticleSystem::GetParticlePositions() const {
@@ -169,11 +179,12 @@ void ParticleSystem::OnDisable() {
     // A pooled effect that comes back must not show what it showed before.
     isPlaying = false;
     particles.clear();
+    unseenLife = 0;
     refreshLiveness();
 }
 
 void ParticleSystem::refreshLiveness() {
-    const bool isLive = IsActiveAndEnabled() && (isPlaying || !particles.empty());
+    const bool isLive = IsActiveAndEnabled() && isAliveAlone();
     if (isLive == (liveIndex >= 0))
         return;
     if (isLive) {
@@ -204,11 +215,19 @@ void ParticleSystem::StepAll() {
 
 void ParticleSystem::step(float seconds) {
     stepSeconds = seconds;
+    unseenLife = std::max(unseenLife - seconds, 0.f);
+    moveParticles(seconds);
+    if (!Renderer::IsOpen()) {
+        // Nothing is let go where nobody sees it, so where the emitter went does not matter.
+        hasLastPosition = false;
+        if (isPlaying)
+            emitOverCycle(seconds);
+        return;
+    }
     // Particles leave the emitter where it is drawn, between two physics steps, or they would run ahead of it.
     const Vec3 position = GetTransform().GetDrawPose().position;
     if (!hasLastPosition)
         lastPosition = position;
-    moveParticles(seconds);
     if (isPlaying)
         emitOverCycle(seconds);
     lastPosition = position;
@@ -261,6 +280,12 @@ void ParticleSystem::emitBetween(float from, float to, float agedAfter) {
 
 void ParticleSystem::emit(int count, float oldest, float newest) {
     count = std::min(count, MaxParticles - static_cast<int>(particles.size()));
+    if (!Renderer::IsOpen()) {
+        // The youngest of them would have lived the longest that a particle may.
+        if (count > 0)
+            unseenLife = std::max(unseenLife, StartLife.max - std::min(oldest, newest));
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         // Evenly over the span, the last at its newest end.
         const float age = Lerp(oldest, newest, static_cast<float>(i + 1) / static_cast<float>(count));

@@ -6,6 +6,8 @@
 #include "platform/render/effects/EffectValues.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gatewake {
@@ -40,9 +42,10 @@ struct ParticleBurst {
 };
 
 /// Lets go of soft sprites that fly, fade and end: flames, smoke, sparks, flashes and dust. It is simulated on the
-/// game clock, so it pauses with the game and runs the same without a renderer; only while it plays or has particles
-/// does it cost anything. Child objects may carry systems of their own, which `Play`, `Stop`, `Clear`, `Simulate` and
-/// `IsAlive` reach as well unless told otherwise.
+/// game clock, so it pauses with the game; only while it plays or has particles does it cost anything. Without a
+/// renderer it makes no particles, but plays as it would and stays alive as long as they would, each taken at the
+/// longest life it may have, so that what waits for its end runs alike. Child objects may carry systems of their own,
+/// which `Play`, `Stop`, `Clear`, `Simulate` and `IsAlive` reach as well unless told otherwise.
 class ParticleSystem : public Component {
 public:
     /// Seconds a cycle lasts.
@@ -142,9 +145,18 @@ private:
     /// Spread evenly over ages from `oldest` to `newest` seconds.
     void emit(int count, float oldest, float newest);
     Particle makeParticle(float age);
+    /// Playing, or with particles out or due to be out, leaving aside the children.
+    bool isAliveAlone() const { return isPlaying || !particles.empty() || unseenLife > 0; }
     void refreshLiveness();
+    /// The systems on the object and below it that `IsAlive` asks, found again only when the tree below changed.
+    const std::vector<Ref<ParticleSystem>>& getFamily() const;
 
     std::vector<Particle> particles;
+    /// Seconds until the last of the particles that were not made, for want of a renderer, would have ended.
+    float unseenLife = 0;
+    mutable std::vector<Ref<ParticleSystem>> family;
+    /// The object's structure version when `family` was found; none before the first time.
+    mutable std::optional<std::uint32_t> familyVersion;
     DynamicGeometry geometry;
     bool isPlaying = false;
     /// Seconds into the current cycle.

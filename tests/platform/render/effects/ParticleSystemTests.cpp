@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "platform/render/RenderFixture.h"
+
 #include "platform/core/Time.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/FrameLoop.h"
@@ -18,6 +20,9 @@ Ref<ParticleSystem> makeSystem(const std::function<void(ParticleSystem&)>& setUp
     return system;
 }
 
+/// Particles are made only where a renderer may draw them.
+class SeenParticles : public RenderTest {};
+
 /// Moves its object ten units along x in each physics step.
 class StepMover : public Component {
 private:
@@ -26,7 +31,7 @@ private:
 
 } // namespace
 
-TEST(ParticleSystem, LetsGoAtItsRateAndEndsParticlesOnTime) {
+TEST_F(SeenParticles, LetsGoAtItsRateAndEndsParticlesOnTime) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
         s.Rate = 20;
         s.StartLife = 0.5f;
@@ -45,7 +50,7 @@ TEST(ParticleSystem, LetsGoAtItsRateAndEndsParticlesOnTime) {
     EXPECT_FALSE(system->IsAlive());
 }
 
-TEST(ParticleSystem, FiresBurstsOncePerCycleWithinItsCap) {
+TEST_F(SeenParticles, FiresBurstsOncePerCycleWithinItsCap) {
     struct Case {
         const char* name;
         std::vector<ParticleBurst> bursts;
@@ -78,7 +83,7 @@ TEST(ParticleSystem, FiresBurstsOncePerCycleWithinItsCap) {
     }
 }
 
-TEST(ParticleSystem, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
+TEST_F(SeenParticles, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
     const auto run = [] {
         Random::Cosmetic().Seed(7);
         const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
@@ -99,7 +104,7 @@ TEST(ParticleSystem, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
     EXPECT_EQ(Random::Shared().Bits(), Random(0).Bits());
 }
 
-TEST(ParticleSystem, IsAliveWhileAChildStillHasParticles) {
+TEST_F(SeenParticles, IsAliveWhileAChildStillHasParticles) {
     const Ref<ParticleSystem> parent = makeSystem([](ParticleSystem& s) {
         s.Rate = 0;
         s.Looping = false;
@@ -125,7 +130,7 @@ TEST(ParticleSystem, IsAliveWhileAChildStillHasParticles) {
     EXPECT_EQ(child->GetParticleCount(), 3);
 }
 
-TEST(ParticleSystem, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
+TEST_F(SeenParticles, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
         s.PlayOnEnable = false;
         s.Rate = 10;
@@ -147,7 +152,7 @@ TEST(ParticleSystem, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
     EXPECT_GT(farthest, 8);
 }
 
-TEST(ParticleSystem, StandsStillWhileTheGameIsPaused) {
+TEST_F(SeenParticles, StandsStillWhileTheGameIsPaused) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) { s.StartLife = 1; });
     RunSeconds(0.5);
     const std::vector<Vec3> before = system->GetParticlePositions();
@@ -159,7 +164,7 @@ TEST(ParticleSystem, StandsStillWhileTheGameIsPaused) {
     EXPECT_NE(system->GetParticlePositions(), before);
 }
 
-TEST(ParticleSystem, WorldParticlesStayBehindAndLocalOnesFollow) {
+TEST_F(SeenParticles, WorldParticlesStayBehindAndLocalOnesFollow) {
     for (const SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
         const Ref<ParticleSystem> system = makeSystem([&](ParticleSystem& s) {
             s.Rate = 0;
@@ -176,7 +181,7 @@ TEST(ParticleSystem, WorldParticlesStayBehindAndLocalOnesFollow) {
     }
 }
 
-TEST(ParticleSystem, SpreadsWhatItLetsGoAlongItsPathOverAFrame) {
+TEST_F(SeenParticles, SpreadsWhatItLetsGoAlongItsPathOverAFrame) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
         s.Rate = 600;
         s.StartSpeed = 0;
@@ -192,7 +197,7 @@ TEST(ParticleSystem, SpreadsWhatItLetsGoAlongItsPathOverAFrame) {
     EXPECT_NEAR(positions.back().z, 60, 1e-3);
 }
 
-TEST(ParticleSystem, LetsGoWhereItsEmitterIsDrawnBetweenPhysicsSteps) {
+TEST_F(SeenParticles, LetsGoWhereItsEmitterIsDrawnBetweenPhysicsSteps) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
         s.Rate = 0;
         s.StartSpeed = 0;
@@ -205,7 +210,43 @@ TEST(ParticleSystem, LetsGoWhereItsEmitterIsDrawnBetweenPhysicsSteps) {
     EXPECT_NEAR(system->GetParticlePositions().front().x, 5, 1e-6);
 }
 
-TEST(ParticleSystem, ReadsRangesFromContent) {
+TEST(ParticleSystem, UnseenItMakesNoParticlesButLivesAsLongAsTheyWould) {
+    struct Case {
+        const char* name;
+        FloatRange life;
+        double aliveUntil;
+    };
+    // A burst at the start and particles at a rate for the first half second: the last of them goes out at 0.5 and
+    // lives as long as a particle may.
+    for (const Case& c : {Case{"one life", 0.3f, 0.8}, Case{"a range of lives", {0.2f, 0.6f}, 1.1}}) {
+        SCOPED_TRACE(c.name);
+        const Ref<ParticleSystem> parent = makeSystem([](ParticleSystem& s) {
+            s.Rate = 0;
+            s.Looping = false;
+            s.Duration = 0.1f;
+        });
+        const Ref<ParticleSystem> child = makeSystem(
+            [&](ParticleSystem& s) {
+                s.Rate = 40;
+                s.Bursts = {{0, 5}};
+                s.Looping = false;
+                s.Duration = 0.5f;
+                s.StartLife = c.life;
+            },
+            &parent->GetGameObject());
+        RunSeconds(0.3);
+        EXPECT_EQ(child->GetParticleCount(), 0);
+        EXPECT_TRUE(child->IsPlaying());
+        RunSeconds(c.aliveUntil - 0.3 - 3 * TestFrameSeconds);
+        EXPECT_FALSE(child->IsPlaying());
+        EXPECT_TRUE(parent->IsAlive());
+        RunSeconds(6 * TestFrameSeconds);
+        EXPECT_FALSE(parent->IsAlive());
+        Destroy(&parent->GetGameObject());
+    }
+}
+
+TEST_F(SeenParticles, ReadsRangesFromContent) {
     const Ref<GameObject> object = SpawnYaml(R"(
 ParticleSystem:
   Shape: Sphere
@@ -229,7 +270,7 @@ ParticleSystem:
     EXPECT_EQ(system->GetParticleCount(), 4);
 }
 
-TEST(ParticleSystem, EndsWhatItShowsWhenItsObjectIsPutAway) {
+TEST_F(SeenParticles, EndsWhatItShowsWhenItsObjectIsPutAway) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem&) {});
     RunSeconds(0.5);
     ASSERT_GT(system->GetParticleCount(), 0);
