@@ -22,9 +22,10 @@ void SplashUI::Start() {
 void SplashUI::Update() {
     if (finished)
         return;
-    const bool timeUp = Time::Now() > startTime + Duration;
-    const bool skipped = SkipWithMouse && Input::IsButtonHeld(MouseButton::Left);
-    if (timeUp || skipped)
+    // A click that begins and ends between two frames counts as much as a press held.
+    const bool pressed = Input::IsButtonHeld(MouseButton::Left) || Input::WasButtonPressed(MouseButton::Left);
+    isSkipped = isSkipped || (SkipWithMouse && pressed);
+    if (isSkipped || Time::Now() > startTime + Duration)
         finish();
 }
 

@@ -10,7 +10,7 @@ class SplashUI : public Component {
 public:
     /// Game seconds before the splash moves on.
     float Duration = 4;
-    /// Holding the primary pointer button, which a touch also presses, ends the splash early.
+    /// Pressing the primary pointer button, which a touch also presses, ends the splash on that frame.
     bool SkipWithMouse = true;
 
     void Describe(Fields& fields) override;
@@ -27,6 +27,8 @@ private:
     /// Game clock at the start.
     double startTime = 0;
     bool finished = false;
+    /// A press asked for the menu; kept until the game controller is there to take it.
+    bool isSkipped = false;
 };
 
 } // namespace gatewake

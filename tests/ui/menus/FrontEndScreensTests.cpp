@@ -84,24 +84,32 @@ TEST(StoryUI, ShowsOnlyTheStepsThatDoNotWrap) {
 
 using FrontEnd = MenuWorld;
 
-TEST_F(FrontEnd, TheSplashHandsOverToTheMenuAfterItsTimeOrAtAPress) {
-    for (const bool press : {false, true}) {
+TEST_F(FrontEnd, TheSplashHandsOverToTheMenuAfterItsTimeOrOnTheFrameOfAPress) {
+    enum class Press { None, Held, Click, Touch };
+    for (const Press press : {Press::None, Press::Held, Press::Click, Press::Touch}) {
+        SCOPED_TRACE(static_cast<int>(press));
         const auto loading = Scenes::Load("Splash");
         RunFrames(2);
         ASSERT_TRUE(loading->isDone && loading->root);
         const Ref<SplashUI> splash = Scenes::FindComponent<SplashUI>();
         ASSERT_TRUE(splash);
-        // Once it has asked for the menu, the loading screen takes the splash's place.
-        if (press) {
-            Input::Push(PointerEvent{PointerEvent::Kind::Down, Vec2(10, 10)});
-            RunFrames(2);
-            Input::Push(PointerEvent{PointerEvent::Kind::Up, Vec2(10, 10)});
-        } else {
-            RunSeconds(splash->Duration - 0.5);
+        // A click and a touch may begin and end between two frames.
+        const int pointer = press == Press::Touch ? 1 : PointerEvent::Mouse;
+        if (press != Press::None)
+            Input::Push(PointerEvent{PointerEvent::Kind::Down, Vec2(10, 10), pointer});
+        if (press == Press::Click || press == Press::Touch)
+            Input::Push(PointerEvent{PointerEvent::Kind::Up, Vec2(10, 10), pointer});
+        if (press == Press::None) {
+            RunSeconds(splash->Duration - 0.1);
             EXPECT_TRUE(queued.empty()) << "the splash ended early";
             EXPECT_FALSE(splash->HasFinished());
-            RunSeconds(1);
+            RunSeconds(0.2);
+        } else {
+            RunFrames(1);
+            EXPECT_TRUE(splash->HasFinished());
         }
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, Vec2(10, 10), pointer});
+        // Once it has asked for the menu, the loading screen takes the splash's place.
         EXPECT_EQ(queued.size(), 1u) << "the menu is asked for once";
         EXPECT_EQ(queued.back(), controller->MainMenuScenario);
         ASSERT_TRUE(waitForMenu(menu.Get()));
