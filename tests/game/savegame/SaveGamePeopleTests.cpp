@@ -15,6 +15,7 @@
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +26,9 @@
 namespace gatewake {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using SavedPeople = SavedGameWorld;
 
 constexpr int PilotId = 100200;
@@ -219,13 +223,27 @@ TEST_F(SavedFleet, AnAIPersonAboardAStationItDoesNotFlyComesBackAboardWithoutTak
     visitor->SetCurrentUnit(station.Get());
     const int stationId = station->UniqueId;
 
-    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+    // Not even for a moment: a station in a pilot's hands is warned of.
+    std::vector<std::string> warnings;
+    const Log::Sink outer = Log::SetSink([&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(message);
+        else if (outer)
+            outer(level, message);
+    });
+    saveAndLoad();
+    Log::SetSink(outer);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("is not marked as pilottable"))));
 
     const Ref<Unit> readStation = engine->GetUnitByid(stationId);
     const Ref<Person> readVisitor = engine->GetPersonById(PilotId);
     ASSERT_TRUE(readStation && readVisitor);
     EXPECT_EQ(readVisitor->GetCurrentUnit(), readStation);
     EXPECT_FALSE(readVisitor->IsPilot());
+    const Ref<AIUnitController> readBrain = readVisitor->GetGameObject().GetComponent<AIUnitController>();
+    ASSERT_TRUE(readBrain);
+    EXPECT_FALSE(readBrain->GetPilottedUnit()) << "as before the save, the visitor's AI flies nothing";
     EXPECT_FALSE(readStation->GetComponents()->GetPilot());
     ASSERT_TRUE(readStation->GetFaction());
     EXPECT_EQ(readStation->GetFaction()->UniqueId, stationFactionId);

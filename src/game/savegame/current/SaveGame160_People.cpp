@@ -19,6 +19,7 @@
 #include "game/universe/persons/DialogProfile.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/player/GamePlayer.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/BinaryReader.h"
@@ -70,6 +71,13 @@ void readCurrentUnit(BinaryReader& reader, EngineWQD& engine, Person& person) {
         Log::Error("Pilot id: {0} ({1}) is assigned to non-existant unit (id: {2})", person.UniqueId, person.Name,
                    unitId);
     person.SetCurrentUnit(unit.Get());
+}
+
+/// Whether a pilot's seat comes with the unit: a ship's, or a turret's, which an AI gunner flies; other stations have
+/// crew and no pilot.
+bool hasPilotSeat(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    return !unitClass || unitClass->IsPilottable || unitClass->stationPurpose == StationPurpose::Defence;
 }
 
 void readPilotFlag(BinaryReader& reader, Person& person) {
@@ -271,9 +279,18 @@ Ref<AIUnitController> SaveGameReader160::AttachAIUnitController(Person& person) 
     const bool flew = person.IsPilot();
     const Ref<Unit> aboard = person.GetCurrentUnit();
     const Ref<Faction> aboardFaction = aboard ? aboard->GetFaction() : nullptr;
+    // Crew of a unit without a pilot's seat, such as a station's, start up outside it and board after, as the game
+    // brings them aboard: starting up would put them in the seat.
+    const Ref<Unit> boardsAfter = !flew && aboard && !hasPilotSeat(*aboard) ? aboard : nullptr;
+    if (boardsAfter)
+        person.SetCurrentUnit(nullptr);
     const Ref<AIUnitController> controller = person.GetGameObject().AddComponent<AIUnitController>();
     person.FindControllerIfNull();
     controller->Init();
+    if (boardsAfter) {
+        person.SetCurrentUnit(boardsAfter.Get());
+        return controller;
+    }
     // Starting up takes the empty seat of the unit the person is aboard, and the unit takes the person's faction: one
     // who did not fly leaves the seat again, and the unit keeps its own faction, so that no station changes hands.
     if (!flew) {
