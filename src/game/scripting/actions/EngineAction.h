@@ -103,11 +103,15 @@ protected:
         return live;
     }
 
-    /// A record's list of ids: an int32 count, then each live entry's id.
+    /// A record's list of ids: an int32 count of the list's entries, then each entry's id, -1 for one whose object
+    /// is gone.
     template <class T>
     void writeList(BinaryWriter& writer, std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
-        const std::vector<Ref<T>> live = current(references, keptIds);
-        writeIds(writer, idsOf(live));
+        keptIds.resize(references.size(), -1);
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < references.size(); ++i)
+            ids.push_back(idOf(current(references[i], keptIds[i])));
+        writeIds(writer, ids);
     }
     /// Replaces the list by the objects that the stored ids name, in stored order; ids that name nothing are dropped.
     template <class T>

@@ -8,13 +8,16 @@
 #include "game/scripting/dialogs/DialogOption.h"
 #include "game/scripting/dialogs/DialogStage.h"
 #include "game/scripting/triggers/TriggerAlways.h"
+#include "game/universe/units/Unit.h"
 #include "platform/core/BinaryWriter.h"
 #include "platform/core/Time.h"
 #include "platform/host/FileLayer.h"
 #include "platform/host/Host.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace gatewake {
 
@@ -160,6 +163,26 @@ TEST_F(TriggerGroups, ALoadedGroupKeepsItsTimerAndTakesNoRestoredCountForARise) 
     // The load made the sectors anew: the condition finds the player's by its id.
     const Ref<TriggerBase> inHaven = scripted("Conditions/InHaven")->GetComponent<TriggerBase>();
     EXPECT_TRUE(inHaven->Evaluate(*engine));
+}
+
+// The bytes of the group's record as its save format lays them out, written down by hand: flags, then every
+// condition's record in component order, then every action's, whatever their order on the object.
+TEST_F(TriggerGroups, AGroupRecordHoldsItsFlagsThenItsConditionsThenItsActionsInComponentOrder) {
+    engine->GetUnitByid(21)->DestroyGameObject();
+    RunFrames(2);
+    BinaryWriter writer;
+    group("Recorded")->WriteBinary(writer, *engine);
+    // clang-format off
+    const std::vector<std::uint8_t> expected{
+        0, 0,                                             // inactive, not fired
+        12, 0, 0, 0,  11, 0, 0, 0,                        // ships close: player ship, station
+        0,  0, 0, 0, 0, 0, 0, 0, 0,                       // time: no target yet, its float64 target
+        2, 0, 0, 0,  0xFF, 0xFF, 0xFF, 0xFF,  11, 0, 0, 0, // destroyed units: the gone raider stays as none
+        1, 0, 0, 0,  1, 0, 0, 0,                          // dialog entry: dialog, stage
+        11, 0, 0, 0,  2, 0, 0, 0,  0xFF, 0xFF, 0xFF, 0xFF,  12, 0, 0, 0, // docking: station, then its ships
+    };
+    // clang-format on
+    EXPECT_EQ(writer.TakeBytes(), expected);
 }
 
 } // namespace
