@@ -196,14 +196,15 @@ TEST_F(DialogWorldTest, TheDialogRecordHoldsEveryCounterOfItsTreeInHierarchyOrde
     named<DialogMessage>("FarewellText")->TimesConfirmed = 8;
     BinaryWriter writer;
     trader()->WriteBinary(writer, *engine);
-    const std::vector<std::uint8_t> record = writer.TakeBytes();
-    BinaryReader fields(record);
-    EXPECT_EQ(fields.ReadInt32(), 1);
-    EXPECT_EQ(fields.ReadInt32(), 50);
-    EXPECT_TRUE(fields.ReadBool());
-    for (const int counter : {3, 4, 5, 6, 7, 8})
-        EXPECT_EQ(fields.ReadInt32(), counter);
-    EXPECT_EQ(fields.GetRemaining(), 0u);
+    // The bytes as the save format lays them out, written down by hand.
+    // clang-format off
+    const std::vector<std::uint8_t> expected{
+        1, 0, 0, 0,  50, 0, 0, 0,  1,          // entry stage, owner, may show
+        3, 0, 0, 0,  4, 0, 0, 0,  5, 0, 0, 0,  // every option, the hidden one too
+        6, 0, 0, 0,  7, 0, 0, 0,  8, 0, 0, 0,  // then every message
+    };
+    // clang-format on
+    EXPECT_EQ(writer.TakeBytes(), expected);
 
     // Ids that name nothing leave the entry and the owner empty, and the trader can no longer be hailed through it.
     BinaryWriter unknown;
