@@ -114,9 +114,11 @@ TEST_F(TriggerGroups, TwoRiseCountersFireOnlyWhenBothRiseBetweenTheSameEvaluatio
 
 TEST_F(TriggerGroups, AFinishedStageEvaluatesAtOnceButOnlyWhenTheGroupIsDue) {
     activate("Finished");
+    activate("FinishedAtOnce");
     RunFrames(2);
     const Ref<DialogStage> stage = scripted("Talk/TalkStage")->GetComponent<DialogStage>();
     stage->FinishedShowing.Raise(*stage);
+    EXPECT_EQ(firings("FinishedAtOnce"), 1) << "a group that is due fires inside the stage's finish";
     EXPECT_EQ(firings("Finished"), 0) << "the next evaluation is not due yet";
     RunSeconds(10.5);
     EXPECT_EQ(firings("Finished"), 1) << "the flag waited for it";
