@@ -153,12 +153,17 @@ TEST_F(TriggerGroups, ConditionsBehindAFailingOneStillKeepTheirState) {
 TEST_F(TriggerGroups, ALoadedGroupKeepsItsTimerAndTakesNoRestoredCountForARise) {
     // The choices are counted before the group's time has come, and the time comes before the save.
     option()->TimesEntered = 3;
+    engine->GetPlayerUnit()->GetDestructable()->SetTotalDamageReceived(50);
     RunSeconds(6);
     EXPECT_EQ(firings("Saved"), 0);
     ASSERT_NO_FATAL_FAILURE(saveAndLoad());
     EXPECT_EQ(option()->TimesEntered, 3) << "the dialog's record gave the count back";
     RunSeconds(1);
     EXPECT_EQ(firings("Saved"), 0) << "what the record restored is no new choice";
+    EXPECT_EQ(firings("SavedHit"), 0) << "nor is the damage taken before the save a new hit";
+    engine->GetPlayerUnit()->GetDestructable()->SetTotalDamageReceived(60);
+    RunFrames(1);
+    EXPECT_EQ(firings("SavedHit"), 1);
     ++option()->TimesEntered;
     RunFrames(1);
     EXPECT_EQ(firings("Saved"), 1) << "the timer's target came back with the group";
