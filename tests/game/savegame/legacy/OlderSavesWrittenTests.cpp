@@ -446,6 +446,15 @@ protected:
         return world && world->HasInitialised() && hasChecked;
     }
 
+    /// Lets the loaded game live that many minutes of scenario time, or until its world ends.
+    void live(double minutes) {
+        EngineWQD& lived = *EngineWQD::GetInstance();
+        const double until = lived.ScenarioElapsedTime + minutes * 60;
+        while (lived.ScenarioElapsedTime < until && world->HasInitialised())
+            FrameLoop::RunFrame(TestFrameSeconds);
+        EXPECT_GE(lived.ScenarioElapsedTime, until);
+    }
+
     Ref<WorldBase> world;
 };
 
@@ -455,13 +464,16 @@ TEST_P(OlderSavesWritten, ASmallGameLoadsAsItWasWritten) {
     EXPECT_TRUE(load(path, [&](EngineWQD& engine) { expectWorldAsWritten(save, GetParam(), engine); }));
 }
 
-TEST_P(OlderSavesWritten, APlayersGameLoadsDockedAtItsStation) {
+/// The game that a player brings along loads docked, and lives on without an error: the miners whom the game spawns
+/// to fill its two sectors find a home by the asteroids.
+TEST_P(OlderSavesWritten, APlayersGameLoadsDockedAtItsStationAndLivesOn) {
     const OldSave save = PlayersGame(GetParam());
     const std::filesystem::path path = writeFile(save, "docked");
-    EXPECT_TRUE(load(path, [&](EngineWQD& engine) {
+    ASSERT_TRUE(load(path, [&](EngineWQD& engine) {
         expectWorldAsWritten(save, GetParam(), engine);
         EXPECT_EQ(engine.GetPlayerUnit()->GetRootUnit()->UniqueId, ids::FirstStation);
     }));
+    live(5);
 }
 
 /// A file whose body this reader would read, but stamped with a version just outside those that the game reads,
@@ -511,12 +523,7 @@ TEST_P(OlderSavesWritten, ALargeGameLoadsAsItWasWrittenAndLivesOnFromTheCurrentF
                      [&](EngineWQD& loaded) { reloaded = withFloatsRounded(WorldDump::ToJson(loaded)); }));
     EXPECT_EQ(reloaded, described);
 
-    EngineWQD& lived = *EngineWQD::GetInstance();
-    const double minutes = std::getenv("GATEWAKE_LONG_TESTS") ? 30 : 1;
-    const double until = lived.ScenarioElapsedTime + minutes * 60;
-    while (lived.ScenarioElapsedTime < until && world->HasInitialised())
-        FrameLoop::RunFrame(TestFrameSeconds);
-    EXPECT_GE(lived.ScenarioElapsedTime, until);
+    live(std::getenv("GATEWAKE_LONG_TESTS") ? 30 : 1);
 }
 
 /// A file that the game of its version never wrote, but that a damaged or edited one may be: what it holds, and

@@ -481,6 +481,21 @@ void addGroupRunning(OldSave& save, int kind, int index, int sectorId) {
     save.groups.push_back(result);
 }
 
+/// Three iron asteroids lying loose in the sector, as these versions kept them; the migration gathers them into a
+/// cluster, the only place where miners can live.
+void addLooseAsteroids(OldSave& save, int sectorId) {
+    for (int i = 0; i < 3; ++i) {
+        OldUnit asteroid;
+        asteroid.id = ids::FirstAsteroid + i;
+        asteroid.classId = content::IronAsteroid;
+        asteroid.sectorId = sectorId;
+        asteroid.position = {2500.0 + 200 * i, 0, -2500};
+        asteroid.health = 1000;
+        asteroid.isAsteroid = true;
+        save.units.push_back(asteroid);
+    }
+}
+
 } // namespace
 
 OldSave SmallGame(OldFormat format) {
@@ -520,16 +535,7 @@ OldSave LargeGame(OldFormat format) {
     minerMind.homeSectorId = ids::FirstSector + 4;
     save.factionAIs.push_back({ids::Miners, {minerMind}, std::nullopt});
 
-    for (int i = 0; i < 3; ++i) {
-        OldUnit asteroid;
-        asteroid.id = ids::FirstAsteroid + i;
-        asteroid.classId = content::IronAsteroid;
-        asteroid.sectorId = ids::FirstSector + 4;
-        asteroid.position = {2500.0 + 200 * i, 0, -2500};
-        asteroid.health = 1000;
-        asteroid.isAsteroid = true;
-        save.units.push_back(asteroid);
-    }
+    addLooseAsteroids(save, ids::FirstSector + 4);
 
     // A spawner of raiders in the corner sector, due to spawn a quarter of an hour after the save.
     OldSpawner raiders;
@@ -563,6 +569,9 @@ OldSave LargeGame(OldFormat format) {
 
 OldSave PlayersGame(OldFormat format) {
     OldSave save = SmallGame(format);
+    // Every universe that a game generates has a sector to mine, and without one the miners that the game spawns to
+    // fill the universe never find a home.
+    addLooseAsteroids(save, ids::FirstSector + 1);
     // Docked first, so that it takes the first bay where the file keeps no bays.
     save.hangars.front().docked.insert(save.hangars.front().docked.begin(), {4, ids::PlayerShip});
     for (OldUnit& unit : save.units)
