@@ -1,6 +1,7 @@
 #include "game/factions/ai/FactionAIRepairer.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/groups/AIGroupSettings.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairAtNearestStationObjective.h"
 #include "game/ai/objectives/definitions/economy/RepairGroupObjective.h"
@@ -11,9 +12,14 @@
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/navigation/SectorFinder.h"
+#include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Random.h"
+
+#include <limits>
 
 namespace gatewake {
 
@@ -21,6 +27,12 @@ namespace {
 
 const FactionAISettings* settingsOf(const Faction& faction) {
     return faction.AISettings.Get();
+}
+
+bool offersRepairsTo(const Unit& station, const Faction& faction) {
+    const Ref<UnitClass> unitClass = station.GetUnitClass();
+    return unitClass && unitClass->HasRepairFacilities && station.IsValidAndNotDestroyed() && station.GetFaction() &&
+           !station.IsHostileTo(&faction);
 }
 
 bool isRepairOrder(const AIObjective* objective) {
@@ -44,7 +56,25 @@ bool FactionAIRepairer::EvaluateGroupNeedsRepair(const Faction& faction, const A
         const Ref<DestructableUnit> destructable = unit ? unit->GetDestructable() : nullptr;
         if (destructable && destructable->GetNormalizedDamage() > settings->RepairMinHullDamage &&
             destructable->GetHullRepairCost() < faction.GetCredits())
-            return true;
+            return HasRepairStationWithinReach(faction, group);
+    }
+    return false;
+}
+
+bool FactionAIRepairer::HasRepairStationWithinReach(const Faction& faction, const AIGroup& group) const {
+    const Ref<Sector> home = group.GetHomeSceneOrCurrent();
+    if (!home)
+        return false;
+    const AIGroupSettings* groupSettings = group.Settings.Get();
+    const int jumps = groupSettings && groupSettings->RestrictMaxJumps ? groupSettings->MaxJumpDistance
+                                                                       : std::numeric_limits<int>::max();
+    for (const Ref<Sector>& sector : SectorFinder::FindSectorsWithinJumpDistanceOf(*home, jumps)) {
+        const std::vector<Ref<Unit>>* stations = sector ? sector->GetUnitsByType(UnitType::Station) : nullptr;
+        if (!stations)
+            continue;
+        for (const Ref<Unit>& station : *stations)
+            if (station && offersRepairsTo(*station, faction))
+                return true;
     }
     return false;
 }

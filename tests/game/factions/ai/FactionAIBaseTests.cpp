@@ -102,6 +102,16 @@ protected:
         return group;
     }
 
+    /// A station of its own class in the sector, owned by the faction, that mends ships when `repairs` is set.
+    Ref<Unit> addStation(Faction& owner, Sector& sector, bool repairs) {
+        const Ref<UnitClass> unitClass = MakeClass(UnitType::Station);
+        unitClass->HasRepairFacilities = repairs;
+        const Ref<Unit> station = addUnit(*unitClass, sector, {500, 0, 0});
+        station->Init();
+        station->SetFaction(&owner);
+        return station;
+    }
+
     /// The repair order the group holds, running or queued.
     static Ref<RepairAtNearestStationObjective> repairOrderOf(const AIGroup& group) {
         if (const Ref<AIActiveObjective> active = group.GetActiveObjective())
@@ -408,6 +418,7 @@ TEST_F(FactionAITest, OneDamagedGroupIsSentToRepairPerCheckOnceTheFactionCanPay)
     const Ref<AIGroup> first = addFlownGroup(*faction, *home, 0.5f);
     const Ref<AIGroup> scratched = addFlownGroup(*faction, *home, 0.1f, {2000, 0, 0});
     const Ref<AIGroup> second = addFlownGroup(*faction, *home, 0.5f, {4000, 0, 0});
+    addStation(*faction, *near, true);
     runFor(0.2);
     faction->SetCredits(1999);
     ai->RepairGroups();
@@ -433,6 +444,40 @@ TEST_F(FactionAITest, OneDamagedGroupIsSentToRepairPerCheckOnceTheFactionCanPay)
     loner->GetRepairer().RepairGroup(*alone);
     ASSERT_TRUE(repairOrderOf(*alone));
     EXPECT_EQ(repairOrderOf(*alone)->InsufficientCreditsMode, RepairGroupInsufficientCreditsMode::Abort);
+}
+
+TEST_F(FactionAITest, ADamagedGroupKeepsItsOrdersWhenNoStationWithinReachWouldRepairIt) {
+    const Ref<FactionAIBase> ai = makeAI("Navy", FactionType::Navy);
+    const Ref<Faction> faction = ai->GetFaction();
+    faction->SetCredits(100000);
+    const Ref<AIGroup> group = addFlownGroup(*faction, *home, 0.5f);
+    const FactionAIRepairer& repairer = ai->GetRepairer();
+    // A battle's lone sector: only a station without repairs, and a repair yard with no gate to it.
+    addStation(*faction, *home, false);
+    addStation(*faction, *island, true);
+    EXPECT_FALSE(repairer.EvaluateGroupNeedsRepair(*faction, *group));
+
+    const Ref<Faction> enemy = makeFaction("Raiders");
+    const Ref<Unit> hostileYard = addStation(*enemy, *near, true);
+    faction->SetNeutralityWith(*enemy, Neutrality::Hostile);
+    enemy->SetNeutralityWith(*faction, Neutrality::Hostile);
+    EXPECT_FALSE(repairer.EvaluateGroupNeedsRepair(*faction, *group)) << "an enemy's yard mends nobody of ours";
+
+    // One jump away is within reach, unless the group is held to its home sector.
+    hostileYard->SetFaction(faction.Get());
+    EXPECT_TRUE(repairer.EvaluateGroupNeedsRepair(*faction, *group));
+    group->Settings = GameObject::Create("Settings")->AddComponent<AIGroupSettings>();
+    group->Settings->RestrictMaxJumps = true;
+    group->Settings->MaxJumpDistance = 0;
+    EXPECT_FALSE(repairer.EvaluateGroupNeedsRepair(*faction, *group));
+
+    // Its orders stand through the faction's repair checks.
+    group->EnqueueObjective(*makeDefinition<MoveToObjective>());
+    group->AssignNextObjective();
+    runFor(3.1);
+    ai->RepairGroups();
+    EXPECT_FALSE(repairOrderOf(*group));
+    EXPECT_TRUE(group->HasAnyObjectives());
 }
 
 TEST_F(FactionAITest, BountiesAreClampedKeepTheReserveAndFollowThePreferenceToPlaceThem) {
