@@ -4,6 +4,8 @@
 #include "game/util/scene/AnimToggleGameObject.h"
 #include "platform/core/Enum.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Graphic.h"
+#include "ui/hud/HudPartBackdrop.h"
 
 #include <set>
 
@@ -53,6 +55,39 @@ TEST_F(HudScriptedElements, AFlashBlinksAHiddenElementAndLeavesItShown) {
     RunSeconds(0.5);
     EXPECT_TRUE(compass->IsActiveSelf());
     EXPECT_FALSE(Scenes::FindComponent<AnimToggleGameObject>());
+}
+
+TEST_F(HudScriptedElements, AScriptThatHidesEveryElementLeavesNoEmptyBackdrop) {
+    const auto setAll = [this](bool visible) {
+        for (const EnumEntry& entry : EnumEntries<HudComponent>())
+            hud->SetHudComponentVisible(static_cast<HudComponent>(entry.value), visible);
+    };
+    // The ship's condition panel, which holds its hull and shields.
+    const Ref<GameObject> ring = hud->PlayerHullRoot->GetParent();
+    const Ref<HudPartBackdrop> condition = ring->GetParent()->GetComponent<HudPartBackdrop>();
+    ASSERT_TRUE(condition && condition->Backdrop);
+    const Ref<GameObject> capacitor = hud->GetHudComponent(HudComponent::PlayerCapacitor);
+    ASSERT_TRUE(capacitor && capacitor->Find("Backdrop"));
+    const auto conditionShown = [&] {
+        return condition->Backdrop->IsEnabled() && condition->Backdrop->GetGameObject().IsActiveInHierarchy();
+    };
+
+    setAll(false);
+    RunFrames(2);
+    EXPECT_FALSE(conditionShown());
+    EXPECT_FALSE(capacitor->Find("Backdrop")->IsActiveInHierarchy());
+
+    // Either part in front of the condition's backdrop brings it back.
+    for (const HudComponent part : {HudComponent::PlayerHull, HudComponent::PlayerShields}) {
+        hud->SetHudComponentVisible(part, true);
+        RunFrames(2);
+        EXPECT_TRUE(conditionShown()) << static_cast<int>(part);
+        hud->SetHudComponentVisible(part, false);
+    }
+    setAll(true);
+    RunFrames(2);
+    EXPECT_TRUE(conditionShown());
+    EXPECT_TRUE(capacitor->Find("Backdrop")->IsActiveInHierarchy());
 }
 
 } // namespace

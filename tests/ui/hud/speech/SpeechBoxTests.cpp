@@ -7,9 +7,11 @@
 #include "game/engine/interface/InGameMenuController.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
+#include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/hud/orders/InGameMenuControllerUI.h"
 
 namespace gatewake {
@@ -66,6 +68,19 @@ TEST_F(SpeechBox, ALineShowsOnceDueAndAPressOnTheBoxTargetsTheSpeaker) {
 
     click(*speech->DialogRoot->GetComponent<Button>());
     EXPECT_EQ(hud->GetCurrentTarget(), hostile);
+}
+
+TEST_F(SpeechBox, ASentenceOrTwoReadWholeAtEveryDisplayShape) {
+    // A lesson's line of two parts: on a 4:3 screen the box once held ten characters a line.
+    speech->AddRequest(pilot.Get(), "Raider 7", "Fly to Marker One, then turn to Marker Two.", 0);
+    RunSeconds(0.25);
+    ASSERT_TRUE(boxShown());
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        RunFrames(2);
+        Widgets::Refresh();
+        EXPECT_FALSE(speech->DialogTextLabel->GetLayout().isTruncated) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(SpeechBox, TheCrossSkipsALineThatMayBeSkipped) {
