@@ -103,6 +103,10 @@ const BrokenScript brokenScripts[] = {
      "name: Scripted\nchildren:\n"
      "  - {name: Read, TriggerGroup: {UniqueId: 2}, Trigger_OpenMessage: {}}\n",
      "Scenes/Worlds/Scripted.yaml:3: Read: message -1 is sent by no message action of the scene"},
+    {"a group state that no group enters",
+     "name: Scripted\nchildren:\n"
+     "  - {name: Docked, TriggerGroup: {UniqueId: 1}, Trigger_GroupInState: {State: Docking}}\n",
+     "Scenes/Worlds/Scripted.yaml:3: Docked: no AI group enters the state Docking"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenScripts, ScriptCheck, testing::ValuesIn(brokenScripts),

@@ -1,5 +1,6 @@
 #include "game/scripting/ScriptCheck.h"
 
+#include "game/ai/groups/AIGroupState.h"
 #include "game/engine/core/ContentFault.h"
 #include "game/engine/settings/MessageTemplate.h"
 #include "game/scripting/actions/player/Action_PlayerMessage.h"
@@ -7,6 +8,7 @@
 #include "game/scripting/dialogs/DialogStage.h"
 #include "game/scripting/triggers/TriggerGroup.h"
 #include "game/scripting/triggers/dialog/Trigger_OpenMessage.h"
+#include "game/scripting/triggers/groups/Trigger_GroupInState.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Format.h"
@@ -78,6 +80,17 @@ void checkOpenedMessages(const GameObject& scene, const std::set<int>& sent, std
                                     ContentFaultAt(*condition, "MessageId"), condition->MessageId));
 }
 
+/// A group flies to a dock in MoveToTarget like to any other target: no group ever enters Docking, so a condition
+/// waiting for it never holds.
+void checkGroupStates(const GameObject& scene, std::vector<std::string>& faults) {
+    for (const Ref<Trigger_GroupInState>& condition :
+         scene.GetComponentsInChildren<Trigger_GroupInState>(Inactive::Include))
+        if (condition->State == AIGroupState::Docking)
+            faults.push_back(
+                Format("{0}: no AI group enters the state Docking; a group flies to a dock in MoveToTarget",
+                       ContentFaultAt(*condition, "State")));
+}
+
 } // namespace
 
 std::vector<std::string> CheckScripts() {
@@ -85,6 +98,7 @@ std::vector<std::string> CheckScripts() {
     for (const Ref<GameObject>& scene : Resources::LoadAll(WorldScenes)) {
         checkIds(*scene, faults);
         checkOpenedMessages(*scene, checkSentMessages(*scene, faults), faults);
+        checkGroupStates(*scene, faults);
     }
     return faults;
 }
