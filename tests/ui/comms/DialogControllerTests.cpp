@@ -9,6 +9,7 @@
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 #include "ui/comms/DialogItemList.h"
 #include "ui/station/CargoPickerList.h"
 #include "ui/station/CargoPickerScreenUI.h"
@@ -53,6 +54,27 @@ TEST_F(DialogController_, AConversationPausesTheGameCountsItsStagesByHandlerAndI
     EXPECT_FALSE(comms->GetCommsStage());
     EXPECT_FALSE(engine->IsPaused());
     EXPECT_TRUE(hud->IsCurrentScreen());
+}
+
+TEST_F(DialogController_, AMessageWithoutRepliesTakesThePanelsWholeWidthAndGivesHalfOfItBackToListedReplies) {
+    const auto station = makeHandler("station", manager);
+    const auto alone = makeStage("alone", station);
+    const auto offer = makeStage("offer", station);
+    offer->Options = {std::make_shared<TestCommsOption>("Buy ore")};
+    const auto messageWidth = [&] { return comms->CurrentMessageLabel->GetComponent<Widget>()->GetRect().width; };
+
+    comms->ChangeStage(alone);
+    RunFrames(2);
+    const double panelWidth = comms->MessagesRoot->GetComponent<Widget>()->GetRect().width;
+    ASSERT_GT(panelWidth, 0);
+    EXPECT_FALSE(comms->DialogOptionsRoot->IsActiveSelf());
+    EXPECT_GT(messageWidth(), 0.8 * panelWidth) << "no empty column beside the message";
+
+    comms->ChangeStage(offer);
+    RunFrames(2);
+    ASSERT_EQ(listedReplies(), std::vector<std::string>{"Buy ore"});
+    EXPECT_TRUE(comms->DialogOptionsRoot->IsActiveSelf());
+    EXPECT_LT(messageWidth(), 0.6 * panelWidth);
 }
 
 TEST_F(DialogController_, TheStageShownAlreadyIsShownAgainWithoutANewCountOrLosingItsGroup) {

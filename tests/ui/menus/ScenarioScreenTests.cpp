@@ -118,12 +118,18 @@ TEST_F(ScenarioScreens, CompletionMarksShowTheLevelReachedInItsColour) {
 }
 
 TEST_F(ScenarioScreens, AListWithNothingToShowSelectsNothingAndCannotPlay) {
-    // There are no tutorials yet: the tutorial form of the scenario list is empty.
+    // The tutorials' list, left with only scenarios that it does not show, after it has chosen a tutorial.
     ScreenNavigatorExtensions::ShowTutorialsScreen(*UIScreenNavigator::GetInstance());
     const Ref<ScenariosUI> tutorials = waitForScreen<ScenariosUI>();
     ASSERT_TRUE(tutorials);
     RunFrames(2);
     EXPECT_EQ(tutorials->TitleText->Text, "Tutorials");
+    ASSERT_TRUE(tutorials->GetSelectedScenario());
+    std::erase_if(tutorials->ScenarioItemList->VisibleScenarios,
+                  [](const Ref<ScenarioInfo>& scenario) { return scenario && scenario->IsTutorial; });
+    ASSERT_FALSE(tutorials->ScenarioItemList->VisibleScenarios.empty());
+    tutorials->Refresh();
+    RunFrames(2);
     EXPECT_TRUE(tutorials->ScenarioItemList->GetActiveItems().empty());
     EXPECT_FALSE(tutorials->GetSelectedScenario());
     EXPECT_FALSE(tutorials->SelectedScenarioRoot->IsActiveSelf());
