@@ -68,6 +68,10 @@ TEST_F(HudScriptedElements, AScriptThatHidesEveryElementLeavesNoEmptyBackdrop) {
     ASSERT_TRUE(condition && condition->Backdrop);
     const Ref<GameObject> capacitor = hud->GetHudComponent(HudComponent::PlayerCapacitor);
     ASSERT_TRUE(capacitor && capacitor->Find("Backdrop"));
+    // The mark of the shield sector facing the target shows only with the shields.
+    hud->SetCurrentTarget(station.Get());
+    const Ref<GameObject> bearing = hud->PlayerShieldsRoot->Find("Bearing");
+    ASSERT_TRUE(bearing);
     const auto conditionShown = [&] {
         return condition->Backdrop->IsEnabled() && condition->Backdrop->GetGameObject().IsActiveInHierarchy();
     };
@@ -76,6 +80,7 @@ TEST_F(HudScriptedElements, AScriptThatHidesEveryElementLeavesNoEmptyBackdrop) {
     RunFrames(2);
     EXPECT_FALSE(conditionShown());
     EXPECT_FALSE(capacitor->Find("Backdrop")->IsActiveInHierarchy());
+    EXPECT_FALSE(bearing->IsActiveInHierarchy());
 
     // Either part in front of the condition's backdrop brings it back.
     for (const HudComponent part : {HudComponent::PlayerHull, HudComponent::PlayerShields}) {
@@ -88,6 +93,7 @@ TEST_F(HudScriptedElements, AScriptThatHidesEveryElementLeavesNoEmptyBackdrop) {
     RunFrames(2);
     EXPECT_TRUE(conditionShown());
     EXPECT_TRUE(capacitor->Find("Backdrop")->IsActiveInHierarchy());
+    EXPECT_TRUE(bearing->IsActiveInHierarchy());
 }
 
 } // namespace
