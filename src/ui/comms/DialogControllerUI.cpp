@@ -7,14 +7,13 @@
 #include "game/engine/interface/ScreenNavigator.h"
 #include "game/engine/interface/UIController.h"
 #include "game/factions/Faction.h"
-#include "game/factions/ai/FactionAIBase.h"
-#include "game/factions/ai/FactionAISettings.h"
 #include "game/scripting/comms/CommsStageOptionTargetGroup.h"
 #include "game/scripting/comms/ICommsHandler.h"
 #include "game/scripting/comms/ICommsMessage.h"
 #include "game/scripting/comms/ICommsStage.h"
 #include "game/scripting/comms/ICommsStageOption.h"
 #include "game/scripting/comms/ICommsStageOptionGroup.h"
+#include "game/scripting/dynamic/DynamicCommsParties.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/PersonExtensions.h"
 #include "game/universe/sectors/Sector.h"
@@ -46,12 +45,6 @@ Ref<Person> ownerPilotOf(const ICommsHandler* handler) {
 
 Ref<ICommsHandler> handlerOf(const CommsPtr<ICommsStage>& stage) {
     return stage ? stage->GetHandler() : nullptr;
-}
-
-bool prefersSingleShip(const Faction& faction) {
-    const Ref<FactionAIBase> ai = faction.GetFactionAI();
-    const Ref<FactionAISettings> settings = ai ? ai->GetAISettings() : nullptr;
-    return settings && settings->PreferSingleShip;
 }
 
 } // namespace
@@ -284,7 +277,7 @@ std::string DialogControllerUI::GetSpeakerText(const ICommsHandler* handler) {
     if (!pilot)
         return std::string(UnknownSpeakerText);
     const Ref<Faction> faction = pilot->GetFaction();
-    if (!faction || prefersSingleShip(*faction))
+    if (!faction || DynamicCommsParties::SpeaksForOneShip(*faction))
         return pilot->Name;
     if (faction->GetLeaderPerson() == pilot)
         return Format("{0} (leader of {1})", pilot->Name, faction->GetLongNameElseShort());
