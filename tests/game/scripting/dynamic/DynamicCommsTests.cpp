@@ -497,7 +497,9 @@ TEST_F(DynamicComms, SectorsOnSaleListNearestThePilotFirstOrAsDiscoveredForALead
     Join(*mid, *far);
     traders->FindOrCreateDiscoveryIfNull();
     player->FindOrCreateDiscoveryIfNull();
-    for (const Ref<Sector>& known : {far, mid}) {
+    // No gate leads to the lone sector.
+    const Ref<Sector> lone = addSector("Lone", 48000);
+    for (const Ref<Sector>& known : {lone, far, mid}) {
         traders->GetDiscovery()->DiscoverSector(*known);
         traders->GetDiscovery()->DiscoverUnit(addStation(*known, traders.Get()).Get(), true);
     }
@@ -508,11 +510,11 @@ TEST_F(DynamicComms, SectorsOnSaleListNearestThePilotFirstOrAsDiscoveredForALead
         RunFrames(1);
         return scenePicker ? scenePicker->Sectors : std::vector<Ref<Sector>>{};
     };
-    EXPECT_THAT(listed(), testing::ElementsAre(mid, far));
+    EXPECT_THAT(listed(), testing::ElementsAre(mid, far, lone));
     // The faction's leader, hailed from the factions screen, may be aboard nothing.
     trader->GetCurrentUnit()->GetComponents()->SetPilot(nullptr);
     trader->SetCurrentUnit(nullptr);
-    EXPECT_THAT(listed(), testing::ElementsAre(far, mid));
+    EXPECT_THAT(listed(), testing::ElementsAre(lone, far, mid));
 }
 
 TEST_F(DynamicComms, AHiredMercenaryEscortsTheLeaderForItsHoursAndItsFactionBooksTheFee) {

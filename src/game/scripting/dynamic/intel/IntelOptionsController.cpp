@@ -86,8 +86,10 @@ std::vector<Ref<Sector>> BuySectorIntelOption::sortedByJumps(const ICommsControl
     const Ref<Sector> pilotSector = pilot ? pilot->GetSector() : nullptr;
     if (!pilotSector)
         return sorted;
+    // A sector that no gates lead to is the farthest of all, not nearer than the pilot's own.
     std::ranges::stable_sort(sorted, {}, [&](const Ref<Sector>& sector) {
-        return sector ? pilotSector->GetJumpDistanceTo(*sector) : std::numeric_limits<int>::max();
+        const int jumps = sector ? pilotSector->GetJumpDistanceTo(*sector) : -1;
+        return jumps < 0 ? std::numeric_limits<int>::max() : jumps;
     });
     return sorted;
 }
