@@ -171,7 +171,11 @@ void AIGroup::updateStateMoveToTarget(float elapsed) {
     if (!target.HasCalculatedPath || target.IsMovingTarget()) {
         const bool targetInLeaderSector =
             leader && leader->GetSector() && target.GetTargetScene() == leader->GetSector();
-        if (Time::Now() > nextObjectivePathFind || targetInLeaderSector) {
+        // A ship that is followed or guarded and goes through a gate takes the path's end into another sector; the
+        // escort sets off after it at once, or the ship would meet what waits beyond the gate alone.
+        const bool targetLeftPathSector = target.HasCalculatedPath && !target.waypoints.empty() &&
+                                          target.waypoints.back().sector != target.GetTargetScene();
+        if (Time::Now() > nextObjectivePathFind || targetInLeaderSector || targetLeftPathSector) {
             if (!isPathRequired()) {
                 target.waitingForLeaderToReachNavPoint = true;
             } else if (!FindPathToTarget()) {
@@ -398,6 +402,11 @@ bool AIGroup::CalculateObjectivePath() {
 
 // ---- Moving the anchor ----
 
+bool AIGroup::isTargetPlayersShip() const {
+    const Ref<Unit> playerShip = engine ? Unit::GetRoot(engine->GetPlayerUnit().Get()) : nullptr;
+    return playerShip && target.TargetSceneObject == playerShip;
+}
+
 bool AIGroup::NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed) {
     Vec3 goal = waypoint.Position;
     if (const Ref<SceneObject> object = waypoint.TargetSceneObject) {
@@ -413,7 +422,9 @@ bool AIGroup::NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed) {
     const auto distance = static_cast<float>((goal - anchor).Length());
     const bool active = IsInActiveScene();
     float step = groupMovementSpeed * elapsed;
-    if (!active)
+    // Out of the player's sight a group crawls, but not one that escorts the player's ship: it would come through a
+    // gate long after the ship it guards.
+    if (!active && !isTargetPlayersShip())
         step *= gameSettings().InactiveGroupMoveSpdMultiplier;
     if (step > distance - waypoint.ArrivalThreshold) {
         const Ref<SceneObject> targetObject = target.TargetSceneObject;
