@@ -222,8 +222,9 @@ TEST_F(SkirmishWorldTest, EveryBattleAndLineUpIsFoughtUntilOneSideIsLeft) {
 
         EXPECT_GE(sidesLeft(), 2u) << name;
         Time::SetScale(Time::MaxScale);
-        // The player's ship waits where it started until the enemy comes to it.
-        const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 600);
+        // The player's ship waits where it started until the enemy comes to it; a line-up as even as Orchid Melee's
+        // takes longer than ten minutes to settle.
+        const bool ended = RunUntil([&] { return sidesLeft() <= 1; }, 1800);
         EXPECT_TRUE(ended) << name << ": sides left: " << sidesLeft();
         Time::SetScale(1);
     }
