@@ -62,7 +62,7 @@ TEST_F(TradeRouteScenarioTest, TheFifthPirateDownSwitchesTheLaneTriggerOnOnce) {
     EXPECT_FALSE(laneCleared->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(laneCleared->HasFired());
 
-    kill("Marauder1", engine->GetLocalFaction());
+    kill("Raider4", engine->GetLocalFaction());
     // The Guild's message comes a moment after its pay.
     RunSeconds(3);
     EXPECT_TRUE(laneCleared->HasFired());
