@@ -82,10 +82,10 @@ TEST_F(RunningWorld, EveryBattleIsWonOnceNoEnemyShipIsLeft) {
         const int endScreensBefore = navigator->EndGameScreensShown;
         ASSERT_TRUE(RunUntil([&] { return world->GetObjectiveState() == ScenarioState::Playing; }, 30))
             << battle->Title;
-        RunSeconds(3);
-        EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Playing) << battle->Title << ": the enemy is still there";
         if (data)
             EXPECT_EQ(enemiesLeft(*engine), hostileShipsOf(*data)) << battle->Title << ": not its own line-up";
+        RunSeconds(3);
+        EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Playing) << battle->Title << ": the enemy is still there";
 
         destroyEnemies(*engine);
         EXPECT_TRUE(RunUntil([&] { return world->GetObjectiveState() == ScenarioState::Complete; }, 60))
