@@ -6,6 +6,7 @@
 #include "platform/physics/BodyInertia.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderGrid.h"
+#include "platform/physics/PhysicsListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/scene/FrameLoop.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace gatewake {
@@ -182,6 +184,15 @@ struct TriggerPair {
     Ref<Collider> b;
 };
 
+/// The listeners on an object that notices went to, kept while none of the object's components or children comes,
+/// goes or is switched on or off.
+struct ListenerList {
+    Ref<GameObject> object;
+    std::uint32_t structureVersion = 0;
+    /// Each listener with the component that it is.
+    std::vector<std::pair<Ref<Component>, PhysicsListener*>> listeners;
+};
+
 struct State {
     std::unique_ptr<World> world;
     std::vector<BodySlot> bodies;
@@ -201,6 +212,8 @@ struct State {
     /// For each slot of the grid, the span of `newTriggerPairs` that its trigger found.
     std::vector<std::pair<int, int>> pairsFoundBy;
     std::vector<PhysicsNotice> notices;
+    /// By the handle of the object, for the objects still there.
+    std::unordered_map<std::uint64_t, ListenerList> listenerLists;
 };
 
 State state;
@@ -689,14 +702,28 @@ void Tell(PhysicsListener& listener, const PhysicsNotice& notice) {
     }
 }
 
-/// Tells the listeners that are still there; a listener may have destroyed the far side, or itself.
+const ListenerList& ListenersOn(GameObject& object) {
+    const Handle handle = object.GetHandle();
+    ListenerList& list = state.listenerLists[(std::uint64_t{handle.generation} << 32) | handle.slot];
+    if (list.object && list.structureVersion == object.GetStructureVersion())
+        return list;
+    list.object = &object;
+    list.structureVersion = object.GetStructureVersion();
+    list.listeners.clear();
+    for (const Ref<PhysicsListener>& listener : object.GetComponents<PhysicsListener>())
+        if (const Ref<Component> component = listener.As<Component>())
+            list.listeners.emplace_back(component, listener.Get());
+    return list;
+}
+
+/// Tells the listeners that are still there; a listener may have destroyed the far side, or itself. Telling one
+/// lists no listeners, so the list stays as it is while it is walked.
 void Deliver(const PhysicsNotice& notice) {
     if (!notice.to)
         return;
     const bool needsOther =
         notice.kind == PhysicsNotice::Kind::TriggerEnter || notice.kind == PhysicsNotice::Kind::TriggerExit;
-    for (const Ref<PhysicsListener>& listener : notice.to->GetComponents<PhysicsListener>()) {
-        const Ref<Component> component = listener.As<Component>();
+    for (const auto& [component, listener] : ListenersOn(*notice.to).listeners) {
         if (!component || !component->IsActiveAndEnabled())
             continue;
         if (needsOther && !notice.other)
@@ -807,6 +834,7 @@ void Simulation::Step() {
     notices.swap(state.notices);
     for (const PhysicsNotice& notice : notices)
         Deliver(notice);
+    std::erase_if(state.listenerLists, [](const auto& entry) { return !entry.second.object; });
 }
 
 void Simulation::Add(Rigidbody& body) {

@@ -90,6 +90,21 @@ TEST(Triggers, NoExitWhenTheOtherSideIsDestroyed) {
     EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
 }
 
+TEST(Triggers, ListenersAddedOrRemovedBetweenNoticesAreHeardAsTheyAreNow) {
+    const Scene scene = Build(0);
+    scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
+    RunSeconds(0.1);
+    ASSERT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
+
+    const Ref<Crossings> lateLog = scene.target->AddComponent<Crossings>();
+    Destroy(scene.targetLog);
+    RunFrames(1);
+    scene.shot->GetTransform().Translate({0, 0, 50});
+    RunSeconds(0.1);
+    EXPECT_THAT(lateLog->crossings, testing::ElementsAre("-Shot"));
+    EXPECT_FALSE(scene.targetLog);
+}
+
 TEST(Triggers, ABodyWithATriggerIsSweptToo) {
     const Scene scene = Build(0);
     scene.shot->GetComponent<Shot>()->SetEnabled(false);
