@@ -69,7 +69,7 @@ Ref<AIUnitControllerCountermeasureSettings> countermeasureSettingsOf(const Ref<E
 }
 
 Ref<ProjectileTurretComponent> asProjectileTurret(const Ref<TurretComponent>& turret) {
-    return turret ? turret.As<ProjectileTurretComponent>() : Ref<ProjectileTurretComponent>();
+    return turret ? turret->AsProjectileTurret() : Ref<ProjectileTurretComponent>();
 }
 
 bool isTurretOfType(const Ref<ProjectileTurretComponent>& turret, TurretType type) {

@@ -224,7 +224,15 @@ bool ActiveLaserTurret::IsLastFireTargetValid() const {
         return false;
     if (lastFireTarget->GetSector() != GetSector())
         return false;
-    return lastFireTarget->GetActiveUnit() && lastFireTarget->GetComponent<Collider>();
+    return lastFireTarget->GetActiveUnit() && getLastFireTargetCollider();
+}
+
+Ref<Collider> ActiveLaserTurret::getLastFireTargetCollider() const {
+    if (!lastFireTargetCollider || lastFireTargetColliderOwner != lastFireTarget) {
+        lastFireTargetColliderOwner = lastFireTarget;
+        lastFireTargetCollider = lastFireTarget ? lastFireTarget->GetComponent<Collider>() : nullptr;
+    }
+    return lastFireTargetCollider;
 }
 
 void ActiveLaserTurret::UpdateLastTargetPosition() {
@@ -252,7 +260,7 @@ bool ActiveLaserTurret::DetectTargetUnitCollision(Unit&, const Vec3& vectorToTar
     intersectPoint = Vec3::Zero;
     if (!lastFireTarget)
         return false;
-    const Ref<Collider> collider = lastFireTarget->GetComponent<Collider>();
+    const Ref<Collider> collider = getLastFireTargetCollider();
     if (!collider)
         return false;
     const Ray ray{GetTransform().GetPosition(), vectorToTarget.Normalized()};

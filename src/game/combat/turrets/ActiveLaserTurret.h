@@ -10,6 +10,7 @@
 namespace gatewake {
 
 class Beam;
+class Collider;
 class GameObject;
 class LaserTurretClass;
 class LaserTurretComponent;
@@ -72,6 +73,7 @@ private:
     };
 
     void takeBeam();
+    Ref<Collider> getLastFireTargetCollider() const;
     bool isShieldFacingTurret() const;
     void updateFadeOut();
     void updateOnTarget(bool valid);
@@ -97,6 +99,11 @@ private:
     Vec3 lastTargetPosition;
     Vec2 lineRendererTextureOffset;
     std::vector<ImpactParticles> impactParticles;
+    /// The last fire target's collider, found again only when the target changes or the collider is gone, since a
+    /// beam asks for it every frame.
+    mutable Ref<Collider> lastFireTargetCollider;
+    /// The unit whose collider `lastFireTargetCollider` is.
+    mutable Ref<Unit> lastFireTargetColliderOwner;
 };
 
 } // namespace gatewake

@@ -54,6 +54,7 @@ bool FactionOpinionNeutralizerComponent::step(const Faction* frameStartFaction) 
             currentFactionIndex = 0;
         currentFaction = factions[static_cast<std::size_t>(currentFactionIndex)];
         currentFactionAttitudeIndex = -1;
+        currentFactionSynced = currentFaction && currentFaction->GetComponent<FactionNeutralitySyncer>();
         return currentFaction != frameStartFaction;
     }
     if (!qualifies(*currentFaction)) {
@@ -71,7 +72,7 @@ bool FactionOpinionNeutralizerComponent::step(const Faction* frameStartFaction) 
 }
 
 bool FactionOpinionNeutralizerComponent::qualifies(const Faction& faction) const {
-    return faction.DynamicFactionAttitudes && !faction.GetComponent<FactionNeutralitySyncer>();
+    return faction.DynamicFactionAttitudes && !currentFactionSynced;
 }
 
 void FactionOpinionNeutralizerComponent::neutralize(FactionAttitude& attitude) const {

@@ -40,6 +40,8 @@ private:
     int currentFactionIndex = 0;
     Ref<Faction> currentFaction;
     int currentFactionAttitudeIndex = -1;
+    /// Whether the faction of the round carries a syncer; looked up once, when the round reaches it.
+    bool currentFactionSynced = false;
 };
 
 } // namespace gatewake

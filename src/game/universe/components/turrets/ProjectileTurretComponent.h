@@ -21,6 +21,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    ProjectileTurretComponent* AsProjectileTurret() override { return this; }
+
     /// Some compatible projectile class takes it as ammunition.
     bool CanUseCargoClass(const CargoClass& cargoClass) const override;
     /// The selected projectile class needs ammunition.

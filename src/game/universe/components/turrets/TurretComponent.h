@@ -6,6 +6,7 @@
 namespace gatewake {
 
 class ActiveTurret;
+class ProjectileTurretComponent;
 class TurretClass;
 struct DamageType;
 
@@ -36,6 +37,9 @@ public:
     bool HasMinimumEnergyCharge() const { return hasMinimumEnergyCharge; }
     /// Not while it fires, nor while it lacks ammunition.
     bool CanChargeTurret() const;
+
+    /// This turret as a launcher of projectiles; none for any other kind. Cheap enough for a path run every frame.
+    virtual ProjectileTurretComponent* AsProjectileTurret() { return nullptr; }
 
     // Firing.
 
