@@ -257,8 +257,8 @@ private:
     bool isPathRequired() const;
     bool CalculateObjectivePath();
     bool NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed);
-    /// Whether the group's target is the ship that the player flies, as for an order to follow or protect it.
-    bool isTargetPlayersShip() const;
+    /// Whether the group follows or protects the ship that the player flies.
+    bool isEscortingPlayersShip() const;
     void placeMembersOnFormation();
     void turnMembersWithAnchor();
     void StartGateEntry(const WorldNavpoint& waypoint);

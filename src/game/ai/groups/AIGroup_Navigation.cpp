@@ -1,6 +1,7 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/groups/AIGroupMinMoveSpeedCalculator.h"
 
+#include "game/ai/objectives/AIActiveMoveToObjective.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
 #include "game/economy/EngineEconomySettings.h"
@@ -402,9 +403,9 @@ bool AIGroup::CalculateObjectivePath() {
 
 // ---- Moving the anchor ----
 
-bool AIGroup::isTargetPlayersShip() const {
+bool AIGroup::isEscortingPlayersShip() const {
     const Ref<Unit> playerShip = engine ? Unit::GetRoot(engine->GetPlayerUnit().Get()) : nullptr;
-    return playerShip && target.TargetSceneObject == playerShip;
+    return playerShip && target.TargetSceneObject == playerShip && target.SourceObjective.As<AIActiveMoveToObjective>();
 }
 
 bool AIGroup::NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed) {
@@ -424,7 +425,7 @@ bool AIGroup::NavigateToWaypoint(const WorldNavpoint& waypoint, float elapsed) {
     float step = groupMovementSpeed * elapsed;
     // Out of the player's sight a group crawls, but not one that escorts the player's ship: it would come through a
     // gate long after the ship it guards.
-    if (!active && !isTargetPlayersShip())
+    if (!active && !isEscortingPlayersShip())
         step *= gameSettings().InactiveGroupMoveSpdMultiplier;
     if (step > distance - waypoint.ArrivalThreshold) {
         const Ref<SceneObject> targetObject = target.TargetSceneObject;
