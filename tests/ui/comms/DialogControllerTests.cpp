@@ -255,6 +255,9 @@ TEST_F(DialogController_, TheCameraGlidesToANearSpeakerButNotToAFarOne) {
     const auto station = makeHandler("station", manager);
     const Ref<ActiveUnit> form = this->station->GetActiveUnit();
     ASSERT_TRUE(form);
+    // The content gives every station a comms view of its own; without one the camera stands off the hull.
+    ASSERT_TRUE(form->CommsDialogPositioner);
+    form->CommsDialogPositioner = nullptr;
     const auto gap = [&] { return Distance(camera->GetTransform().GetPosition(), form->GetTransform().GetPosition()); };
     const double gapBefore = gap();
     comms->ChangeStage(makeStage("greeting", station, "Welcome."));
