@@ -39,7 +39,11 @@ public:
     void Open(std::vector<std::shared_ptr<CargoPickerItem>> items, CargoPickerFinishedHandler callback,
               const std::string& title, bool keepInNavigationStack) override;
     void ClearFinished() override { Finished.Clear(); }
-    void NavigateBack() override { ScreenBase::NavigateBack(); }
+    /// Closes the picker if it is still on top: a conversation that a script opened over it meanwhile stays.
+    void NavigateBack() override {
+        if (IsCurrentScreen())
+            ScreenBase::NavigateBack();
+    }
 
     /// Shows the slider exactly while a choice is selected, bounded by that choice, and its quantity.
     void RefreshAmountSlider();

@@ -34,7 +34,11 @@ public:
               const std::vector<Ref<Sector>>& selectedScenes, const std::string& title,
               ScenePickedHandler callback) override;
     void ClearScenePicked() override { ScenePicked.Clear(); }
-    void NavigateBack() override { ScreenBase::NavigateBack(); }
+    /// Closes the picker if it is still on top: a conversation that a script opened over it meanwhile stays.
+    void NavigateBack() override {
+        if (IsCurrentScreen())
+            ScreenBase::NavigateBack();
+    }
 
     /// Tells the subscriber the selected entries; the screen stays open.
     void ConfirmButtonClick();
