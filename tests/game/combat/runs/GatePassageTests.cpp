@@ -57,6 +57,16 @@ TEST_F(GatePassage, AShipFlownIntoTheRingComesOutOfTheFarGateHeadingIntoTheFarSe
     EXPECT_GT(Dot(offset, Vec3{1, 0, 0}), 0) << "the far gate faces into Far";
 }
 
+// The swirl fills the ring out to its rim, and a ship flown through any of it goes through, not only one that
+// threads the middle.
+TEST_F(GatePassage, AShipFlownThroughTheRingNearItsRimGoesThrough) {
+    ASSERT_TRUE(nearGate && farGate);
+    Transform& ship = player->GetTransform();
+    const Vec3 side = Cross(ship.GetForward(), Vec3::Up).Normalized();
+    ship.SetPosition(ship.GetPosition() + side * 80);
+    ASSERT_NO_FATAL_FAILURE(passIntoFarAndStop());
+}
+
 // The gate sets the ship down in its own mouth and pushes it out, and it comes to rest a little way in front, where
 // the traffic into the gate runs: a ship that bumps it back into the mouth, tail first, must not send it home.
 TEST_F(GatePassage, AShipShovedBackIntoTheGateItCameOutOfStaysWhereItArrived) {

@@ -171,8 +171,10 @@ void AIActiveTradeObjective::update(float /*elapsedTime*/) {
             SetCurrentState(TradeObjectiveState::None);
         break;
     case TradeObjectiveState::PostBuy:
+        // A sell station lost while the cargo came aboard (destroyed, or its faction now hostile) ends the route
+        // here: there is nowhere left to take the cargo.
         if (now() > endBuySellTime)
-            SetCurrentState(TradeObjectiveState::GoSell);
+            SetCurrentState(SellLocationIsInvalid() ? TradeObjectiveState::None : TradeObjectiveState::GoSell);
         break;
     }
 }

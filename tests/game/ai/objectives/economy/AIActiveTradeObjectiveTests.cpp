@@ -139,6 +139,27 @@ TEST_F(Trade, ALoadedWaitKeepsItsSavedEndTime) {
     EXPECT_EQ(trade->GetCurrentState(), State::GoSell);
 }
 
+// A sell station lost while the cargo comes aboard leaves nowhere to take it: the route ends there, with no error
+// about a sale without a place to sell.
+TEST_F(Trade, ASellStationLostWhileTheCargoComesAboardEndsTheRoute) {
+    const Ref<CargoTrader> buy = addStation(*home, 80);
+    const Ref<CargoTrader> sell = addStation(*home, 0, {500, 0, 0});
+    addShip(*group, 50);
+    const Ref<TradeObjective> definition = makeDefinition<TradeObjective>();
+    const Ref<AIActiveTradeObjective> trade = start<AIActiveTradeObjective>(*group, *definition);
+    auto route = std::make_shared<AITradeRoute>();
+    route->BuyLocation = buy;
+    route->SellLocation = sell;
+    route->cargoClass = food;
+    trade->RestoreState(route, State::PostBuy, 10, 0);
+    Destroy(Ref<GameObject>(&sell->GetUnit()->GetGameObject()));
+    RunFrames(1);
+    advanceScenario(11);
+    ObjectiveUpdate::Run(*trade);
+    EXPECT_EQ(trade->GetCurrentState(), State::None);
+    EXPECT_FALSE(trade->GetTradeRoute());
+}
+
 TEST_F(Trade, APlayersGroupWaitsThirtySecondsAndAnyOtherTwoMinutes) {
     EXPECT_EQ(AIActiveTradeObjective::GetTradeCompletionDelay(*group, *engine), 120);
 }
