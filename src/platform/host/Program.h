@@ -17,6 +17,12 @@ namespace gatewake {
 struct ProgramOptions {
     /// For messages that list the options.
     static constexpr std::string_view Summary = "--data-dir DIR, --seed N, --size WxH and --touch";
+    /// What each option does, a line each, for a program's --help.
+    static constexpr std::string_view Descriptions =
+        "  --data-dir DIR  keeps saves and preferences in DIR (else in $XDG_DATA_HOME/gatewake)\n"
+        "  --seed N        starts the random numbers from N: the same choices make the same universe\n"
+        "  --size WxH      opens the window W pixels wide and H high (1280x720 unless given)\n"
+        "  --touch         plays as on a touch device: taps target, buttons turn the ship\n";
 
     /// Where saves and preferences go. When empty, a windowed run uses the user's usual folder and a run without a
     /// window stores nothing, so that tools and play-throughs never touch the player's files.

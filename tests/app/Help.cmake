@@ -1,0 +1,10 @@
+# `gatewake --help` lists every option with what it does and exits 0 at once, before any window opens.
+execute_process(COMMAND ${GAME} --help RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 20)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gatewake --help ended with ${status}: ${errors}")
+endif()
+foreach(option "--data-dir DIR" "--seed N" "--size WxH" "--touch" "--help")
+    if(NOT output MATCHES "\n  ${option}  +[a-z]")
+        message(FATAL_ERROR "gatewake --help does not say what ${option} does:\n${output}")
+    endif()
+endforeach()
