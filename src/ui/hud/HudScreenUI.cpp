@@ -165,7 +165,7 @@ void HudScreenUI::start() {
     // A pilot who speaks on the comms screen no longer has a line waiting in the speech box.
     if (engine && engine->dialogController)
         engine->dialogController->CommsStageShown.Subscribe(
-            *this, [this](DialogController&, CommsPtr<ICommsStage> stage) {
+            *this, [this](DialogController&, const CommsPtr<ICommsStage>& stage) {
                 const Ref<ICommsHandler> handler = stage ? stage->GetHandler() : nullptr;
                 const Ref<Person> pilot = handler ? handler->GetOwnerPilot() : nullptr;
                 if (pilot && SpeechModel)
