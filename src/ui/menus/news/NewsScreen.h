@@ -34,7 +34,7 @@ class NewsScreen : public ScreenBase {
 public:
     static constexpr const char* FailedText = "Failed to download news. Check internet connection";
     /// Larger documents are refused: the news is a few kilobytes.
-    static constexpr std::size_t MaxDocumentBytes = 256 * 1024;
+    static constexpr std::size_t MaxDocumentBytes = std::size_t{256} * 1024;
     static constexpr double DownloadTimeoutSeconds = 10;
 
     Ref<NewsConfig> Config;

@@ -84,7 +84,7 @@ void MissionOptionsController::addOptionButton(const MissionOption& option) {
     BindLeftClick(*this, button, [this, option] { OnOptionClicked(option); });
 }
 
-void MissionOptionsController::OnOptionClicked(MissionOption option) {
+void MissionOptionsController::OnOptionClicked(const MissionOption& option) {
     if (isRunning(mission.Get()))
         mission->InvokeOption(option.MethodName);
     Refresh();

@@ -34,7 +34,7 @@ public:
     void Refresh();
     void RefreshMissionStateChangeTime();
     /// Invokes the option on the mission, unless it has finished or gone, and rebuilds the buttons.
-    void OnOptionClicked(MissionOption option);
+    void OnOptionClicked(const MissionOption& option);
 
 private:
     void Update() override;
