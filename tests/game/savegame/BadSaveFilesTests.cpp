@@ -84,9 +84,12 @@ TEST_F(BadSaveFiles, ACutOrSpoiltFileFailsToStartAndLeavesTheMenuAsItWasForTheWh
     // what the trailer keeps, and fails as a cut inside the sections does.
     BinaryReader whole(save);
     const std::size_t trailerStart = SaveGameTrailer::Find(whole);
+    const auto firstBytes = [this](std::size_t count) {
+        return std::vector<std::uint8_t>(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(count));
+    };
     for (const std::size_t cut : {std::size_t{30}, save.size() / 3, save.size() * 2 / 3, trailerStart - 1,
                                   trailerStart + 1, trailerStart + 8, save.size() - 1})
-        cases.push_back({"cut at " + std::to_string(cut), {save.begin(), save.begin() + cut}});
+        cases.push_back({"cut at " + std::to_string(cut), firstBytes(cut)});
     // The first block's tag, a string of fewer than 128 bytes behind its one-byte length, then its byte count.
     cases.push_back({"a trailer block that runs past the end of the file", save});
     const std::size_t blockSize = trailerStart + 1 + save[trailerStart];
@@ -94,13 +97,13 @@ TEST_F(BadSaveFiles, ACutOrSpoiltFileFailsToStartAndLeavesTheMenuAsItWasForTheWh
     cases.push_back({"a version that no reader reads", save});
     cases.back().bytes[0] = 9;
     // Without the trailer, whose check would refuse the change first.
-    cases.push_back({"a count of sectors far beyond the bytes left", {save.begin(), save.begin() + trailerStart}});
+    cases.push_back({"a count of sectors far beyond the bytes left", firstBytes(trailerStart)});
     std::memcpy(cases.back().bytes.data() + sectorsStart, &HugeCount, sizeof HugeCount);
 
     for (const Case& spoilt : cases)
         ASSERT_NO_FATAL_FAILURE(expectRefused(spoilt.bytes, spoilt.what));
 
-    const Ref<WorldBase> withoutTrailer = load({save.begin(), save.begin() + trailerStart});
+    const Ref<WorldBase> withoutTrailer = load(firstBytes(trailerStart));
     ASSERT_TRUE(withoutTrailer);
     EXPECT_TRUE(withoutTrailer->HasInitialised()) << "a file that ends with its sections, without a trailer, loads";
     ASSERT_TRUE(leaveToMainMenu());
