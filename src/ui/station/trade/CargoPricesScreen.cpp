@@ -83,6 +83,7 @@ std::vector<TypeRow> CargoPricesScreen::GetCargoPriceTypeDataItems() const {
         return CompareNames(a->ClassName, b->ClassName) < 0;
     });
     std::vector<TypeRow> rows;
+    rows.reserve(classes.size());
     for (const Ref<CargoClass>& cargoClass : classes)
         rows.push_back(std::make_shared<CargoPriceTypeData>(CargoPriceTypeData{cargoClass, true}));
     return rows;
@@ -205,13 +206,14 @@ void CargoPricesScreen::awake() {
     RefreshSelectableCargoTypes();
     if (CargoTypeList)
         CargoTypeList->SelectedItemChanged.Subscribe(
-            *this, [this](ItemListUI<TypeRow>&, TypeRow, TypeRow item) { onCargoTypeSelected(item); });
+            *this, [this](ItemListUI<TypeRow>&, const TypeRow&, const TypeRow& item) { onCargoTypeSelected(item); });
     const auto subscribe = [this](const Ref<CargoPriceItemList>& grid, const Ref<CargoPriceItemList>& other) {
         if (grid && other)
-            grid->SelectedItemChanged.Subscribe(*this, [this, other](ItemListUI<PriceRow>&, PriceRow, PriceRow item) {
-                if (other)
-                    onStationSelected(*other, item);
-            });
+            grid->SelectedItemChanged.Subscribe(
+                *this, [this, other](ItemListUI<PriceRow>&, const PriceRow&, const PriceRow& item) {
+                    if (other)
+                        onStationSelected(*other, item);
+                });
     };
     subscribe(BuyersGrid, SellersGrid);
     subscribe(SellersGrid, BuyersGrid);

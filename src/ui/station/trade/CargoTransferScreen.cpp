@@ -256,7 +256,8 @@ void CargoTransferScreen::awake() {
         if (side && side->ItemList)
             side->ItemList->SelectedItemChanged.Subscribe(
                 *this, [this, controller = side](ItemListUI<std::shared_ptr<CargoBayItem>>&,
-                                                 std::shared_ptr<CargoBayItem>, std::shared_ptr<CargoBayItem> item) {
+                                                 const std::shared_ptr<CargoBayItem>&,
+                                                 const std::shared_ptr<CargoBayItem>& item) {
                     if (controller)
                         onSelectionChanged(*controller, item);
                 });
