@@ -83,7 +83,7 @@ void MissionsScreenItemListItem::Describe(Fields& fields) {
 }
 
 std::string MissionsScreenItemListItem::GetTitleText(const Mission& mission) {
-    const std::string title = mission.CalculateTitle();
+    std::string title = mission.CalculateTitle();
     if (!mission.IsFinished())
         return title;
     return Format(mission.GetCompletionSuccess() ? "[Completed] {0}" : "[Failed] {0}", title);
