@@ -95,7 +95,7 @@ TEST(FactionTransactionsItem, DescribesEachKindAsPurchaseOrSale) {
 TEST(FactionTransactionsScreen, KeepsTheRecordsItListedWhenNewerOnesComeFirst) {
     std::vector<FactionTransaction> records(3);
     for (int i = 0; i < 3; ++i)
-        records[i].Value = 100 * (i + 1);
+        records[i].Value = std::int64_t{100} * (i + 1);
     const std::vector<ListedTransaction> first = FactionTransactionsScreen::Relist(records, {});
     // Two new records at the head push the oldest out of a list of three.
     std::vector<FactionTransaction> later(3);
