@@ -232,7 +232,10 @@ OldSave baseGame(OldFormat format, int sectorCount) {
         OldSector sector;
         sector.id = ids::FirstSector + i;
         sector.name = SectorNames[i];
-        sector.mapPosition = {static_cast<double>(i % side) * 100, 0, static_cast<double>(i / side) * 100};
+        // Laid out on a square grid, a row at a time.
+        const int column = i % side;
+        const int row = i / side;
+        sector.mapPosition = {static_cast<double>(column) * 100, 0, static_cast<double>(row) * 100};
         sector.description = std::string("The ") + SectorNames[i] + " sector.";
         sector.randomSeed = 1000 + i;
         sector.factionId = ids::Traders;
