@@ -12,6 +12,7 @@
 #include "platform/widgets/TextField.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 
 namespace gatewake {
 
@@ -46,16 +47,8 @@ void RenameUnitScreen::awake() {
     ScreenBase::awake();
     sceneMinCharacters = MinCharacters;
     sceneMaxCharacters = GetMaxCharacters();
-    if (OkButton)
-        OkButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                OkButtonClick();
-        });
-    if (CancelButton)
-        CancelButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                CancelButtonClick();
-        });
+    BindLeftClick(*this, OkButton, [this] { OkButtonClick(); });
+    BindLeftClick(*this, CancelButton, [this] { CancelButtonClick(); });
 }
 
 int RenameUnitScreen::GetMaxCharacters() const {

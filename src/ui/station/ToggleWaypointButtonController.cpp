@@ -7,6 +7,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "ui/framework/widgets/ClickBinding.h"
 
 namespace gatewake {
 
@@ -20,11 +21,7 @@ void ToggleWaypointButtonController::Describe(Fields& fields) {
 }
 
 void ToggleWaypointButtonController::Awake() {
-    if (Button)
-        Button->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                ButtonClick();
-        });
+    BindLeftClick(*this, Button, [this] { ButtonClick(); });
 }
 
 bool ToggleWaypointButtonController::HasValidTarget() const {

@@ -15,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/station/UnitPickerItemList.h"
 
 #include <algorithm>
@@ -41,11 +42,7 @@ void UnitPickerScreen::awake() {
             if (auto* pickerRow = dynamic_cast<UnitPickerItemListItem*>(&row))
                 onToggleValueOn(*pickerRow);
         });
-    if (CancelButton)
-        CancelButton->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                Cancel();
-        });
+    BindLeftClick(*this, CancelButton, [this] { Cancel(); });
 }
 
 std::vector<std::shared_ptr<UnitPickerItem>> UnitPickerScreen::GetItems() const {

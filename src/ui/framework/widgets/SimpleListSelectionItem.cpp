@@ -2,6 +2,7 @@
 
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/widgets/Button.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/framework/widgets/SimpleListSelection.h"
 
 namespace gatewake {
@@ -37,11 +38,7 @@ void SimpleListSelectionItem::Awake() {
 }
 
 void SimpleListSelectionItem::Start() {
-    if (button)
-        button->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                ButtonActivated();
-        });
+    BindLeftClick(*this, button, [this] { ButtonActivated(); });
 }
 
 void SimpleListSelectionItem::OnDestroy() {

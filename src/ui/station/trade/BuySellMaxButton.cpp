@@ -4,6 +4,7 @@
 #include "game/universe/units/Unit.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 
 namespace gatewake {
@@ -17,11 +18,7 @@ void BuySellMaxButton::Describe(Fields& fields) {
 
 void BuySellMaxButton::Awake() {
     button = GetComponent<Button>();
-    if (button)
-        button->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                BuySellMax();
-        });
+    BindLeftClick(*this, button, [this] { BuySellMax(); });
 }
 
 void BuySellMaxButton::Update() {

@@ -25,6 +25,7 @@
 #include "platform/widgets/Theme.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/station/trade/CargoTradeHelper.h"
 #include "ui/station/trade/CargoTradeScreen.h"
 #include "ui/station/trade/CargoUsageSlider.h"
@@ -42,14 +43,6 @@ namespace {
 constexpr float SliderMiddle = 0.5f;
 constexpr std::string_view NoPriceText = "-";
 constexpr std::string_view NoCostText = "N/a";
-
-void onClick(const Ref<Button>& button, Object& owner, std::function<void()> action) {
-    if (button)
-        button->Clicked.Subscribe(owner, [action = std::move(action)](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                action();
-        });
-}
 
 } // namespace
 
@@ -389,15 +382,15 @@ float CargoTradeItemScreen::GetSliderPosition() const {
 
 void CargoTradeItemScreen::awake() {
     EngineScreenUI::awake();
-    onClick(BuyMaxButton, *this, [this] { BuyMax(); });
-    onClick(BuySellButton, *this, [this] { BuySell(); });
-    onClick(SellMaxButton, *this, [this] { SellMax(); });
-    onClick(ShowPricesButton, *this, [this] { ShowPrices(); });
-    onClick(InfoButton, *this, [this] { ShowCargoInfo(); });
-    onClick(AddCargoButton, *this, [this] { AddCargo(); });
-    onClick(RemoveCargoButton, *this, [this] { RemoveCargo(); });
-    onClick(NextCargoButton, *this, [this] { NextCargo(); });
-    onClick(PreviousCargoButton, *this, [this] { PreviousCargo(); });
+    BindLeftClick(*this, BuyMaxButton, [this] { BuyMax(); });
+    BindLeftClick(*this, BuySellButton, [this] { BuySell(); });
+    BindLeftClick(*this, SellMaxButton, [this] { SellMax(); });
+    BindLeftClick(*this, ShowPricesButton, [this] { ShowPrices(); });
+    BindLeftClick(*this, InfoButton, [this] { ShowCargoInfo(); });
+    BindLeftClick(*this, AddCargoButton, [this] { AddCargo(); });
+    BindLeftClick(*this, RemoveCargoButton, [this] { RemoveCargo(); });
+    BindLeftClick(*this, NextCargoButton, [this] { NextCargo(); });
+    BindLeftClick(*this, PreviousCargoButton, [this] { PreviousCargo(); });
     if (QuantitySlider)
         QuantitySlider->ValueChanged.Subscribe(*this, [this](float value) { QuantitySlider_ValueChanged(value); });
     if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance())

@@ -6,6 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Widget.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/station/trade/TradeItemListUI.h"
 
 #include <cmath>
@@ -26,10 +27,7 @@ void TradeMenuColumnHeader::Awake() {
         Log::Warning("Column header missing button");
         return;
     }
-    button->Clicked.Subscribe(*this, [this](MouseButton pressed) {
-        if (pressed == MouseButton::Left)
-            OnClick();
-    });
+    BindLeftClick(*this, button, [this] { OnClick(); });
 }
 
 void TradeMenuColumnHeader::findScreen() {
