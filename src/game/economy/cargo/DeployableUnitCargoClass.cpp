@@ -20,9 +20,12 @@ GATEWAKE_COMPONENT(DeployableUnitCargoClass);
 
 Ref<Unit> DeployableUnitCargoClass::GetUnitPrefab() const {
     const Ref<CargoClass> cargoClass = GetComponent<CargoClass>();
-    if (!cargoClass || !cargoClass->RelatedPrefab)
-        return nullptr;
-    return cargoClass->RelatedPrefab->GetComponent<Unit>();
+    return cargoClass ? GetUnitPrefab(*cargoClass) : nullptr;
+}
+
+Ref<Unit> DeployableUnitCargoClass::GetUnitPrefab(const CargoClass& cargoClass) {
+    const GameObject* related = cargoClass.RelatedPrefab.Get();
+    return related ? related->GetComponent<Unit>() : nullptr;
 }
 
 bool DeployableUnitCargoClass::CanDeploy(Sector& deploymentSector, const Vec3& deploymentPosition,

@@ -10,6 +10,7 @@
 
 namespace gatewake {
 
+class CargoClass;
 class GameSettings;
 class Sector;
 class Unit;
@@ -24,6 +25,8 @@ public:
 
     /// None when the object has no cargo class or its template holds no unit.
     Ref<Unit> GetUnitPrefab() const;
+    /// The unit on the cargo class's related template, which a deployable becomes; none when it holds no unit.
+    static Ref<Unit> GetUnitPrefab(const CargoClass& cargoClass);
     /// When refused, `blockingUnit` is the station or gate in the way; the cargo screen asks before it offers.
     bool CanDeploy(Sector& deploymentSector, const Vec3& deploymentPosition, Ref<Unit>& blockingUnit) const;
     /// `deployingUnit`, when given, lends its faction and gives up one unit of this cargo.

@@ -6,6 +6,7 @@
 #include "game/combat/projectiles/Missile.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/projectiles/ProjectileClass.h"
+#include "game/economy/cargo/DeployableUnitCargoClass.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -35,16 +36,6 @@ void ScreenNavigatorExtensions::ShowCargoInfoScreen(UIScreenNavigator& uiControl
         [shown = Ref<CargoClass>(cargoClass)](CargoInfoScreen& screen) { screen.cargoClass = shown; });
 }
 
-namespace {
-
-/// The unit that a packed station becomes, or none.
-Ref<Unit> relatedUnitOf(const CargoClass& cargoClass) {
-    const GameObject* related = cargoClass.RelatedPrefab.Get();
-    return related ? related->GetComponent<Unit>() : nullptr;
-}
-
-} // namespace
-
 // ---- The screen ----
 
 void CargoInfoScreen::Describe(Fields& fields) {
@@ -63,7 +54,7 @@ std::string CargoInfoScreen::GetCargoClassDescription() const {
         return {};
     if (!cargoClass->Description.empty())
         return cargoClass->Description;
-    const Ref<Unit> builds = cargoClass->IsDeployable ? relatedUnitOf(*cargoClass) : nullptr;
+    const Ref<Unit> builds = cargoClass->IsDeployable ? DeployableUnitCargoClass::GetUnitPrefab(*cargoClass) : nullptr;
     const Ref<UnitClass> buildsClass = builds ? builds->GetUnitClass() : nullptr;
     if (!buildsClass)
         return {};
@@ -88,7 +79,7 @@ void CargoInfoScreen::switchCargo(int change) {
 }
 
 void CargoInfoScreen::StationInfoButtonClick() {
-    const Ref<Unit> builds = cargoClass ? relatedUnitOf(*cargoClass) : nullptr;
+    const Ref<Unit> builds = cargoClass ? DeployableUnitCargoClass::GetUnitPrefab(*cargoClass) : nullptr;
     if (const Ref<UIScreenNavigator> navigator = UIScreenNavigator::GetInstance(); navigator && builds)
         ScreenNavigatorExtensions::ShowUnitInfoScreen(*navigator, *builds);
 }
@@ -102,8 +93,8 @@ void CargoInfoScreen::awake() {
 
 void CargoInfoScreen::refresh() {
     EngineScreenUI::refresh();
-    WidgetExtensions::SetInteractable(StationInfoButton,
-                                      cargoClass && cargoClass->IsDeployable && relatedUnitOf(*cargoClass));
+    WidgetExtensions::SetInteractable(StationInfoButton, cargoClass && cargoClass->IsDeployable &&
+                                                             DeployableUnitCargoClass::GetUnitPrefab(*cargoClass));
     if (StatGenerator) {
         StatGenerator->Item = cargoClass;
         StatGenerator->Refresh();

@@ -27,6 +27,7 @@
 #include "platform/widgets/Slider.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/UIScreenNavigator.h"
+#include "ui/framework/widgets/ClickBinding.h"
 #include "ui/station/trade/CargoUsageSlider.h"
 #include "ui/station/trade/ShipCargoItemList.h"
 
@@ -38,22 +39,8 @@ GATEWAKE_COMPONENT(UnitCargoScreen);
 
 namespace {
 
-void onClick(const Ref<Button>& button, Object& owner, std::function<void()> action) {
-    if (button)
-        button->Clicked.Subscribe(owner, [action = std::move(action)](MouseButton pressed) {
-            if (pressed == MouseButton::Left)
-                action();
-        });
-}
-
 Ref<DeployableUnitCargoClass> deployableOf(const CargoClass* cargoClass) {
     return cargoClass ? cargoClass->GetComponent<DeployableUnitCargoClass>() : nullptr;
-}
-
-/// The unit on the template that the kit becomes, or none.
-Ref<Unit> deployedUnitOf(const CargoClass& cargoClass) {
-    const GameObject* related = cargoClass.RelatedPrefab.Get();
-    return related ? related->GetComponent<Unit>() : nullptr;
 }
 
 } // namespace
@@ -130,7 +117,7 @@ bool UnitCargoScreen::IsSelectedItemDeployable() const {
 }
 
 float UnitCargoScreen::GetDeployableRadius(const CargoClass& cargoClass) {
-    return UnitExtensions::GetDisplayRadius(deployedUnitOf(cargoClass).Get());
+    return UnitExtensions::GetDisplayRadius(DeployableUnitCargoClass::GetUnitPrefab(cargoClass).Get());
 }
 
 bool UnitCargoScreen::CanDeployCargo(std::string& message) const {
@@ -148,7 +135,7 @@ bool UnitCargoScreen::CanDeployCargo(std::string& message) const {
         return false;
     }
     const Ref<Sector> sector = sourceUnit->GetSector();
-    const Ref<Unit> becomes = deployedUnitOf(*cargoClass);
+    const Ref<Unit> becomes = DeployableUnitCargoClass::GetUnitPrefab(*cargoClass);
     const Ref<UnitClass> becomesClass = becomes ? becomes->GetUnitClass() : nullptr;
     const bool isTradeStation = becomesClass && becomesClass->unitType == UnitType::Station &&
                                 becomesClass->stationPurpose == StationPurpose::TradeStation;
@@ -236,10 +223,10 @@ void UnitCargoScreen::awake() {
             if (sourceUnit)
                 refreshEjectQuantityLabel();
         });
-    onClick(EjectButton, *this, [this] { EjectSelectedQuantity(); });
-    onClick(InfoButton, *this, [this] { ShowCargoInfo(); });
-    onClick(PricesButton, *this, [this] { ShowPrices(); });
-    onClick(DeployButton, *this, [this] { DeployCargo(); });
+    BindLeftClick(*this, EjectButton, [this] { EjectSelectedQuantity(); });
+    BindLeftClick(*this, InfoButton, [this] { ShowCargoInfo(); });
+    BindLeftClick(*this, PricesButton, [this] { ShowPrices(); });
+    BindLeftClick(*this, DeployButton, [this] { DeployCargo(); });
     if (ItemList)
         ItemList->SelectedItemChanged.Subscribe(
             *this, [this](ItemListUI<std::shared_ptr<CargoBayItem>>&, const std::shared_ptr<CargoBayItem>&,
