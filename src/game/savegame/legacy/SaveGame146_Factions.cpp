@@ -48,7 +48,7 @@ constexpr std::size_t FactionAIBlockBytes = 4 + 4 + 1 + 1;
 /// The type and the smallest record: the fixed fields and empty lists and strings.
 constexpr std::size_t FactionAIBytes = 4 + 4 + 4 + 4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 1 + 1;
 /// Person, bounty, ship, sector and source.
-constexpr std::size_t BountyItemBytes = 4 * 5;
+constexpr std::size_t BountyItemBytes = std::size_t{4} * 5;
 constexpr std::size_t IdBytes = 4;
 constexpr std::size_t EmptyStringBytes = 1;
 
