@@ -101,14 +101,6 @@ void writeFactionAI(BinaryWriter& writer, const FactionAIBase& ai) {
         BinaryWriterExtensions::WriteCargoClassId(writer, cargoClass.Get());
 }
 
-/// A kind that no AI has ends the load: the length of the record that follows depends on the kind.
-FactionAIType readFactionAIType(BinaryReader& reader) {
-    const int code = reader.ReadInt32();
-    if (!IsEnumCode<FactionAIType>(code))
-        reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
-    return static_cast<FactionAIType>(code);
-}
-
 /// Sectors and cargo classes that the game does not have are left out of the lists, so that no empty entry is
 /// picked later.
 FactionAIRecord readFactionAIRecord(BinaryReader& reader, EngineWQD& engine, FactionAIType type) {
@@ -287,7 +279,7 @@ void SaveGameReader160::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engin
         if (!faction)
             Log::Warning("SaveGameReader: the faction AI of unknown faction ID {0} is dropped", factionId);
         if (reader.ReadBool()) {
-            const FactionAIType type = readFactionAIType(reader);
+            const FactionAIType type = ReadFactionAIType(reader);
             const FactionAIRecord record = readFactionAIRecord(reader, engine, type);
             if (faction) {
                 const Ref<FactionAIBase> ai = SaveGameReaderExtensions::CreateFactionAIType(faction.Get(), type);

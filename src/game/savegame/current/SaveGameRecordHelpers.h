@@ -3,6 +3,7 @@
 // What the record files of the current format share: checked enumeration codes and the choice of the objects that
 // a save writes.
 
+#include "game/factions/ai/FactionAIType.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
@@ -42,6 +43,15 @@ E ReadEnumCode(BinaryReader& reader, std::string_view what) {
     if (!IsEnumCode<E>(code))
         reader.Fail(Format("a {0} of code {1}", what, code));
     return static_cast<E>(code);
+}
+
+/// The kind of a faction AI record. A kind that no AI has ends the load: the length of the record that follows
+/// depends on the kind.
+inline FactionAIType ReadFactionAIType(BinaryReader& reader) {
+    const int code = reader.ReadInt32();
+    if (!IsEnumCode<FactionAIType>(code))
+        reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
+    return static_cast<FactionAIType>(code);
 }
 
 /// An object that a save writes: present, and not on its way out at the end of the frame. A count and the records

@@ -52,15 +52,6 @@ Faction& requireFaction(BinaryReader& reader, EngineWQD& engine, int id, std::st
     return *faction;
 }
 
-/// The kind that the AI record has the tail of; a kind that no AI has ends the load, as the record's length depends
-/// on it.
-FactionAIType readFactionAIType(BinaryReader& reader) {
-    const int code = reader.ReadInt32();
-    if (!IsEnumCode<FactionAIType>(code))
-        reader.Fail(Format("Unknown faction ai type loaded: {0}", code));
-    return static_cast<FactionAIType>(code);
-}
-
 } // namespace
 
 // ---- Factions ----
@@ -136,7 +127,7 @@ void SaveGameReader155::ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engin
     for (int i = 0; i < count; ++i) {
         Faction& faction = requireFaction(reader, engine, reader.ReadInt32(), "an AI");
         if (reader.ReadBool()) {
-            const FactionAIType type = readFactionAIType(reader);
+            const FactionAIType type = ReadFactionAIType(reader);
             const Ref<FactionAIBase> ai = SaveGameReaderExtensions::CreateFactionAIType(&faction, type);
             ai->Init();
             ReadFactionAI(reader, engine, *ai);
