@@ -11,15 +11,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(BackButtonController);
 
-namespace {
-
-Ref<UIScreenNavigator> navigator() {
-    const Ref<UIRoot> root = UIRoot::GetInstance();
-    return root ? root->screenNavigator : nullptr;
-}
-
-} // namespace
-
 void BackButtonController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("NavigateToRootPressTimeThreshold", NavigateToRootPressTimeThreshold);
@@ -49,7 +40,7 @@ void BackButtonController::OnPointerDown(int, Vec2) {
 void BackButtonController::Update() {
     if (!pressed || Time::RealNow() - pointerDownTime <= NavigateToRootPressTimeThreshold)
         return;
-    const Ref<UIScreenNavigator> screens = navigator();
+    const Ref<UIScreenNavigator> screens = UIRoot::GetNavigator();
     if (!screens)
         return;
     // Held past the threshold: back to the root, again each frame for as long as it is held.
@@ -67,7 +58,7 @@ void BackButtonController::OnPointerUp(int, Vec2) {
         return;
     }
     SetPressed(false);
-    if (const Ref<UIScreenNavigator> screens = navigator())
+    if (const Ref<UIScreenNavigator> screens = UIRoot::GetNavigator())
         screens->TryNavigateBack();
 }
 

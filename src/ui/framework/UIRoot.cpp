@@ -48,6 +48,11 @@ void UIRoot::Describe(Fields& fields) {
     fields.Operation("MessageBoxDismiss", [this] { MessageBoxDismiss(); });
 }
 
+Ref<UIScreenNavigator> UIRoot::GetNavigator() {
+    const Ref<UIRoot> root = GetInstance();
+    return root ? root->screenNavigator : nullptr;
+}
+
 Ref<ScreenNavigator> UIRoot::GetScreenNavigator() const {
     return screenNavigator;
 }

@@ -30,6 +30,8 @@ public:
 
     /// None before the root has been created.
     static Ref<UIRoot> GetInstance() { return UIController::GetInstance().As<UIRoot>(); }
+    /// The root's navigator; none before the root has been created.
+    static Ref<UIScreenNavigator> GetNavigator();
 
     Ref<ScreenNavigator> GetScreenNavigator() const override;
     Ref<HudQuickMsg> GetQuickMsg() const override;

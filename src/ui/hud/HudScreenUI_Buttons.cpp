@@ -42,11 +42,6 @@ namespace gatewake {
 
 namespace {
 
-Ref<UIScreenNavigator> screens() {
-    const Ref<UIRoot> root = UIRoot::GetInstance();
-    return root ? root->screenNavigator : nullptr;
-}
-
 float shieldRingRadius(const Unit& unit) {
     const Ref<UnitClass> unitClass = unit.GetUnitClass();
     return unitClass ? unitClass->GetShieldRingRadius() : 0.0f;
@@ -187,13 +182,13 @@ void HudScreenUI::MatchTargetSpeed() {
 }
 
 void HudScreenUI::ShowTargetInfo() {
-    if (!currentTarget || !screens())
+    if (!currentTarget || !UIRoot::GetNavigator())
         return;
-    ScreenNavigatorExtensions::ShowUnitInfoScreen(*screens(), *currentTarget);
+    ScreenNavigatorExtensions::ShowUnitInfoScreen(*UIRoot::GetNavigator(), *currentTarget);
 }
 
 void HudScreenUI::ShowCurrentTargetOrders() {
-    const Ref<UIScreenNavigator> navigator = screens();
+    const Ref<UIScreenNavigator> navigator = UIRoot::GetNavigator();
     if (currentTarget && navigator && CanShowOrdersForUnit(*currentTarget))
         ScreenNavigatorExtensions::ShowOrdersScreen(*navigator, *currentTarget);
 }
@@ -204,12 +199,12 @@ void HudScreenUI::ShowSectorMap() {
         Log::Error("Cannot show sector map. Player does not have a scene");
         return;
     }
-    if (const Ref<UIScreenNavigator> navigator = screens())
+    if (const Ref<UIScreenNavigator> navigator = UIRoot::GetNavigator())
         ScreenNavigatorExtensions::ShowSectorMapScreen(*navigator, *playerUnit->GetSector());
 }
 
 void HudScreenUI::ShowUniverseMap() {
-    if (const Ref<UIScreenNavigator> navigator = screens())
+    if (const Ref<UIScreenNavigator> navigator = UIRoot::GetNavigator())
         ScreenNavigatorExtensions::ShowUniverseMapScreen(*navigator);
 }
 
