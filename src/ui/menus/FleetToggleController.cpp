@@ -25,16 +25,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(FleetToggleController);
 
-namespace {
-
-/// The fleets of the ship's engine, the running one: one world runs at a time.
-Ref<PlayerFleetController> playerFleets() {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    return engine ? engine->FleetController : nullptr;
-}
-
-} // namespace
-
 void FleetToggleController::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("UnitNoFleetToggle", UnitNoFleetToggle, Optional);
@@ -78,12 +68,12 @@ bool FleetToggleController::CanAssignShipToFleet(const Unit& unit) {
 bool FleetToggleController::CanAssignShipToFleetIndex(int index) const {
     if (GetOrderedUnitFleetIndex() == index)
         return true;
-    const Ref<PlayerFleetController> fleets = playerFleets();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     return fleets && fleets->CanAssignNewShipsToFleet(index, 1);
 }
 
 std::optional<int> FleetToggleController::GetOrderedUnitFleetIndex() const {
-    const Ref<PlayerFleetController> fleets = playerFleets();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     if (!fleets || !orderedUnit)
         return std::nullopt;
     return fleets->GetUnitFleetIndex(*orderedUnit);
@@ -137,7 +127,7 @@ void FleetToggleController::UnitFleetToggleValueChanged(bool value, int index) {
 }
 
 void FleetToggleController::AssignUnitToCustomFleet(int index) {
-    const Ref<PlayerFleetController> fleets = playerFleets();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     const Ref<AIGroup> group = fleets ? fleets->GetGroup(index) : nullptr;
     if (!group) {
         Log::Error("trying to assign unit to non-existant group: {0}", index);
@@ -166,7 +156,7 @@ void FleetToggleController::AssignUnitToGenericFleet() {
     const Ref<AIUnitController> pilot = OrdersHelper::FindController(*orderedUnit);
     if (!pilot)
         return;
-    const Ref<PlayerFleetController> fleets = playerFleets();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     if (fleets && fleets->GetControllerFleetIndex(*pilot))
         pilot->SetAIGroup(OrdersHelper::GetCachedGroupOrCreate(*orderedUnit).Get());
 }

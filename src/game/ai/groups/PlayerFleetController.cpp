@@ -22,6 +22,11 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(PlayerFleetController);
 
+Ref<PlayerFleetController> PlayerFleetController::OfRunningEngine() {
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    return engine ? engine->FleetController : nullptr;
+}
+
 void PlayerFleetController::Awake() {
     engine = ComponentExtensions::FindInParents<EngineWQD>(*this);
     if (!engine) {

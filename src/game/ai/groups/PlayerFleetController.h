@@ -19,6 +19,9 @@ public:
     /// A fleet takes ships while its pilots plus the added ships stay below this.
     static constexpr int FleetShipLimit = 7;
 
+    /// The fleets of the running engine; none without one. One world runs at a time.
+    static Ref<PlayerFleetController> OfRunningEngine();
+
     const std::vector<Ref<AIGroup>>& GetGroups() const { return playerFleetGroups; }
     std::vector<Ref<AIGroup>>& GetGroups() { return playerFleetGroups; }
     /// Tops the list up to the game's number of fleets.

@@ -35,15 +35,6 @@ void OrdersScreenButtonCategory::Describe(Fields& fields) {
     fields("Category", Category);
 }
 
-namespace {
-
-Ref<PlayerFleetController> fleetController() {
-    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
-    return engine ? engine->FleetController : nullptr;
-}
-
-} // namespace
-
 void OrdersScreen::Describe(Fields& fields) {
     EngineScreenUI<>::Describe(fields);
     fields("NavigateBackWhenUnitInvaild", NavigateBackWhenUnitInvaild);
@@ -88,7 +79,7 @@ bool OrdersScreen::UnitsInvalid() const {
 }
 
 std::optional<int> OrdersScreen::GetOrderedUnitFleetIndex() const {
-    const Ref<PlayerFleetController> fleets = fleetController();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     if (!fleets || !orderedUnit)
         return std::nullopt;
     return fleets->GetUnitFleetIndex(*orderedUnit);
@@ -177,7 +168,7 @@ void OrdersScreen::RefreshCurrentTargetText() {
 void OrdersScreen::RefreshShipsInFleetCount() {
     const std::optional<int> index = GetOrderedUnitFleetIndex();
     VarnObjectHelper::SetShown(ShipsInFleetRoot, index.has_value());
-    const Ref<PlayerFleetController> fleets = fleetController();
+    const Ref<PlayerFleetController> fleets = PlayerFleetController::OfRunningEngine();
     if (!index || !fleets)
         return;
     WidgetExtensions::SetText(ShipsInFleetCountText,
