@@ -88,7 +88,7 @@ TEST_F(DialogController_, TheStageShownAlreadyIsShownAgainWithoutANewCountOrLosi
     ASSERT_EQ(listedReplies(), (std::vector<std::string>{"Nevermind", "Buy ore"}));
 
     int shownEvents = 0;
-    comms->CommsStageShown.Subscribe(*comms, [&](DialogController&, CommsPtr<ICommsStage>) { ++shownEvents; });
+    comms->CommsStageShown.Subscribe(*comms, [&](DialogController&, const CommsPtr<ICommsStage>&) { ++shownEvents; });
     calls.clear();
     comms->ChangeStage(greeting);
     EXPECT_EQ(calls, (CommsCalls{"greeting shown", "greeting options"}));
@@ -144,7 +144,7 @@ TEST_F(DialogController_, ConfirmRevealsTheRepliesFirstOrConfirmsAndFinishesTheS
             stage->Options = {std::make_shared<TestCommsOption>("Reply")};
         std::vector<std::string> finished;
         comms->CommsStageFinished.Clear();
-        comms->CommsStageFinished.Subscribe(*comms, [&](DialogController&, CommsPtr<ICommsStage> done) {
+        comms->CommsStageFinished.Subscribe(*comms, [&](DialogController&, const CommsPtr<ICommsStage>& done) {
             finished.push_back(done == CommsPtr<ICommsStage>(stage) ? "stage" : "other");
         });
         comms->ChangeStage(stage);
@@ -216,8 +216,9 @@ TEST_F(DialogController_, AReplyAndItsStageOutliveTheChangeOfStageTheyMake) {
         comms->ChangeStage(std::move(stage));
     }
     next.reset();
-    comms->CommsStageFinished.Subscribe(
-        *comms, [&](DialogController&, CommsPtr<ICommsStage> done) { finishedAlive = done && !closing.expired(); });
+    comms->CommsStageFinished.Subscribe(*comms, [&](DialogController&, const CommsPtr<ICommsStage>& done) {
+        finishedAlive = done && !closing.expired();
+    });
     RunFrames(2);
     comms->ConfirmCommsStage();
     EXPECT_TRUE(finishedAlive);
