@@ -3,6 +3,7 @@
 
 #include "game/savegame/current/SaveGameRecordHelpers.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/OlderObjectiveKinds.h"
 #include "game/savegame/legacy/SaveGameReader146.h"
 
 #include "game/ai/objectives/AIActiveObjective.h"
@@ -23,12 +24,6 @@ namespace {
 /// The smallest pilot record: the id, an empty name, the fixed fields and two absent options.
 constexpr std::size_t PilotBytes = 4 + 1 + 1 + 4 + 1 + 4 + 1 + 4 + 1 + 4 + 1 + 1 + 1;
 
-/// The kinds that came after these formats, whose records end with the fields that every kind has.
-bool hasNoFieldsOfItsKind(AIObjectiveType kind) {
-    return kind == AIObjectiveType::Explore || kind == AIObjectiveType::RepairAtNearest ||
-           kind == AIObjectiveType::MoveToNearestFriendlyStation;
-}
-
 } // namespace
 
 // ---- Objectives ----
@@ -36,7 +31,7 @@ bool hasNoFieldsOfItsKind(AIObjectiveType kind) {
 Ref<AIObjective> SaveGameReader146::ReadAIObjective(BinaryReader& reader, EngineWQD& engine) {
     const Ref<AIObjective> objective = ReadAIObjectiveKindAndCommonFields(reader);
     const AIObjectiveType kind = objective->GetObjectiveType();
-    if (hasNoFieldsOfItsKind(kind)) {
+    if (HasNoFieldsInOlderFormats(kind)) {
         Log::Error("Unable to read data for objective of type {0}. Does it have any data", EnumName(kind));
         return objective;
     }
@@ -54,7 +49,7 @@ Ref<AIObjective> SaveGameReader146::ReadAIObjective(BinaryReader& reader, Engine
 
 void SaveGameReader146::ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective) {
     ReadAIActiveObjectiveTimes(reader, objective);
-    if (!hasNoFieldsOfItsKind(objective.GetObjectiveData()->GetObjectiveType()))
+    if (!HasNoFieldsInOlderFormats(objective.GetObjectiveData()->GetObjectiveType()))
         ReadAIActiveObjectiveProgress(reader, engine, objective);
 }
 

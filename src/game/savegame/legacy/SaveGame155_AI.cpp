@@ -4,6 +4,7 @@
 
 #include "game/savegame/current/SaveGameRecordHelpers.h"
 #include "game/savegame/io/BinaryReaderExtensions.h"
+#include "game/savegame/legacy/OlderObjectiveKinds.h"
 #include "game/savegame/legacy/SaveGameReader155.h"
 
 #include "game/ai/objectives/AIActiveObjective.h"
@@ -25,12 +26,6 @@ namespace {
 /// The smallest pilot record: id, flag, an empty name, the ids and flags, kills, and no player part, profile or AI.
 constexpr std::size_t MinPilotBytes = 4 + 1 + 1 + 4 + 1 + 4 + 1 + 4 + 1 + 4 + 1 + 1 + 1;
 
-/// The kinds whose definitions had no fields of their own in these versions, nor their running forms any progress.
-bool hadNoFields(AIObjectiveType kind) {
-    return kind == AIObjectiveType::Explore || kind == AIObjectiveType::RepairAtNearest ||
-           kind == AIObjectiveType::MoveToNearestFriendlyStation;
-}
-
 void readManualRepairGroupFields(BinaryReader& reader, EngineWQD& engine, ManualRepairGroupObjective& repair) {
     repair.InsufficientCreditsMode = ReadEnumCode<RepairGroupInsufficientCreditsMode>(reader, "repair mode");
     reader.ReadBool();
@@ -50,7 +45,7 @@ Ref<AIObjective> SaveGameReader155::ReadAIObjective(BinaryReader& reader, Engine
         if (!repair)
             reader.Fail("a group repair objective that is none");
         readManualRepairGroupFields(reader, engine, *repair);
-    } else if (hadNoFields(kind)) {
+    } else if (HasNoFieldsInOlderFormats(kind)) {
         Log::Error("Unable to read data for objective of type {0}. Does it have any data", EnumName(kind));
     } else {
         ReadAIObjectiveKindFields(reader, engine, *objective);
@@ -60,7 +55,7 @@ Ref<AIObjective> SaveGameReader155::ReadAIObjective(BinaryReader& reader, Engine
 
 void SaveGameReader155::ReadAIActiveObjective(BinaryReader& reader, EngineWQD& engine, AIActiveObjective& objective) {
     ReadAIActiveObjectiveTimes(reader, objective);
-    if (!hadNoFields(objective.GetObjectiveData()->GetObjectiveType()))
+    if (!HasNoFieldsInOlderFormats(objective.GetObjectiveData()->GetObjectiveType()))
         ReadAIActiveObjectiveProgress(reader, engine, objective);
 }
 
