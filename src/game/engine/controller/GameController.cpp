@@ -28,6 +28,7 @@
 #include "game/util/display/AndroidDisplayMetrics.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
 #include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
@@ -49,10 +50,6 @@ GATEWAKE_COMPONENT(GameControllerInstantiator);
 namespace {
 
 constexpr std::string_view ScenarioInfosFolder = "Prefabs/WorldData/ScenarioInfos";
-
-float lerpClamped(float from, float to, float t) {
-    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
-}
 
 /// A settings object that the template leaves out stands at the defaults of its class.
 template <class T>
@@ -251,7 +248,7 @@ float GameController::GetTiltSensitivityNorm(float value) {
 }
 
 float GameController::GetTiltSensitivityFromNorm(float norm) {
-    return lerpClamped(PreferenceKeys::MinTiltSensitivity, PreferenceKeys::MaxTiltSensitivity, norm);
+    return Lerp(PreferenceKeys::MinTiltSensitivity, PreferenceKeys::MaxTiltSensitivity, norm);
 }
 
 float GameController::GetTouchTurnRadiusNorm() const {
@@ -268,7 +265,7 @@ float GameController::GetTouchTurnRadiusNorm(float value) {
 }
 
 float GameController::GetTouchTurnRadiusFromNorm(float norm) {
-    return lerpClamped(PreferenceKeys::MinTouchTurnSensitivity, PreferenceKeys::MaxTouchTurnSensitivity, norm);
+    return Lerp(PreferenceKeys::MinTouchTurnSensitivity, PreferenceKeys::MaxTouchTurnSensitivity, norm);
 }
 
 // ---- Preferences ----
@@ -366,8 +363,8 @@ void GameController::SaveCanvasHeight() {
 float GameController::GetInterfaceReferenceHeight() {
     const GameController* controller = instance.Get();
     if (!controller)
-        return lerpClamped(600, 1200, 0);
-    return lerpClamped(controller->MinCanvasRefHeight, controller->MaxCanvasRefHeight, controller->CanvasHeight01);
+        return Lerp(600.0f, 1200.0f, 0.0f);
+    return Lerp(controller->MinCanvasRefHeight, controller->MaxCanvasRefHeight, controller->CanvasHeight01);
 }
 
 // ---- Difficulty ----

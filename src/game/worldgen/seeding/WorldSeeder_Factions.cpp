@@ -21,6 +21,7 @@
 #include "game/worldgen/seeding/WorldSeedSettings.h"
 #include "game/worldgen/seeding/WorldSeederUnitDiscovery.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scalar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,6 @@ const FactionDiscoverySeedSettings& discoverySettingsOf(const WorldSeedSettings&
     if (!settings.factionDiscoverySeedSettings)
         throw std::runtime_error("World seed settings have no faction discovery seed settings");
     return *settings.factionDiscoverySeedSettings;
-}
-
-float lerp(float from, float to, float t) {
-    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -86,7 +83,7 @@ float WorldSeeder::GetRpMultiplier(const Faction& faction) const {
     const float power = faction.factionType == FactionType::Bandit ? settings->BanditsRpUsedOnNewGamePower
                                                                    : settings->FactionsRpUsedOnNewGamePower;
     const float u = Random::Shared().Value();
-    return lerp(settings->FactionsMinRpUsedOnNewGame, settings->FactionsMaxRpUsedOnNewGame, std::pow(u, power));
+    return Lerp(settings->FactionsMinRpUsedOnNewGame, settings->FactionsMaxRpUsedOnNewGame, std::pow(u, power));
 }
 
 void WorldSeeder::SeedFactionsDiscovery(WorldBase& world) {

@@ -7,6 +7,7 @@
 #include "game/factions/Faction.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -23,11 +24,6 @@ namespace gatewake {
 GATEWAKE_COMPONENT(LogScreen);
 
 namespace {
-
-void showIf(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetGameObject().SetActive(shown);
-}
 
 /// Opens a screen through the navigator of the interface root; nothing without one.
 template <class Open>
@@ -88,13 +84,14 @@ void LogScreen::refresh() {
 
 void LogScreen::refreshButtons() {
     const Ref<EngineWQD> engine = GetEng();
-    showIf(UniverseMapButton, ShouldShowUniverseMap());
-    showIf(FactionsButton, ShouldShowFactionInfo());
-    showIf(MissionsButton, ShouldShowMissions());
-    showIf(MessagesButton, engine && engine->AllowUiMessagesNavigation());
-    showIf(CargoPricesButton, DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowCargoPricesButton));
+    VarnObjectHelper::SetShown(UniverseMapButton, ShouldShowUniverseMap());
+    VarnObjectHelper::SetShown(FactionsButton, ShouldShowFactionInfo());
+    VarnObjectHelper::SetShown(MissionsButton, ShouldShowMissions());
+    VarnObjectHelper::SetShown(MessagesButton, engine && engine->AllowUiMessagesNavigation());
+    VarnObjectHelper::SetShown(CargoPricesButton,
+                               DockWidgets::IsPermitted(&WorldPlayerPermissions::AllowCargoPricesButton));
     const Ref<GameController> game = GameController::GetInstance();
-    showIf(TestGameButton, game && game->InGameTestScreenEnabled);
+    VarnObjectHelper::SetShown(TestGameButton, game && game->InGameTestScreenEnabled);
 }
 
 std::string LogScreen::GetXpText(const GamePlayer& player) {

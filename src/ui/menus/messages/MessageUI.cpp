@@ -5,6 +5,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/player/PlayerActiveMessage.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -23,11 +24,6 @@ GATEWAKE_COMPONENT(MessageUI);
 namespace {
 
 const StaticReset pendingMessageReset{[] { MessageUI::ShowMessage.reset(); }};
-
-void showIf(const Ref<Button>& button, bool shown) {
-    if (button)
-        button->GetGameObject().SetActive(shown);
-}
 
 } // namespace
 
@@ -92,9 +88,9 @@ void MessageUI::refresh() {
         MessageFromLabel->Text = message.GetFriendlyFromText(message.SenderUnit.Get());
     if (MessageSubjectLabel)
         MessageSubjectLabel->Text = message.GetFriendlySubjectText();
-    showIf(TargetSenderButton, message.CanTargetSender());
-    showIf(TargetSubjectButton, message.CanTargetSubject());
-    showIf(DeleteMessageButton, message.AllowDelete);
+    VarnObjectHelper::SetShown(TargetSenderButton, message.CanTargetSender());
+    VarnObjectHelper::SetShown(TargetSubjectButton, message.CanTargetSubject());
+    VarnObjectHelper::SetShown(DeleteMessageButton, message.AllowDelete);
     Message->Opened = true;
 }
 
@@ -112,7 +108,7 @@ void MessageUI::refreshButtons() {
     const bool canStep = list && list->GetActiveItems().size() > 1;
     WidgetExtensions::SetInteractable(NextMessageButton, canStep);
     WidgetExtensions::SetInteractable(PreviousMessageButton, canStep);
-    showIf(OrderSenderButton, Message && OrdersHelper::CanOrderUnit(Message->SenderUnit.Get()));
+    VarnObjectHelper::SetShown(OrderSenderButton, Message && OrdersHelper::CanOrderUnit(Message->SenderUnit.Get()));
 }
 
 // ---- Actions ----
