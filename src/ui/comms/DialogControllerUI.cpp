@@ -25,8 +25,11 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/Widget.h"
 #include "ui/comms/DialogItemList.h"
 #include "ui/framework/widgets/ClickBinding.h"
 
@@ -59,6 +62,8 @@ void DialogControllerUI::Describe(Fields& fields) {
     fields("DialogItemList", DialogItemList, Optional);
     fields("ConfirmButton", ConfirmButton, Optional);
     fields("ConfirmButtonRoot", ConfirmButtonRoot, Optional);
+    fields("SpeakerColumn", SpeakerColumn, Optional);
+    fields("MaxRepliesHeight", MaxRepliesHeight, NotNegative);
     fields("PositionCameraNearCommsHandler", PositionCameraNearCommsHandler);
     fields("MaxDistanceForCameraMove", MaxDistanceForCameraMove);
     fields("AutoShowStageOptions", AutoShowStageOptions);
@@ -315,7 +320,7 @@ void DialogControllerUI::refreshConfirmButton() {
 
 void DialogControllerUI::onOptionRowActivated(const CommsPtr<ICommsStageOption>& row) {
     // The reply and its stage are held until it returns: choosing it may change the stage and its rows.
-    const CommsPtr<ICommsStageOption> option = row; // NOLINT(performance-unnecessary-copy-initialization)
+    const CommsPtr<ICommsStageOption> option = row;
     const CommsPtr<ICommsStage> stage = commsStage;
     if (option && stage)
         option->Select(*this);
@@ -331,8 +336,32 @@ void DialogControllerUI::update() {
     // A stage without replies leaves their panel's room to its message.
     if (DialogOptionsRoot)
         DialogOptionsRoot->SetActive(areOptionsListed());
+    fitPanelToStage();
     if (!hasMovedCameraIntoPosition && stepCameraTowardSpeaker())
         onCameraInPlace();
+}
+
+void DialogControllerUI::fitPanelToStage() {
+    const Ref<Widget> panel = MessagesRoot ? MessagesRoot->GetComponent<Widget>() : nullptr;
+    const Ref<Canvas> canvas = panel ? panel->GetCanvas() : nullptr;
+    if (!panel || !canvas || !SpeakerColumn)
+        return;
+    const Ref<Layout> column = SpeakerColumn->GetComponent<Layout>();
+    if (!column)
+        return;
+    // Measured at the widths of the last layout, by the column's own layout: the width that the panel's row would
+    // like to give it is far narrower than the one it has.
+    const double pixelsPerUnit = canvas->GetScale();
+    double height = column->MeasurePreferred(SpeakerColumn->GetRect().width, pixelsPerUnit).y;
+    const Ref<GameObject> rows = DialogItemList ? DialogItemList->ItemContainer : nullptr;
+    const Ref<Widget> rowsWidget = rows ? rows->GetComponent<Widget>() : nullptr;
+    if (DialogOptionsRoot && DialogOptionsRoot->IsActiveSelf() && rowsWidget) {
+        const double listed = rowsWidget->GetPreferredSize(rowsWidget->GetRect().width, pixelsPerUnit).y;
+        height = std::max(height, std::min(listed, static_cast<double>(MaxRepliesHeight)));
+    }
+    if (const Ref<Layout> layout = panel->GetComponent<Layout>())
+        height += layout->Padding.Vertical();
+    panel->Size.y = height;
 }
 
 void DialogControllerUI::leaveWithoutStage() {

@@ -19,6 +19,7 @@ class ICommsStageOption;
 class Image;
 class Label;
 class Unit;
+class Widget;
 
 /// The comms screen: one stage of a conversation at a time, with the speaker's name, picture and message and the
 /// replies that the stage offers, grouped behind one entry per option group. The game stands still while a stage
@@ -47,6 +48,11 @@ public:
     Ref<Button> ConfirmButton;
     /// Shown and hidden with the confirm button.
     Ref<GameObject> ConfirmButtonRoot;
+    /// The speaker's picture, name, message and confirm button, in a column of the panel (`MessagesRoot`), which
+    /// is made as high as this column or the replies need, so that a short stage leaves no empty band.
+    Ref<Widget> SpeakerColumn;
+    /// The replies' list keeps to this height and scrolls beyond it: five rows.
+    float MaxRepliesHeight = 224;
     /// The camera glides to the speaker's ship.
     bool PositionCameraNearCommsHandler = false;
     /// The camera moves only to a ship nearer than this, in world units.
@@ -118,6 +124,8 @@ private:
     /// The stage's replies are revealed, and it has some.
     bool areOptionsListed() const;
     void refreshSpeaker();
+    /// Sets the panel's height from what the stage shows, as last laid out.
+    void fitPanelToStage();
     void refreshConfirmButton();
     void onOptionRowActivated(const CommsPtr<ICommsStageOption>& option);
     /// One step of the glide toward the speaker; true once the camera is in place.

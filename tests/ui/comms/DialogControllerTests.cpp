@@ -7,6 +7,7 @@
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
@@ -75,6 +76,42 @@ TEST_F(DialogController_, AMessageWithoutRepliesTakesThePanelsWholeWidthAndGives
     ASSERT_EQ(listedReplies(), std::vector<std::string>{"Buy ore"});
     EXPECT_TRUE(comms->DialogOptionsRoot->IsActiveSelf());
     EXPECT_LT(messageWidth(), 0.6 * panelWidth);
+}
+
+TEST_F(DialogController_, ThePanelIsAsHighAsTheMessageOrUpToFiveRepliesNeedAndEveryLineFitsInIt) {
+    const auto station = makeHandler("station", manager);
+    const auto withReplies = [&](int count, std::string message = "Hello.") {
+        const auto stage = makeStage("stage", station, std::move(message));
+        for (int i = 0; i < count; ++i)
+            stage->Options.push_back(std::make_shared<TestCommsOption>(Format("Reply {0}", i + 1)));
+        return stage;
+    };
+    const Ref<Widget> panel = comms->MessagesRoot->GetComponent<Widget>();
+    const Ref<Widget> message = comms->CurrentMessageLabel->GetComponent<Widget>();
+    // Two frames for the stage to be laid out, and one more for the panel to take the height that it measured.
+    const auto show = [&](const std::shared_ptr<TestCommsStage>& stage) {
+        comms->ChangeStage(stage);
+        RunFrames(4);
+        const Rect& text = message->GetRect();
+        const double needed = message->GetPreferredSize(text.width, panel->GetCanvas()->GetScale()).y;
+        EXPECT_GE(text.height, needed - 0.5) << "the message's lines run out of the panel";
+        if (stage->Options.empty())
+            EXPECT_LT(text.height, needed + 4) << "an empty band under the message";
+        return panel->GetRect().height;
+    };
+    std::string longMessage;
+    for (int i = 0; i < 80; ++i)
+        longMessage += "and then some ";
+
+    const double alone = show(withReplies(0));
+    const double two = show(withReplies(2));
+    const double five = show(withReplies(5));
+    const double eight = show(withReplies(8));
+    const double wordy = show(withReplies(0, longMessage));
+    EXPECT_LT(alone, five - 40) << "a one-line message leaves no room for the replies that it does not have";
+    EXPECT_LT(two, five);
+    EXPECT_NEAR(eight, five, 1) << "beyond five the replies scroll";
+    EXPECT_GT(wordy, alone + 60) << "a long message takes the lines it needs";
 }
 
 TEST_F(DialogController_, TheStageShownAlreadyIsShownAgainWithoutANewCountOrLosingItsGroup) {
