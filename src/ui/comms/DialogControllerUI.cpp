@@ -320,7 +320,7 @@ void DialogControllerUI::refreshConfirmButton() {
 
 void DialogControllerUI::onOptionRowActivated(const CommsPtr<ICommsStageOption>& row) {
     // The reply and its stage are held until it returns: choosing it may change the stage and its rows.
-    const CommsPtr<ICommsStageOption> option = row;
+    const CommsPtr<ICommsStageOption> option = row; // NOLINT(performance-unnecessary-copy-initialization)
     const CommsPtr<ICommsStage> stage = commsStage;
     if (option && stage)
         option->Select(*this);
