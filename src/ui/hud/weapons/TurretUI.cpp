@@ -76,6 +76,7 @@ void TurretUI::Describe(Fields& fields) {
     fields("AutoFireHudButton", AutoFireHudButton, Optional);
     fields("BayNameLabel", BayNameLabel, Optional);
     fields("Hud", Hud, Optional);
+    fields("Panel", Panel, Optional);
     fields("SwitchAmmoButton", SwitchAmmoButton, Optional);
     fields("TurretEnergySlider", TurretEnergySlider, Optional);
     fields("TurretHealthSlider", TurretHealthSlider, Optional);
@@ -297,6 +298,8 @@ void TurretUI::currentTurret_Fired(ActiveTurret& /*turret*/) {
 
 void TurretUI::UpdateLabels() {
     const Ref<ActiveTurret> turret = GetCurrentTurret();
+    if (Panel)
+        Panel->SetActive(static_cast<bool>(turret));
     if (TurretLabel)
         TurretLabel->GetGameObject().SetActive(static_cast<bool>(turret));
     if (TurretEnergySlider)

@@ -9,6 +9,7 @@ namespace gatewake {
 class ActiveProjectileTurret;
 class ActiveTurret;
 class Button;
+class GameObject;
 class HudScreenUI;
 class Label;
 class Slider;
@@ -33,6 +34,8 @@ public:
     Ref<Label> BayNameLabel;
     /// The HUD that holds the selector.
     Ref<HudScreenUI> Hud;
+    /// The selector's panel, shown only while a weapon is selected, so that an unarmed ship shows no empty one.
+    Ref<GameObject> Panel;
     Ref<Button> SwitchAmmoButton;
     /// The selected weapon's charged energy, 0..1.
     Ref<Slider> TurretEnergySlider;

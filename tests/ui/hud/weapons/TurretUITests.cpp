@@ -162,16 +162,24 @@ TEST_F(TurretUI_, TheAutoFireToggleOfAMineLayerLaysOneMineAndStaysOff) {
     EXPECT_FALSE(selector->AutoFireHudButton->IsOn());
 }
 
-TEST_F(TurretUI_, AShipWithoutWeaponsLeavesTheSelectorEmpty) {
-    laser()->GetBay()->DestroyInstalledComponent();
+TEST_F(TurretUI_, AShipWithoutWeaponsHidesTheSelectorUntilOneIsFitted) {
+    ASSERT_TRUE(selector->Panel);
+    EXPECT_TRUE(selector->Panel->IsActiveSelf());
+    const Ref<ComponentBay> bay = laser()->GetBay();
+    bay->DestroyInstalledComponent();
     RunFrames(2);
     EXPECT_FALSE(selected());
+    EXPECT_FALSE(selector->Panel->IsActiveSelf());
     EXPECT_FALSE(selector->TurretLabel->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(selector->TurretEnergySlider->GetGameObject().IsActiveSelf());
     selector->ToggleTurret();
     selector->FireTurret();
     selector->ToggleTurretAutoFire();
     EXPECT_FALSE(selected());
+    install(*bay, "AutocannonS1");
+    RunFrames(2);
+    EXPECT_TRUE(selected());
+    EXPECT_TRUE(selector->Panel->IsActiveSelf());
 }
 
 TEST_F(TurretUI_, TheConditionBarShowsOnlyWhileTheWeaponIsDamaged) {
