@@ -55,6 +55,10 @@ void MapLabelLayout::AddLine(Vec2 from, Vec2 to, double width) {
     lines.push_back({from, to, width});
 }
 
+void MapLabelLayout::KeepWithin(Box shown) {
+    view = shown;
+}
+
 double MapLabelLayout::Cost(const Box& box) const {
     double cost = NamesCovered(box);
     for (const Box& mark : marks)
@@ -65,7 +69,7 @@ double MapLabelLayout::Cost(const Box& box) const {
 }
 
 double MapLabelLayout::NamesCovered(const Box& box) const {
-    double area = 0;
+    double area = view ? box.size.x * box.size.y - sharedArea(box, *view) : 0;
     for (const Box& name : names)
         area += sharedArea(box, name);
     return area;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Vec2.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,16 +24,20 @@ public:
     void AddMark(Box box);
     /// A line that names must not lie across, as wide as it is drawn.
     void AddLine(Vec2 from, Vec2 to, double width);
+    /// The part of the map in view: a name's part outside it is cut off at the view's edge, which leaves it as
+    /// unread as a name lying over another.
+    void KeepWithin(Box shown);
 
     /// The offset from `anchor`, out of `offsets` in order of preference, at which a name of `size` covers least of
-    /// the other names, and of those least in all; an earlier offset wins a tie, so a name that fits its first place
-    /// stays there. The name is kept, and later names keep clear of it.
+    /// the other names and is least cut off by the view's edge, and of those covers least in all; an earlier offset
+    /// wins a tie, so a name that fits its first place stays there. The name is kept, and later names keep clear of it.
     Vec2 Place(Vec2 anchor, Vec2 size, std::span<const Vec2> offsets);
 
     /// How much a name in `box` would cover: the area shared with marks and names, and a line's crossing counted as
     /// a name's height squared over every length it runs inside the box.
     double Cost(const Box& box) const;
-    /// The area that a name in `box` would share with the names placed before it.
+    /// The area that a name in `box` would share with the names placed before it, and that would lie outside the
+    /// view kept within.
     double NamesCovered(const Box& box) const;
 
 private:
@@ -45,6 +50,7 @@ private:
     std::vector<Box> marks;
     std::vector<Box> names;
     std::vector<Line> lines;
+    std::optional<Box> view;
 };
 
 } // namespace gatewake

@@ -193,6 +193,12 @@ void SectorMap::RepositionWidgets() {
 
 void SectorMap::layOutUnitNames() {
     MapLabelLayout layout;
+    // The names keep inside the view, which shows the area's point opposite its pan from the middle: a gate at the
+    // edge of the view is named on its inner side.
+    if (MapScrollRect) {
+        const Vec3 pan = GetMapAreaPosition();
+        layout.KeepWithin({{-pan.x, -pan.y}, MapScrollRect->GetWidget().GetRect().Size()});
+    }
     std::vector<SectorMapUnitItem*> named;
     for (const Ref<SectorMapItem>& item : mapItems) {
         SectorMapUnitItem* unitItem = item ? item.As<SectorMapUnitItem>().Get() : nullptr;

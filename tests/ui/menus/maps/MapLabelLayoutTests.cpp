@@ -84,5 +84,31 @@ TEST(MapLabelLayout, CoverIsTheSharedAreaAndALineByTheLengthItRunsInsideTimesThe
     EXPECT_DOUBLE_EQ(apart.Cost({{0, 0}, NameSize}), 0);
 }
 
+TEST(MapLabelLayout, ANameAtTheViewsEdgeTurnsInwardRatherThanBeCutOff) {
+    // A view 400 x 300 about the origin, and marks just inside each of its edges.
+    const MapLabelLayout::Box view{{0, 0}, {400, 300}};
+    const struct {
+        std::string what;
+        Vec2 anchor;
+        Vec2 expected;
+    } cases[]{
+        {"well inside: the first place", {0, 0}, Places[0]},
+        {"at the left edge: to its right", {-190, 0}, Places[1]},
+        {"at the right edge: to its left", {190, 0}, Places[2]},
+        {"at the bottom edge: above", {0, -145}, Places[3]},
+    };
+    for (const auto& each : cases) {
+        MapLabelLayout layout;
+        layout.KeepWithin(view);
+        const Vec2 placed = layout.Place(each.anchor, NameSize, Places);
+        EXPECT_EQ(placed, each.expected) << each.what << ": got " << placed.x << ", " << placed.y;
+    }
+    // What lies outside counts as covered, as much as a name over another.
+    MapLabelLayout layout;
+    layout.KeepWithin(view);
+    EXPECT_DOUBLE_EQ(layout.NamesCovered({{-200, 0}, NameSize}), 30 * 20);
+    EXPECT_DOUBLE_EQ(layout.NamesCovered({{0, 0}, NameSize}), 0);
+}
+
 } // namespace
 } // namespace gatewake
