@@ -247,6 +247,24 @@ void requireName(std::string_view name) {
         throw DriveError(Format("'{0}' is not a name", name));
 }
 
+/// The words of a command that keeps something under a name: "NAME [@OBJECT] CAPTION".
+struct NamedCaption {
+    std::string name;
+    std::string object;
+    std::string caption;
+};
+
+NamedCaption splitNamedCaption(std::string_view argument) {
+    const std::string_view rest = Trim(argument);
+    const std::size_t nameEnd = rest.find_first_of(" \t");
+    if (nameEnd == std::string_view::npos)
+        throw DriveError("expects a name, then a caption");
+    std::string name(rest.substr(0, nameEnd));
+    requireName(name);
+    auto [object, caption] = splitObject(rest.substr(nameEnd));
+    return {std::move(name), std::move(object), std::move(caption)};
+}
+
 std::string describeNumbers(const std::vector<double>& values) {
     std::string text;
     for (const double value : values)
@@ -884,26 +902,14 @@ void Driver::place(const std::string& argument) {
 }
 
 void Driver::count(const std::string& argument) {
-    const std::string_view rest = Trim(argument);
-    const std::size_t nameEnd = rest.find_first_of(" \t");
-    if (nameEnd == std::string_view::npos)
-        throw DriveError("expects a name, then a caption");
-    const std::string name(rest.substr(0, nameEnd));
-    requireName(name);
-    const auto [object, caption] = splitObject(rest.substr(nameEnd));
+    const auto [name, object, caption] = splitNamedCaption(argument);
     // Taken at once, as the frames of the command before have shown its effect.
     runFrames(1);
     numbers[name] = static_cast<double>(findPlaces(object, caption).size());
 }
 
 void Driver::keep(const std::string& argument) {
-    const std::string_view rest = Trim(argument);
-    const std::size_t nameEnd = rest.find_first_of(" \t");
-    if (nameEnd == std::string_view::npos)
-        throw DriveError("expects a name, then a caption");
-    const std::string name(rest.substr(0, nameEnd));
-    requireName(name);
-    const auto [object, caption] = splitObject(rest.substr(nameEnd));
+    const auto [name, object, caption] = splitNamedCaption(argument);
     // "~TEXT" holds TEXT anywhere in the caption, as elsewhere; a "*" in it keeps only the words that it stands for.
     const bool anywhere = caption.size() > 1 && caption.front() == '~';
     const std::string_view pattern = anywhere ? std::string_view(caption).substr(1) : std::string_view(caption);
