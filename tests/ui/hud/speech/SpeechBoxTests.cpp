@@ -7,12 +7,16 @@
 #include "game/engine/interface/InGameMenuController.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/persons/SpeechModel.h"
+#include "platform/content/Resources.h"
 #include "platform/host/Host.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/Widgets.h"
+#include "ui/hud/QuickMsgDisplay.h"
+#include "ui/hud/QuickMsgUI.h"
 #include "ui/hud/orders/InGameMenuControllerUI.h"
+#include "ui/hud/targeting/HudScanner.h"
 
 namespace gatewake {
 
@@ -80,6 +84,34 @@ TEST_F(SpeechBox, ASentenceOrTwoReadWholeAtEveryDisplayShape) {
         RunFrames(2);
         Widgets::Refresh();
         EXPECT_FALSE(speech->DialogTextLabel->GetLayout().isTruncated) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(SpeechBox, TheQuickMessagesLieClearOfTheSpeakersNameAndTheScannerAtEveryDisplayShape) {
+    // As when a mission starts: its objective's messages come with the first line of its briefing.
+    Ref<QuickMsgDisplay> messages = Scenes::FindComponent<QuickMsgDisplay>();
+    if (!messages)
+        messages = Instantiate(Resources::Load("Widgets/QuickMessages"))->GetComponent<QuickMsgDisplay>();
+    ASSERT_TRUE(messages && messages->MessageItems.size() == 3);
+    const Ref<Widget> scanner = hud->Scanner ? hud->Scanner->GetComponentInParent<Widget>() : nullptr;
+    speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0);
+    for (const std::string text : {"Autosaving...", "Mission Started \"First Flight\"", "New Objective \"Check in\""})
+        messages->AddMessage(text);
+    RunSeconds(0.5);
+    ASSERT_TRUE(boxShown());
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        RunFrames(2);
+        Widgets::Refresh();
+        const Rect speaker = speech->DialogSourceLabel->GetComponent<Widget>()->GetScreenRect();
+        for (const Ref<QuickMsgUI>& item : messages->MessageItems) {
+            ASSERT_TRUE(item->GetGameObject().IsActiveSelf());
+            const Rect message = item->GetComponent<Widget>()->GetScreenRect();
+            EXPECT_FALSE(speaker.Overlaps(message)) << item->label->Text << " at " << size.x << "x" << size.y;
+            if (scanner)
+                EXPECT_FALSE(scanner->GetScreenRect().Overlaps(message)) << item->label->Text << " at " << size.x;
+            EXPECT_FALSE(item->label->GetLayout().isTruncated) << item->label->Text << " at " << size.x;
+        }
     }
 }
 
