@@ -15,6 +15,7 @@
 #include "game/universe/components/drives/CloakComponent.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "platform/content/Resources.h"
+#include "platform/host/Host.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
@@ -103,6 +104,29 @@ TEST_F(CameraControls, InFlightTheCameraStartsClosestAndLowestBehindTheShipWithi
     const Vec3 behind = ship.GetPosition() - ship.GetForward() * limits.MinCameraDistance;
     const Vec3 expected = behind + Vec3(0, limits.MinCameraHeight, 0);
     EXPECT_THAT(Camera::GetMain()->GetTransform().GetPosition(), IsNear(expected, 0.5));
+}
+
+TEST_F(CameraControls, ANarrowDisplaySeesAsFarToTheSidesAsAWideOneAndAWiderOneAsFarUpAndDown) {
+    const Display before = Host::GetDisplay();
+    const Ref<Camera> camera = Camera::GetMain();
+    ASSERT_TRUE(camera);
+    // Where a point beside the ship, and one above it, fall across and up the view at a display's shape.
+    const Transform& ship = player->GetTransform();
+    const auto seen = [&](int width, int height) {
+        Host::SetDisplay({width, height, 0});
+        RunFrames(2);
+        return Vec2{camera->WorldToViewportPoint(ship.GetPosition() + ship.GetRight() * 10).x,
+                    camera->WorldToViewportPoint(ship.GetPosition() + Vec3(0, 10, 0)).y};
+    };
+    const Vec2 wide = seen(1280, 720);
+    EXPECT_FLOAT_EQ(camera->FieldOfView, 60) << "16:9 keeps the camera's own view";
+    const Vec2 narrow = seen(1024, 768);
+    const Vec2 wider = seen(2520, 1080);
+    Host::SetDisplay(before);
+    EXPECT_NEAR(narrow.x, wide.x, 1e-3) << "4:3 loses the sides";
+    EXPECT_GT(std::abs(narrow.y - 0.5), 0.01);
+    EXPECT_LT(std::abs(narrow.y - 0.5), std::abs(wide.y - 0.5)) << "4:3 sees no more above";
+    EXPECT_NEAR(wider.y, wide.y, 1e-3) << "21:9 loses the top and bottom";
 }
 
 TEST_F(CameraControls, TheCameraShakesWhenTheShipItFollowsIsHitAndOnlyThen) {
