@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "platform/content/Resources.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -1053,10 +1054,29 @@ double Driver::evaluate(std::string_view expression) const {
 }
 
 void Driver::load(const std::string& argument) {
-    const std::shared_ptr<const SceneLoad> loading = Scenes::Load(argument);
+    const std::string scene = mountSceneFolder(argument);
+    const std::shared_ptr<const SceneLoad> loading = Scenes::Load(scene);
     if (!runUntil([&] { return loading->isDone; }, ScreenSeconds) || !loading->root)
         throw DriveError(Format("the scene {0} did not load", argument));
     runFrames(1);
+}
+
+std::string Driver::mountSceneFolder(const std::string& argument) {
+    if (!argument.ends_with(".yaml"))
+        return argument;
+    // A scene file of the tests' own, named from the script's folder: the folder that holds its Scenes folder is
+    // mounted beside the game's content, and the scene loads by its path below it.
+    const std::filesystem::path script = currentLine && currentLine->file != "-" ? currentLine->file : "-";
+    const std::filesystem::path file = (script.parent_path() / argument).lexically_normal();
+    std::filesystem::path root = file.parent_path();
+    while (!root.empty() && root.filename() != "Scenes")
+        root = root.parent_path();
+    if (root.empty() || !std::filesystem::is_regular_file(file))
+        throw DriveError(Format("{0} is no scene file under a Scenes folder", file.generic_string()));
+    root = root.parent_path();
+    if (mountedFolders.insert(root).second && !Resources::Mount(root))
+        throw DriveError(Format("{0} cannot be mounted", root.generic_string()));
+    return file.lexically_relative(root).replace_extension().generic_string();
 }
 
 void Driver::audit(const std::string& argument) {

@@ -72,6 +72,9 @@ private:
     void monkey(const std::string& argument);
     void tilt(const std::string& argument);
     void load(const std::string& argument);
+    /// The resource path of the scene that `load` names: a path as it is, or a file ending in .yaml, from the
+    /// script's folder, whose content folder is mounted first.
+    std::string mountSceneFolder(const std::string& argument);
     void audit(const std::string& argument);
     /// A press at a place of the display rather than on a control, as on the world behind the interface: given as
     /// fractions, or as names that `place` kept.
@@ -156,6 +159,8 @@ private:
     bool drawsEveryFrame = false;
     std::optional<std::ofstream> sceneList;
     std::set<std::string> listedScenes;
+    /// The tests' content folders that `load` has mounted, each once.
+    std::set<std::filesystem::path> mountedFolders;
     int framesSinceSceneLook = 0;
     std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
