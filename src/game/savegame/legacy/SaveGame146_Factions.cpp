@@ -40,9 +40,6 @@ namespace {
 constexpr std::size_t FactionBytes = 4 + 1 + 1 + 4 + 1 + 1 + 1 + 4 + 4 * 4 + 3 + 4 + 1 + 1 + 1 + 4;
 /// The smallest scene record: the id, the name, the faction, the map position, two strings and two floats.
 constexpr std::size_t SceneBytes = 4 + 1 + 4 + 12 + 1 + 1 + 4 + 4;
-/// An owner and a count.
-constexpr std::size_t AttitudeBlockBytes = 4 + 4;
-constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
 /// A faction, an empty list of AIs, the unused flag and no bounty board.
 constexpr std::size_t FactionAIBlockBytes = 4 + 4 + 1 + 1;
 /// The type and the smallest record: the fixed fields and empty lists and strings.
@@ -162,41 +159,7 @@ void SaveGameReader146::ReadScene(BinaryReader& reader, EngineWQD& engine) {
 // ---- Attitudes ----
 
 void SaveGameReader146::ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine) {
-    const int count = reader.ReadCount(AttitudeBlockBytes);
-    for (int i = 0; i < count; ++i) {
-        const int ownerId = reader.ReadInt32();
-        const Ref<Faction> owner = engine.GetFactionByid(ownerId);
-        if (!owner)
-            reader.Fail(Format("Unknown faction. ID: {0}", ownerId));
-        ReadFactionAttitudes(reader, engine, *owner);
-    }
-}
-
-void SaveGameReader146::ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& owner) {
-    const int count = reader.ReadCount(AttitudeBytes);
-    for (int i = 0; i < count; ++i) {
-        const int targetId = reader.ReadInt32();
-        const float opinion = reader.ReadFiniteFloat32();
-        const bool permanentPeace = reader.ReadBool();
-        const bool restrictHostilityTimeout = reader.ReadBool();
-        const Neutrality neutrality = ReadEnumCode<Neutrality>(reader, "neutrality");
-        reader.ReadFloat64();
-        const double hostilityEndTime = reader.ReadFloat64();
-        const float recentDamageReceived = reader.ReadFiniteFloat32();
-        const Ref<Faction> target = engine.GetFactionByid(targetId);
-        const Ref<FactionAttitude> attitude = target ? owner.GetOrCreateAttitude(*target) : nullptr;
-        if (!attitude) {
-            Log::Warning("EngineIO: Cannot apply attitude to non-existant faction");
-            continue;
-        }
-        attitude->SetOpinion(opinion);
-        attitude->PermanentPeace = permanentPeace;
-        attitude->RestrictHostilityTimeout = restrictHostilityTimeout;
-        attitude->neutrality = neutrality;
-        attitude->HostilityEndTime = hostilityEndTime;
-        // Counts as seen by the last diplomacy check, which the file does not keep.
-        attitude->RestoreRecentDamageReceived(recentDamageReceived);
-    }
+    OlderFactionRecords::ReadAttitudes(reader, engine);
 }
 
 // ---- Station rebuilders ----

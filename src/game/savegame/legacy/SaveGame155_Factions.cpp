@@ -35,9 +35,6 @@ namespace {
 /// empty list of excluded sectors.
 constexpr std::size_t FactionBytes =
     4 + 1 + 1 + 1 + 4 + 1 + 1 + 4 + 4 * 4 + 3 + 4 + 1 + 4 + 4 + 4 + 1 + 8 + 4 + 1 + 1 + 4;
-/// An owner id and a count.
-constexpr std::size_t AttitudeListBytes = 4 + 4;
-constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
 /// A faction id and two absent options.
 constexpr std::size_t FactionAIBlockBytes = 4 + 1 + 1;
 /// A faction id and an empty list.
@@ -82,41 +79,7 @@ void SaveGameReader155::ReadFaction(BinaryReader& reader, EngineWQD& engine) {
 // ---- Attitudes ----
 
 void SaveGameReader155::ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine) {
-    const int count = reader.ReadCount(AttitudeListBytes);
-    for (int i = 0; i < count; ++i) {
-        const int ownerId = reader.ReadInt32();
-        const Ref<Faction> owner = engine.GetFactionByid(ownerId);
-        if (!owner)
-            reader.Fail(Format("Unknown faction. ID: {0}", ownerId));
-        ReadFactionAttitudes(reader, engine, *owner);
-    }
-}
-
-void SaveGameReader155::ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& faction) {
-    const int count = reader.ReadCount(AttitudeBytes);
-    for (int i = 0; i < count; ++i) {
-        const int targetId = reader.ReadInt32();
-        const float opinion = reader.ReadFloat32();
-        const bool permanentPeace = reader.ReadBool();
-        const bool restrictHostilityTimeout = reader.ReadBool();
-        const Neutrality neutrality = ReadEnumCode<Neutrality>(reader, "neutrality");
-        reader.ReadFloat64();
-        const double hostilityEndTime = reader.ReadFloat64();
-        const float recentDamageReceived = reader.ReadFloat32();
-        const Ref<Faction> target = engine.GetFactionByid(targetId);
-        const Ref<FactionAttitude> attitude = target ? faction.GetOrCreateAttitude(*target) : nullptr;
-        if (!attitude) {
-            Log::Warning("EngineIO: Cannot apply attitude to non-existant faction");
-            continue;
-        }
-        attitude->SetOpinion(opinion);
-        attitude->PermanentPeace = permanentPeace;
-        attitude->RestrictHostilityTimeout = restrictHostilityTimeout;
-        attitude->neutrality = neutrality;
-        attitude->HostilityEndTime = hostilityEndTime;
-        // Counts as seen by the last diplomacy check, which the file does not keep.
-        attitude->RestoreRecentDamageReceived(recentDamageReceived);
-    }
+    OlderFactionRecords::ReadAttitudes(reader, engine);
 }
 
 // ---- Faction AIs and bounty boards ----

@@ -25,7 +25,6 @@ public:
     void ReadAllScenes(BinaryReader& reader, EngineWQD& engine);
     void ReadScene(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine);
-    void ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& owner);
     void ReadAllFactionStationRebuilders(BinaryReader& reader, EngineWQD& engine);
     void ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAI(BinaryReader& reader, EngineWQD& engine, FactionAIBase& ai);

@@ -47,7 +47,6 @@ public:
     void ReadAllFactions(BinaryReader& reader, EngineWQD& engine);
     void ReadFaction(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAttitudesAll(BinaryReader& reader, EngineWQD& engine);
-    void ReadFactionAttitudes(BinaryReader& reader, EngineWQD& engine, Faction& faction);
     void ReadAllFactionAIs(BinaryReader& reader, EngineWQD& engine);
     void ReadFactionAI(BinaryReader& reader, EngineWQD& engine, FactionAIBase& ai);
     /// Each bounty goes on the board of the faction that placed it, which is made when that faction has none yet.
