@@ -870,6 +870,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Unknown faction. ID: 4242", false},
         SpoiltFile{"attitudes of a faction that is not there", V155, patchAt(&OlderGameFile::attitudesAt, 4, 4242), "",
                    "Unknown faction. ID: 4242", false},
+        // The first attitude's opinion, after the counts, its owner and its target: a float that is not a number.
+        SpoiltFile{"an opinion that is not a number", V146,
+                   patchAt(&OlderGameFile::attitudesAt, 4 + 4 + 4 + 4, 0x7fc00000), "", "not finite", false},
+        SpoiltFile{"an opinion that is not a number", V155,
+                   patchAt(&OlderGameFile::attitudesAt, 4 + 4 + 4 + 4, 0x7fc00000), "", "not finite", false},
         SpoiltFile{"a running objective beyond the definitions", V146, patchAt(&OlderGameFile::runningIndexAt, 0, 3),
                    "", ""},
         SpoiltFile{"a running objective beyond the definitions", V155, patchAt(&OlderGameFile::runningIndexAt, 0, 3),
