@@ -255,7 +255,7 @@ std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::s
 std::optional<std::filesystem::path> FreeSetAsideName(const std::filesystem::path& file) {
     for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
         const std::string ending = std::string(BadEnding) + (copy == 0 ? std::string() : "." + std::to_string(copy));
-        const std::filesystem::path name = WithEnding(file, ending);
+        std::filesystem::path name = WithEnding(file, ending);
         std::error_code error;
         if (!std::filesystem::exists(name, error) && !error)
             return name;
