@@ -401,8 +401,10 @@ TEST_F(OldHangarRecordsTest, ADockedUnitTakesTheFreeBayThatFitsItMostTightly) {
 TEST_F(OldHangarRecordsTest, AUnitThatFindsNoFreeBayIsPlacedBesideTheCarrier) {
     // Every bay taken by another ship first.
     const Ref<UnitClass> shipClass = wing->GetUnitClass();
+    const std::size_t fillerCount = hangar->GetUnoccupiedBays().size() + 1;
     std::vector<int> fillers;
-    for (std::size_t i = 0; i < hangar->GetUnoccupiedBays().size() + 1; ++i)
+    fillers.reserve(fillerCount);
+    for (std::size_t i = 0; i < fillerCount; ++i)
         fillers.push_back(SaveGameUtilities::CreateUnit(*engine, NewId + static_cast<int>(i), shipClass->UniqueID,
                                                         carrier->GetSector()->UniqueId)
                               ->UniqueId);
