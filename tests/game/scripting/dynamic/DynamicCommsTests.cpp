@@ -327,7 +327,7 @@ TEST_F(DynamicComms, SellingCargoMovesTheCargoAndTheCreditsBothWaysToTheCredit) 
     ASSERT_NO_FATAL_FAILURE(pick("Sell Cargo", 4));
     EXPECT_EQ(screen.message(), "I'll buy from you 4x " + ore->ClassName + " for " +
                                     TextFormattingHelper::FormatCredits(price, false) + " credits each (Total " +
-                                    TextFormattingHelper::FormatCredits(4 * price, false) + ")");
+                                    TextFormattingHelper::FormatCredits(std::int64_t{4} * price, false) + ")");
     EXPECT_THAT(screen.replies(), testing::ElementsAre("Nevermind", "Ok"));
     screen.select("Ok");
 
