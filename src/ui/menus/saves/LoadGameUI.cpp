@@ -49,7 +49,7 @@ void LoadGameUI::awake() {
     BindLeftClick(*this, DeleteAllButton, &LoadGameUI::AttemptDeleteAllGames);
     if (ItemsList)
         ItemsList->SelectedItemChanged.Subscribe(
-            *this, [this](ItemListUI<SaveGameItem>&, SaveGameItem, SaveGameItem) { RefreshItemData(); });
+            *this, [this](ItemListUI<SaveGameItem>&, const SaveGameItem&, const SaveGameItem&) { RefreshItemData(); });
 }
 
 void LoadGameUI::refresh() {
@@ -122,7 +122,7 @@ void LoadGameUI::LoadCurrentItem() {
     // scene: an engine ended on its own before that would leave the world's groups and units running without it.
     Log::Info("Loading saved game #: {0}", selected->SaveNumber);
     // Taken by value: the loader clears the screens, this list among them.
-    const EngineSaveGameHeader header = *selected;
+    const EngineSaveGameHeader header = *selected; // NOLINT(performance-unnecessary-copy-initialization)
     loader->LoadScenario(header);
 }
 

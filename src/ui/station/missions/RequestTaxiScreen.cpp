@@ -54,11 +54,13 @@ std::vector<Ref<Sector>> RequestTaxiScreen::OrderByJumpDistance(std::vector<Ref<
     if (!from)
         return sectors;
     std::vector<std::pair<int, Ref<Sector>>> byDistance;
+    byDistance.reserve(sectors.size());
     for (const Ref<Sector>& sector : sectors)
         byDistance.emplace_back(sector->GetJumpDistanceTo(*from), sector);
     std::stable_sort(byDistance.begin(), byDistance.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Ref<Sector>> ordered;
+    ordered.reserve(byDistance.size());
     for (const auto& [distance, sector] : byDistance)
         ordered.push_back(sector);
     return ordered;

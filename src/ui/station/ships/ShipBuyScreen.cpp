@@ -256,7 +256,7 @@ std::string ShipBuyScreen::GetShipDealerText() const {
 
 std::string ShipBuyScreen::GetItemName(const UnitShipTraderItem& item) const {
     const UnitClass& unitClass = *item.unitClass;
-    const std::string name = unitClass.GetClassAndSeriesName(false);
+    std::string name = unitClass.GetClassAndSeriesName(false);
     if (unitClass.shipType != ShipType::Normal || !unitClass.UnitPrefab)
         return name;
     return Format("{0} class {1}", name, ShipTradeHelper::GetItemHullName(*unitClass.UnitPrefab));

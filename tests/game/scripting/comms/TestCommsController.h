@@ -75,6 +75,7 @@ public:
 
     std::vector<std::string> OptionTexts() const {
         std::vector<std::string> texts;
+        texts.reserve(Options.size());
         for (const CommsPtr<ICommsStageOption>& option : Options)
             texts.push_back(option->GetOptionText());
         return texts;

@@ -27,6 +27,7 @@ protected:
     static std::vector<Ref<LoadGameItemUI>> rowsOf(const LoadGameUI& screen) {
         std::vector<Ref<LoadGameItemUI>> rows;
         const int shown = static_cast<int>(screen.ItemsList->GetActiveItems().size());
+        rows.reserve(static_cast<std::size_t>(shown));
         for (int i = 0; i < shown; ++i)
             rows.push_back(screen.ItemsList->GetUIItems().at(i).As<LoadGameItemUI>());
         return rows;
@@ -77,6 +78,7 @@ TEST(LoadGameSorting, AStampThatIsNoDateGoesLastAndEqualStampsKeepTheirOrder) {
     }
     LoadGameItemsUI::SortNewestFirst(saves);
     std::vector<int> order;
+    order.reserve(saves.size());
     for (const SaveGameItem& save : saves)
         order.push_back(save->SaveNumber);
     EXPECT_EQ(order, (std::vector<int>{2, 4, 6, 0, 1, 3, 5}));
@@ -134,6 +136,7 @@ TEST_F(LoadGameScreen, ASaveThatCannotBeLoadedIsMarkedAndKeepsNoOtherSavesTexts)
     const std::vector<Ref<LoadGameItemUI>> rows = rowsOf(*screen);
     ASSERT_EQ(rows.size(), 4u);
     std::vector<bool> disabled;
+    disabled.reserve(rows.size());
     for (const Ref<LoadGameItemUI>& row : rows)
         disabled.push_back(isShown(row->DisabledIndicator));
     EXPECT_EQ(disabled, (std::vector<bool>{false, true, true, true}));

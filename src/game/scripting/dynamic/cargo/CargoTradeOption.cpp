@@ -23,6 +23,7 @@ void CargoTradeOption::Select(ICommsController& controller) {
     if (CargoItems.empty())
         return;
     std::vector<std::shared_ptr<CargoPickerItem>> choices;
+    choices.reserve(CargoItems.size());
     for (const CommsTradeCargoItem& item : CargoItems)
         choices.push_back(std::make_shared<CargoPickerItem>(item.cargoClass, LeastPicked, item.Quantity));
     // The picker may answer after this reply has left the list: it then takes nothing.
