@@ -26,6 +26,7 @@
 #include "game/ai/objectives/definitions/movement/ProtectObjective.h"
 #include "game/ai/objectives/definitions/movement/ReturnToBaseObjective.h"
 #include "game/ai/objectives/definitions/movement/WaitObjective.h"
+#include "game/economy/cargo/UnitCargoLoadoutAuto.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
@@ -41,6 +42,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/AddUnitProjectileAmmo.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/BinaryReader.h"
 #include "platform/core/Log.h"
@@ -249,6 +251,10 @@ Ref<Unit> SaveGameUtilities::CreateUnit(EngineWQD& engine, int id, int unitClass
     unit->UniqueId = id;
     unit->Init();
     unit->SetSector(engine.GetSectorById(sectorId).Get());
+    if (const Ref<UnitCargoLoadoutAuto> loadout = unit->GetComponent<UnitCargoLoadoutAuto>())
+        loadout->NotifyRestoredFromSave();
+    if (const Ref<AddUnitProjectileAmmo> ammunition = unit->GetComponent<AddUnitProjectileAmmo>())
+        ammunition->NotifyRestoredFromSave();
     return unit;
 }
 

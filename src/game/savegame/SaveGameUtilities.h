@@ -58,7 +58,9 @@ public:
     /// A person in no sector or without a name is written with empty texts.
     static void WriteHeader(BinaryWriter& writer, EngineWQD& engine, int globalSaveNumber, bool isAutoSave);
 
-    /// A unit of the class, with the saved id, in the sector; none, with an error, for an unknown class.
+    /// A unit of the class, with the saved id, in the sector; none, with an error, for an unknown class. It comes back
+    /// with the cargo it was saved with, so what its template adds once it is set up, an automatic loadout and a first
+    /// load of ammunition, stands down.
     static Ref<Unit> CreateUnit(EngineWQD& engine, int id, int unitClassId, int sectorId);
     /// The unit class's template capacity replaces the one that was read.
     static void MatchCargoCapacityToPrefab(UnitComponentHolder& holder);

@@ -14,6 +14,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/UnitDebris.h"
+#include "game/util/scene/AddUnitProjectileAmmo.h"
 #include "platform/content/Resources.h"
 
 #include <optional>
@@ -199,20 +200,24 @@ TEST_F(UnitRecordsTest, NamedUnitsAreThoseWithANameAndAMissingOneIsReportedBefor
     EXPECT_EQ(wing->UnitName, "Wingman");
 }
 
-TEST_F(UnitRecordsTest, AUnitLoadedWithAnAutomaticLoadoutKeepsTheCargoItWasSavedWith) {
-    const Ref<UnitClass> kestrel = engine->GetUnitClassById(KestrelClassId);
-    const Ref<UnitCargoLoadoutAuto> loadout = kestrel->UnitPrefab->GetGameObject().AddComponent<UnitCargoLoadoutAuto>();
+// Neither what the template's automatic loadout adds nor the first load of ammunition for its launchers comes again
+// on top: a ship saved with an empty hold is loaded with one, however often the game is saved and loaded.
+TEST_F(UnitRecordsTest, AUnitLoadedWithAnAutomaticLoadoutAndLaunchersKeepsTheCargoItWasSavedWith) {
+    const Ref<UnitClass> merlin = engine->GetUnitClassById(MerlinClassId);
+    const Ref<UnitCargoLoadoutAuto> loadout = merlin->UnitPrefab->GetGameObject().AddComponent<UnitCargoLoadoutAuto>();
     loadout->Items.push_back({engine->GetCargoClassById(FoodId), 5});
     BinaryWriter section;
     section.WriteInt32(1);
-    writeUnitStart(section, 620, KestrelClassId, HavenId, Vec3::Zero, Quat::Identity, -1, 0);
+    writeUnitStart(section, 620, MerlinClassId, HavenId, Vec3::Zero, Quat::Identity, -1, 0);
     for (int part = 0; part < 3; ++part)
         section.WriteBool(false);
     readUnits(section);
     RunFrames(3);
     const Ref<Unit> loaded = engine->GetUnitByid(620);
+    ASSERT_TRUE(loaded->GetComponents()->HasInit());
     EXPECT_FALSE(loaded->GetCargoBayComponent()->HasCargo());
     EXPECT_FALSE(loaded->GetComponent<UnitCargoLoadoutAuto>());
+    EXPECT_FALSE(loaded->GetComponent<AddUnitProjectileAmmo>());
 }
 
 TEST_F(UnitRecordsTest, EveryUnitTemplateIsMadeAgainByAClassOfItsOwn) {

@@ -30,6 +30,8 @@ protected:
     static constexpr int CarrierId = 100000;
     static constexpr int WingId = 100001;
     static constexpr int KestrelClassId = 1;
+    /// A fighter with a missile rack and decoys, whose template loads it with their ammunition.
+    static constexpr int MerlinClassId = 4;
     static constexpr int CargoPodClassId = 230;
     static constexpr int FoodId = 3;
 

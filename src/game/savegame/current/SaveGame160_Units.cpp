@@ -14,7 +14,6 @@
 #include "game/combat/projectiles/Projectile.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
-#include "game/economy/cargo/UnitCargoLoadoutAuto.h"
 #include "game/economy/trade/UnitShipTrader.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
@@ -162,9 +161,6 @@ void readUnit(BinaryReader& reader, EngineWQD& engine, SaveGameReader160& gameRe
     const Ref<Unit> unit = SaveGameUtilities::CreateUnit(engine, id, unitClassId, sectorId);
     if (!unit)
         reader.Fail(Format("unit {0} of the unknown unit class {1}", id, unitClassId));
-    // The unit comes back with the cargo it was saved with: its loadout must not add its own again.
-    if (const Ref<UnitCargoLoadoutAuto> loadout = unit->GetComponent<UnitCargoLoadoutAuto>())
-        loadout->NotifyRestoredFromSave();
 
     unit->GetTransform().SetPosition(BinaryReaderExtensions::ReadVector3(reader));
     unit->GetTransform().SetRotation(BinaryReaderExtensions::ReadQuaternion(reader));

@@ -10,7 +10,6 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/cargo/Cargo.h"
 #include "game/economy/cargo/CargoClass.h"
-#include "game/economy/cargo/UnitCargoLoadoutAuto.h"
 #include "game/economy/factories/CargoFactoryItem.h"
 #include "game/economy/factories/UnitCargoFactory.h"
 #include "game/engine/controller/GameController.h"
@@ -157,9 +156,6 @@ Unit& ReadUnitUpToDamage(BinaryReader& reader, EngineWQD& engine,
     const Ref<Unit> unit = SaveGameUtilities::CreateUnit(engine, id, unitClassId, sectorId);
     if (!unit)
         reader.Fail(Format("unit {0} of the unknown unit class {1}", id, unitClassId));
-    // The unit comes back with the cargo it was saved with: its loadout must not add its own again.
-    if (const Ref<UnitCargoLoadoutAuto> loadout = unit->GetComponent<UnitCargoLoadoutAuto>())
-        loadout->NotifyRestoredFromSave();
 
     unit->GetTransform().SetPosition(BinaryReaderExtensions::ReadVector3(reader));
     unit->GetTransform().SetRotation(BinaryReaderExtensions::ReadQuaternion(reader));

@@ -13,6 +13,11 @@ void AddUnitProjectileAmmo::Describe(Fields& fields) {
     fields("IgnoreBayCapacity", IgnoreBayCapacity);
 }
 
+void AddUnitProjectileAmmo::NotifyRestoredFromSave() {
+    AutoApply = false;
+    Destroy(Ref<Component>(*this));
+}
+
 void AddUnitProjectileAmmo::Awake() {
     unitComponents = GetComponent<UnitComponentHolder>();
 }

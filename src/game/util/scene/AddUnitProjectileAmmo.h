@@ -16,6 +16,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// A unit rebuilt from a save already holds the ammunition it was saved with: the first load stands down and
+    /// goes, so that every load does not add another.
+    void NotifyRestoredFromSave();
+
 private:
     void Awake() override;
     void Update() override;
