@@ -52,6 +52,7 @@ protected:
 
     static std::vector<std::string> namesOf(const std::vector<EngineSaveGameHeader>& headers) {
         std::vector<std::string> names;
+        names.reserve(headers.size());
         for (const EngineSaveGameHeader& header : headers)
             names.push_back(std::filesystem::path(header.FullPath).filename().string());
         return names;

@@ -184,6 +184,7 @@ void FactionSettingsScreen::AutopilotExcludeSectorsButtonClick() {
         [self = Ref<FactionSettingsScreen>(*this)](ScenePickerScreen& sender,
                                                    const std::vector<std::shared_ptr<ScenePickerItem>>& picked) {
             std::vector<Ref<Sector>> sectors;
+            sectors.reserve(picked.size());
             for (const std::shared_ptr<ScenePickerItem>& item : picked)
                 sectors.push_back(item->Sector);
             if (self)

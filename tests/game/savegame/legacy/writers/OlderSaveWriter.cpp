@@ -399,6 +399,7 @@ void OldSaveWriter::writeComponents(BinaryWriter& out, const OldComponents& comp
 
 void OldSaveWriter::writeBays(BinaryWriter& out, const std::vector<OldBay>& bays) const {
     std::vector<const OldBay*> order;
+    order.reserve(bays.size());
     for (const OldBay& bay : bays)
         order.push_back(&bay);
     // Before 1.4.6 a bay is known by its place among the unit's bays in the order of their names.
