@@ -44,15 +44,15 @@ std::map<std::string, LoopbackHttpServer::Reply> documents() {
     return {
         {"/news.json", {Document}},
         {"/slow.json", {Document, 0.2}},
-        {"/huge.json", {std::string(600 * 1024, ' ')}},
+        {"/huge.json", {std::string(std::size_t{600} * 1024, ' ')}},
         // Without a stated length, the download is cut off at the bound as the bytes come.
-        {"/unbounded.json", {std::string(600 * 1024, ' '), 0, false}},
+        {"/unbounded.json", {std::string(std::size_t{600} * 1024, ' '), 0, false}},
     };
 }
 
 TEST(HttpRequest, FetchesADocumentWithinItsBoundsAndFailsEveryOtherWayWithoutBlockingAFrame) {
     const LoopbackHttpServer server(documents());
-    const HttpRequest::Limits limits{256 * 1024, 1.0};
+    const HttpRequest::Limits limits{std::size_t{256} * 1024, 1.0};
     const struct {
         const char* path;
         HttpRequest::State state;
