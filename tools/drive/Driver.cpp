@@ -413,7 +413,8 @@ void Driver::listNewScenes() {
     for (const ShownWidget& shown : Widgets::ListShown()) {
         const std::string& scene = shown.widget->GetGameObject().GetRoot()->GetName();
         if (listedScenes.insert(scene).second)
-            *sceneList << scene << std::endl;
+            // Flushed at once, so that a run that dies still leaves the scenes it reached.
+            *sceneList << scene << '\n' << std::flush;
     }
 }
 
