@@ -79,6 +79,7 @@ protected:
     template <class T>
     static std::vector<int> idsOf(const std::vector<Ref<T>>& references) {
         std::vector<int> ids;
+        ids.reserve(references.size());
         for (const Ref<T>& reference : references)
             ids.push_back(idOf(reference));
         return ids;
@@ -109,6 +110,7 @@ protected:
     void writeList(BinaryWriter& writer, std::vector<Ref<T>>& references, std::vector<int>& keptIds) {
         keptIds.resize(references.size(), -1);
         std::vector<int> ids;
+        ids.reserve(references.size());
         for (std::size_t i = 0; i < references.size(); ++i)
             ids.push_back(idOf(current(references[i], keptIds[i])));
         writeIds(writer, ids);
