@@ -33,8 +33,8 @@ void CargoPickerScreenUI::awake() {
     EngineScreenUI::awake();
     if (CargoPickerList)
         CargoPickerList->SelectedItemChanged.Subscribe(
-            *this, [this](ItemListUI<std::shared_ptr<CargoPickerItem>>&, std::shared_ptr<CargoPickerItem>,
-                          std::shared_ptr<CargoPickerItem>) { onSelectionChanged(); });
+            *this, [this](ItemListUI<std::shared_ptr<CargoPickerItem>>&, const std::shared_ptr<CargoPickerItem>&,
+                          const std::shared_ptr<CargoPickerItem>&) { onSelectionChanged(); });
     BindLeftClick(*this, OkButton, &CargoPickerScreenUI::OkButtonClick);
     BindLeftClick(*this, CancelButton, &CargoPickerScreenUI::CancelButtonClick);
     if (CargoAmountSlider)
