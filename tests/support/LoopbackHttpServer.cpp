@@ -31,7 +31,7 @@ bool sendAll(int connection, const char* data, std::size_t size) {
 std::string requestedPath(int connection) {
     std::string request;
     char buffer[1024];
-    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16 * 1024) {
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < std::size_t{16} * 1024) {
         const ssize_t received = ::recv(connection, buffer, sizeof buffer, 0);
         if (received <= 0)
             break;

@@ -210,9 +210,11 @@ void expectGroupsAndPilots(const OldSave& save, const EngineWQD& engine) {
         ASSERT_TRUE(group) << what;
         EXPECT_EQ(group->GetFaction() ? group->GetFaction()->UniqueId : -1, written.factionId) << what;
         std::vector<int> queued;
+        queued.reserve(group->ObjectiveQueue.size());
         for (const Ref<AIObjective>& objective : group->ObjectiveQueue)
             queued.push_back(objective ? objective->UniqueId : -1);
         std::vector<int> expected;
+        expected.reserve(written.queue.size());
         for (const int index : written.queue)
             expected.push_back(written.objectives[static_cast<std::size_t>(index)].id);
         EXPECT_EQ(queued, expected) << what;
