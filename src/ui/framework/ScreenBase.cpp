@@ -199,13 +199,11 @@ void ScreenBase::OnMadeCurrentScreen(bool navigatedForward) {
 
 void ScreenBase::OnNotCurrentScreen() {
     onNotCurrentPanel();
+    // Kept beneath the next screen or fading out over it, a screen that is left takes no more presses.
+    SetCanvasGroupsInteractable(false);
     const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
-    if (IsInNavigationStack()) {
-        if (KeepInNavigationStack)
-            SetCanvasGroupsInteractable(false);
-        else
-            screens->RemoveFromNavigationStack(*this);
-    }
+    if (IsInNavigationStack() && !KeepInNavigationStack)
+        screens->RemoveFromNavigationStack(*this);
     const Ref<ScreenBase> current = screens ? screens->GetCurrentScreen() : nullptr;
     if (current && !current->keepOtherScreensActive && fadingState != ScreenFadeState::FadeOut) {
         fadingState = ScreenFadeState::FadeOut;

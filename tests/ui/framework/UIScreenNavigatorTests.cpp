@@ -187,6 +187,26 @@ TEST_F(UIScreenNavigatorTest, AScreenNotKeptInTheStackLeavesItWhenCovered) {
     EXPECT_FALSE(b);
 }
 
+// A screen that has stopped being current fades out over the next, and takes no presses meanwhile: a second tap of
+// its buttons would act on a screen that the player has left.
+TEST_F(UIScreenNavigatorTest, AScreenLeftTakesNoPressesWhileItFadesOut) {
+    const Ref<ScreenA> a = open<ScreenA>();
+    const Ref<ScreenB> b = open<ScreenB>();
+    RunSeconds(1);
+    navigator->NavigateBackTo(*a);
+    EXPECT_EQ(b->GetFadingState(), ScreenFadeState::FadeOut);
+    EXPECT_FALSE(b->GetComponent<CanvasGroup>()->Interactable);
+    EXPECT_TRUE(a->GetComponent<CanvasGroup>()->Interactable);
+
+    RunSeconds(1);
+    const Ref<ScreenC> notKept = open<ScreenC>();
+    notKept->KeepInNavigationStack = false;
+    RunSeconds(1);
+    open<ScreenB>();
+    EXPECT_EQ(notKept->GetFadingState(), ScreenFadeState::FadeOut);
+    EXPECT_FALSE(notKept->GetComponent<CanvasGroup>()->Interactable);
+}
+
 TEST_F(UIScreenNavigatorTest, NavigatingToAScreenInTheStackGoesBackToIt) {
     stackThree();
     const Ref<ScreenBase> a = stack()[0];
