@@ -211,7 +211,11 @@ TEST_F(UnitRecordsTest, AUnitLoadedWithAnAutomaticLoadoutAndLaunchersKeepsTheCar
     writeUnitStart(section, 620, MerlinClassId, HavenId, Vec3::Zero, Quat::Identity, -1, 0);
     for (int part = 0; part < 3; ++part)
         section.WriteBool(false);
-    readUnits(section);
+    // Its bays are filled as its template has them, the missile rack and the decoys among them.
+    read(section, [&](SaveGameReader160& gameReader, BinaryReader& reader) {
+        gameReader.ReadUnits(reader, *engine);
+        gameReader.InstallUnitComponents(*engine);
+    });
     RunFrames(3);
     const Ref<Unit> loaded = engine->GetUnitByid(620);
     ASSERT_TRUE(loaded->GetComponents()->HasInit());
