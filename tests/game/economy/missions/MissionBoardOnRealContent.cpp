@@ -65,7 +65,9 @@ protected:
             if (message.find(NoFareReport) == std::string::npos && outerSink)
                 outerSink(level, message);
         });
-        Random::Shared().Seed(7);
+        // A world whose boards offer every kind of job that a newcomer can take; the offers move with the content's
+        // weights, so a change of them may call for another seed here.
+        Random::Shared().Seed(8);
         auto data = std::make_shared<UniverseScenarioData>();
         data->scenarioInfo = Resources::Load<ScenarioInfo>("Prefabs/WorldData/ScenarioInfos/Universe");
         data->GameTypeInfo = Resources::Load<UniverseGameTypeInfo>("Prefabs/WorldData/GameTypes/Newcomer");
