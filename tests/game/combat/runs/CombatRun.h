@@ -8,6 +8,8 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/projectiles/Projectile.h"
 #include "game/combat/projectiles/ProjectileClass.h"
+#include "game/combat/turrets/ActiveLaserState.h"
+#include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/combat/turrets/ActiveTurret.h"
 #include "game/economy/cargo/CargoClass.h"
 #include "game/engine/core/EngineWQD.h"
@@ -19,6 +21,7 @@
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/turrets/ProjectileTurretClass.h"
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
+#include "game/universe/components/turrets/TractorTurretComponent.h"
 #include "game/universe/components/turrets/TurretComponent.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/DestroyedUnitArgs.h"
@@ -114,6 +117,27 @@ protected:
             return rounds;
         hold->AddToCargo(*shots->AmmoClass, std::min(rounds, hold->GetFreeSpaceFor(*shots->AmmoClass)));
         return hold->GetCountOf(*shots->AmmoClass);
+    }
+
+    /// The beam of the tractor while it is out.
+    static Ref<ActiveTractorTurret> beamOf(const TractorTurretComponent& tractor) {
+        return tractor.activeTurret.As<ActiveTractorTurret>();
+    }
+
+    /// The player's trigger on the unit until the tractor's beam holds it; false when it never does.
+    bool holdWithTractor(TractorTurretComponent& tractor, Unit& target) {
+        return RunUntil(
+            [&] {
+                const Ref<ActiveTractorTurret> active = beamOf(tractor);
+                if (!active)
+                    return false;
+                if (active->GetLaserState() == ActiveLaserState::HitTarget && target.GetTractorer() == active)
+                    return true;
+                if (tractor.IsReadyToFire(&target, false))
+                    tractor.Fire(&target);
+                return false;
+            },
+            10);
     }
 
     /// Records who killed the unit, when it dies.

@@ -18,25 +18,9 @@ protected:
         tractor = componentIn<TractorTurretComponent>(*player, "TractorBeam1");
     }
 
-    Ref<ActiveTractorTurret> beam() const {
-        return tractor ? tractor->activeTurret.As<ActiveTractorTurret>() : nullptr;
-    }
+    Ref<ActiveTractorTurret> beam() const { return tractor ? beamOf(*tractor) : nullptr; }
 
-    /// The player's trigger on the wreck until the beam holds it.
-    bool takeHold() {
-        return RunUntil(
-            [&] {
-                const Ref<ActiveTractorTurret> active = beam();
-                if (!active)
-                    return false;
-                if (active->GetLaserState() == ActiveLaserState::HitTarget && wreck->GetTractorer() == active)
-                    return true;
-                if (tractor->IsReadyToFire(wreck.Get(), false))
-                    tractor->Fire(wreck.Get());
-                return false;
-            },
-            10);
-    }
+    bool takeHold() { return tractor && wreck && holdWithTractor(*tractor, *wreck); }
 
     Ref<Unit> wreck;
     Ref<TractorTurretComponent> tractor;

@@ -1,6 +1,5 @@
 #include "game/combat/runs/CombatRun.h"
 
-#include "game/combat/turrets/ActiveLaserState.h"
 #include "game/combat/turrets/ActiveTractorTurret.h"
 #include "game/economy/missions/Mission.h"
 #include "game/economy/missions/MissionObjective.h"
@@ -51,25 +50,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stillFactionMinds());
     }
 
-    Ref<ActiveTractorTurret> beam() const {
-        return tractor ? tractor->activeTurret.As<ActiveTractorTurret>() : nullptr;
-    }
-
-    /// The player's trigger on the ship until the beam holds it.
-    bool takeHold() {
-        return RunUntil(
-            [&] {
-                const Ref<ActiveTractorTurret> active = beam();
-                if (!active)
-                    return false;
-                if (active->GetLaserState() == ActiveLaserState::HitTarget && ship->GetTractorer() == active)
-                    return true;
-                if (tractor->IsReadyToFire(ship.Get(), false))
-                    tractor->Fire(ship.Get());
-                return false;
-            },
-            10);
-    }
+    bool takeHold() { return tractor && ship && holdWithTractor(*tractor, *ship); }
 
     Ref<TractorTurretComponent> tractor;
     Ref<BreakdownMission> mission;
