@@ -27,7 +27,7 @@ void HeadlessDialogController::ChangeStage(CommsPtr<ICommsStage> newStage, bool 
     CommsStageShown.Raise(*this, newStage);
 }
 
-void HeadlessDialogController::setStage(CommsPtr<ICommsStage> newStage) {
+void HeadlessDialogController::setStage(const CommsPtr<ICommsStage>& newStage) {
     const CommsPtr<ICommsStage> previous = std::exchange(stage, newStage);
     filter = nullptr;
     if (previous) {

@@ -37,7 +37,7 @@ public:
 
 private:
     /// Hides the stage before and its handler, and shows the new one and its handler.
-    void setStage(CommsPtr<ICommsStage> newStage);
+    void setStage(const CommsPtr<ICommsStage>& newStage);
 
     CommsPtr<ICommsStage> stage;
     CommsPtr<ICommsStageOptionGroup> filter;
