@@ -23,8 +23,7 @@ constexpr std::size_t AttitudeListBytes = 4 + 4;
 /// Target, opinion, the two flags, neutrality, the unused timer, the hostility's end and the damage received.
 constexpr std::size_t AttitudeBytes = 4 + 4 + 1 + 1 + 4 + 8 + 8 + 4;
 
-void readAttitudesOf(BinaryReader& reader, EngineWQD& engine, Faction& owner) {
-    const int count = reader.ReadCount(AttitudeBytes);
+void readAttitudesOf(BinaryReader& reader, EngineWQD& engine, Faction& owner, int count) {
     for (int i = 0; i < count; ++i) {
         const int targetId = reader.ReadInt32();
         const float opinion = reader.ReadFiniteFloat32();
@@ -57,9 +56,11 @@ void ReadAttitudes(BinaryReader& reader, EngineWQD& engine) {
     for (int i = 0; i < count; ++i) {
         const int ownerId = reader.ReadInt32();
         const Ref<Faction> owner = engine.GetFactionByid(ownerId);
+        // The list's count comes before its owner is checked: a count that the file cannot hold is what refuses it.
+        const int attitudes = reader.ReadCount(AttitudeBytes);
         if (!owner)
             reader.Fail(Format("Unknown faction. ID: {0}", ownerId));
-        readAttitudesOf(reader, engine, *owner);
+        readAttitudesOf(reader, engine, *owner, attitudes);
     }
 }
 

@@ -840,6 +840,12 @@ Spoil patchAt(std::size_t OlderGameFile::* at, std::size_t offset, std::int32_t 
     return [=](const OlderGameFile& file, std::vector<std::uint8_t>& bytes) { patch(bytes, file.*at + offset, to); };
 }
 
+/// The first attitude list's owner is not there, and it counts more attitudes than the file holds.
+void unknownOwnerWithTooManyAttitudes(const OlderGameFile& file, std::vector<std::uint8_t>& bytes) {
+    patch(bytes, file.attitudesAt + 4, 4242);
+    patch(bytes, file.attitudesAt + 4 + 4, 1 << 30);
+}
+
 Spoil cutAt(std::size_t OlderGameFile::* at, std::ptrdiff_t offset) {
     return [=](const OlderGameFile& file, std::vector<std::uint8_t>& bytes) {
         bytes.resize(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(file.*at) + offset));
@@ -870,6 +876,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Unknown faction. ID: 4242", false},
         SpoiltFile{"attitudes of a faction that is not there", V155, patchAt(&OlderGameFile::attitudesAt, 4, 4242), "",
                    "Unknown faction. ID: 4242", false},
+        // The list's count is read before its owner is looked for.
+        SpoiltFile{"attitudes of a faction that is not there, more than the file holds", V146,
+                   unknownOwnerWithTooManyAttitudes, "", "a count of 1073741824 records", false},
+        SpoiltFile{"attitudes of a faction that is not there, more than the file holds", V155,
+                   unknownOwnerWithTooManyAttitudes, "", "a count of 1073741824 records", false},
         // The first attitude's opinion, after the counts, its owner and its target: a float that is not a number.
         SpoiltFile{"an opinion that is not a number", V146,
                    patchAt(&OlderGameFile::attitudesAt, 4 + 4 + 4 + 4, 0x7fc00000), "", "not finite", false},
