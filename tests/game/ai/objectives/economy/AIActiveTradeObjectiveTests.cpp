@@ -27,7 +27,22 @@ protected:
         return start<AIActiveManualTradeObjective>(*group, *definition);
     }
 
+    /// A plain trade objective loaded while the cargo bought at one station comes aboard, bound for `sellStation`.
+    Ref<AIActiveTradeObjective> restoreWaitAfterBuying(double endTime, double lastChangeTime) {
+        addShip(*group, 50);
+        sellStation = addStation(*home, 0, {500, 0, 0});
+        auto route = std::make_shared<AITradeRoute>();
+        route->BuyLocation = addStation(*home, 80);
+        route->SellLocation = sellStation;
+        route->cargoClass = food;
+        const Ref<TradeObjective> definition = makeDefinition<TradeObjective>();
+        const Ref<AIActiveTradeObjective> trade = start<AIActiveTradeObjective>(*group, *definition);
+        trade->RestoreState(route, State::PostBuy, endTime, lastChangeTime);
+        return trade;
+    }
+
     Ref<AIGroup> group;
+    Ref<CargoTrader> sellStation;
 };
 
 TEST_F(Trade, ARouteRunsFromBuyingThroughSellingAndBooksEachSideOnce) {
@@ -120,17 +135,8 @@ TEST_F(Trade, AnObjectiveWithoutARouteGoesIdleAndTimesOut) {
 }
 
 TEST_F(Trade, ALoadedWaitKeepsItsSavedEndTime) {
-    const Ref<CargoTrader> buy = addStation(*home, 80);
-    const Ref<CargoTrader> sell = addStation(*home, 0, {500, 0, 0});
-    addShip(*group, 50);
-    const Ref<TradeObjective> definition = makeDefinition<TradeObjective>();
-    const Ref<AIActiveTradeObjective> trade = start<AIActiveTradeObjective>(*group, *definition);
-    auto route = std::make_shared<AITradeRoute>();
-    route->BuyLocation = buy;
-    route->SellLocation = sell;
-    route->cargoClass = food;
     advanceScenario(1000);
-    trade->RestoreState(route, State::PostBuy, 1010, 990);
+    const Ref<AIActiveTradeObjective> trade = restoreWaitAfterBuying(1010, 990);
     EXPECT_EQ(trade->GetCurrentState(), State::PostBuy);
     EXPECT_EQ(trade->GetEndBuySellTime(), 1010);
     EXPECT_EQ(trade->GetLastStateChangeTime(), 990);
@@ -142,17 +148,8 @@ TEST_F(Trade, ALoadedWaitKeepsItsSavedEndTime) {
 // A sell station lost while the cargo comes aboard leaves nowhere to take it: the route ends there, with no error
 // about a sale without a place to sell.
 TEST_F(Trade, ASellStationLostWhileTheCargoComesAboardEndsTheRoute) {
-    const Ref<CargoTrader> buy = addStation(*home, 80);
-    const Ref<CargoTrader> sell = addStation(*home, 0, {500, 0, 0});
-    addShip(*group, 50);
-    const Ref<TradeObjective> definition = makeDefinition<TradeObjective>();
-    const Ref<AIActiveTradeObjective> trade = start<AIActiveTradeObjective>(*group, *definition);
-    auto route = std::make_shared<AITradeRoute>();
-    route->BuyLocation = buy;
-    route->SellLocation = sell;
-    route->cargoClass = food;
-    trade->RestoreState(route, State::PostBuy, 10, 0);
-    Destroy(Ref<GameObject>(&sell->GetUnit()->GetGameObject()));
+    const Ref<AIActiveTradeObjective> trade = restoreWaitAfterBuying(10, 0);
+    Destroy(Ref<GameObject>(&sellStation->GetUnit()->GetGameObject()));
     RunFrames(1);
     advanceScenario(11);
     ObjectiveUpdate::Run(*trade);
