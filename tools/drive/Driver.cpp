@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Compass.h"
+
 #include "platform/content/Resources.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
@@ -287,6 +289,7 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
                 {"read", &Driver::read},     {"check", &Driver::check},   {"timing", &Driver::timing},
                 {"absent", &Driver::absent}, {"glance", &Driver::glance}, {"place", &Driver::place},
                 {"count", &Driver::count},   {"keep", &Driver::keep}};
+    commands.insert({{"compass", &Driver::compass}, {"bearing", &Driver::bearing}});
 }
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
@@ -645,6 +648,9 @@ void Driver::dump(const std::string&) {
                    RoundToInt(r.width), RoundToInt(r.height), shown.widget->GetGameObject().GetPath(),
                    shown.isClickable ? "" : " (in the world, takes no clicks)");
     }
+    for (const CompassMark& mark : ListCompassMarks())
+        fmt::print("compass {} {} {} {} {}\n", mark.kind, CompassSideOf(mark.angle), RoundToInt(mark.angle),
+                   RoundToInt(mark.place.x), RoundToInt(mark.place.y));
 }
 
 void Driver::shot(const std::string& argument) {

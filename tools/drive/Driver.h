@@ -100,6 +100,13 @@ private:
     /// "count NAME [@OBJECT] CAPTION": keeps how many things are shown with that caption, so that `check` can tell
     /// that a list grew by the rows added to it.
     void count(const std::string& argument);
+    /// "compass KIND [N] [SIDE] [while KEY|CAPTION]": waits until the compass ring draws a mark of that kind (the
+    /// N-th of them in the ring's order) pointing that side of the ship's nose, ahead, right, behind or left; with
+    /// "while", holds the turn key or presses the control until it does, as a player steers by the ring.
+    void compass(const std::string& argument);
+    /// "bearing ANGLE[,ACROSS,DOWN] KIND [N]": keeps the mark's angle from the nose in degrees, to the right
+    /// positive, and where it is drawn if named, for `check` and `point`.
+    void bearing(const std::string& argument);
     /// "keep NAME [@OBJECT] CAPTION": keeps the caption of the first thing shown (below the object, if named) with
     /// that caption, or only the words that a `*` in it stands for, so that `$NAME` in a later line stands for them:
     /// a place or a name that the world's seed decides, taken from the screen as a player would.
