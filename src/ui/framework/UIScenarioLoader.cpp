@@ -73,7 +73,10 @@ void UIScenarioLoader::QueueSceneLoad(const std::shared_ptr<ScenarioLoadData>& l
     if (controller && controller->MusicPlayer)
         controller->MusicPlayer->ClearAllTracksWithFadeOut();
     LoadingScenario.Raise(*this, *loadData);
-    loadScenarioTime = Time::RealNow() + LoadScenarioDelay;
+    // The delay gives the music time to fade and the loading scene time to show; before the first world scene, at
+    // launch, there is neither music nor a world to leave, and the player would only wait.
+    const bool isFirstLoad = !loadOperation;
+    loadScenarioTime = Time::RealNow() + (isFirstLoad ? 0 : LoadScenarioDelay);
     queuedLoadData = loadData;
 
     const Ref<UIController> root = UIController::GetInstance();

@@ -12,10 +12,11 @@ struct SceneLoad;
 
 /// Starts every game, and the main menu, from the interface: it fades the music out, clears the screens and the
 /// quick messages, shows the loading scene, and after a real-time delay hands the load data to the world and loads
-/// the scenario's world scene. It lives with the game controller and is the game's scenario loader.
+/// the scenario's world scene. The launch's first load, which leaves no world and fades no music, waits no delay.
+/// It lives with the game controller and is the game's scenario loader.
 class UIScenarioLoader : public Component, public ScenarioLoaderUI {
 public:
-    /// Real seconds between queuing a load and starting the world scene's load.
+    /// Real seconds between queuing a load and starting the world scene's load, once a world scene has been loaded.
     float LoadScenarioDelay = 1;
 
     /// The loader and the load data being queued.

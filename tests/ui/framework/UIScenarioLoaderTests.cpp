@@ -40,12 +40,34 @@ protected:
         MessageBoxFixture::TearDown();
     }
 
+    /// The launch's load, after which every load waits the delay.
+    void loadFirstWorld() {
+        loader->LoadScenario(*scenario);
+        ASSERT_TRUE(RunUntil([] { return Scenes::GetCurrentName() == "world_scene"; }, 1));
+        WorldBase::LoadData = nullptr;
+        raised.clear();
+    }
+
     Ref<UIScenarioLoader> loader;
     Ref<ScenarioInfo> scenario;
     std::vector<std::string> raised;
 };
 
+TEST_F(UIScenarioLoaderTest, TheLaunchsFirstLoadStartsTheWorldAtOnceAndLaterLoadsWaitTheDelay) {
+    loader->LoadScenario(*scenario);
+    RunFrames(3);
+    ASSERT_TRUE(WorldBase::LoadData);
+    EXPECT_EQ(Scenes::GetCurrentName(), "world_scene");
+
+    WorldBase::LoadData = nullptr;
+    loader->LoadScenario(*scenario);
+    RunSeconds(0.9);
+    EXPECT_FALSE(WorldBase::LoadData);
+    EXPECT_EQ(Scenes::GetCurrentName(), "loading_scene");
+}
+
 TEST_F(UIScenarioLoaderTest, ClearsTheGameShowsTheLoadingScreenAndLoadsTheWorldAfterTheDelay) {
+    loadFirstWorld();
     open<ScreenA>();
     open<ScreenB>();
     const Ref<QuickMsgDisplay> quickMsg = navigator->GetGameObject().AddComponent<QuickMsgDisplay>();
@@ -77,6 +99,7 @@ TEST_F(UIScenarioLoaderTest, ASecondLoadDuringTheDelayReplacesTheFirstAndOneDuri
     other->TargetSceneName = "world_scene";
     Scenes::KeepAcrossLoads(other->GetGameObject());
 
+    loadFirstWorld();
     loader->LoadScenario(*scenario);
     RunSeconds(0.6);
     loader->LoadScenario(*other);
@@ -108,6 +131,7 @@ TEST_F(UIScenarioLoaderTest, RefusesLoadDataWithoutAScenarioOrAScene) {
 
 TEST_F(UIScenarioLoaderTest, AScenarioThatEndsDuringTheDelayFailsOnceAndLoadsNoWorld) {
     // As a scenario would that lived in the scene which the loading scene replaced.
+    loadFirstWorld();
     loader->LoadScenario(*scenario);
     Destroy(scenario->GetGameObject());
     {
@@ -119,6 +143,7 @@ TEST_F(UIScenarioLoaderTest, AScenarioThatEndsDuringTheDelayFailsOnceAndLoadsNoW
 }
 
 TEST_F(UIScenarioLoaderTest, TheLoadingScreenEndsOnceTheEngineIsReady) {
+    loadFirstWorld();
     loader->LoadScenario(*scenario);
     RunFrames(3);
     const Ref<ScreenBase> loading = navigator->GetCurrentScreen();
