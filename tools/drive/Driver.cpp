@@ -275,6 +275,94 @@ std::string describeNumbers(const std::vector<double>& values) {
     return text;
 }
 
+/// An error that the game logged while a line ran: a fault of the game, which no repeat looks past.
+class LoggedError : public DriveError {
+public:
+    using DriveError::DriveError;
+};
+
+/// What a `repeat` waits for, and how long it goes on for.
+struct RepeatPlan {
+    /// The most tries, or none for as many as the time allows.
+    std::optional<int> tries;
+    /// The most seconds of simulated time, or none for as long as the tries last.
+    std::optional<double> seconds;
+    /// "screen" or "expect".
+    std::string awaited;
+    /// The object below which the text is looked for, for "expect".
+    std::string object;
+    /// The screen's class or scene, or the text.
+    std::string name;
+};
+
+/// Reads "[N tries] [S seconds] until screen CLASS" or "... until expect [@OBJECT] TEXT".
+RepeatPlan parseRepeat(std::string_view argument) {
+    RepeatPlan plan;
+    std::string_view rest = Trim(argument);
+    const auto nextWord = [&] {
+        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        rest = Trim(rest.substr(end));
+        return word;
+    };
+    for (std::string_view word = nextWord(); word != "until"; word = nextWord()) {
+        if (word.empty())
+            throw DriveError("expects 'until screen CLASS' or 'until expect [@OBJECT] TEXT'");
+        const double number = parseNumber(word);
+        const std::string_view unit = nextWord();
+        if ((unit == "tries" || unit == "try") && number >= 1 && number == std::floor(number) && !plan.tries)
+            plan.tries = ToInt(number);
+        else if ((unit == "seconds" || unit == "second") && number > 0 && !plan.seconds)
+            plan.seconds = number;
+        else
+            throw DriveError(Format("'{0} {1}' is neither a whole number of tries from 1 up nor seconds", word, unit));
+    }
+    if (!plan.tries && !plan.seconds)
+        throw DriveError("a repeat needs a limit: N tries, S seconds or both");
+    plan.awaited = std::string(nextWord());
+    if (plan.awaited == "expect")
+        std::tie(plan.object, plan.name) = splitObject(rest);
+    else if (plan.awaited == "screen")
+        plan.name = std::string(rest);
+    else
+        throw DriveError(Format("repeats until a screen or a text comes, not until '{0}'", plan.awaited));
+    if (plan.name.empty())
+        throw DriveError(Format("names no {0} to wait for", plan.awaited == "screen" ? "screen" : "text"));
+    return plan;
+}
+
+/// The index of the "end" that closes the block of the repeat at `at`, past blocks nested in it.
+std::size_t findBlockEnd(const std::vector<ScriptLine>& lines, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i < lines.size(); ++i) {
+        depth += lines[i].command == "repeat" ? 1 : lines[i].command == "end" ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    throw DriveError(Format("{0}:{1}: repeat has no end", lines[at].file, lines[at].number));
+}
+
+/// Fails at the first "end" that closes no repeat, or a repeat that cannot be read or has no end.
+void checkBlocks(const std::vector<ScriptLine>& lines) {
+    int depth = 0;
+    for (const ScriptLine& line : lines) {
+        if (line.command == "repeat") {
+            try {
+                parseRepeat(line.argument);
+            } catch (const DriveError& failure) {
+                throw DriveError(
+                    Format("{0}:{1}: repeat {2}: {3}", line.file, line.number, line.argument, failure.what()));
+            }
+            ++depth;
+        } else if (line.command == "end" && --depth < 0) {
+            throw DriveError(Format("{0}:{1}: end closes no repeat", line.file, line.number));
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].command == "repeat")
+            findBlockEnd(lines, i);
+}
+
 } // namespace
 
 Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double startedAt)
@@ -294,8 +382,9 @@ Driver::Driver(Program& program, bool isTouch, std::uint64_t seed, double starte
 
 void Driver::Run(const std::vector<ScriptLine>& lines) {
     for (const ScriptLine& line : lines)
-        if (!commands.contains(line.command))
+        if (!commands.contains(line.command) && line.command != "repeat" && line.command != "end")
             throw DriveError(Format("{0}:{1}: unknown command '{2}'", line.file, line.number, line.command));
+    checkBlocks(lines);
     // "touch" as the first command plays the whole script as on a touch device, from the first frame on.
     const bool playsByTouch = !lines.empty() && lines.front().command == "touch";
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -323,20 +412,91 @@ void Driver::Run(const std::vector<ScriptLine>& lines) {
     runFrames(2);
     if (countErrors() > 0)
         throw DriveError(Format("{0}: an error was logged at start-up", lines.empty() ? "-" : lines.front().file));
-    for (const ScriptLine& line : lines) {
-        const int errorsBefore = countErrors();
-        try {
-            run(line);
-        } catch (const std::exception& failure) {
-            throw DriveError(
-                Format("{0}:{1}: {2} {3}: {4}", line.file, line.number, line.command, line.argument, failure.what()));
+    runLines(lines, 0, lines.size());
+}
+
+bool Driver::runLines(const std::vector<ScriptLine>& lines, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        if (lines[i].command == "repeat") {
+            const std::size_t blockEnd = findBlockEnd(lines, i);
+            if (!repeat(lines, i, blockEnd))
+                return false;
+            i = blockEnd;
+            continue;
         }
-        if (countErrors() > errorsBefore)
-            throw DriveError(
-                Format("{0}:{1}: {2} {3}: an error was logged", line.file, line.number, line.command, line.argument));
+        runChecked(lines[i]);
         if (Host::IsQuitRequested())
-            return;
+            return false;
     }
+    return true;
+}
+
+void Driver::runChecked(const ScriptLine& line) {
+    const int errorsBefore = countErrors();
+    try {
+        run(line);
+    } catch (const std::exception& failure) {
+        throw DriveError(
+            Format("{0}:{1}: {2} {3}: {4}", line.file, line.number, line.command, line.argument, failure.what()));
+    }
+    if (countErrors() > errorsBefore)
+        throw LoggedError(
+            Format("{0}:{1}: {2} {3}: an error was logged", line.file, line.number, line.command, line.argument));
+}
+
+bool Driver::repeat(const std::vector<ScriptLine>& lines, std::size_t begin, std::size_t end) {
+    const ScriptLine& line = lines[begin];
+    currentLine = &line;
+    const RepeatPlan plan = parseRepeat(expandKept(line.argument));
+    const std::int64_t startFrame = framesRun;
+    const auto secondsSpent = [&] { return static_cast<double>(framesRun - startFrame) * FrameSeconds; };
+    const auto isTimeUp = [&] { return plan.seconds && secondsSpent() >= *plan.seconds; };
+    const auto hasCome = [&] {
+        return plan.awaited == "screen" ? isScreenShown(plan.name) : isTextShown(plan.object, plan.name);
+    };
+    std::string lastFailure;
+    int tries = 0;
+    while (!hasCome() && !isTimeUp() && (!plan.tries || tries < *plan.tries)) {
+        ++tries;
+        for (std::size_t i = begin + 1; i < end && !hasCome() && !isTimeUp(); ++i) {
+            try {
+                if (lines[i].command == "repeat") {
+                    const std::size_t blockEnd = findBlockEnd(lines, i);
+                    if (!repeat(lines, i, blockEnd))
+                        return false;
+                    i = blockEnd;
+                    continue;
+                }
+                runChecked(lines[i]);
+            } catch (const LoggedError&) {
+                throw;
+            } catch (const DriveError& failure) {
+                // The player tries again from the top, as after a target that went before it could be taken.
+                lastFailure = failure.what();
+                break;
+            }
+            if (Host::IsQuitRequested())
+                return false;
+        }
+    }
+    if (hasCome())
+        return true;
+    const Ref<UIScreenNavigator> screens = UIScreenNavigator::GetInstance();
+    const Ref<ScreenBase> current = screens ? screens->GetCurrentScreen() : nullptr;
+    std::string seen = Format("the current screen is {0}", current ? current->GetComponentKind().GetName() : "none");
+    if (plan.awaited == "expect") {
+        std::vector<std::string> texts;
+        for (const ShownWidget& shown : Widgets::ListShown())
+            if (!shown.text.empty() && (plan.object.empty() || isBelowObject(shown, plan.object)) &&
+                texts.size() < ReportedFaults)
+                texts.push_back(Format("'{0}'", plainText(shown.text)));
+        seen += Format(", showing{0} {1}", describeObject(plan.object), texts.empty() ? "no text" : Join(texts, ", "));
+    }
+    if (!lastFailure.empty())
+        seen += Format("; the last try stopped at {0}", lastFailure);
+    throw DriveError(Format("{0}:{1}: repeat {2}: no {3} '{4}' came in {5} tries and {6} seconds: {7}", line.file,
+                            line.number, line.argument, plan.awaited == "screen" ? "screen" : "text", plan.name, tries,
+                            RoundToInt(secondsSpent()), seen));
 }
 
 void Driver::SetShotFolder(const std::filesystem::path& folder) {
@@ -397,6 +557,7 @@ void Driver::runFrames(int count) {
             frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, currentLine});
         }
         listNewScenes();
+        ++framesRun;
     }
 }
 
@@ -564,7 +725,7 @@ void Driver::wait(const std::string& argument) {
 }
 
 void Driver::screen(const std::string& argument) {
-    if (!runUntil([&] { return Widgets::IsShowing(argument) || isShowingAbove(argument); }, ScreenSeconds))
+    if (!runUntil([&] { return isScreenShown(argument); }, ScreenSeconds))
         throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
     // A screen takes the back key only once it is current and done fading in, and a screen that is shown may still
     // lie beneath the one that is leaving: the script goes on when the player could act on it.
@@ -578,6 +739,10 @@ void Driver::screen(const std::string& argument) {
                             "the current screen is {2}, in fade state {3}",
                             argument, FindSeconds, current ? current->GetComponentKind().GetName() : "none",
                             current ? static_cast<int>(current->GetFadingState()) : -1));
+}
+
+bool Driver::isScreenShown(const std::string& name) {
+    return Widgets::IsShowing(name) || isShowingAbove(name);
 }
 
 bool Driver::isScreenClass(const std::string& className) {

@@ -44,6 +44,20 @@ private:
     using Command = void (Driver::*)(const std::string& argument);
 
     void run(const ScriptLine& line);
+    /// Runs the lines from `begin` up to `end`, each block of `repeat` as it says; false once the game was asked to
+    /// quit.
+    bool runLines(const std::vector<ScriptLine>& lines, std::size_t begin, std::size_t end);
+    /// Runs one line; fails, naming the line, when its command fails or the game logs an error meanwhile.
+    void runChecked(const ScriptLine& line);
+    /// "repeat [N tries] [S seconds] until screen CLASS" or "... until expect [@OBJECT] TEXT", then the lines of a
+    /// block up to its "end": plays the block again and again until that screen or text comes, as a player repeats
+    /// what works until a fight is won. The condition is looked at before each try and after each line, so that the
+    /// block stops where the player would; a try whose command fails ends there and the next begins, and an error
+    /// that the game logs fails at once. Once the tries or the seconds are spent it fails with what it last saw.
+    /// `begin` is the index of the repeat line, `end` that of its "end"; false once the game was asked to quit.
+    bool repeat(const std::vector<ScriptLine>& lines, std::size_t begin, std::size_t end);
+    /// Whether a scene of that name or a screen of that class is shown, as `screen` and `repeat` wait for.
+    static bool isScreenShown(const std::string& name);
     /// The errors logged so far, less those tolerated.
     int countErrors() const;
     void runFrames(int count);
@@ -169,6 +183,8 @@ private:
     /// The tests' content folders that `load` has mounted, each once.
     std::set<std::filesystem::path> mountedFolders;
     int framesSinceSceneLook = 0;
+    /// The frames run since the start, which tell `repeat` the time it has spent.
+    std::int64_t framesRun = 0;
     std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
