@@ -8,13 +8,16 @@
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/engine/world/World.h"
+#include "game/savegame/EngineIO.h"
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
+#include "platform/host/Host.h"
 #include "platform/host/Preferences.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -220,6 +223,31 @@ TEST_F(WorldLifecycle, RetryStartsTheSameScenarioAgain) {
     ASSERT_TRUE(again);
     EXPECT_NE(again, world);
     EXPECT_TRUE(again->HasInitialised());
+}
+
+TEST_F(WorldLifecycle, RetryingFromADeletedSaveLoadsTheNewestSaveLeftOrGoesBackToTheMenu) {
+    Host::SetDataFolder(MakeTempFolder());
+    const Ref<WorldBase> world = startFirstFlight();
+    ASSERT_TRUE(world && world->HasInitialised());
+    // Saving points another go at the file just written; the player then deletes it on the load screen.
+    ASSERT_TRUE(EngineIO::Save(*world->GetEngine()));
+    const std::string older = world->GetLastLoadedData()->FullSaveGamePath;
+    ASSERT_TRUE(EngineIO::Save(*world->GetEngine()));
+    const std::string newest = world->GetLastLoadedData()->FullSaveGamePath;
+    ASSERT_NE(newest, older);
+    ASSERT_TRUE(std::filesystem::remove(newest));
+
+    world->NotifyPlayerRequireRetry();
+    const Ref<WorldBase> again = waitForWorld("FirstFlightWorld", world.Get());
+    ASSERT_TRUE(again && again->HasInitialised());
+    EXPECT_EQ(again->GetLastLoadedData()->FullSaveGamePath, older);
+
+    // With every save deleted, the autosave of the load included, there is nothing to go again from.
+    std::filesystem::remove_all(std::filesystem::path(older).parent_path());
+    again->NotifyPlayerRequireRetry();
+    const Ref<WorldBase> menu = waitForWorld("menu_scene");
+    ASSERT_TRUE(menu && menu->HasInitialised());
+    EXPECT_TRUE(ui->MessageBoxes.empty());
 }
 
 TEST_F(WorldLifecycle, QuittingFromTheEndScreenReturnsToTheMainMenu) {

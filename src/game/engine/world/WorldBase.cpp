@@ -31,6 +31,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/host/FileLayer.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
@@ -331,7 +332,18 @@ void WorldBase::NotifyPlayerRequireExit(bool continueScenario) {
 
 void WorldBase::NotifyPlayerRequireRetry() {
     clearAndShowQuickMessages();
-    GameController::GetInstance()->ScenarioLoader->LoadScenario(lastLoadedData);
+    const Ref<ScenarioLoaderUI> loader = GameController::GetInstance()->ScenarioLoader;
+    const std::string& savePath = lastLoadedData->FullSaveGamePath;
+    // Another go starts from the save that this game was loaded from or last saved to. The player may have deleted
+    // that file on the load screen since: the newest save that is left takes its place, and without one the game
+    // goes back to the main menu rather than fail to start.
+    if (savePath.empty() || FileLayer::Get().Exists(savePath)) {
+        loader->LoadScenario(lastLoadedData);
+        return;
+    }
+    Log::Warning("The saved game to try again from is gone: {0}", savePath);
+    if (!SaveGameUtilities::TryLoadLastSavedGame(*loader))
+        ExitScenario();
 }
 
 Ref<GamePlayer> WorldBase::RespawnPlayer() {
