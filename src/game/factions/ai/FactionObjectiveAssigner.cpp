@@ -246,9 +246,13 @@ bool FactionObjectiveAssigner::CanEquipmentDealerParkAtStation(const Unit& unit)
 
 // ---- Mercenaries ----
 
-bool FactionObjectiveAssigner::TryAssignMercenaryToProtectFaction(AIGroup& group, Faction& hiringFaction) {
+bool FactionObjectiveAssigner::CanMercenaryProtectFaction(const Faction& hiringFaction) {
     const Ref<Person> leader = hiringFaction.GetLeaderPerson();
-    if (!leader || !leader->IsPilot()) {
+    return leader && leader->IsPilot();
+}
+
+bool FactionObjectiveAssigner::TryAssignMercenaryToProtectFaction(AIGroup& group, Faction& hiringFaction) {
+    if (!CanMercenaryProtectFaction(hiringFaction)) {
         Log::Error("Cannot assign mercenary to protect faction. Faction does not have a leader pilot");
         return false;
     }
@@ -257,7 +261,7 @@ bool FactionObjectiveAssigner::TryAssignMercenaryToProtectFaction(AIGroup& group
     protect->MaxJumpDistance = -1;
     protect->AllowTimeout = false;
     protect->Target = std::make_shared<SceneTarget>();
-    protect->Target->TargetUnit = leader->GetCurrentUnit();
+    protect->Target->TargetUnit = hiringFaction.GetLeaderPerson()->GetCurrentUnit();
     protect->Target->HadSceneObject = static_cast<bool>(protect->Target->TargetUnit);
     group.EnqueueObjective(*protect);
     return true;

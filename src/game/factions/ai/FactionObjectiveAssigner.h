@@ -89,6 +89,8 @@ public:
     static void AssignEquipmentDealerObjectives(AIGroup& group);
     static void AssignOutlawObjectives(AIGroup& group);
 
+    /// Whether a mercenary has someone of the faction to escort: its leader flies a ship.
+    static bool CanMercenaryProtectFaction(const Faction& hiringFaction);
     /// Clears the group's queue and sends it to guard the hirer's leader pilot.
     static bool TryAssignMercenaryToProtectFaction(AIGroup& group, Faction& hiringFaction);
     static bool TryOrderGroupToDefend(AIGroup& group, bool force);

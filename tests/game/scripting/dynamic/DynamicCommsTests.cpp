@@ -231,6 +231,36 @@ protected:
 
     static const FactionTransaction& latest(const Faction& faction) { return faction.GetRecentTransactions().front(); }
 
+    /// A free mercenary faction with one pilot in an idle group of its own, in the player's sector.
+    struct Mercenaries {
+        Ref<Faction> faction;
+        Ref<FactionAIBase> ai;
+        Ref<Person> pilot;
+        Ref<AIGroup> group;
+    };
+    Mercenaries addMercenaries() {
+        const Ref<Faction> guns = makeFaction("Guns");
+        guns->factionType = FactionType::Mercenary;
+        guns->SetCredits(1000);
+        const Ref<FactionAIBase> gunsAI =
+            GameObject::Create("AI", guns->GetGameObject())->AddComponent<FactionAIBase>();
+        gunsAI->Init();
+        const Ref<FactionTypeInfo> mercenaries = GameObject::Create("Type")->AddComponent<FactionTypeInfo>();
+        mercenaries->factionType = FactionType::Mercenary;
+        gunsAI->SetFactionTypeInfo(mercenaries.Get());
+        const Ref<Person> gun = addPilot(*guns, *sector, "Vex");
+        const Ref<AIGroup> group = GameObject::Create("Group")->AddComponent<AIGroup>();
+        group->SetEngine(engine.Get());
+        group->SetFaction(guns.Get());
+        group->SetSector(sector.Get());
+        const Ref<AIUnitController> brain = gun->GetGameObject().AddComponent<AIUnitController>();
+        brain->SetPerson(gun.Get());
+        brain->SetPilottedUnitComponents(gun->GetCurrentUnit()->GetComponents().Get());
+        brain->SetAIGroup(group.Get());
+        gun->unitController = brain;
+        return {guns, gunsAI, gun, group};
+    }
+
     CommsScreenStandIn screen;
     Ref<CargoPickerStandIn> picker;
     Ref<IntelReportStandIn> report;
@@ -519,25 +549,7 @@ TEST_F(DynamicComms, SectorsOnSaleListNearestThePilotFirstOrAsDiscoveredForALead
 
 TEST_F(DynamicComms, AHiredMercenaryEscortsTheLeaderForItsHoursAndItsFactionBooksTheFee) {
     player->SetLeaderPerson(playerPilot.Get());
-    const Ref<Faction> guns = makeFaction("Guns");
-    guns->factionType = FactionType::Mercenary;
-    guns->SetCredits(1000);
-    const Ref<FactionAIBase> gunsAI = GameObject::Create("AI", guns->GetGameObject())->AddComponent<FactionAIBase>();
-    gunsAI->Init();
-    const Ref<FactionTypeInfo> mercenaries = GameObject::Create("Type")->AddComponent<FactionTypeInfo>();
-    mercenaries->factionType = FactionType::Mercenary;
-    gunsAI->SetFactionTypeInfo(mercenaries.Get());
-    const Ref<Person> gun = addPilot(*guns, *sector, "Vex");
-    const Ref<AIGroup> group = GameObject::Create("Group")->AddComponent<AIGroup>();
-    group->SetEngine(engine.Get());
-    group->SetFaction(guns.Get());
-    group->SetSector(sector.Get());
-    const Ref<Unit> gunShip = gun->GetCurrentUnit();
-    const Ref<AIUnitController> brain = gun->GetGameObject().AddComponent<AIUnitController>();
-    brain->SetPerson(gun.Get());
-    brain->SetPilottedUnitComponents(gunShip->GetComponents().Get());
-    brain->SetAIGroup(group.Get());
-    gun->unitController = brain;
+    const auto [guns, gunsAI, gun, group] = addMercenaries();
     engine->ScenarioElapsedTime = 1000;
     // 2000 credits a point of combat rating, and the faction's selling mark-up of a fifth.
     shipClass->CombatRating = 1.5f;
@@ -572,6 +584,20 @@ TEST_F(DynamicComms, AHiredMercenaryEscortsTheLeaderForItsHoursAndItsFactionBook
     // Hired already: the first stage no longer offers the hire.
     EXPECT_EQ(screen.replies().front(), "Nevermind");
     EXPECT_THAT(screen.replies(), testing::Not(testing::Contains("Hire you...")));
+}
+
+TEST_F(DynamicComms, AHireIsOfferedOnlyWhileThePlayersLeaderFliesAShipToEscort) {
+    const Mercenaries guns = addMercenaries();
+    // No leader at all, then a leader who has left the helm: nobody for the escort to follow.
+    ASSERT_NO_FATAL_FAILURE(hail(*guns.pilot));
+    EXPECT_THAT(screen.replies(), testing::Not(testing::Contains("Hire you...")));
+    player->SetLeaderPerson(playerPilot.Get());
+    playerPilot->SetIsPilot(false);
+    ASSERT_NO_FATAL_FAILURE(hail(*guns.pilot));
+    EXPECT_THAT(screen.replies(), testing::Not(testing::Contains("Hire you...")));
+    playerPilot->SetIsPilot(true);
+    ASSERT_NO_FATAL_FAILURE(hail(*guns.pilot));
+    EXPECT_THAT(screen.replies(), testing::Contains("Hire you..."));
 }
 
 TEST_F(DynamicComms, AHireCostsTheRateTimesTheHoursRoundedHalfToEven) {

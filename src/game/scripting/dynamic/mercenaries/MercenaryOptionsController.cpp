@@ -53,8 +53,12 @@ void MercenaryOptionsController::PopulateOptions(DynamicCommsHandler& commsHandl
         commsHandler.OwnerFaction ? commsHandler.OwnerFaction->GetFactionAI() : nullptr;
     const Ref<AIGroup> group = pilotGroupOf(&commsHandler);
     const Ref<Person> person = DynamicCommsParties::GetPlayerPerson();
+    const Ref<Faction> playerFaction = DynamicCommsParties::GetPlayerFaction();
     if (!factionAI || !group || !person ||
         !FactionAIMercenary::CanGroupBeHiredAsMercenaryByPerson(*factionAI, *group, *person))
+        return;
+    // A hire is offered only where it can be carried out: the escort needs a leader of the player's who flies a ship.
+    if (!playerFaction || !FactionObjectiveAssigner::CanMercenaryProtectFaction(*playerFaction))
         return;
     stageOptionCache.push_back(std::make_shared<HireMercenaryOption>("Hire you..."));
 }

@@ -13,7 +13,8 @@ class DynamicCommsHandler;
 class Faction;
 class MercenaryHireDurationSetting;
 
-/// Offers "Hire you..." when the pilot's group is a free mercenary group that the player may hire.
+/// Offers "Hire you..." when the pilot's group is a free mercenary group that the player may hire, and the player's
+/// faction has a leader at the helm of a ship for it to escort.
 class MercenaryOptionsController {
 public:
     static void PopulateOptions(DynamicCommsHandler& commsHandler,
