@@ -31,6 +31,17 @@ Ref<MainCamera> findMainCamera() {
     return camera ? camera->GetComponent<MainCamera>() : nullptr;
 }
 
+/// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and its length with the
+/// engines' flames needs room that a display narrower than the camera's kept width does not have between the panels
+/// at its sides: there the camera stands back by as much as the display is narrower. 1 on wider displays.
+float narrowDisplayStandOff() {
+    const Ref<MainCamera> main = findMainCamera();
+    const Ref<Camera> camera = main ? main->GetComponent<Camera>() : nullptr;
+    if (!camera || main->KeptWidthAspect <= 0 || camera->GetAspect() <= 0)
+        return 1;
+    return std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
+}
+
 } // namespace
 
 void UnitSpectator::Describe(Fields& fields) {
@@ -79,21 +90,26 @@ void UnitSpectator::UpdateDesiredCameraOrientation() {
     const bool locked = hasTarget && hud && hud->GetLockCameraToTarget();
     const float yaw = locked ? Unit::GetYBearing(unitPosition, hudTarget.GetWorldPosition())
                              : Unit::GetYBearing(followed->GetTransform().GetForward());
-    UpdateDesiredCameraOrientation(followed->GetActiveUnit().Get(), yaw);
+    placeCamera(*followed->GetActiveUnit(), yaw, locked ? narrowDisplayStandOff() : 1);
 }
 
 void UnitSpectator::UpdateDesiredCameraOrientation(ActiveUnit* activeUnit, float desiredYAngle) {
     if (!activeUnit)
         throw std::invalid_argument("unit");
-    const ActiveUnitClass* limits = activeUnit->activeUnitClass.Get();
+    placeCamera(*activeUnit, desiredYAngle, 1);
+}
+
+void UnitSpectator::placeCamera(const ActiveUnit& activeUnit, float desiredYAngle, float standOff) {
+    const ActiveUnitClass* limits = activeUnit.activeUnitClass.Get();
     float distance = 0;
     float height = 0;
     if (limits) {
         distance = Lerp(limits->MinCameraDistance, limits->MaxCameraDistance, camUnitDistance);
         height = Lerp(limits->MinCameraHeight, limits->MaxCameraHeight, cameraElevation);
     }
+    // Height and distance grow together, so that the ship keeps its place on the screen and only looks smaller.
     const Quat yaw = Quat::Euler(0, desiredYAngle, 0);
-    camDesiredPosition = activeUnit->GetTransform().GetPosition() + yaw * Vec3(0, height, -distance);
+    camDesiredPosition = activeUnit.GetTransform().GetPosition() + yaw * Vec3(0, height, -distance) * standOff;
     camDesiredRotation = Quat::Euler(CamRelativeXAngle, desiredYAngle, 0);
 }
 

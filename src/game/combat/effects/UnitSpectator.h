@@ -14,8 +14,9 @@ class EngineWQD;
 class Unit;
 
 /// The follow camera of flight: it stands behind and above the flown unit, looks along its heading or, when the HUD
-/// locks the camera, towards the HUD's target, and eases there. It sits on the main camera's object; the engine holds
-/// it and sets the unit it follows.
+/// locks the camera, towards the HUD's target, and eases there; locked, on a display narrower than the main camera's
+/// kept width, it stands farther back. It sits on the main camera's object; the engine holds it and sets the unit it
+/// follows.
 class UnitSpectator : public Component {
 public:
     /// The spectator and the target let go (none when the target was a bare position).
@@ -78,6 +79,8 @@ private:
     void Update() override;
 
     void moveCameraToDesired() { MoveCameraToDesired(!LerpCameraToTarget); }
+    /// The desired pose behind the unit at the yaw, with the camera's offset from it scaled by `standOff`.
+    void placeCamera(const ActiveUnit& activeUnit, float desiredYAngle, float standOff);
     /// The pose work of a physics step; while paused it runs in the frame instead.
     void stepCamera();
     void superviseTarget();

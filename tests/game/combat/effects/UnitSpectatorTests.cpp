@@ -14,6 +14,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/host/Host.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
@@ -131,6 +132,30 @@ TEST_F(UnitSpectatorInGame, ALockedCameraFacesTheTargetAndAnUnlockedOneTheHeadin
         spectator->MoveCameraToDesired(true);
         EXPECT_NEAR(Unit::GetYBearing(camera().GetForward()), locked ? 90 : 0, 1e-3) << locked;
     }
+}
+
+TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrowerThanItsKeptWidth) {
+    // The ship, seen from its side as it turns after the target, keeps clear of the panels at a 4:3 display's sides;
+    // the unlocked camera, which sees the ship from behind, and wider displays keep their distance.
+    const auto display = Host::GetDisplay();
+    cameraObject->GetComponent<MainCamera>()->KeptWidthAspect = 16.0f / 9;
+    spectator->SetHudTarget(HudTarget::Position({0, 0, 100}));
+    struct Case {
+        int width;
+        int height;
+        bool locked;
+        double standOff;
+    };
+    for (const Case& shape : {Case{1280, 720, true, 1}, Case{2520, 1080, true, 1}, Case{1024, 768, true, 4.0 / 3},
+                              Case{1024, 768, false, 1}}) {
+        Host::SetDisplay({.width = shape.width, .height = shape.height, .density = 0});
+        hud->LockCameraToTarget = shape.locked;
+        spectator->UpdateDesiredCameraOrientation();
+        spectator->MoveCameraToDesired(true);
+        EXPECT_THAT(camera().GetPosition(), IsNear(Vec3(0, MinHeight, -MinDistance) * shape.standOff, 1e-3))
+            << shape.width << "x" << shape.height << (shape.locked ? " locked" : "");
+    }
+    Host::SetDisplay(display);
 }
 
 TEST_F(UnitSpectatorInGame, ADestroyedTargetIsWatchedWhereItWasLastSeenForTenSecondsThenLetGo) {
