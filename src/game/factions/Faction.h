@@ -217,6 +217,9 @@ public:
     float MarkupPriceMultiplier(TradeType tradeType, float priceMultiplier) const;
     float GetMarkedUpPrice(TradeType tradeType, float price) const;
     float GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float price, const Faction* otherTrader) const;
+    /// The faction's own price for the trade, or the bare price when no faction takes part.
+    static float GetMarkedUpPriceOf(const Faction* faction, TradeType tradeType, float price,
+                                    const Faction* otherTrader);
     float ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, const Faction* otherTrader,
                                                float priceMultiplier) const;
     float GetOpinionPriceMultiplierChange(TradeType tradeType, const Faction* otherTrader,

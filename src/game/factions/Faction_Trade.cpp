@@ -139,6 +139,11 @@ float Faction::GetMarkedUpPriceAfterOpinionChange(TradeType tradeType, float pri
     return Round(price * multiplier);
 }
 
+float Faction::GetMarkedUpPriceOf(const Faction* faction, TradeType tradeType, float price,
+                                  const Faction* otherTrader) {
+    return faction ? faction->GetMarkedUpPriceAfterOpinionChange(tradeType, price, otherTrader) : price;
+}
+
 float Faction::ApplyFactionOpinionToPriceMultiplier(TradeType tradeType, const Faction* otherTrader,
                                                     float priceMultiplier) const {
     std::optional<EngineEconomySettings> fallback;

@@ -9,21 +9,13 @@
 
 namespace gatewake {
 
-namespace {
-
-/// The faction's own price for the trade, or the bare value when no faction takes part.
-float markedUp(const Faction* faction, TradeType tradeType, float value, const Faction* otherFaction) {
-    return faction ? faction->GetMarkedUpPriceAfterOpinionChange(tradeType, value, otherFaction) : value;
-}
-
-} // namespace
-
 int ComponentTradeHelper::GetComponentSaleCost(EngineWQD& engine, const ComponentClass& componentClass,
                                                const Faction* sellerFaction, const Faction* buyerFaction) {
     std::optional<EngineEconomySettings> fallback;
     const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(&engine, fallback);
     const float value = componentClass.GetActualCost() * ec.EquipmentCostMultiplier;
-    return Maths::RoundUpToInt(markedUp(sellerFaction, TradeType::Sell, value, buyerFaction), PriceRounding);
+    return Maths::RoundUpToInt(Faction::GetMarkedUpPriceOf(sellerFaction, TradeType::Sell, value, buyerFaction),
+                               PriceRounding);
 }
 
 int ComponentTradeHelper::GetComponentBuyCost(EngineWQD& engine, const ComponentBase& component,
@@ -31,7 +23,8 @@ int ComponentTradeHelper::GetComponentBuyCost(EngineWQD& engine, const Component
     std::optional<EngineEconomySettings> fallback;
     const EngineEconomySettings& ec = EngineEconomySettings::OfEngine(&engine, fallback);
     const float value = component.CalculateMoneyValue() * ec.EquipmentCostMultiplier;
-    return Maths::RoundUpToInt(markedUp(buyerFaction, TradeType::Buy, value, sellerFaction), PriceRounding);
+    return Maths::RoundUpToInt(Faction::GetMarkedUpPriceOf(buyerFaction, TradeType::Buy, value, sellerFaction),
+                               PriceRounding);
 }
 
 } // namespace gatewake

@@ -30,11 +30,6 @@ namespace gatewake {
 
 namespace {
 
-/// The faction's own price for the trade, or the bare value when no faction takes part.
-float markedUp(const Faction* faction, TradeType tradeType, float value, const Faction* otherFaction) {
-    return faction ? faction->GetMarkedUpPriceAfterOpinionChange(tradeType, value, otherFaction) : value;
-}
-
 int shipSaleRounding(EngineWQD& engine) {
     std::optional<EngineEconomySettings> fallback;
     return EngineEconomySettings::OfEngine(&engine, fallback).ShipSaleRounding;
@@ -55,7 +50,7 @@ int ShipTradeHelper::GetItemSaleCost(EngineWQD& engine, const Unit& unitForSale,
     const Ref<UnitClass> unitClass = unitForSale.GetUnitClass();
     const float cost = static_cast<float>(unitClass ? unitClass->SaleCost : 0);
     // Rounded to the credit first, as every marked-up price is, then up to the dealer's step.
-    const int price = RoundToInt(markedUp(sellerFaction, TradeType::Sell, cost, buyerFaction));
+    const int price = RoundToInt(Faction::GetMarkedUpPriceOf(sellerFaction, TradeType::Sell, cost, buyerFaction));
     return Maths::RoundUpToInt(static_cast<float>(price), shipSaleRounding(engine));
 }
 
@@ -70,7 +65,7 @@ int ShipTradeHelper::GetTradeInCost(EngineWQD& engine, const Unit* unitBeingSold
     if (!unitBeingSold || !unitBeingSold->GetUnitClass())
         return 0;
     const float worth = static_cast<float>(unitBeingSold->CalculateCurrentMoneyValue(true, true));
-    const int offer = RoundToInt(markedUp(buyerFaction, TradeType::Buy, worth, sellerFaction));
+    const int offer = RoundToInt(Faction::GetMarkedUpPriceOf(buyerFaction, TradeType::Buy, worth, sellerFaction));
     return Maths::RoundUpToInt(static_cast<float>(offer), shipSaleRounding(engine));
 }
 
