@@ -226,6 +226,33 @@ TEST_F(SavedObjectives, ASaleWithoutItsTraderStopsSelling) {
     EXPECT_EQ(read->GetState(), State::None);
 }
 
+TEST_F(SavedObjectives, AnObjectiveWaitingInVainStillTimesOutAfterALoad) {
+    using State = AIActiveSellCargoObjective::SellCargoState;
+    // A sale looking for a buyer for the rest of its hold, after selling the first class, and one on its way to a
+    // trader; only the first one waits.
+    const struct {
+        State state;
+        bool idle;
+    } cases[] = {{State::None, true}, {State::MoveToDock, false}};
+    for (const auto& c : cases) {
+        const Ref<AIActiveSellCargoObjective> sale =
+            run<AIActiveSellCargoObjective>(*addDefinition<SellCargoObjective>(9001));
+        sale->SetState(State::MoveToDock);
+        sale->SetState(c.state);
+        ASSERT_EQ(sale->IsIdle(), c.idle);
+        sale->SetTimeoutTime(1500);
+
+        SaveAndLoad();
+
+        const Ref<AIActiveSellCargoObjective> read = loadedRunning<AIActiveSellCargoObjective>();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->IsIdle(), c.idle) << static_cast<int>(c.state);
+        EXPECT_EQ(read->GetTimeoutTime(), 1500) << static_cast<int>(c.state);
+        group = engine->GetAIGroupByid(GroupId);
+        ASSERT_TRUE(group);
+    }
+}
+
 TEST_F(SavedObjectives, APatrolHeadingForANodeThatIsGoneStartsAtTheFirst) {
     const Ref<PatrolObjective> patrol = addDefinition<PatrolObjective>(9001);
     patrol->Nodes.resize(2);

@@ -149,6 +149,49 @@ void readPilotOrders(BinaryReader& reader, EngineWQD& engine, SaveGameReader160&
 
 const SaveGameTrailer::Block pilotOrders("AIGroupPilotOrder", &writePilotOrders, &readPilotOrders);
 
+// ---- Whether a running objective waits, after the sections ----
+
+/// A group id, whether its running objective is idle and the time at which an idle one times out.
+constexpr std::size_t IdleEntryBytes = 4 + 1 + 8;
+
+/// The running record keeps the time-out of an objective but not whether it is idle, that is, whether the time-out
+/// runs: without it an objective that waits in vain, as a sale that finds no buyer or a ship that no bay takes, would
+/// wait for ever after a load.
+void writeIdleObjectives(BinaryWriter& writer, EngineWQD& engine) {
+    std::vector<Ref<AIGroup>> running;
+    for (const Ref<AIGroup>& group : SavedOf(engine.AIGroups))
+        if (IsSaved(group->GetActiveObjective().Get()))
+            running.push_back(group);
+    writer.WriteInt32(static_cast<int>(running.size()));
+    for (const Ref<AIGroup>& group : running) {
+        const Ref<AIActiveObjective> objective = group->GetActiveObjective();
+        writer.WriteInt32(group->UniqueId);
+        writer.WriteBool(objective->IsIdle());
+        writer.WriteFloat64(objective->GetTimeoutTime());
+    }
+}
+
+void readIdleObjectives(BinaryReader& reader, EngineWQD& engine, SaveGameReader160& gameReader) {
+    const int count = reader.ReadCount(IdleEntryBytes);
+    for (int i = 0; i < count; ++i) {
+        const int groupId = reader.ReadInt32();
+        const bool idle = reader.ReadBool();
+        const double timeoutTime = reader.ReadFloat64();
+        // Once the running objectives have their progress, whose setters settle the idle state and its time-out as
+        // on any change: the saved ones are set last.
+        gameReader.Defer(ReadPoint::Body, [&engine, groupId, idle, timeoutTime] {
+            const Ref<AIGroup> group = engine.GetAIGroupByid(groupId);
+            const Ref<AIActiveObjective> objective = group ? group->GetActiveObjective() : nullptr;
+            if (!objective)
+                return;
+            objective->SetIsIdle(idle);
+            objective->SetTimeoutTime(timeoutTime);
+        });
+    }
+}
+
+const SaveGameTrailer::Block idleObjectives("AIGroupIdleObjectives", &writeIdleObjectives, &readIdleObjectives);
+
 void placeBelow(Component& child, GameObject& parent) {
     child.GetGameObject().SetParent(Ref<GameObject>(&parent), Keep::LocalPose);
     child.GetTransform().SetLocalPosition({});
