@@ -70,11 +70,15 @@ void AIActiveTradeObjective::SetCurrentState(TradeObjectiveState value) {
 
 void AIActiveTradeObjective::RestoreState(std::shared_ptr<AITradeRoute> route, TradeObjectiveState state,
                                           double savedEndBuySellTime, double savedLastStateChangeTime) {
-    // The route goes in as a field: its setter would pick a state of its own.
-    tradeRoute = std::move(route);
-    SetCurrentState(state);
+    // The route and the state go in as fields: the route's setter would pick a state of its own, and the state's
+    // entry action would check a trade under way against the prices of the moment and may drop it, which the game
+    // that was saved did not do.
+    tradeRoute = state == TradeObjectiveState::None ? nullptr : std::move(route);
+    currentState = state;
     endBuySellTime = savedEndBuySellTime;
     lastStateChangeTime = savedLastStateChangeTime;
+    SetIsIdle(false);
+    ResetTargetPosition();
 }
 
 void AIActiveTradeObjective::OnStateChanged() {
