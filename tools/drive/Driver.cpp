@@ -2,6 +2,8 @@
 
 #include "Compass.h"
 
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/IntroCinematic.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Format.h"
@@ -36,6 +38,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// How long a command waits for what it needs to appear, in game seconds.
 constexpr double FindSeconds = 5;
 constexpr double ScreenSeconds = 30;
+/// The longest cinematic that a command waits through before its own wait starts counting, in game seconds.
+constexpr double CinematicSeconds = 60;
 /// An audit judges a screen at rest: once no canvas group's or text's alpha has changed for this long, which is longer
 /// than a screen waits before its fade begins, or after the longest wait, in real seconds.
 constexpr double RestSeconds = 0.3;
@@ -587,12 +591,25 @@ void Driver::runSeconds(double seconds) {
 }
 
 bool Driver::runUntil(const std::function<bool()>& test, double seconds) {
-    for (int frame = 0; !test(); ++frame) {
+    // While a cinematic plays the player can only watch it or skip it, so a wait counts only the frames after it:
+    // a script waits through the opening for what comes next, as a player who does not skip it would.
+    int cinematicFrames = 0;
+    for (int frame = 0; !test();) {
         if (frame * FrameSeconds >= seconds)
             return false;
         runFrames(1);
+        if (isCinematicPlaying() && cinematicFrames * FrameSeconds < CinematicSeconds)
+            ++cinematicFrames;
+        else
+            ++frame;
     }
     return true;
+}
+
+bool Driver::isCinematicPlaying() {
+    const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+    const Ref<IntroCinematic> cinematic = engine ? engine->GetIntroCinematicPlayer() : nullptr;
+    return cinematic && cinematic->IsPlaying();
 }
 
 ShownWidget Driver::findClickable(const std::string& name) {

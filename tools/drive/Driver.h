@@ -64,8 +64,10 @@ private:
     /// Adds the scenes shown since the last look to the scene list, when there is one.
     void listNewScenes();
     void runSeconds(double seconds);
-    /// Runs frames until the test holds; false when the time passes first.
+    /// Runs frames until the test holds; false when the time passes first, not counting the frames of a cinematic.
     bool runUntil(const std::function<bool()>& test, double seconds);
+    /// The opening's or a scenario end's lines are being shown.
+    static bool isCinematicPlaying();
 
     void click(const std::string& argument);
     void hold(const std::string& argument);

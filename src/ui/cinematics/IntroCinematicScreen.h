@@ -7,6 +7,7 @@
 
 namespace gatewake {
 
+class Image;
 class Label;
 
 /// The cinematic screen: one line at a time typed out in the middle of the screen over the orbiting camera, shown
@@ -14,8 +15,11 @@ class Label;
 /// once and makes it the root screen while a cinematic plays.
 class IntroCinematicScreen : public EngineScreenUI<IntroCinematic> {
 public:
-    /// The typed text. When none is set the screen makes its own canvas and centred title label.
+    /// The typed text. When none is set the screen makes its own canvas with a title card: the line centred in the
+    /// lower third, clear of the ship that the camera circles, over a rule in the accent colour.
     Ref<Label> Text;
+    /// Runs out under the text as it is typed and fades with it; none leaves the text alone.
+    Ref<Image> Rule;
     /// Characters a game second.
     float TypingSpeed = 24;
     /// Game seconds.
@@ -39,10 +43,11 @@ private:
     void finishTyping() override;
     bool isTextIdle() const override { return textState == TextState::None; }
 
-    void createTextLabel();
+    void createTitleCard();
     void stepText();
     void setTextState(TextState state);
     void showCharacters(int count);
+    void setTextAlpha(float alpha);
 
     TextState textState = TextState::None;
     std::string fullText;
@@ -50,6 +55,8 @@ private:
     /// Game clock when the present text state began.
     double stateStartTime = 0;
     float showTime = 3;
+    /// Canvas pixels of the rule under the whole line.
+    float ruleLength = 0;
 };
 
 } // namespace gatewake

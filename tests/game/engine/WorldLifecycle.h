@@ -3,6 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "game/engine/controller/GameController.h"
+#include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
@@ -58,7 +60,17 @@ protected:
             },
             StartTimeout);
         EXPECT_TRUE(settled) << sceneName;
+        if (skipsOpening)
+            skipOpening();
         return Scenes::FindComponent<WorldBase>();
+    }
+
+    /// Leaves the cinematic that opens a started game no lines to show, so that it ends on its next frame and the
+    /// test begins in play.
+    static void skipOpening() {
+        const Ref<EngineWQD> engine = EngineWQD::GetInstance();
+        if (const Ref<IntroCinematic> opening = engine ? engine->GetIntroCinematicPlayer() : nullptr)
+            opening->ClearMsgQueue();
     }
 
     /// Loads the scenario through the controller's loader, as the menus do, and waits for the world of its scene.
@@ -78,6 +90,8 @@ protected:
 
     Ref<GameController> controller;
     Ref<HeadlessUIController> ui;
+    /// A test of the opening itself clears this before it starts its world.
+    bool skipsOpening = true;
 };
 
 } // namespace gatewake

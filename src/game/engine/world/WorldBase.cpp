@@ -416,7 +416,7 @@ void WorldBase::OnInit() {
     if (!engine->GetPlayerUnit())
         return;
     SetObjectiveState(ScenarioState::Intro);
-    engine->StartCinematicOnPlayerUnit();
+    engine->StartCinematicOnUnit();
 }
 
 void WorldBase::OnAwake() {}

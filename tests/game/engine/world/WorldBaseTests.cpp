@@ -5,6 +5,7 @@
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
+#include "game/engine/interface/headless/HeadlessInterface.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/World.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -223,6 +224,38 @@ TEST_F(FirstFlightNewGame, ARespawnShipThatFindsNoBayWaitsBesideTheDockAndThePla
     EXPECT_FALSE(placed->IsDocked());
     EXPECT_EQ(placed->GetFaction(), engine->GetLocalPlayer()->GetFaction());
     EXPECT_GT(Distance(placed->GetTransform().GetPosition(), station->GetTransform().GetPosition()), 1);
+}
+
+/// The first flight world as the player meets it, its opening left to play.
+class FirstFlightOpening : public RunningWorld {
+protected:
+    static constexpr int PlayerShipId = 12;
+
+    void SetUp() override {
+        RunningWorld::SetUp();
+        skipsOpening = false;
+        ASSERT_NO_FATAL_FAILURE(startFirstFlightWorld());
+    }
+};
+
+TEST_F(FirstFlightOpening, NamesTheSectorTheClassAndTheShipAndPlayBeginsWhenItEnds) {
+    const Ref<HeadlessIntroCinematic> cinematic = engine->GetIntroCinematicPlayer().As<HeadlessIntroCinematic>();
+    ASSERT_TRUE(cinematic);
+    const auto& roots = ui->GetHeadlessNavigator()->RootScreens;
+    EXPECT_TRUE(cinematic->IsPlaying());
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.back(), cinematic);
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Intro);
+
+    ASSERT_TRUE(RunUntil([&] { return !cinematic->IsPlaying(); }, 60));
+    const Ref<Unit> ship = engine->GetUnitByid(PlayerShipId);
+    const std::string shipName = ship->GetComponents()->GetShipName();
+    EXPECT_FALSE(shipName.empty());
+    EXPECT_EQ(cinematic->TypedTexts, (std::vector<std::string>{" " + ship->GetSector()->Name + " Sector",
+                                                               ship->GetClassAndSeriesName(false) + " class Fighter",
+                                                               "\"" + shipName + "\""}));
+    EXPECT_EQ(world->GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_EQ(roots.back(), engine->GetHud());
 }
 
 } // namespace
