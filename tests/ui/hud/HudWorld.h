@@ -9,6 +9,7 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/settings/GameSettings.h"
@@ -72,6 +73,11 @@ protected:
             [&] {
                 const Ref<WorldBase> found = Scenes::FindComponent<WorldBase>();
                 const Ref<HudScreenUI> shown = HudScreenUI::GetInstance();
+                // The game opens on its title card; left no lines to show, it ends on its next frame.
+                if (found && found->HasInitialised())
+                    if (const Ref<EngineWQD> running = EngineWQD::GetInstance())
+                        if (const Ref<IntroCinematic> opening = running->GetIntroCinematicPlayer())
+                            opening->ClearMsgQueue();
                 return found && Scenes::GetCurrentName() == "HudWorld" &&
                        (found->HasFailedToStart() || (found->HasInitialised() && shown && shown->IsCurrentScreen()));
             },
