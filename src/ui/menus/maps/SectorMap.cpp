@@ -132,20 +132,21 @@ void SectorMap::applyPendingMapAreaPosition() {
         pendingMapAreaPosition.reset();
 }
 
+// The area's position is where its middle lies from the view's middle, so the view's middle shows the area's point
+// opposite it: the area moves left to bring a point on its right into view.
 Vec3 SectorMap::GetViewWorldPosition() const {
-    return ConvertScreenToWorld(GetMapAreaPosition());
+    return ConvertScreenToWorld(-GetMapAreaPosition());
 }
 
 void SectorMap::SetViewWorldPosition(const Vec3& worldPosition) {
-    SetMapAreaPosition(ConvertWorldToScreen(worldPosition));
+    SetMapAreaPosition(-ConvertWorldToScreen(worldPosition));
 }
 
 void SectorMap::CenterOnLocalUnit() {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Unit> unit = engine ? engine->GetLocalUnit() : nullptr;
-    if (!unit)
-        return;
-    SetMapAreaPosition(-ConvertWorldToScreen(unit->GetTransform().GetPosition()));
+    if (unit)
+        SetViewWorldPosition(unit->GetTransform().GetPosition());
 }
 
 float SectorMap::GetUnitDrawSize(const Unit& unit, float sizeMultiplier) const {

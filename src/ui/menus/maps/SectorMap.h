@@ -54,8 +54,9 @@ public:
     /// Twice the radius at the present zoom, and a view's width and height more, so that every point of the sector
     /// can lie in the middle of the view; farther out when the player's ship lies beyond the radius.
     void UpdateMapSize();
-    /// The world position under the map area's offset; the zoomer keeps it in view across a change of zoom.
+    /// The world position in the middle of the view; the zoomer keeps it there across a change of zoom.
     Vec3 GetViewWorldPosition() const;
+    /// Pans the view so that the world position lies in its middle.
     void SetViewWorldPosition(const Vec3& worldPosition);
     /// Centres the view on the player's unit and stops the scroll; nothing without one.
     void CenterOnLocalUnit();

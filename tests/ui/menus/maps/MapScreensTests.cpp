@@ -225,6 +225,34 @@ TEST_F(MapScreens, TheZoomStaysWithinItsLimitsKeepsTheViewAndRunsOnTheRealClockW
     EXPECT_NEAR(map.WorldToScreenConversion, zoomer.MinZoom + zoomer.ChangeZoomRate, 0.05);
 }
 
+TEST_F(MapScreens, TheViewsWorldPositionIsThePointInTheMiddleOfTheViewWhereverTheViewIsPanned) {
+    Time::SetScale(0);
+    // Off the sector's centre on both axes, so that a position mirrored through the centre lies far from it.
+    const Vec3 centre = player->GetSector()->GetTransform().GetPosition();
+    player->GetTransform().SetPosition(centre + Vec3(900, 0, -600));
+    station->GetTransform().SetPosition(centre + Vec3(-700, 0, 400));
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    SectorMap& map = *screen->SectorMap;
+    screen->Zoomer->SetZoomLevel(0.25f);
+    screen->Refresh();
+    RunFrames(4);
+    const Rect view = map.MapScrollRect->GetWidget().GetScreenRect();
+
+    map.CenterOnLocalUnit();
+    RunFrames(4);
+    EXPECT_THAT(map.GetViewWorldPosition(), IsNear(player->GetTransform().GetPosition(), 1.0))
+        << "centred on the player's ship";
+
+    map.SetViewWorldPosition(station->GetTransform().GetPosition());
+    map.RepositionWidgets();
+    RunFrames(4);
+    const Ref<SectorMapUnitItem> stationItem = itemOf(map, *station);
+    ASSERT_TRUE(stationItem);
+    EXPECT_THAT(pictureAt(*stationItem), IsNear(view.Centre(), 2.0)) << "the view is not on the station";
+    EXPECT_THAT(map.GetViewWorldPosition(), IsNear(station->GetTransform().GetPosition(), 1.0));
+}
+
 TEST_F(MapScreens, ATapTargetsTheNearestLiveUnitWithinReachAndNeverAGoneOne) {
     const Ref<SectorMapScreen> screen = openSectorMap();
     ASSERT_TRUE(screen);
