@@ -94,6 +94,7 @@ TEST_F(SpeechBox, TheQuickMessagesLieClearOfTheSpeakersNameAndTheScannerAtEveryD
         messages = Instantiate(Resources::Load("Widgets/QuickMessages"))->GetComponent<QuickMsgDisplay>();
     ASSERT_TRUE(messages && messages->MessageItems.size() == 3);
     const Ref<Widget> scanner = hud->Scanner ? hud->Scanner->GetComponentInParent<Widget>() : nullptr;
+    ASSERT_TRUE(scanner) << "the HUD has no scanner to keep clear of";
     speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0);
     for (const std::string text : {"Autosaving...", "Mission Started \"First Flight\"", "New Objective \"Check in\""})
         messages->AddMessage(text);
@@ -108,8 +109,7 @@ TEST_F(SpeechBox, TheQuickMessagesLieClearOfTheSpeakersNameAndTheScannerAtEveryD
             ASSERT_TRUE(item->GetGameObject().IsActiveSelf());
             const Rect message = item->GetComponent<Widget>()->GetScreenRect();
             EXPECT_FALSE(speaker.Overlaps(message)) << item->label->Text << " at " << size.x << "x" << size.y;
-            if (scanner)
-                EXPECT_FALSE(scanner->GetScreenRect().Overlaps(message)) << item->label->Text << " at " << size.x;
+            EXPECT_FALSE(scanner->GetScreenRect().Overlaps(message)) << item->label->Text << " at " << size.x;
             EXPECT_FALSE(item->label->GetLayout().isTruncated) << item->label->Text << " at " << size.x;
         }
     }
