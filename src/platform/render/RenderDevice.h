@@ -91,7 +91,7 @@ struct RenderDevice {
     unsigned flatIndices = 0;
 
     RenderTarget scene;
-    std::array<RenderTarget, 5> bloom;
+    std::array<RenderTarget, 4> bloom;
     /// Signalled once the frame drawn last is done: a `GLsync`.
     void* lastFrameDone = nullptr;
     /// How many of the programs and states that a scene may need later have been readied since the renderer opened.
@@ -115,8 +115,10 @@ void BakePreparedSkyFace();
 void PrepareSky(Sky& sky);
 /// Drops the lists of prepared and baked skies, as the renderer closes.
 void ForgetSkies();
-void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],
-             float pixelHeight);
+/// The baked sky over the whole view, before anything else is drawn.
+void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight);
+/// The sky's stars, after the opaque meshes, which hide them.
+void DrawStars(const Sky& sky, const float viewProjection[16], float pixelHeight);
 void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInWorld);
 unsigned PrepareTexture(const Texture* texture, bool& isAlphaOnly);
 void PrepareRenderTarget(Texture& texture);

@@ -601,15 +601,10 @@ void clearView(const Camera& camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-/// After the opaque meshes and before anything blended: the sky lies on the far plane, so the depth test leaves
-/// its pixels out wherever a mesh already covers them.
-void drawSkyBehind(const Camera& camera, const View& view) {
+/// The sky of a camera that clears to it; none for the others.
+Sky* skyOf(const Camera& camera) {
     const Ref<Sky> sky = Environment::GetSky();
-    if (camera.clearFlags != ClearFlags::Sky || !sky)
-        return;
-    const double halfHeight = 1 / view.focal;
-    DrawSky(*sky, view.rotationMatrix, static_cast<float>(halfHeight * view.aspect), static_cast<float>(halfHeight),
-            view.viewProjection.m, static_cast<float>(view.pixels.height));
+    return camera.clearFlags == ClearFlags::Sky ? sky.Get() : nullptr;
 }
 
 void drawWorldBatches(const View& view) {
@@ -640,10 +635,17 @@ void drawCamera(Camera& camera, int width, int height) {
     RenderDevice& device = GetDevice();
     for (const ShaderProgram* program : {&device.litMesh, &device.unlitMesh, &device.effect})
         setSceneUniforms(*program, view, lighting);
+    Sky* sky = skyOf(camera);
+    if (sky) {
+        const double halfHeight = 1 / view.focal;
+        DrawSky(*sky, view.rotationMatrix, static_cast<float>(halfHeight * view.aspect),
+                static_cast<float>(halfHeight));
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     drawOpaque(lists.opaque);
-    drawSkyBehind(camera, view);
+    if (sky)
+        DrawStars(*sky, view.viewProjection.m, static_cast<float>(view.pixels.height));
     DrawPlanets({view.position, view.rotation, view.viewProjection.m, view.mask, &lighting});
     drawTransparent(lists.transparent, view);
     drawWorldBatches(view);

@@ -36,12 +36,24 @@ void blur(RenderTarget& target, RenderTarget& scratch) {
     drawFullScreen(program, target);
 }
 
-void downsample(const RenderTarget& from, const RenderTarget& into, float threshold) {
+/// The light that spills from the scene, at a quarter of its size.
+void spillBright(const RenderTarget& scene, const RenderTarget& into) {
     const ShaderProgram& program = GetDevice().bright;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uSource"), 0);
-    glUniform1f(program.Uniform("uThreshold"), threshold);
+    glUniform2f(program.Uniform("uTexel"), 1.f / static_cast<float>(scene.width),
+                1.f / static_cast<float>(scene.height));
+    glUniform1f(program.Uniform("uThreshold"), BloomThreshold);
     glUniform1f(program.Uniform("uCeiling"), BloomCeiling);
+    bindSource(0, scene.color);
+    drawFullScreen(program, into);
+}
+
+/// At half the size, each pixel's centre is the corner of four texels, so one filtered read is their mean.
+void downsample(const RenderTarget& from, const RenderTarget& into) {
+    const ShaderProgram& program = GetDevice().copy;
+    glUseProgram(program.id);
+    glUniform1i(program.Uniform("uSource"), 0);
     bindSource(0, from.color);
     drawFullScreen(program, into);
 }
@@ -131,22 +143,20 @@ void ApplyBloom(int width, int height) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.framebuffer);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    // Half size for the bright parts, then a near glow at a quarter and a wide one at an eighth.
-    auto& [half, quarter, eighth, quarterScratch, eighthScratch] = device.bloom;
-    EnsureTarget(half, std::max(width / 2, 1), std::max(height / 2, 1), false, 0);
+    // A near glow at a quarter of the size and a wide one at an eighth.
+    auto& [quarter, eighth, quarterScratch, eighthScratch] = device.bloom;
     EnsureTarget(quarter, std::max(width / 4, 1), std::max(height / 4, 1), false, 0);
     EnsureTarget(eighth, std::max(width / 8, 1), std::max(height / 8, 1), false, 0);
+    EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0);
+    EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(device.emptyArray);
-    downsample(scene, half, BloomThreshold);
-    downsample(half, quarter, 0);
-    EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0);
-    EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0);
+    spillBright(scene, quarter);
     blur(quarter, quarterScratch);
-    downsample(quarter, eighth, 0);
+    downsample(quarter, eighth);
     blur(eighth, eighthScratch);
     addInto(eighth, quarter);
 

@@ -222,15 +222,14 @@ void Renderer::Prepare(Sky& sky) {
         PrepareSky(sky);
 }
 
-void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight, const float viewProjection[16],
-             float pixelHeight) {
+void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight) {
     const Sky::Native* native = sky.GetNative();
     if (!native || !native->cubeMap)
         return;
     RenderDevice& device = GetDevice();
-    // The sky and the stars are on the far plane, which the cleared depth still holds where nothing is drawn.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // Behind everything that is drawn after it, so that it needs no depth test: a software renderer saves the test
+    // at every pixel, for the few that a mesh then draws over.
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -242,7 +241,20 @@ void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float hal
     glBindTexture(GL_TEXTURE_CUBE_MAP, native->cubeMap);
     glBindVertexArray(device.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
 
+void DrawStars(const Sky& sky, const float viewProjection[16], float pixelHeight) {
+    const Sky::Native* native = sky.GetNative();
+    if (!native || !native->cubeMap)
+        return;
+    RenderDevice& device = GetDevice();
+    // The stars lie on the far plane, which the cleared depth still holds where nothing is drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glUseProgram(device.stars.id);

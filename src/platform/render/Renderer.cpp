@@ -101,7 +101,7 @@ void linkPrograms() {
     device.flat = LinkProgram(shaders::FlatVertex, shaders::FlatFragment);
     // The noise goes before the source, as a define would.
     device.skyBake = LinkProgram(shaders::FullScreenVertex, shaders::SkyBakeFragment, shaders::NoiseCommon);
-    device.sky = LinkProgram(shaders::FullScreenVertex, shaders::SkyFragment);
+    device.sky = LinkProgram(shaders::SkyVertex, shaders::SkyFragment);
     device.stars = LinkProgram(shaders::StarVertex, shaders::StarFragment);
     device.bright = LinkProgram(shaders::FullScreenVertex, shaders::BrightFragment);
     device.blur = LinkProgram(shaders::FullScreenVertex, shaders::BlurFragment);

@@ -318,17 +318,27 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(
-precision highp float;
-in vec2 vUv;
+const char* const SkyVertex = R"(
 uniform mat3 uRotation;
 uniform vec2 uHalfExtent;
+out vec3 vDirection;
+void main() {
+    // One triangle that covers the screen; the direction of view is linear across it, so that it is worked out at
+    // its corners rather than at every pixel.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vDirection = uRotation * vec3((corner * 2.0 - 1.0) * uHalfExtent, 1.0);
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(
+precision highp float;
+in vec3 vDirection;
 uniform samplerCube uSky;
 out vec4 outColor;
 void main() {
-    vec3 d = uRotation * vec3((vUv * 2.0 - 1.0) * uHalfExtent, 1.0);
     // The bake keeps the colour scaled down by eight times its alpha.
-    vec4 texel = texture(uSky, d);
+    vec4 texel = texture(uSky, vDirection);
     outColor = vec4(texel.rgb * texel.a * 8.0, 1.0);
 }
 )";
@@ -363,16 +373,21 @@ const char* const BrightFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
+uniform vec2 uTexel;
 uniform float uThreshold;
 uniform float uCeiling;
 out vec4 outColor;
-void main() {
-    // At half the source's size each pixel's centre is the corner of four source texels, so one filtered read is their
-    // mean.
-    vec3 color = texture(uSource, vUv).rgb;
+// However much light piles up in a pixel, it spills no more than the ceiling, so that a glare stays a glow.
+vec3 spill(vec2 uv) {
+    vec3 color = texture(uSource, uv).rgb;
     float brightness = max(color.r, max(color.g, color.b));
-    // However much light piles up in a pixel, it spills no more than the ceiling, so that a glare stays a glow.
-    outColor = vec4(color * clamp(brightness - uThreshold, 0.0, uCeiling) / max(brightness, 1e-4), 1.0);
+    return color * clamp(brightness - uThreshold, 0.0, uCeiling) / max(brightness, 1e-4);
+}
+void main() {
+    // At a quarter of the source's size, a texel's step either way from the centre is the corner of four source
+    // texels, so that each filtered read is their mean: what spills from the source's pixels two by two, averaged.
+    outColor = vec4((spill(vUv - uTexel) + spill(vUv + vec2(uTexel.x, -uTexel.y)) + spill(vUv + vec2(-uTexel.x, uTexel.y)) +
+                     spill(vUv + uTexel)) * 0.25, 1.0);
 }
 )";
 

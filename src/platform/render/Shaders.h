@@ -18,6 +18,7 @@ extern const char* const FullScreenVertex;
 extern const char* const NoiseCommon;
 /// Needs `NoiseCommon` before it.
 extern const char* const SkyBakeFragment;
+extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const StarVertex;
 extern const char* const StarFragment;
