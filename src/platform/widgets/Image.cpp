@@ -75,17 +75,20 @@ void addQuad(const Paint& paint, const Rect& local, const Rect& uv, const Color&
     paint.batch.AddQuad(corners, uvs, color, texture);
 }
 
-/// Draws a mask in nine pieces, so that its corners stay `corner` canvas pixels wide.
+/// Draws a mask in nine pieces, so that its corners stay `corner` canvas pixels wide; the middle one only if asked.
 void addNineSlice(const Paint& paint, const Rect& rect, double corner, double maskFraction, const Color& color,
-                  const Texture& mask) {
+                  const Texture& mask, bool hasMiddle) {
     corner = std::min({corner, rect.width / 2, rect.height / 2});
     const std::array<double, 4> xs{rect.x, rect.x + corner, rect.Max().x - corner, rect.Max().x};
     const std::array<double, 4> ys{rect.y, rect.y + corner, rect.Max().y - corner, rect.Max().y};
     const std::array<double, 4> us{0, maskFraction, 1 - maskFraction, 1};
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && !hasMiddle)
+                continue;
             addQuad(paint, Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
                     Rect::FromCorners({us[column], us[row]}, {us[column + 1], us[row + 1]}), color, &mask);
+        }
 }
 
 } // namespace
@@ -125,9 +128,12 @@ void Image::Draw(const Paint& paint) {
         const double corner = radius / pixelsPerUnit;
         const double fraction = static_cast<double>(radius) / maskSide(radius);
         if (fill.a > 0)
-            addNineSlice(paint, paint.rect, corner, fraction, fill, *masks.fill);
+            addNineSlice(paint, paint.rect, corner, fraction, fill, *masks.fill, true);
+        // The edge's middle piece is clear and nearly as large as the panel: drawn, it would blend every pixel of the
+        // panel a second time, and with a corner of one pixel its filtering would reach the line and tint the panel
+        // along its sides.
         if (edge.a > 0)
-            addNineSlice(paint, paint.rect, corner, fraction, edge, *masks.edge);
+            addNineSlice(paint, paint.rect, corner, fraction, edge, *masks.edge, false);
         return;
     }
     // A picture that content paints from shapes has no pixels until it is first wanted, which is now.

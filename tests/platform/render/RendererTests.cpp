@@ -1,6 +1,7 @@
 #include "platform/render/RenderFixture.h"
 
 #include "platform/content/Resources.h"
+#include "platform/host/Host.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DynamicGeometry.h"
 #include "platform/render/FlatBatch.h"
@@ -14,6 +15,9 @@
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Widget.h"
 
 namespace gatewake {
 
@@ -193,6 +197,46 @@ TEST_F(RenderTest, FlatBatchesTintGlyphsClipAndFadeOverEverything) {
     EXPECT_THAT(picture.At(105, 15), ColorNear(Color::Grey, 0.02));
     fader.isVisible = false;
     EXPECT_THAT(Draw().At(CentreX, CentreY), ColorNear(Color::White, 0.01));
+}
+
+// A rounded panel is its fill and its one-pixel line, each drawn as a mask in nine pieces: whatever pieces are left
+// out where the line's mask is clear, the line shows along every side and the fill alone within, at the smallest
+// corner and a common one.
+TEST_F(RenderTest, ARoundedPanelShowsItsLineAlongEverySideAndOnlyItsFillWithin) {
+    Renderer::SetQuality(Quality::Low);
+    Host::SetDisplay({Width, Height, 0});
+    Stage stage;
+    stage.camera->Background = Color::Black;
+    const Ref<GameObject> root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>()->ReferenceHeight = Height;
+    const Ref<Widget> widget = GameObject::Create("Panel", root)->AddComponent<Widget>();
+    widget->anchors = {{0.5, 0.5}, {0.5, 0.5}};
+    widget->Size = {100, 60};
+    const Ref<Image> panel = widget->GetGameObject().AddComponent<Image>();
+    panel->shape = Image::Shape::Rounded;
+    panel->color = Color::Blue;
+    panel->Outline = Color::Red;
+    const Color line(1, 0, 0, 1);
+    const Color fill(0, 0, 1, 1);
+    for (const float radius : {1.f, 6.f}) {
+        SCOPED_TRACE(radius);
+        panel->CornerRadius = radius;
+        const Picture picture = Draw();
+        picture.Save("rounded-panel");
+        // The panel spans 110 to 210 across and 60 to 120 up.
+        EXPECT_THAT(picture.At(110, CentreY), ColorNear(line, 0.05));
+        EXPECT_THAT(picture.At(209, CentreY), ColorNear(line, 0.05));
+        EXPECT_THAT(picture.At(CentreX, 60), ColorNear(line, 0.05));
+        EXPECT_THAT(picture.At(CentreX, 119), ColorNear(line, 0.05));
+        for (const auto& [x, y] : {std::pair{CentreX, CentreY},
+                                   {112, CentreY},
+                                   {207, CentreY},
+                                   {CentreX, 62},
+                                   {CentreX, 117},
+                                   {118, 68},
+                                   {201, 111}})
+            EXPECT_THAT(picture.At(x, y), ColorNear(fill, 0.02)) << x << ", " << y;
+    }
 }
 
 TEST_F(RenderTest, EffectsAddLightAndBloomFromMediumUp) {
