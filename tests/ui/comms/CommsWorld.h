@@ -8,6 +8,7 @@
 
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/world/WorldBase.h"
@@ -173,6 +174,10 @@ protected:
                 const Ref<WorldBase> found = Scenes::FindComponent<WorldBase>();
                 const Ref<HudScreenUI> hud = HudScreenUI::GetInstance();
                 const Ref<EngineWQD> running = EngineWQD::GetInstance();
+                // The game opens on its title card; left no lines to show, it ends on its next frame.
+                if (found && found->HasInitialised() && running)
+                    if (const Ref<IntroCinematic> opening = running->GetIntroCinematicPlayer())
+                        opening->ClearMsgQueue();
                 return found && Scenes::GetCurrentName() == "CommsWorld" &&
                        (found->HasFailedToStart() || (found->HasInitialised() && hud && hud->IsCurrentScreen() &&
                                                       running && running->dialogController));
