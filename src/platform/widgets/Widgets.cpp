@@ -80,10 +80,13 @@ public:
             batch.worldPose = canvas.GetTransform().GetDrawPose();
             batch.worldUnitsPerPixel = canvas.WorldUnitsPerPixel / canvas.WorldSharpness;
         }
-        const Frame root{Affine2::Scaling({pixelsPerUnit, pixelsPerUnit}), canvas.GetCanvasRect(), 1, false, true, {}};
+        Frame root{Affine2::Scaling({pixelsPerUnit, pixelsPerUnit}), canvas.GetCanvasRect(), 1, false, true, {}};
         GameObject& object = canvas.GetGameObject();
         lastPass.objects.push_back(&object);
         Widget* widget = object.GetComponent<Widget>().Get();
+        // A screen fades through the group on its canvas's own object, which need not be a widget.
+        if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); !widget && group && group->IsEnabled())
+            root.alpha = Clamp01(group->Alpha);
         visitChildren(object, widget ? show(*widget, root, root.toBatch, root.rect) : root);
     }
 
