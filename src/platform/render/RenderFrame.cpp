@@ -82,6 +82,9 @@ struct OpaqueDraw {
     double distance;
     int sequence;
     std::array<float, InstanceFloats> instance;
+    /// The bounding sphere, relative to the camera as the lights are.
+    Vec3 centre;
+    double radius;
 };
 
 struct TransparentDraw {
@@ -223,8 +226,8 @@ void addMesh(DrawLists& lists, const View& view, const Mesh& mesh, const Pose& p
             lists.transparent.push_back(
                 {SqrDistance(centre, view.position), lists.sequence++, material, &mesh, subMesh, instance});
         else
-            lists.opaque.push_back(
-                {material, &mesh, subMesh, SqrDistance(centre, view.position), lists.sequence++, instance});
+            lists.opaque.push_back({material, &mesh, subMesh, SqrDistance(centre, view.position), lists.sequence++,
+                                    instance, centre - view.position, bounds.radius * scale});
     }
 }
 
@@ -377,7 +380,40 @@ void uploadInstances(const std::vector<float>& instances) {
 
 /// Draws the opaque meshes, one instanced call for each run of one material, mesh and sub-mesh. Inside a run they go
 /// near to far, so that the depth test spares the shading of what lies behind.
-void drawOpaque(std::vector<OpaqueDraw>& draws) {
+/// Which of the scene's point lights reach any of the draws, one bit each.
+unsigned lightsReaching(std::span<const OpaqueDraw> draws, const SceneLighting& lighting) {
+    unsigned reaching = 0;
+    for (int i = 0; i < lighting.pointCount; ++i) {
+        const float* light = &lighting.pointPositions[static_cast<std::size_t>(i) * 4];
+        const Vec3 position(light[0], light[1], light[2]);
+        for (const OpaqueDraw& draw : draws)
+            if (Distance(draw.centre, position) < light[3] + draw.radius) {
+                reaching |= 1u << i;
+                break;
+            }
+    }
+    return reaching;
+}
+
+/// Gives the lit program only the point lights of the set, in their order. A light adds nothing beyond its range, so
+/// that those left out change no pixel, while each costs every pixel of the draw its share of the shader.
+void setPointLights(const SceneLighting& lighting, unsigned lights) {
+    SceneLighting chosen;
+    for (int i = 0; i < lighting.pointCount; ++i) {
+        if ((lights & (1u << i)) == 0)
+            continue;
+        const auto from = static_cast<std::size_t>(i);
+        const auto into = static_cast<std::size_t>(chosen.pointCount++);
+        std::copy_n(&lighting.pointPositions[from * 4], 4, &chosen.pointPositions[into * 4]);
+        std::copy_n(&lighting.pointColors[from * 3], 3, &chosen.pointColors[into * 3]);
+    }
+    const ShaderProgram& program = GetDevice().litMesh;
+    glUniform1i(program.Uniform("uPointCount"), chosen.pointCount);
+    glUniform4fv(program.Uniform("uPointPositions"), RenderDevice::MaxPointLights, chosen.pointPositions.data());
+    glUniform3fv(program.Uniform("uPointColors"), RenderDevice::MaxPointLights, chosen.pointColors.data());
+}
+
+void drawOpaque(std::vector<OpaqueDraw>& draws, const SceneLighting& lighting) {
     std::ranges::sort(draws, [](const OpaqueDraw& a, const OpaqueDraw& b) {
         const auto key = [](const OpaqueDraw& draw) {
             return std::tuple(draw.material->GetInstanceId(), draw.mesh->GetInstanceId(), draw.subMesh, draw.distance,
@@ -391,6 +427,8 @@ void drawOpaque(std::vector<OpaqueDraw>& draws) {
         instances.insert(instances.end(), draw.instance.begin(), draw.instance.end());
     uploadInstances(instances);
     const Material* current = nullptr;
+    const unsigned allLights = (1u << lighting.pointCount) - 1;
+    unsigned lightsSet = allLights;
     for (std::size_t first = 0; first < draws.size();) {
         std::size_t end = first + 1;
         while (end < draws.size() && draws[end].material == draws[first].material &&
@@ -400,8 +438,20 @@ void drawOpaque(std::vector<OpaqueDraw>& draws) {
             current = draws[first].material;
             useMaterial(*current, false);
         }
+        if (current->shading == Shading::Lit) {
+            const unsigned lights = lightsReaching(std::span(draws).subspan(first, end - first), lighting);
+            if (lights != lightsSet) {
+                setPointLights(lighting, lights);
+                lightsSet = lights;
+            }
+        }
         drawInstances(*draws[first].mesh, draws[first].subMesh, static_cast<int>(first), static_cast<int>(end - first));
         first = end;
+    }
+    // What is drawn later has every light.
+    if (lightsSet != allLights) {
+        glUseProgram(GetDevice().litMesh.id);
+        setPointLights(lighting, allLights);
     }
 }
 
@@ -643,7 +693,7 @@ void drawCamera(Camera& camera, int width, int height) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    drawOpaque(lists.opaque);
+    drawOpaque(lists.opaque, lighting);
     if (sky)
         DrawStars(*sky, view.viewProjection.m, static_cast<float>(view.pixels.height));
     DrawPlanets({view.position, view.rotation, view.viewProjection.m, view.mask, &lighting});

@@ -172,6 +172,43 @@ TEST_F(RenderTest, AModelOnItsOwnLayerHasItsOwnCameraAndLightInsideAScreen) {
     EXPECT_GT(Brightness(inScene), 0.1);
 }
 
+// Each group of meshes is drawn with the point lights that reach it: a ball beside a red light takes its colour though
+// the nearer ball of its group is out of the light's range, those out of range do not, and a blended ball drawn after
+// a group without the light has the light again.
+TEST_F(RenderTest, APointLightReddensWhatItReachesAndNothingElse) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->Background = Color::Black;
+    const Ref<Light> lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->Kind = LightKind::Point;
+    lamp->color = Color::Red;
+    lamp->Intensity = 3;
+    lamp->Range = 4;
+    lamp->GetTransform().SetPosition({-3, 0, 6});
+    stage.Add({3, 0, 7.5});
+    stage.Add({-3, 0, 8});
+    const Ref<Material> dark = Resources::Create<Material>("Dark hull");
+    dark->color = stage.hull->color;
+    stage.Add({3, -2.5, 8}, 1, dark);
+    const Ref<Material> glass = Resources::Create<Material>("Glass");
+    glass->color = stage.hull->color.WithAlpha(0.9f);
+    glass->blend = Blend::Alpha;
+    stage.Add({-3, -2.5, 8}, 1, glass);
+
+    const Picture picture = Draw();
+    picture.Save("point-light");
+    const Color lit = picture.Around(102, CentreY);
+    EXPECT_GT(lit.r, lit.b + 0.2f);
+    for (const auto& [x, y] : {std::pair{222, CentreY}, {218, 41}}) {
+        const Color unlit = picture.Around(x, y);
+        EXPECT_LT(unlit.r, unlit.b) << x << ", " << y;
+        EXPECT_GT(Brightness(unlit), 0.04) << x << ", " << y;
+    }
+    // The top of the blended ball, toward the light.
+    const Color blended = picture.Around(102, 54);
+    EXPECT_GT(blended.r, blended.b + 0.1f);
+}
+
 TEST_F(RenderTest, FlatBatchesTintGlyphsClipAndFadeOverEverything) {
     Renderer::SetQuality(Quality::Medium);
     Stage stage;
