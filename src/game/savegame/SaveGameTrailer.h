@@ -13,13 +13,13 @@ class SaveGameReader160;
 
 /// What a game holds that the sections of the format have no room for (a pilot's experience and level, a person's
 /// dialog profile, a sector's security level, a faction's station rebuilders, whether a group's running objective is
-/// idle), kept after the last section so that every reader of the sections reads the file as before. The trailer is a
-/// list of blocks, each a tag, an int32 byte count and its bytes, so that a block that a reader does not know is passed
-/// over; it ends with an int32 counting the trailer's bytes before it and the four bytes "TRLR". The last block is the
-/// file's check, a CRC-32 of every byte of the file before it, which a load tests before it reads anything else, so
-/// that a save spoilt on disk does not load as another game. A file without a trailer loads as it did, and so does a
-/// trailer written before the check, as long as every block in it is one that this game knows; bytes after the last
-/// section that are no whole trailer are a read error.
+/// idle, the asteroid that a miner works), kept after the last section so that every reader of the sections reads the
+/// file as before. The trailer is a list of blocks, each a tag, an int32 byte count and its bytes, so that a block that
+/// a reader does not know is passed over; it ends with an int32 counting the trailer's bytes before it and the four
+/// bytes "TRLR". The last block is the file's check, a CRC-32 of every byte of the file before it, which a load tests
+/// before it reads anything else, so that a save spoilt on disk does not load as another game. A file without a trailer
+/// loads as it did, and so does a trailer written before the check, as long as every block in it is one that this game
+/// knows; bytes after the last section that are no whole trailer are a read error.
 class SaveGameTrailer {
 public:
     static constexpr std::string_view Magic = "TRLR";

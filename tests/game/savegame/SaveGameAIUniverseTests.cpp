@@ -3,8 +3,10 @@
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/interface/ScenarioLoaderUI.h"
 #include "game/engine/scenarios/ScenarioLoadData.h"
 #include "game/factions/Faction.h"
@@ -16,6 +18,7 @@
 #include "platform/host/Host.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -87,31 +90,60 @@ std::vector<std::string> crewsOf(const EngineWQD& engine) {
     return crews;
 }
 
-using SavedUniverse = NineSectorUniverse;
+/// The nine sectors, saved as a player saves and loaded from the load screen.
+class SavedUniverse : public NineSectorUniverse {
+protected:
+    void saveAndLoad() {
+        Host::SetDataFolder(MakeTempFolder());
+        ASSERT_TRUE(EngineIO::Save(*engine));
+        const std::optional<EngineSaveGameHeader> header = SaveGameUtilities::GetMostRecentSaveGame();
+        ASSERT_TRUE(header);
+        auto loadData = std::make_shared<ScenarioLoadData>();
+        loadData->scenarioInfo = controller->GetScenarioInfoById(header->ScenarioInfoId);
+        loadData->FullSaveGamePath = header->FullPath;
+        loadData->SaveVersion = header->SaveVersion;
+        const WorldBase* saved = world.Get();
+        controller->ScenarioLoader->LoadScenario(loadData);
+        world = waitForWorld("UniverseWorld", saved);
+        ASSERT_TRUE(world && world->HasInitialised());
+        engine = EngineWQD::GetInstance();
+    }
+};
 
 TEST_F(SavedUniverse, EveryGroupComesBackWithItsObjectivesAndItsPilotsAndEveryPersonAboardTheirShip) {
     RunSeconds(60);
-    Host::SetDataFolder(MakeTempFolder());
     const std::vector<GroupShape> groups = shapesOf(*engine);
     const std::vector<std::string> crews = crewsOf(*engine);
     ASSERT_GT(groups.size(), 10u);
     ASSERT_TRUE(std::ranges::any_of(groups, [](const GroupShape& shape) { return !shape.Trade.empty(); }));
-    ASSERT_TRUE(EngineIO::Save(*engine));
-    const std::optional<EngineSaveGameHeader> header = SaveGameUtilities::GetMostRecentSaveGame();
-    ASSERT_TRUE(header);
 
-    auto loadData = std::make_shared<ScenarioLoadData>();
-    loadData->scenarioInfo = controller->GetScenarioInfoById(header->ScenarioInfoId);
-    loadData->FullSaveGamePath = header->FullPath;
-    loadData->SaveVersion = header->SaveVersion;
-    const WorldBase* saved = world.Get();
-    controller->ScenarioLoader->LoadScenario(loadData);
-    world = waitForWorld("UniverseWorld", saved);
-    ASSERT_TRUE(world && world->HasInitialised());
-    engine = EngineWQD::GetInstance();
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
 
     EXPECT_EQ(shapesOf(*engine), groups);
     EXPECT_EQ(crewsOf(*engine), crews);
+}
+
+/// The asteroid of each miner at work, by group id.
+std::map<int, int> asteroidsOf(const EngineWQD& engine) {
+    std::map<int, int> asteroids;
+    for (const Ref<AIGroup>& group : engine.AIGroups) {
+        const Ref<AIActiveMineObjective> mine =
+            group ? group->GetActiveObjective().As<AIActiveMineObjective>() : nullptr;
+        const Ref<Asteroid> asteroid = mine ? mine->GetMineTarget() : nullptr;
+        if (asteroid && asteroid->GetUnit())
+            asteroids[group->UniqueId] = asteroid->GetUnit()->UniqueId;
+    }
+    return asteroids;
+}
+
+TEST_F(SavedUniverse, EveryMinerGoesOnWithTheAsteroidItWorked) {
+    RunSeconds(60);
+    const std::map<int, int> asteroids = asteroidsOf(*engine);
+    ASSERT_GT(asteroids.size(), 5u);
+
+    ASSERT_NO_FATAL_FAILURE(saveAndLoad());
+
+    EXPECT_EQ(asteroidsOf(*engine), asteroids);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "game/ai/groups/AIGroupSpawner.h"
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/AIObjective.h"
+#include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
+#include "game/economy/asteroids/Asteroid.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/factions/Faction.h"
 #include "game/universe/persons/Person.h"
@@ -191,6 +193,68 @@ void readIdleObjectives(BinaryReader& reader, EngineWQD& engine, SaveGameReader1
 }
 
 const SaveGameTrailer::Block idleObjectives("AIGroupIdleObjectives", &writeIdleObjectives, &readIdleObjectives);
+
+// ---- The asteroid that a miner works, after the sections ----
+
+/// A group id, the asteroid's unit id and the mining state.
+constexpr std::size_t MineTargetEntryBytes = 4 + 4 + 4;
+
+/// The running record of a mining objective keeps only what it collects: without the asteroid a loaded miner would
+/// choose one afresh, most often another one nearer its home, and fly there at every load.
+void writeMineTargets(BinaryWriter& writer, EngineWQD& engine) {
+    std::vector<Ref<AIActiveMineObjective>> miners;
+    for (const Ref<AIGroup>& group : SavedOf(engine.AIGroups)) {
+        const Ref<AIActiveMineObjective> mine = group->GetActiveObjective().As<AIActiveMineObjective>();
+        const Ref<Asteroid> asteroid = mine && IsSaved(mine.Get()) ? mine->GetMineTarget() : nullptr;
+        if (asteroid && IsSaved(asteroid->GetUnit().Get()))
+            miners.push_back(mine);
+    }
+    writer.WriteInt32(static_cast<int>(miners.size()));
+    for (const Ref<AIActiveMineObjective>& mine : miners) {
+        writer.WriteInt32(mine->GetGroup()->UniqueId);
+        writer.WriteInt32(mine->GetMineTarget()->GetUnit()->UniqueId);
+        writer.WriteInt32(static_cast<int>(mine->GetState()));
+    }
+}
+
+/// Sets a loaded miner's asteroid again, which moves it there, and its mining when it was at work, keeping what the
+/// running record and the idle block restored: the pod it was taking in and whether it waits.
+void restoreMineTarget(AIActiveMineObjective& mine, Asteroid& asteroid,
+                       AIActiveMineObjective::MineObjectiveState state) {
+    const Ref<Unit> pod = mine.GetTractorTarget();
+    const bool findsCargo = mine.AutoFindCargoEnabled;
+    const bool idle = mine.IsIdle();
+    const double timeoutTime = mine.GetTimeoutTime();
+    mine.SetMineTarget(&asteroid);
+    if (state == AIActiveMineObjective::MineObjectiveState::Mining)
+        mine.SetState(state);
+    mine.SetTractorTarget(pod.Get());
+    mine.AutoFindCargoEnabled = findsCargo;
+    mine.SetIsIdle(idle);
+    mine.SetTimeoutTime(timeoutTime);
+}
+
+void readMineTargets(BinaryReader& reader, EngineWQD& engine, SaveGameReader160& gameReader) {
+    const int count = reader.ReadCount(MineTargetEntryBytes);
+    for (int i = 0; i < count; ++i) {
+        const int groupId = reader.ReadInt32();
+        const int asteroidId = reader.ReadInt32();
+        using State = AIActiveMineObjective::MineObjectiveState;
+        const State state = ReadEnumCode<State>(reader, "mining state");
+        // After the idle block's own resolution, which the asteroid's setters would otherwise undo.
+        gameReader.Defer(ReadPoint::Body, [&engine, groupId, asteroidId, state] {
+            const Ref<AIGroup> group = engine.GetAIGroupByid(groupId);
+            const Ref<AIActiveMineObjective> mine =
+                group ? group->GetActiveObjective().As<AIActiveMineObjective>() : nullptr;
+            const Ref<Unit> unit = engine.GetUnitByid(asteroidId);
+            const Ref<Asteroid> asteroid = unit && !unit->IsDestroyed() ? unit->GetAsteroid() : nullptr;
+            if (mine && asteroid)
+                restoreMineTarget(*mine, *asteroid, state);
+        });
+    }
+}
+
+const SaveGameTrailer::Block mineTargets("AIGroupMineTargets", &writeMineTargets, &readMineTargets);
 
 void placeBelow(Component& child, GameObject& parent) {
     child.GetGameObject().SetParent(Ref<GameObject>(&parent), Keep::LocalPose);
