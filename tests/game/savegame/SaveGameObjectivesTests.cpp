@@ -234,9 +234,11 @@ TEST_F(SavedObjectives, AnObjectiveWaitingInVainStillTimesOutAfterALoad) {
         State state;
         bool idle;
     } cases[] = {{State::None, true}, {State::MoveToDock, false}};
+    // Each case under an id of its own, as the definition of the case before is loaded with the group.
+    int id = 9001;
     for (const auto& c : cases) {
         const Ref<AIActiveSellCargoObjective> sale =
-            run<AIActiveSellCargoObjective>(*addDefinition<SellCargoObjective>(9001));
+            run<AIActiveSellCargoObjective>(*addDefinition<SellCargoObjective>(id++));
         sale->SetState(State::MoveToDock);
         sale->SetState(c.state);
         ASSERT_EQ(sale->IsIdle(), c.idle);
