@@ -152,17 +152,21 @@ TEST_F(SavedIdleObjectives, ABlockCountingMoreEntriesThanItHoldsIsRefusedAndOneF
     EXPECT_FALSE(read->IsIdle()) << "the entry names a group 7002 that the file does not hold";
 }
 
-TEST_F(SavedIdleObjectives, ATradeUnderWayLoadsInItsStateWithoutItsRouteCheckedAgain) {
-    // At its buy station, where the check that entering the state makes would now find no station to buy from.
-    trade->RestoreState(std::make_shared<AITradeRoute>(), State::Buying, 0, 990);
+TEST_F(SavedIdleObjectives, ATradeLoadsInItsStateWithItsRouteAsSavedWithoutTheRouteCheckedAgain) {
+    // At its buy station, where the check that entering the state makes would now find no station to buy from; and
+    // a route that names no station, whose setter leaves the state None.
+    for (const State state : {State::Buying, State::None}) {
+        SetUp();
+        trade->RestoreState(std::make_shared<AITradeRoute>(), state, 0, 990);
 
-    SaveAndLoad();
+        SaveAndLoad();
 
-    const Ref<AIActiveTradeObjective> read = loadedTrade();
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->GetCurrentState(), State::Buying);
-    EXPECT_TRUE(read->GetTradeRoute());
-    EXPECT_EQ(read->GetLastStateChangeTime(), 990);
+        const Ref<AIActiveTradeObjective> read = loadedTrade();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetCurrentState(), state);
+        EXPECT_TRUE(read->GetTradeRoute()) << static_cast<int>(state);
+        EXPECT_EQ(read->GetLastStateChangeTime(), 990);
+    }
 }
 
 } // namespace

@@ -72,8 +72,8 @@ void AIActiveTradeObjective::RestoreState(std::shared_ptr<AITradeRoute> route, T
                                           double savedEndBuySellTime, double savedLastStateChangeTime) {
     // The route and the state go in as fields: the route's setter would pick a state of its own, and the state's
     // entry action would check a trade under way against the prices of the moment and may drop it, which the game
-    // that was saved did not do.
-    tradeRoute = state == TradeObjectiveState::None ? nullptr : std::move(route);
+    // that was saved did not do. A route that names no station leaves the state None and is kept, as it was saved.
+    tradeRoute = std::move(route);
     currentState = state;
     endBuySellTime = savedEndBuySellTime;
     lastStateChangeTime = savedLastStateChangeTime;
