@@ -1,9 +1,13 @@
 #include "game/savegame/SavedGameWorld.h"
 
 #include "game/ai/groups/AIGroup.h"
+#include "game/ai/objectives/definitions/economy/MineObjective.h"
 #include "game/ai/objectives/definitions/economy/TradeObjective.h"
+#include "game/ai/objectives/economy/AIActiveMineObjective.h"
 #include "game/ai/objectives/economy/AIActiveTradeObjective.h"
 #include "game/ai/objectives/economy/AITradeRoute.h"
+#include "game/economy/asteroids/Asteroid.h"
+#include "game/universe/units/Unit.h"
 
 #include <algorithm>
 #include <memory>
@@ -150,6 +154,37 @@ TEST_F(SavedIdleObjectives, ABlockCountingMoreEntriesThanItHoldsIsRefusedAndOneF
     const Ref<AIActiveTradeObjective> read = loadedTrade();
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->IsIdle()) << "the entry names a group 7002 that the file does not hold";
+}
+
+TEST_F(SavedIdleObjectives, AMinerStandsInItsTrailerBlockWithItsAsteroidAndItsState) {
+    const Ref<Unit> rock = AddUnit(*MakeClass(UnitType::Asteroid), *home, {500, 0, 0});
+    const Ref<Asteroid> asteroid = rock->GetGameObject().AddComponent<Asteroid>();
+    asteroid->Init();
+    const Ref<AIGroup> miners = GameObject::Create("Miners")->AddComponent<AIGroup>();
+    miners->UniqueId = GroupId + 1;
+    miners->Init();
+    miners->SetSector(home.Get());
+    const Ref<MineObjective> definition =
+        GameObject::Create("Objective", Ref<GameObject>(&miners->GetGameObject()))->AddComponent<MineObjective>();
+    definition->UniqueId = 9002;
+    definition->Init();
+    const Ref<AIActiveObjective> running = definition->CreateActiveObject();
+    miners->SetActiveObjective(running.Get());
+    const Ref<AIActiveMineObjective> mine = running.As<AIActiveMineObjective>();
+    ASSERT_TRUE(mine);
+    mine->SetMineTarget(asteroid.Get());
+    ASSERT_EQ(mine->GetMineTarget(), asteroid);
+
+    TakenTrailer trailer(Save());
+
+    // One entry: the group 7002, the asteroid's unit and the state MoveToTarget (1).
+    BinaryWriter expected;
+    expected.WriteInt32(1);
+    expected.WriteInt32(7002);
+    expected.WriteInt32(rock->UniqueId);
+    expected.WriteInt32(1);
+    ASSERT_TRUE(trailer.Find("AIGroupMineTargets"));
+    EXPECT_EQ(*trailer.Find("AIGroupMineTargets"), expected.GetBytes());
 }
 
 TEST_F(SavedIdleObjectives, ATradeLoadsInItsStateWithItsRouteAsSavedWithoutTheRouteCheckedAgain) {
