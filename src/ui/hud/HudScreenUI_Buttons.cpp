@@ -237,9 +237,9 @@ void HudScreenUI::NotifyPlayerTargettedByAI(Unit& sourceUnit) {
     lastPlayedHostileTargetsBeep = now;
     const std::string name = UnitExtensions::GetFriendlyName(sourceUnit, false);
     if (const Ref<Faction> faction = sourceUnit.GetFaction())
-        UIController::AddQuickMessage(Format("Targeted by {0} ({1})", name, faction->ShortName));
+        UIController::AddQuickMessage(Format("Targetted by {0} ({1})", name, faction->ShortName));
     else
-        UIController::AddQuickMessage(Format("Targeted by {0}", name));
+        UIController::AddQuickMessage(Format("Targetted by {0}", name));
 }
 
 // ---- Per-frame states ----
