@@ -24,6 +24,8 @@ void QuickMsgUI::SetAlpha(float alpha) {
         takeDefaults();
     GraphicExtensions::SetAlpha(*label, defaultLabelAlpha * alpha);
     GraphicExtensions::SetAlpha(*Bg, defaultBgAlpha * alpha);
+    // The panel's line fades with its fill, or an empty frame would stand on screen as a message fades in and out.
+    Bg->Outline = Bg->Outline.WithAlpha(defaultOutlineAlpha * alpha);
 }
 
 void QuickMsgUI::Awake() {
@@ -32,6 +34,7 @@ void QuickMsgUI::Awake() {
 
 void QuickMsgUI::takeDefaults() {
     defaultBgAlpha = GraphicExtensions::GetAlpha(*Bg);
+    defaultOutlineAlpha = Bg->Outline.a;
     defaultLabelAlpha = GraphicExtensions::GetAlpha(*label);
     hasSetDefaults = true;
 }

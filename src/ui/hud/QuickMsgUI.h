@@ -28,6 +28,7 @@ private:
     void takeDefaults();
 
     float defaultBgAlpha = 1;
+    float defaultOutlineAlpha = 1;
     float defaultLabelAlpha = 1;
     bool hasSetDefaults = false;
 };

@@ -25,6 +25,7 @@ protected:
             const Ref<QuickMsgUI> ui = item->AddComponent<QuickMsgUI>();
             ui->Bg = item->AddComponent<Image>();
             ui->Bg->color = Color::Black.WithAlpha(0.5f);
+            ui->Bg->Outline = Color::White;
             ui->label = GameObject::Create("Text", item)->AddComponent<Label>();
             display->MessageItems.push_back(ui);
         }
@@ -102,8 +103,10 @@ TEST_F(QuickMsgDisplayTest, FadesOnTheRealClockFromTheLabelsOwnAlphas) {
     RunSeconds(0.25);
     EXPECT_NEAR(item.label->color.a, 0.5f, 0.05f);
     EXPECT_NEAR(item.Bg->color.a, 0.25f, 0.03f);
+    EXPECT_NEAR(item.Bg->Outline.a, 0.5f, 0.05f);
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(item.label->color.a, 1);
+    EXPECT_FLOAT_EQ(item.Bg->Outline.a, 1);
     RunSeconds(1.1);
     EXPECT_LT(item.label->color.a, 0.6f);
     RunSeconds(0.5);
@@ -114,6 +117,7 @@ TEST_F(QuickMsgDisplayTest, FadesOnTheRealClockFromTheLabelsOwnAlphas) {
     RunFrames(3);
     EXPECT_EQ(display->MessageItems[0]->label->Text, "C");
     EXPECT_NEAR(display->MessageItems[0]->Bg->color.a, 0, 0.01f);
+    EXPECT_NEAR(display->MessageItems[0]->Bg->Outline.a, 0, 0.02f);
 }
 
 TEST_F(QuickMsgDisplayTest, ClearingHidesAtOnceAndLeavesTheDelayedMessages) {
