@@ -42,7 +42,7 @@ namespace {
 
 constexpr float SliderMiddle = 0.5f;
 constexpr std::string_view NoPriceText = "-";
-constexpr std::string_view NoCostText = "-";
+constexpr std::string_view NoCostText = "N/a";
 
 } // namespace
 
