@@ -3,7 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/scene/Component.h"
-#include "ui/framework/widgets/ScreenOverlay.h"
+#include "platform/widgets/ScreenOverlay.h"
 
 namespace gatewake {
 

@@ -1,12 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "game/engine/core/SimpleFader.h"
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/render/FlatBatch.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Lifetime.h"
 #include "ui/framework/widgets/Fader.h"
-#include "ui/framework/widgets/SimpleFader.h"
 
 namespace gatewake {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
-#include "ui/framework/widgets/ScreenOverlay.h"
+#include "platform/widgets/ScreenOverlay.h"
 
 namespace gatewake {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/SimpleFader.h"
+#include "game/engine/core/SimpleFader.h"
 
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"

@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/ScreenOverlay.h"
+#include "platform/widgets/ScreenOverlay.h"
 
 #include "platform/render/FlatBatch.h"
 
