@@ -205,21 +205,15 @@ Routine UIScreenNavigator::UnloadSceneRoutine(std::string sceneName) {
 }
 
 Routine UIScreenNavigator::openRoutine(Request request, Opening opening, std::function<void(Object&)> setInputs) {
-    // A screen that is loaded already is shown at once, still holding the last opener's inputs: it takes the new ones
-    // in the same call, so that it never runs a frame on the old ones (a ship sold since, say, that it would leave
-    // for). A screen that loads now exists only on the next frame.
-    const bool alreadyLoaded = static_cast<bool>(GetLoadedScreen(request->ScreenType));
     if (opening == Opening::Root)
         NavigateToRootScene(request, true);
     else
         NavigateToScreen(request, true);
-    if (alreadyLoaded && request->ScreenResult && setInputs)
-        setInputs(*request->ScreenResult);
     co_await NextFrame();
     const Ref<Object> screen = request->ScreenResult;
     if (!screen)
         co_return;
-    if (!alreadyLoaded && setInputs)
+    if (setInputs)
         setInputs(*screen);
     if (const Ref<ScreenBase> base = screen.As<ScreenBase>())
         base->Refresh();

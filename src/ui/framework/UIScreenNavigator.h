@@ -89,9 +89,8 @@ public:
 
     /// Whether an opened screen is pushed onto the stack or becomes its only screen.
     enum class Opening { Push, Root };
-    /// Opens a screen that takes inputs: the request now, and one frame later its refresh. A screen loaded already
-    /// takes its inputs with the request, as it is shown; one that loads takes them a frame later, once it exists. The
-    /// inputs are copied into a routine that runs on the navigator, so that it outlives the caller.
+    /// Opens a screen that takes inputs: the request now, and one frame later, once the screen exists, its inputs and
+    /// its refresh. The inputs are copied into a routine that runs on the navigator, so that it outlives the caller.
     template <class Screen>
     void Open(std::function<void(Screen&)> setInputs = {}, Opening opening = Opening::Push) {
         std::function<void(Object&)> typed;
