@@ -1,6 +1,8 @@
 # A script keeps a caption that the screen shows, whole or the words that a "*" stands for, and a later "$NAME"
 # stands for them: the menu's button is found and pressed by the words kept. A name never kept, or a caption that
 # nothing shows, fails the script at its line.
+include(${CMAKE_CURRENT_LIST_DIR}/LinesThatFail.cmake)
+
 set(start "point 0.5 0.5 left 0.3\nscreen MainMenuUI\n")
 file(WRITE "${DIR}/keep.play" "${start}keep first ~* game\nkeep whole ~ew ga\nexpect $first game\nclick $whole\n"
                                 "screen GameModeScreen\n")
@@ -9,15 +11,5 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the kept words did not find the button (${result}): ${errors}")
 endif()
 # In the expected messages, "." stands for the "$" that a regular expression would take as the end.
-foreach(case "expect $never|3: expect .never: nothing was kept as '.never'"
-             "keep lost ~No such caption|3: keep lost ~No such caption: nothing shown reads")
-    string(REPLACE "|" ";" parts "${case}")
-    list(GET parts 0 line)
-    list(GET parts 1 wanted)
-    file(WRITE "${DIR}/keep-fails.play" "${start}${line}\n")
-    execute_process(COMMAND "${DRIVE}" --seed 1 "${DIR}/keep-fails.play" OUTPUT_QUIET ERROR_VARIABLE errors
-                    RESULT_VARIABLE result)
-    if(result EQUAL 0 OR NOT errors MATCHES "keep-fails.play:${wanted}")
-        message(FATAL_ERROR "'${line}' did not fail as it should (${result}): ${errors}")
-    endif()
-endforeach()
+expect_each_line_fails(keep-fails "${start}" "expect $never|3: expect .never: nothing was kept as '.never'"
+                       "keep lost ~No such caption|3: keep lost ~No such caption: nothing shown reads")

@@ -2,6 +2,8 @@
 # mark ahead of the nose, a turn to the right brings it round to the left, and holding the left turn, by key or by the
 # touch button, turns the ship until it is ahead again, where its bearing is kept as a number. A mark that is not
 # drawn, one on another side and a kind the ring does not draw each fail the script at their line.
+include(${CMAKE_CURRENT_LIST_DIR}/LinesThatFail.cmake)
+
 string(CONCAT start "load Scenes/Worlds/FirstFlightWorld\nscreen HudScreenUI\nwait 2\nclick Trade Station A (Union)\n"
           "expect @TargetPanel Trade Station A (Union)\nclick Menu\nclick My target\nclick Waypoint\n"
           "expect Waypoint set to\ncompass waypoint ahead\n")
@@ -17,17 +19,8 @@ foreach(way by_keys by_touch)
         message(FATAL_ERROR "the ship was not steered by the compass ${way} (${result}): ${errors}")
     endif()
 endforeach()
-foreach(case "compass mission|compass mission: the compass draws no mission mark"
-             "compass waypoint 2 ahead|compass waypoint 2 ahead: the compass draws no waypoint mark 2"
-             "compass waypoint right|compass waypoint right: the waypoint mark points ahead"
-             "compass ship ahead|compass ship ahead: expects a kind of mark first")
-    string(REPLACE "|" ";" parts "${case}")
-    list(GET parts 0 line)
-    list(GET parts 1 wanted)
-    file(WRITE "${DIR}/compass-fails.play" "${start}${line}\n")
-    execute_process(COMMAND "${DRIVE}" --seed 1 "${DIR}/compass-fails.play" OUTPUT_QUIET ERROR_VARIABLE errors
-                    RESULT_VARIABLE result)
-    if(result EQUAL 0 OR NOT errors MATCHES "compass-fails.play:11: ${wanted}")
-        message(FATAL_ERROR "'${line}' did not fail as it should (${result}): ${errors}")
-    endif()
-endforeach()
+expect_each_line_fails(compass-fails "${start}"
+                       "compass mission|11: compass mission: the compass draws no mission mark"
+                       "compass waypoint 2 ahead|11: compass waypoint 2 ahead: the compass draws no waypoint mark 2"
+                       "compass waypoint right|11: compass waypoint right: the waypoint mark points ahead"
+                       "compass ship ahead|11: compass ship ahead: expects a kind of mark first")
