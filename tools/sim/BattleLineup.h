@@ -18,9 +18,9 @@ struct BattleTeamLineup {
 /// Which ships fight: drawn from the warships by the game's generator, or written out by hand.
 class BattleLineup {
 public:
-    /// Four teams of the most AI ships that the game lets into one sector (its AIShipCapPerScene, 30): a larger
-    /// battle tells nothing of the game and takes hours.
-    static constexpr int MaxShips = 120;
+    /// Four teams of fifty: the largest battle whose frame times the simulation's speed figures follow, well past the
+    /// thirty AI ships the game lets into one sector (its AIShipCapPerScene); a larger one tells nothing of the game.
+    static constexpr int MaxShips = 200;
 
     /// The usable warships that have an in-sector template, in the order the catalogue lists them.
     static std::vector<Ref<UnitClass>> FindWarships();

@@ -3,9 +3,9 @@
 # folder that is not there, which used to be found out only after the battle.
 set(cases
     "universe --sectors 100000 --minutes 0|--sectors takes a whole number from 1 to 60"
-    "battle --ships 100000|--ships takes a whole number from 2 to 120"
-    "battle --fleets Kestrel*100000/Kestrel|is not a count of ships from 1 to 120"
-    "battle --fleets Kestrel*100/Kestrel*100|a battle has at most 120 ships"
+    "battle --ships 100000|--ships takes a whole number from 2 to 200"
+    "battle --fleets Kestrel*100000/Kestrel|is not a count of ships from 1 to 200"
+    "battle --fleets Kestrel*150/Kestrel*100|a battle has at most 200 ships"
     "battle --shot ${DIR}/no-such-folder/battle.png|--shot names a folder that is not there")
 foreach(case IN LISTS cases)
     string(FIND "${case}" "|" bar)
