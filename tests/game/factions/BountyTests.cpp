@@ -138,6 +138,19 @@ TEST_F(Bounties, APilotKilledByAnotherFactionPaysItOnceAndThePlayerNothing) {
         EXPECT_NE(transaction.TransactionType, FactionTransactionType::Bounty);
 }
 
+TEST_F(Bounties, ThePlayerKilledWhileHuntingLeavesTheBountyStandingForTheNextTry) {
+    BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 6000);
+    const std::int64_t playerCredits = player->GetCredits();
+
+    engine->NotifyPilotKilled(*playerPilot, outlaws.Get());
+    EXPECT_EQ(player->GetCredits(), playerCredits);
+    ASSERT_EQ(onPerson(*outlaw).size(), 1u);
+    EXPECT_TRUE(navy->GetBountyBoard()->HasBounty(*outlaw));
+
+    engine->NotifyPilotKilled(*outlaw, player.Get());
+    EXPECT_EQ(player->GetCredits(), playerCredits + 6000);
+}
+
 TEST_F(Bounties, WithoutAKillerEverySourceGetsItsBountyBack) {
     BountyHelper::PlaceBountyWithNotifications(*navy, *outlaw, 6000);
     engine->NotifyPilotKilled(*outlaw, nullptr);
@@ -212,6 +225,23 @@ TEST_F(Bounties, SeedingPutsBountiesOnlyOnPilotsOfFactionsLikedBelowMinusHalf) {
     EXPECT_LE(bounty, 10000);
     EXPECT_EQ(bounty % 500, 0);
     EXPECT_EQ(navy->GetCredits(), 100000);
+}
+
+TEST_F(Bounties, AfterTheGroupsTakeTheirStartsEachSeededBountyIsLastSeenWhereItsPilotStarts) {
+    const Ref<FactionBountyItem> item = BountyHelper::AddBounty(*navy, *outlaw, 5000);
+    ASSERT_TRUE(item);
+    // The new game sends the outlaw's ship a sector along its way after the bounty is placed.
+    const Ref<Sector> away = addSector("Away", 20000);
+    const Ref<Unit> ship = outlaw->GetCurrentUnit();
+    ship->SetSector(away.Get());
+    ship->GetTransform().SetPosition({300, 0, -40});
+    ASSERT_EQ(item->LastKnownScene, sector);
+
+    FactionBountySeeder::RefreshLastKnownPlaces(*navy);
+    EXPECT_EQ(item->LastKnownScene, away);
+    EXPECT_EQ(item->LastKnownPilottedShip, ship);
+    ASSERT_TRUE(item->LastKnownPosition);
+    EXPECT_EQ(*item->LastKnownPosition, Vec3(300, 0, -40));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/bounties/BountyHelper.h"
+#include "game/factions/bounties/FactionBountyBoard.h"
+#include "game/factions/bounties/FactionBountyItem.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/universe/persons/Person.h"
 #include "game/universe/unitclasses/UnitClass.h"
@@ -63,6 +65,15 @@ int FactionBountySeeder::GetBountyValue(const Faction& faction, int bountyRefVBa
     const float share =
         Lerp(game.BountyGroupMinRewardMultiplier, game.BountyGroupMaxRewardMultiplier, Random::Shared().Value());
     return RoundToInt(static_cast<double>(bountyRefVBalue) * share);
+}
+
+void FactionBountySeeder::RefreshLastKnownPlaces(Faction& faction) {
+    const Ref<FactionBountyBoard> board = faction.GetBountyBoard();
+    if (!board)
+        return;
+    for (const std::unique_ptr<FactionBountyItem>& item : board->GetBountyItems())
+        if (item && item->person)
+            item->UpdateLastKnownPilottedShip(item->person->GetCurrentUnit().Get());
 }
 
 } // namespace gatewake

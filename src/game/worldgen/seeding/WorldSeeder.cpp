@@ -141,6 +141,9 @@ void WorldSeeder::SeedWorld([[maybe_unused]] WorldBase& world) {
     for (const Ref<Sector>& sector : EngineWQD::GetInstance()->GetSectors())
         if (sector)
             sector->SeparateOverlappingUnits();
+    // Only now do the groups stand where they start the game, so only now is each wanted pilot seen there.
+    if (SeedFactionBountiesEnabled)
+        RefreshFactionBountySightings(world);
     groupsToKeep.Clear();
 }
 

@@ -53,6 +53,7 @@ public:
     void SeedFactionShips(WorldBase& world);
     void SeedFactionsDiscovery(WorldBase& world);
     void SeedFactionBounties(WorldBase& world);
+    void RefreshFactionBountySightings(WorldBase& world);
     void SeedFactionLeaders(WorldBase& world);
     void SeedFactionGroupRandomness(WorldBase& world, const OrderedSet<int>& groupsToIgnore);
     float GetRpMultiplier(const Faction& faction) const;

@@ -132,6 +132,11 @@ void WorldSeeder::SeedFactionBounties(WorldBase& world) {
     }
 }
 
+void WorldSeeder::RefreshFactionBountySightings(WorldBase& world) {
+    for (const Ref<Faction>& faction : factionsWithAI(world))
+        FactionBountySeeder::RefreshLastKnownPlaces(*faction);
+}
+
 void WorldSeeder::SeedFactionLeaders(WorldBase& world) {
     for (const Ref<Faction>& faction : factionsWithAI(world))
         if (!faction->GetLeaderPerson())
