@@ -265,29 +265,36 @@ void MeshBuilder::AddDisc(const Pose& pose, double radius, int segments, int rin
         const double distance = radius * ring / rings;
         return Vec3(std::cos(angle) * distance, std::sin(angle) * distance, 0);
     };
-    // Each face takes the brightness of the spiral at its middle; flat shading makes the arms read as facets.
-    const auto shade = [&](const Vec3& middle) {
-        if (arms <= 0)
-            return base;
-        const double turn = std::atan2(middle.y, middle.x) * arms + middle.Length() / radius * 7;
-        const float light = static_cast<float>(0.45 + 0.55 * (0.5 + 0.5 * std::sin(turn)));
-        return Color{base.r * light, base.g * light, base.b * light, base.a};
+    // The spiral's brightness is taken at each corner and blends across the faces, so that the arms turn smoothly
+    // rather than step from facet to facet. The middle has no direction and takes the spiral's mean.
+    const auto shade = [&](const Vec3& corner) {
+        const double distance = Vec3(corner.x, corner.y, 0).Length();
+        const double wave =
+            distance > radius * 1e-6 ? std::sin(std::atan2(corner.y, corner.x) * arms + distance / radius * 7) : 0;
+        const float light = static_cast<float>(0.45 + 0.55 * (0.5 + 0.5 * wave));
+        return FlatBatch::Pack({base.r * light, base.g * light, base.b * light, base.a});
     };
     for (int ring = 0; ring < rings; ++ring)
         for (int segment = 0; segment < segments; ++segment) {
             const Vec3 a = point(ring, segment), b = point(ring, segment + 1);
             const Vec3 c = point(ring + 1, segment + 1), d = point(ring + 1, segment);
-            color = shade((a + b + c + d) / 4);
             for (const double side : {1.0, -1.0}) {
+                const std::size_t first = vertices.size();
                 const Vec3 inside = pose.TransformPoint({0, 0, -side});
                 if (ring == 0)
                     addTriangleFacing(pose.TransformPoint(a), pose.TransformPoint(c), pose.TransformPoint(d), inside);
                 else
                     addQuadFacing(pose.TransformPoint(a), pose.TransformPoint(b), pose.TransformPoint(c),
                                   pose.TransformPoint(d), inside);
+                if (arms <= 0)
+                    continue;
+                for (std::size_t i = first; i < vertices.size(); ++i) {
+                    const Mesh::Vertex& vertex = vertices[i];
+                    const Vec3 world{vertex.position[0], vertex.position[1], vertex.position[2]};
+                    vertices[i].rgba = shade(pose.InverseTransformPoint(world));
+                }
             }
         }
-    color = base;
 }
 
 void MeshBuilder::AddRock(const Pose& pose, double radius, int subdivisions, double roughness, std::uint64_t seed) {

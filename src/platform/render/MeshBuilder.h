@@ -49,7 +49,7 @@ public:
     /// A torus about the pose's z axis: `segments` round, its tube `tubeRadius` thick and `sides` round.
     void AddRing(const Pose& pose, double radius, double tubeRadius, int segments = 24, int sides = 6);
     /// A flat disc facing both ways along z, in `rings` bands. With `arms` above 0 its brightness turns in a spiral
-    /// of that many arms, for the swirl inside a gate.
+    /// of that many arms, for the swirl inside a gate, blended across the faces from their corners.
     void AddDisc(const Pose& pose, double radius, int segments = 24, int rings = 4, int arms = 0);
     /// A lumpy faceted body: an icosphere pushed in and out by `roughness` of its radius, the same for the same
     /// seed. Each face takes the colour's tone where a draw from the seed falls under the colour's alpha, and the

@@ -6,6 +6,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Lifetime.h"
 
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
 namespace gatewake {
 
 namespace {
@@ -99,6 +104,25 @@ TEST(MeshBuilder, RingsAndDiscsFaceOutward) {
     for (const Mesh::Vertex& vertex : disc->GetVertices())
         facingFront += vertex.normal[2] > 0 ? 1 : 0;
     EXPECT_EQ(facingFront * 2, static_cast<int>(disc->GetVertices().size()));
+}
+
+// A gate's swirl turns smoothly: neighbouring faces give a corner they share one shade, so that no facet shows, while
+// the shade still changes round the disc.
+TEST(MeshBuilder, ASwirlBlendsAcrossItsFaces) {
+    MeshBuilder builder;
+    builder.AddDisc({{1, 2, 3}, Quat::Euler(0, 40, 0)}, 5, 24, 4, 3);
+    const Ref<Mesh> disc = builder.BuildAsset("swirl");
+    std::map<std::tuple<long, long, long, bool>, std::uint32_t> shadeAt;
+    std::set<std::uint32_t> shades;
+    for (const Mesh::Vertex& vertex : disc->GetVertices()) {
+        const Vec3 at = positionOf(vertex);
+        const auto key = std::tuple(std::lround(at.x * 1000), std::lround(at.y * 1000), std::lround(at.z * 1000),
+                                    Dot(normalOf(vertex), Quat::Euler(0, 40, 0) * Vec3::Forward) > 0);
+        const auto [known, added] = shadeAt.emplace(key, vertex.rgba);
+        ASSERT_EQ(known->second, vertex.rgba) << "corner at " << at.x << ", " << at.y << ", " << at.z;
+        shades.insert(vertex.rgba);
+    }
+    EXPECT_GT(shades.size(), 20u);
 }
 
 // A mirrored part is a true reflection: a swept wing on the right must sweep back on the left too, and still face
