@@ -18,6 +18,7 @@ void AutoSpectator::Describe(Fields& fields) {
     fields("maxSwitchTime", maxSwitchTime);
     fields("MinStateTimeUntilChange", MinStateTimeUntilChange);
     fields("TargetSideAngle", TargetSideAngle);
+    fields("MinOrbitDistance", MinOrbitDistance);
 }
 
 void AutoSpectator::Awake() {
@@ -34,9 +35,11 @@ void AutoSpectator::Awake() {
 void AutoSpectator::OnDestroy() {
     if (world)
         world->Initialised.UnsubscribeAll(*this);
-    // The camera outlives the menu and films the player's own ship later on, centred.
-    if (cameraSpectator)
+    // The camera outlives the menu and films the player's own ship later on, centred and at its own distance.
+    if (cameraSpectator) {
         cameraSpectator->TargetSideAngle = cameraSideAngle;
+        cameraSpectator->SetMinOrbitDistance(cameraMinOrbitDistance);
+    }
 }
 
 void AutoSpectator::worldInitialised(WorldBase& sender) {
@@ -46,6 +49,9 @@ void AutoSpectator::worldInitialised(WorldBase& sender) {
     if (cameraSpectator) {
         cameraSideAngle = cameraSpectator->TargetSideAngle;
         cameraSpectator->TargetSideAngle = TargetSideAngle;
+        cameraMinOrbitDistance = cameraSpectator->GetMinOrbitDistance();
+        if (MinOrbitDistance > 0)
+            cameraSpectator->SetMinOrbitDistance(MinOrbitDistance);
     }
     FindAndSpectateShip();
 }

@@ -19,6 +19,10 @@ public:
     /// Degrees right of the centre at which the camera holds the watched ship, set on the camera while the menu
     /// stands and put back after.
     float TargetSideAngle = 0;
+    /// World units the camera keeps at least from the watched ship while the menu stands, put back after, so that a
+    /// hauler fits the open side beside the buttons while the game's own orbits may come closer; 0 keeps the
+    /// camera's own.
+    float MinOrbitDistance = 0;
 
     void Describe(Fields& fields) override;
 
@@ -45,8 +49,9 @@ private:
     Ref<Unit> spectatingUnit;
     Ref<WorldBase> world;
     Ref<CameraSpectator> cameraSpectator;
-    /// The camera's own side angle, from before the menu set its one.
+    /// The camera's own side angle and least orbit distance, from before the menu set its ones.
     float cameraSideAngle = 0;
+    float cameraMinOrbitDistance = 0;
 };
 
 } // namespace gatewake

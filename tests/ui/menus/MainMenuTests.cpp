@@ -4,6 +4,8 @@
 #include "game/combat/effects/CameraSpectator.h"
 #include "game/universe/unitclasses/UnitType.h"
 #include "game/universe/units/Unit.h"
+#include "platform/content/Resources.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/menus/AutoSpectator.h"
@@ -90,6 +92,23 @@ TEST_F(MainMenu, TheCameraFollowsShipsOfTheMenuWorldAndSwitchesBetweenThem) {
     // The next switch picks a ship of another root.
     ASSERT_TRUE(RunUntil([&] { return spectator->GetSpectatingUnit() != first; }, 30)) << "the camera never switched";
     EXPECT_NE(spectator->GetSpectatingUnit()->GetRootUnit(), first->GetRootUnit());
+}
+
+// The menu holds its ships farther off than the game does, so that a hauler fits beside the buttons, and gives the
+// camera its own framing back as it goes, so that the title card of the game that follows films the ship closer.
+TEST_F(MainMenu, HoldsItsShipsFartherOffAndGivesTheCameraItsFramingBack) {
+    const Ref<AutoSpectator> spectator = Scenes::FindComponent<AutoSpectator>();
+    const Ref<CameraSpectator> camera = EngineWQD::GetInstance()->GetCameraSpectator();
+    const Ref<GameObject> cameraTemplate = Resources::Load("Prefabs/Cameras/MainCamera");
+    ASSERT_TRUE(spectator && camera && cameraTemplate);
+    const CameraSpectator& own = *cameraTemplate->GetComponent<CameraSpectator>();
+    EXPECT_GT(spectator->MinOrbitDistance, own.GetMinOrbitDistance());
+    EXPECT_EQ(camera->GetMinOrbitDistance(), spectator->MinOrbitDistance);
+    EXPECT_EQ(camera->TargetSideAngle, spectator->TargetSideAngle);
+
+    DestroyImmediate(&spectator->GetGameObject());
+    EXPECT_EQ(camera->GetMinOrbitDistance(), own.GetMinOrbitDistance());
+    EXPECT_EQ(camera->TargetSideAngle, own.TargetSideAngle);
 }
 
 } // namespace
