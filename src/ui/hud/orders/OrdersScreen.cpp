@@ -62,6 +62,7 @@ void OrdersScreen::Describe(Fields& fields) {
 // ---- The ordered unit ----
 
 void OrdersScreen::SetOrderedUnit(Unit* unit) {
+    awaitingOrderedUnit = false;
     if (orderedUnit.Get() == unit)
         return;
     orderedUnit = unit;
@@ -223,8 +224,16 @@ void OrdersScreen::refresh() {
     RefreshVisibleOrderButtons();
 }
 
+void OrdersScreen::onMadeCurrentPanel(bool navigatedForward) {
+    EngineScreenUI<>::onMadeCurrentPanel(navigatedForward);
+    if (navigatedForward)
+        awaitingOrderedUnit = true;
+}
+
 void OrdersScreen::update() {
     EngineScreenUI<>::update();
+    if (awaitingOrderedUnit && UnitsInvalid())
+        return;
     if (NavigateBackWhenUnitInvaild && UnitsInvalid() && GetBackTarget()) {
         const Ref<EngineWQD> engine = GetEng();
         const Ref<Unit> player = engine ? engine->GetPlayerUnit() : nullptr;

@@ -105,6 +105,7 @@ protected:
     void awake() override;
     void update() override;
     void refresh() override;
+    void onMadeCurrentPanel(bool navigatedForward) override;
 
 private:
     /// Collects the order buttons on active objects under the container and listens to their orders.
@@ -115,6 +116,9 @@ private:
     /// Game time at which the order text is next updated.
     double nextUpdateOrdersText = 0;
     Ref<Unit> orderedUnit;
+    /// Shown by an opener, the screen still holds the ship it showed last until the opener's ship comes, a frame
+    /// later: meanwhile a ship lost since (sold, say, for the one now boarded) is no reason to leave.
+    bool awaitingOrderedUnit = false;
     std::vector<Ref<OrderButton>> orderButtons;
 };
 

@@ -123,6 +123,23 @@ TEST_F(OrdersScreen_, AShipThatIsDestroyedTakesTheScreenAway) {
     EXPECT_TRUE(hud->IsCurrentScreen());
 }
 
+TEST_F(OrdersScreen_, OpenedAgainAfterItsShipIsGoneItShowsTheNewShip) {
+    // As after selling the ship the screen last showed and boarding another: the screen stays loaded, holding the
+    // old ship, and is shown at once when opened again.
+    const Ref<OrdersScreen> screen = openFor(*wingman);
+    ASSERT_TRUE(screen);
+    screen->NavigateBack();
+    RunFrames(2);
+    wingman->GetDestructable()->Kill();
+    RunFrames(2);
+    ASSERT_FALSE(screen->IsCurrentScreen());
+
+    ScreenNavigatorExtensions::ShowOrdersScreen(*navigator, *player);
+    RunFrames(3);
+    EXPECT_TRUE(screen->IsCurrentScreen()) << "the screen stays open for the new ship";
+    EXPECT_EQ(screen->GetOrderedUnit(), player);
+}
+
 } // namespace
 
 } // namespace gatewake
