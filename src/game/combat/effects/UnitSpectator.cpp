@@ -31,15 +31,18 @@ Ref<MainCamera> findMainCamera() {
     return camera ? camera->GetComponent<MainCamera>() : nullptr;
 }
 
-/// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and its length with the
-/// engines' flames needs room that a display narrower than the camera's kept width does not have between the panels
-/// at its sides: there the camera stands back by as much as the display is narrower. 1 on wider displays.
+/// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and the ship with the fight
+/// round it needs room that a display narrower than the camera's kept width does not have between the panels at its
+/// sides: the view keeps its width in the world, while the panels, sized by the display's height, take as much more
+/// of the display's width as the display is narrower. There the camera stands back by that ratio twice over, so that
+/// a ship bursting beside the flown one still falls between the panels. 1 on wider displays.
 float narrowDisplayStandOff() {
     const Ref<MainCamera> main = findMainCamera();
     const Ref<Camera> camera = main ? main->GetComponent<Camera>() : nullptr;
     if (!camera || main->KeptWidthAspect <= 0 || camera->GetAspect() <= 0)
         return 1;
-    return std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
+    const float narrower = std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
+    return narrower * narrower;
 }
 
 } // namespace

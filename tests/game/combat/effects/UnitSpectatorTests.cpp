@@ -135,8 +135,9 @@ TEST_F(UnitSpectatorInGame, ALockedCameraFacesTheTargetAndAnUnlockedOneTheHeadin
 }
 
 TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrowerThanItsKeptWidth) {
-    // The ship, seen from its side as it turns after the target, keeps clear of the panels at a 4:3 display's sides;
-    // the unlocked camera, which sees the ship from behind, and wider displays keep their distance.
+    // The ship, seen from its side as it turns after the target, and the fight beside it keep clear of the panels at
+    // a 4:3 display's sides, which take a third more of its width than at 16:9 while the view shows as much of the
+    // world across; the unlocked camera, which sees the ship from behind, and wider displays keep their distance.
     const auto display = Host::GetDisplay();
     cameraObject->GetComponent<MainCamera>()->KeptWidthAspect = 16.0f / 9;
     spectator->SetHudTarget(HudTarget::Position({0, 0, 100}));
@@ -146,7 +147,7 @@ TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrower
         bool locked;
         double standOff;
     };
-    for (const Case& shape : {Case{1280, 720, true, 1}, Case{2520, 1080, true, 1}, Case{1024, 768, true, 4.0 / 3},
+    for (const Case& shape : {Case{1280, 720, true, 1}, Case{2520, 1080, true, 1}, Case{1024, 768, true, 16.0 / 9},
                               Case{1024, 768, false, 1}}) {
         Host::SetDisplay({.width = shape.width, .height = shape.height, .density = 0});
         hud->LockCameraToTarget = shape.locked;
