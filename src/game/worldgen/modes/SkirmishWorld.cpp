@@ -12,6 +12,7 @@
 #include "game/engine/scenarios/SkirmishScenarioData.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
+#include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/diplomacy/Neutrality.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
@@ -139,6 +140,7 @@ void SkirmishWorld::CreateTeamsAndShips() {
         throw std::runtime_error("Cannot initialise skirmish. No team has any ships");
 
     activeAIFactions.clear();
+    teamGroups.clear();
     playerTeamFaction = nullptr;
     int teamIndex = 0;
     for (int i = 0; i < maxTeams; ++i) {
@@ -171,6 +173,10 @@ void SkirmishWorld::CreateShips(int teamIndex, int teamCount, Faction& faction,
         group->Settings->TargetInterceptionLowerDistance = std::numeric_limits<float>::max();
         group->Settings->TargetInterceptionUpperDistance = std::numeric_limits<float>::max();
     }
+    // While the title card plays the team holds its fire, and its faction gives it no orders that would lift the hold:
+    // the player meets the fight as it begins, not half fought.
+    holdTeamUntilPlay(*group, GetObjectiveState() != ScenarioState::Playing);
+    teamGroups.push_back(group);
     SpawnShips(teamIndex, teamCount, *group, ships);
 }
 
@@ -339,6 +345,24 @@ void SkirmishWorld::update() {
 
 void SkirmishWorld::OnStateChanged(ScenarioState oldState) {
     WorldBase::OnStateChanged(oldState);
+    if (oldState != ScenarioState::Intro || GetObjectiveState() != ScenarioState::Playing)
+        return;
+    for (const Ref<AIGroup>& group : teamGroups) {
+        if (!group)
+            continue;
+        holdTeamUntilPlay(*group, false);
+        // Its faction gives it its orders at once, as it would have at the start.
+        const Ref<Faction> faction = group->GetFaction();
+        const Ref<FactionAIBase> factionAi = faction ? faction->GetFactionAI() : nullptr;
+        if (factionAi && group->IdleAndNoObjectives())
+            factionAi->ProcessIdleGroup(*group);
+    }
+}
+
+void SkirmishWorld::holdTeamUntilPlay(AIGroup& group, bool hold) {
+    group.ExcludeFromFactionAI = hold;
+    if (group.Settings)
+        group.Settings->AllowAttack = !hold;
 }
 
 } // namespace gatewake

@@ -68,6 +68,7 @@ protected:
     void OnNewGame() override;
     /// Keeps the player in combat.
     void update() override;
+    /// Orders the teams to attack as play first begins, once the title card is over.
     void OnStateChanged(ScenarioState oldState) override;
 
     Ref<Unit> spawnUnit(UnitClass& unitClass);
@@ -80,8 +81,12 @@ private:
     std::shared_ptr<SkirmishScenarioData> battleData(const std::shared_ptr<ScenarioLoadData>& data) const;
     /// The team's classes without its empty entries.
     static std::vector<Ref<UnitClass>> presentShips(const SkirmishTeamParams& team);
+    /// A held team attacks nothing and takes no orders from its faction; released, it takes both again.
+    static void holdTeamUntilPlay(AIGroup& group, bool hold);
 
     std::vector<Ref<Faction>> activeAIFactions;
+    /// Each team's AI group, in team order: they hold their fire until play begins.
+    std::vector<Ref<AIGroup>> teamGroups;
     /// The ammunition the player's ship can fire, with the projectile that uses it.
     OrderedMap<Ref<CargoClass>, Ref<ProjectileClass>> playerCompatibleCargoClasses;
     std::shared_ptr<SkirmishScenarioData> scenarioData;

@@ -1,6 +1,7 @@
 #include "game/engine/RunningWorld.h"
 
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/engine/interface/IntroCinematic.h"
 #include "game/engine/scenarios/SkirmishScenarioData.h"
 #include "game/engine/scenarios/SkirmishScenarioParams.h"
 #include "game/factions/Faction.h"
@@ -125,6 +126,34 @@ TEST_F(SkirmishWorldTest, TeamsWithoutShipsTakeNoPlaceAndThePlayersOwnTeamIsTheA
     EXPECT_FALSE(factions[1]->IsHostileTo(localFaction().Get()));
     EXPECT_FALSE(localFaction()->IsHostileTo(factions[1].Get()));
     EXPECT_TRUE(factions[3]->IsHostileTo(localFaction().Get()));
+}
+
+TEST_F(SkirmishWorldTest, NobodyFiresWhileTheTitleCardPlaysAndEveryTeamAttacksAsPlayBegins) {
+    skipsOpening = false;
+    ASSERT_TRUE(startSkirmish({team({"Kestrel", "Kestrel"}), team({"Raider", "Raider"})})->HasInitialised());
+    const Ref<IntroCinematic> titleCard = engine->GetIntroCinematicPlayer();
+    ASSERT_TRUE(titleCard);
+    ASSERT_EQ(skirmish->GetObjectiveState(), ScenarioState::Intro);
+    // A title card long enough for both teams to meet, watched to its end.
+    titleCard->DefaultWaitTime = 600;
+    titleCard->EnqueueMessage("Ember Reach", 600);
+    const auto damageTaken = [&] {
+        float total = 0;
+        for (const Ref<Unit>& unit : engine->GetUnits())
+            if (unit && unit->GetDestructable())
+                total += unit->GetDestructable()->GetTotalDamageReceived();
+        return total;
+    };
+    Time::SetScale(Time::MaxScale);
+    const double watchedUntil = Time::Now() + 40;
+    (void)RunUntil([&] { return damageTaken() > 0 || Time::Now() > watchedUntil; }, 30);
+    ASSERT_EQ(skirmish->GetObjectiveState(), ScenarioState::Intro) << "the title card still plays";
+    EXPECT_GT(Time::Now(), watchedUntil);
+    EXPECT_EQ(damageTaken(), 0) << "no shot is fired before play begins";
+
+    titleCard->Finish();
+    ASSERT_EQ(skirmish->GetObjectiveState(), ScenarioState::Playing);
+    EXPECT_TRUE(RunUntil([&] { return damageTaken() > 0; }, 30)) << "the teams attack as play begins";
 }
 
 TEST_F(SkirmishWorldTest, ThePlayersFactionOutlivesThePlayersShip) {
