@@ -20,6 +20,9 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveSellCargoObjective);
@@ -89,11 +92,11 @@ void AIActiveSellCargoObjective::RestoreState(CargoClass* cargoClass, CargoTrade
 
 // ---- Choosing ----
 
-Ref<CargoClass> AIActiveSellCargoObjective::FindBestCargoToSell() const {
+std::vector<Ref<CargoClass>> AIActiveSellCargoObjective::FindCargoToSell() const {
     const Ref<SellCargoObjective> definition = GetSellCargoObjective();
     const Ref<AIGroup> group = GetGroup();
     if (!definition || !group)
-        return nullptr;
+        return {};
     std::vector<Ref<CargoClass>> candidates;
     if (definition->SellOnlyListedCargos) {
         candidates = definition->GetSellCargoClasses();
@@ -102,22 +105,21 @@ Ref<CargoClass> AIActiveSellCargoObjective::FindBestCargoToSell() const {
             if (cargoClass && (definition->SellEquipment || !cargoClass->IsEquipment))
                 candidates.push_back(cargoClass);
     }
-    Ref<CargoClass> best;
-    float bestVolume = 0;
-    for (const Ref<CargoClass>& cargoClass : candidates) {
-        if (!cargoClass)
-            continue;
-        const int count = group->GetCargoCount(*cargoClass);
-        // A class of which nothing is aboard would be docked with and sold, as 0, for ever.
-        if (count <= 0)
-            continue;
-        const float volume = static_cast<float>(count) * cargoClass->Volume;
-        if (best && !(volume > bestVolume))
-            continue;
-        best = cargoClass;
-        bestVolume = volume;
-    }
-    return best;
+    // A class of which nothing is aboard would be docked with and sold, as 0, for ever.
+    std::erase_if(candidates, [&](const Ref<CargoClass>& cargoClass) {
+        return !cargoClass || group->GetCargoCount(*cargoClass) <= 0;
+    });
+    const auto volume = [&](const Ref<CargoClass>& cargoClass) {
+        return static_cast<float>(group->GetCargoCount(*cargoClass)) * cargoClass->Volume;
+    };
+    // Of equal volumes the first candidate comes first.
+    std::ranges::stable_sort(candidates, std::greater{}, volume);
+    return candidates;
+}
+
+Ref<CargoClass> AIActiveSellCargoObjective::FindBestCargoToSell() const {
+    const std::vector<Ref<CargoClass>> candidates = FindCargoToSell();
+    return candidates.empty() ? nullptr : candidates.front();
 }
 
 Ref<CargoTrader> AIActiveSellCargoObjective::FindBestBuyer(const CargoClass* cargoClass) const {
@@ -162,11 +164,17 @@ void AIActiveSellCargoObjective::updateNone() {
     if (!(sellExpireTime < now) || !(gameTime() > nextBuyerFind))
         return;
     const Ref<SellCargoObjective> definition = GetSellCargoObjective();
-    curSellCargoClass = FindBestCargoToSell();
+    const std::vector<Ref<CargoClass>> candidates = FindCargoToSell();
+    curSellCargoClass = candidates.empty() ? nullptr : candidates.front();
     if (curSellCargoClass) {
-        curTraderTarget =
-            definition && definition->ManualBuyer ? definition->ManualBuyer : FindBestBuyer(curSellCargoClass.Get());
-        if (curTraderTarget) {
+        // The largest load first; when nobody in reach takes it, the next that somebody does, so that a hold full
+        // of what no station wants still sells the rest.
+        for (const Ref<CargoClass>& cargoClass : candidates) {
+            curTraderTarget =
+                definition && definition->ManualBuyer ? definition->ManualBuyer : FindBestBuyer(cargoClass.Get());
+            if (!curTraderTarget)
+                continue;
+            curSellCargoClass = cargoClass;
             SetState(SellCargoState::MoveToDock);
             nextBuyerFind = gameTime() + timeBeforeFindBuyer;
             return;

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -12,7 +13,8 @@ class CargoTrader;
 class SellCargoObjective;
 
 /// Sells what the group carries, one class at a time: the class that fills the most volume goes to the buyer that
-/// pays best, and the objective completes when nothing is left to sell.
+/// pays best, or the next class when nobody in reach takes it, and the objective completes when nothing is left to
+/// sell.
 class AIActiveSellCargoObjective : public AIActiveObjective {
 public:
     /// The machine's states; saves store the values.
@@ -42,6 +44,8 @@ public:
     void RestoreState(CargoClass* cargoClass, CargoTrader* trader, SellCargoState savedState,
                       double savedSellExpireTime);
 
+    /// The candidates that are aboard, the one that fills the most volume first.
+    std::vector<Ref<CargoClass>> FindCargoToSell() const;
     /// The candidate that fills the most volume aboard; a class of which nothing is aboard is never chosen.
     Ref<CargoClass> FindBestCargoToSell() const;
     Ref<CargoTrader> FindBestBuyer(const CargoClass* cargoClass) const;

@@ -69,6 +69,25 @@ TEST_F(Services, CargoAboardIsTakenToTheBestBuyerAndSoldAfterTheSellingTime) {
     EXPECT_EQ(sell->GetState(), AIActiveSellCargoObjective::SellCargoState::None);
 }
 
+TEST_F(Services, WhenNobodyTakesTheLargestLoadTheNextThatABuyerTakesIsSold) {
+    const Ref<CargoTrader> buyer = addStation(*home, 0, {400, 0, 0});
+    Ref<CargoClass> unwanted;
+    for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses())
+        if (cargoClass != food && !cargoClass->IsEquipment && !unwanted)
+            unwanted = cargoClass;
+    ASSERT_TRUE(unwanted);
+    ASSERT_FALSE(buyer->GetBoughtCargoClasses().Contains(unwanted->UniqueId));
+    ship->GetCargoBayComponent()->AddToCargo(*unwanted, 60);
+    ship->GetCargoBayComponent()->AddToCargo(*food, 20);
+    const Ref<SellCargoObjective> definition = makeDefinition<SellCargoObjective>();
+    const Ref<AIActiveSellCargoObjective> sell = start<AIActiveSellCargoObjective>(*group, *definition);
+    EXPECT_EQ(sell->FindBestCargoToSell(), unwanted);
+    ObjectiveUpdate::Run(*sell);
+    ASSERT_EQ(sell->GetState(), AIActiveSellCargoObjective::SellCargoState::MoveToDock);
+    EXPECT_EQ(sell->GetSellCargoClass(), food);
+    EXPECT_EQ(sell->GetTraderTarget(), buyer);
+}
+
 TEST_F(Services, ALoadedSaleKeepsItsSavedSellingTime) {
     const Ref<CargoTrader> buyer = addStation(*home, 0, {400, 0, 0});
     const Ref<SellCargoObjective> definition = makeDefinition<SellCargoObjective>();
