@@ -1,11 +1,10 @@
 #include "platform/physics/ColliderGrid.h"
 
-#include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
-#include <cmath>
+#include <tuple>
 
 namespace gatewake {
 
@@ -14,7 +13,11 @@ std::vector<int> ColliderGrid::freeSlots;
 std::vector<int> ColliderGrid::movedSlots;
 std::vector<int> ColliderGrid::oversized;
 std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::cells;
+std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::fineCells;
+std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::wideCells;
+std::uint64_t ColliderGrid::filings = 0;
 std::vector<int> ColliderGrid::found;
+std::vector<const std::vector<int>*> ColliderGrid::nearCells;
 std::uint32_t ColliderGrid::searchStamp = 0;
 Bounds ColliderGrid::extent;
 bool ColliderGrid::hasExtent = false;
@@ -28,9 +31,16 @@ const StaticReset reset{[] { ColliderGrid::Clear(); }};
 constexpr std::int32_t CellBias = 1 << 20;
 constexpr int CellBits = 21;
 
-/// NaN falls in cell 0, which is harmless: no bounds overlap a region that is not a number.
+/// NaN falls in cell 0, which is harmless: no bounds overlap a region that is not a number. Floored by hand, which
+/// gives what `std::floor` would within the cells' reach and spares a call for each side of every move and search.
 std::int32_t CellOf(double coordinate, double size) {
-    return Clamp(ToInt(std::floor(coordinate / size)), -CellBias, CellBias - 1);
+    const double cells = coordinate / size;
+    if (!(cells > -CellBias))
+        return cells != cells ? 0 : -CellBias;
+    if (cells >= CellBias - 1)
+        return CellBias - 1;
+    const auto truncated = static_cast<std::int32_t>(cells);
+    return truncated > cells ? truncated - 1 : truncated;
 }
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
@@ -38,24 +48,19 @@ std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
     return biased(x) << (2 * CellBits) | biased(y) << CellBits | biased(z);
 }
 
-struct CellRange {
-    std::int32_t min[3];
-    std::int32_t max[3];
+using CellRange = ColliderGrid::CellRange;
 
-    /// In double: the widest range has 2^63 cells.
-    double Count() const {
-        double cells = 1;
-        for (int axis = 0; axis < 3; ++axis)
-            cells *= max[axis] - min[axis] + 1;
-        return cells;
-    }
-};
+CellRange CellsOf(const Bounds& bounds, double across = ColliderGrid::CellSize, double up = ColliderGrid::CellHeight) {
+    return {{CellOf(bounds.min.x, across), CellOf(bounds.min.y, up), CellOf(bounds.min.z, across)},
+            {CellOf(bounds.max.x, across), CellOf(bounds.max.y, up), CellOf(bounds.max.z, across)}};
+}
 
-CellRange CellsOf(const Bounds& bounds) {
-    constexpr double Across = ColliderGrid::CellSize;
-    constexpr double Up = ColliderGrid::CellHeight;
-    return {{CellOf(bounds.min.x, Across), CellOf(bounds.min.y, Up), CellOf(bounds.min.z, Across)},
-            {CellOf(bounds.max.x, Across), CellOf(bounds.max.y, Up), CellOf(bounds.max.z, Across)}};
+CellRange FineCellsOf(const Bounds& bounds) {
+    return CellsOf(bounds, ColliderGrid::FineCellSize, ColliderGrid::FineCellHeight);
+}
+
+CellRange RangeOf(const std::int32_t (&min)[3], const std::int32_t (&max)[3]) {
+    return {{min[0], min[1], min[2]}, {max[0], max[1], max[2]}};
 }
 
 template <class Visit>
@@ -66,7 +71,48 @@ void ForEachCell(const CellRange& range, Visit&& visit) {
                 visit(x, y, z);
 }
 
+using CellMap = std::unordered_map<std::uint64_t, std::vector<int>>;
+
+void FileUnder(CellMap& map, const CellRange& range, int slot) {
+    ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) { map[CellKey(x, y, z)].push_back(slot); });
+}
+
+void UnfileFrom(CellMap& map, const CellRange& range, int slot) {
+    ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        const auto cell = map.find(CellKey(x, y, z));
+        if (cell == map.end())
+            return;
+        std::erase(cell->second, slot);
+        if (cell->second.empty())
+            map.erase(cell);
+    });
+}
+
+/// Where the fine level files a collider.
+struct FinePlace {
+    ColliderGrid::FineFiling filing = ColliderGrid::FineFiling::None;
+    CellRange range{};
+};
+
+/// Nowhere when it is oversized, which every search reads anyway; under its fine cells while they are few; and on
+/// the lists of wide colliders of its cells when they are not.
+FinePlace FinePlaceOf(const ColliderGrid::Entry& entry) {
+    if (entry.isOversized)
+        return {};
+    const CellRange fine = FineCellsOf(entry.bounds);
+    if (fine.Count() > ColliderGrid::MaxFineCellsPerCollider)
+        return {ColliderGrid::FineFiling::Wide, RangeOf(entry.cellMin, entry.cellMax)};
+    return {ColliderGrid::FineFiling::Fine, fine};
+}
+
 } // namespace
+
+double ColliderGrid::CellRange::Count() const {
+    double cells = 1;
+    for (int axis = 0; axis < 3; ++axis)
+        cells *= max[axis] - min[axis] + 1;
+    return cells;
+}
 
 void ColliderGrid::Add(Collider& collider) {
     if (collider.gridSlot >= 0)
@@ -83,6 +129,7 @@ void ColliderGrid::Add(Collider& collider) {
     ++count;
     measure(entries[slot]);
     place(slot);
+    placeFinely(slot);
 }
 
 void ColliderGrid::Remove(Collider& collider) {
@@ -90,6 +137,7 @@ void ColliderGrid::Remove(Collider& collider) {
     if (slot < 0)
         return;
     unfile(slot);
+    unfileFinely(slot);
     std::erase(movedSlots, slot);
     entries[slot] = {};
     freeSlots.push_back(slot);
@@ -117,24 +165,29 @@ void ColliderGrid::Refresh() {
             continue;
         entry.isMoved = false;
         measure(entry);
-        if (isFiledAlike(entry))
-            continue;
-        unfile(slot);
-        place(slot);
+        if (!isFiledAlike(entry)) {
+            unfile(slot);
+            place(slot);
+        }
+        if (!isFinelyFiledAlike(entry)) {
+            unfileFinely(slot);
+            placeFinely(slot);
+        }
     }
+}
+
+inline void ColliderGrid::take(int slot) {
+    Entry& entry = entries[slot];
+    if (entry.searchStamp == searchStamp)
+        return;
+    entry.searchStamp = searchStamp;
+    found.push_back(slot);
 }
 
 std::span<const int> ColliderGrid::FindNear(const Bounds& region) {
     found.clear();
     if (++searchStamp == 0)
         searchStamp = 1;
-    const auto take = [](int slot) {
-        Entry& entry = entries[slot];
-        if (entry.searchStamp == searchStamp)
-            return;
-        entry.searchStamp = searchStamp;
-        found.push_back(slot);
-    };
     const CellRange range = CellsOf(region);
     // A region that spans more cells than are filled is cheaper read slot by slot, and one without end can only be.
     if (range.Count() > static_cast<double>(cells.size())) {
@@ -143,18 +196,60 @@ std::span<const int> ColliderGrid::FindNear(const Bounds& region) {
                 take(slot);
         return found;
     }
-    for (const int slot : oversized)
-        if (entries[slot].bounds.Overlaps(region))
-            take(slot);
+    nearCells.clear();
+    std::size_t filed = 0;
     ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) {
         const auto cell = cells.find(CellKey(x, y, z));
         if (cell == cells.end())
             return;
-        for (const int slot : cell->second)
+        nearCells.push_back(&cell->second);
+        filed += cell->second.size();
+    });
+    // Where the cells are crowded, a small region is cheaper read through the fine cells, which list what they meet
+    // as the cells would.
+    if (filed > CrowdedColliders) {
+        const CellRange fine = FineCellsOf(region);
+        if (fine.Count() <= MaxFineCellsPerSearch) {
+            findFinely(region, range, fine);
+            return found;
+        }
+    }
+    for (const int slot : oversized)
+        if (entries[slot].bounds.Overlaps(region))
+            take(slot);
+    for (const std::vector<int>* cell : nearCells)
+        for (const int slot : *cell)
             if (entries[slot].bounds.Overlaps(region))
                 take(slot);
-    });
     return found;
+}
+
+void ColliderGrid::findFinely(const Bounds& region, const CellRange& range, const CellRange& fine) {
+    for (const int slot : oversized)
+        if (entries[slot].bounds.Overlaps(region))
+            take(slot);
+    const auto firstFiled = static_cast<std::ptrdiff_t>(found.size());
+    const auto takeFrom = [&](const CellMap& map) {
+        return [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+            const auto cell = map.find(CellKey(x, y, z));
+            if (cell == map.end())
+                return;
+            for (const int slot : cell->second)
+                if (entries[slot].bounds.Overlaps(region))
+                    take(slot);
+        };
+    };
+    ForEachCell(fine, takeFrom(fineCells));
+    if (!wideCells.empty())
+        ForEachCell(range, takeFrom(wideCells));
+    // As the cells would list them: by the first of the region's cells that each is filed under, then in the order
+    // filed.
+    const auto listing = [&](int slot) {
+        const Entry& entry = entries[slot];
+        return std::tuple(std::max(range.min[0], entry.cellMin[0]), std::max(range.min[1], entry.cellMin[1]),
+                          std::max(range.min[2], entry.cellMin[2]), entry.filedAt);
+    };
+    std::ranges::sort(found.begin() + firstFiled, found.end(), {}, listing);
 }
 
 void ColliderGrid::Clear() {
@@ -164,7 +259,11 @@ void ColliderGrid::Clear() {
     movedSlots.clear();
     oversized.clear();
     cells.clear();
+    fineCells.clear();
+    wideCells.clear();
+    filings = 0;
     found.clear();
+    nearCells.clear();
     searchStamp = 0;
     extent = {};
     hasExtent = false;
@@ -191,12 +290,13 @@ void ColliderGrid::place(int slot) {
     const CellRange range = CellsOf(entry.bounds);
     std::copy(std::begin(range.min), std::end(range.min), entry.cellMin);
     std::copy(std::begin(range.max), std::end(range.max), entry.cellMax);
+    entry.filedAt = ++filings;
     entry.isOversized = range.Count() > MaxCellsPerCollider;
     if (entry.isOversized) {
         oversized.push_back(slot);
         return;
     }
-    ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) { cellAt(x, y, z).push_back(slot); });
+    FileUnder(cells, range, slot);
 }
 
 void ColliderGrid::unfile(int slot) {
@@ -205,20 +305,34 @@ void ColliderGrid::unfile(int slot) {
         std::erase(oversized, slot);
         return;
     }
-    const CellRange range{{entry.cellMin[0], entry.cellMin[1], entry.cellMin[2]},
-                          {entry.cellMax[0], entry.cellMax[1], entry.cellMax[2]}};
-    ForEachCell(range, [&](std::int32_t x, std::int32_t y, std::int32_t z) {
-        const auto cell = cells.find(CellKey(x, y, z));
-        if (cell == cells.end())
-            return;
-        std::erase(cell->second, slot);
-        if (cell->second.empty())
-            cells.erase(cell);
-    });
+    UnfileFrom(cells, RangeOf(entry.cellMin, entry.cellMax), slot);
 }
 
-std::vector<int>& ColliderGrid::cellAt(std::int32_t x, std::int32_t y, std::int32_t z) {
-    return cells[CellKey(x, y, z)];
+bool ColliderGrid::isFinelyFiledAlike(const Entry& entry) {
+    const FinePlace place = FinePlaceOf(entry);
+    return place.filing == entry.fineFiling && place.range == RangeOf(entry.fineMin, entry.fineMax);
+}
+
+void ColliderGrid::placeFinely(int slot) {
+    Entry& entry = entries[slot];
+    const FinePlace place = FinePlaceOf(entry);
+    entry.fineFiling = place.filing;
+    std::ranges::copy(place.range.min, entry.fineMin);
+    std::ranges::copy(place.range.max, entry.fineMax);
+    if (place.filing == FineFiling::Fine)
+        FileUnder(fineCells, place.range, slot);
+    else if (place.filing == FineFiling::Wide)
+        FileUnder(wideCells, place.range, slot);
+}
+
+void ColliderGrid::unfileFinely(int slot) {
+    Entry& entry = entries[slot];
+    const CellRange range = RangeOf(entry.fineMin, entry.fineMax);
+    if (entry.fineFiling == FineFiling::Fine)
+        UnfileFrom(fineCells, range, slot);
+    else if (entry.fineFiling == FineFiling::Wide)
+        UnfileFrom(wideCells, range, slot);
+    entry.fineFiling = FineFiling::None;
 }
 
 } // namespace gatewake

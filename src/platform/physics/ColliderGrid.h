@@ -12,8 +12,10 @@ namespace gatewake {
 
 class Collider;
 
-/// Every switched-on collider of every sector, filed under the cells of a coarse grid that its bounds touch. A move is
-/// noted when it happens and filed before the next search, so that a search never sees a stale place.
+/// Every switched-on collider of every sector, filed under the cells of a coarse grid that its bounds touch, and again
+/// under the cells of a fine one, which small searches read so that they meet only what is near even where a battle
+/// crowds hundreds of colliders into one cell. A move is noted when it happens and filed before the next search, so
+/// that a search never sees a stale place.
 class ColliderGrid {
 public:
     /// World units across a cell. Queries reach 1,500 and most colliders are far smaller, so that a search of that
@@ -24,6 +26,30 @@ public:
     static constexpr double CellHeight = 6000;
     /// A collider that would touch more cells is kept on a list that every search reads.
     static constexpr int MaxCellsPerCollider = 64;
+    /// World units across a fine cell, a sixth of a cell, about the size of a ship's room to manoeuvre.
+    static constexpr double FineCellSize = CellSize / 6;
+    /// World units from a fine cell's floor to its ceiling.
+    static constexpr double FineCellHeight = 1000;
+    /// A search of cells that hold more colliders than this reads the fine cells instead, unless it would read more
+    /// of them than `MaxFineCellsPerSearch`.
+    static constexpr std::size_t CrowdedColliders = 64;
+    static constexpr int MaxFineCellsPerSearch = 32;
+    /// A collider that would touch more fine cells is wide: it is kept on its cells' lists of wide colliders, which
+    /// a search of the fine cells reads as well.
+    static constexpr int MaxFineCellsPerCollider = 32;
+
+    /// How a collider is filed among the fine cells.
+    enum class FineFiling : std::uint8_t { None, Fine, Wide };
+
+    /// The cells from `min` to `max` on each axis, at either size.
+    struct CellRange {
+        std::int32_t min[3];
+        std::int32_t max[3];
+
+        /// In double: the widest range has 2^63 cells.
+        double Count() const;
+        bool operator==(const CellRange&) const = default;
+    };
 
     struct Entry {
         Collider* collider = nullptr;
@@ -37,6 +63,13 @@ public:
         bool isOversized = false;
         std::int32_t cellMin[3] = {};
         std::int32_t cellMax[3] = {};
+        /// When it was last filed under its cells, which list it in that order.
+        std::uint64_t filedAt = 0;
+        /// Oversized colliders are not filed among the fine cells.
+        FineFiling fineFiling = FineFiling::None;
+        /// The fine cells that it is filed under or, when it is wide, the cells whose lists of wide colliders hold it.
+        std::int32_t fineMin[3] = {};
+        std::int32_t fineMax[3] = {};
     };
 
     static void Add(Collider& collider);
@@ -45,8 +78,10 @@ public:
     /// Measures and files again every collider whose move was noted since the last time.
     static void Refresh();
 
-    /// The slots of the colliders whose bounds may touch the region, each once, after a `Refresh`. The list lasts until
-    /// the next search.
+    /// The slots of the colliders whose bounds may touch the region, each once, after a `Refresh`: first the oversized
+    /// ones, then the others by the first of the region's cells that each is filed under and, within a cell, in the
+    /// order they were filed, or by slot for a region of more cells than are filled. The list lasts until the next
+    /// search.
     static std::span<const int> FindNear(const Bounds& region);
     /// An entry with no collider is a free slot.
     static const Entry& Get(int slot) { return entries[slot]; }
@@ -63,14 +98,26 @@ private:
     static bool isFiledAlike(const Entry& entry);
     static void place(int slot);
     static void unfile(int slot);
-    static std::vector<int>& cellAt(std::int32_t x, std::int32_t y, std::int32_t z);
+    static bool isFinelyFiledAlike(const Entry& entry);
+    static void placeFinely(int slot);
+    static void unfileFinely(int slot);
+    /// Reads the fine cells and the lists of wide colliders of a region, given the cells and the fine cells it spans.
+    static void findFinely(const Bounds& region, const CellRange& range, const CellRange& fine);
+    /// Lists a slot that the search under way meets, unless it met it already.
+    static void take(int slot);
 
     static std::vector<Entry> entries;
     static std::vector<int> freeSlots;
     static std::vector<int> movedSlots;
     static std::vector<int> oversized;
     static std::unordered_map<std::uint64_t, std::vector<int>> cells;
+    static std::unordered_map<std::uint64_t, std::vector<int>> fineCells;
+    /// By cell, the wide colliders filed under it.
+    static std::unordered_map<std::uint64_t, std::vector<int>> wideCells;
+    static std::uint64_t filings;
     static std::vector<int> found;
+    /// The filled cells that the search under way reads.
+    static std::vector<const std::vector<int>*> nearCells;
     static std::uint32_t searchStamp;
     static Bounds extent;
     static bool hasExtent;

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/Time.h"
+#include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Physics.h"
 
 #include <array>
@@ -128,6 +129,54 @@ TEST(PhysicsQueries, MeetTheShapeNotItsBounds) {
     };
     for (const Case& test : cases)
         EXPECT_EQ(NamesNear(test.center, test.radius), test.expected) << testing::PrintToString(test.center);
+}
+
+/// What a search of the grid lists, in its order, which decides the order of trigger notices and of the hits that a
+/// full buffer keeps.
+std::vector<std::string> Listed(const Bounds& region) {
+    ColliderGrid::Refresh();
+    std::vector<std::string> names;
+    for (const int slot : ColliderGrid::FindNear(region))
+        names.push_back(ColliderGrid::Get(slot).collider->GetObjectName());
+    return names;
+}
+
+TEST(PhysicsQueries, ListASmallSearchAsALargeOneWould) {
+    // Enough filled cells far off that the large search reads cells rather than slots, and a crowd in the cells from
+    // x = 0 to 3,000 that both searches read, beside the regions they search: the small one through the fine cells,
+    // the large one through the cells.
+    for (int index = 0; index < 16; ++index)
+        Place("Filler", {100000 + index * ColliderGrid::CellSize, 100, 0});
+    for (int index = 0; index <= static_cast<int>(ColliderGrid::CrowdedColliders); ++index)
+        Place("Crowd", {index * 40.0, 100, 1200});
+    const Bounds small{{0, 90, 0}, {1800, 110, 200}};
+    const Bounds large{{-1500, 90, -1500}, {4500, 110, 200}};
+    const auto expectListed = [&](const std::vector<std::string>& expected) {
+        EXPECT_EQ(Listed(small), expected);
+        EXPECT_EQ(Listed(large), expected);
+    };
+
+    const Ref<SphereCollider> a = Place("A", {100, 100, 100});
+    const Ref<SphereCollider> straddler = Place("Straddler", {1500, 100, 100});
+    straddler->SetRadius(50);
+    Place("E", {1700, 100, 100});
+    Place("B", {600, 100, 100});
+    // By cell, then in the order filed: the straddler where its first cell is read.
+    expectListed({"A", "Straddler", "B", "E"});
+    EXPECT_THAT(Listed({{1550, 90, 0}, {1800, 110, 200}}), testing::ElementsAre("Straddler", "E"));
+
+    // A move within a cell keeps the order; a move out and back files the collider last.
+    a->GetTransform().SetPosition({700, 100, 100});
+    expectListed({"A", "Straddler", "B", "E"});
+    a->GetTransform().SetPosition({2000, 100, 100});
+    Listed(small);
+    a->GetTransform().SetPosition({100, 100, 100});
+    expectListed({"Straddler", "B", "A", "E"});
+
+    // One too wide for the fine cells is met all the same; an oversized one comes first.
+    Place("Wide", {750, 100, 750})->SetRadius(600);
+    Place("Oversized", {0, 100, 0})->SetRadius(50000);
+    expectListed({"Oversized", "Straddler", "B", "A", "Wide", "E"});
 }
 
 TEST(PhysicsQueries, RayAgainstOneColliderGivesDistanceAndPoint) {
