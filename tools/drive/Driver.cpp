@@ -27,6 +27,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <regex>
 #include <tuple>
 
@@ -557,8 +558,10 @@ void Driver::runFrames(int count) {
             program.RunFrame(FrameSeconds, drawsEveryFrame);
         } else {
             const double start = Host::ReadStopwatch();
+            const std::clock_t processorStart = std::clock();
             program.RunFrame(FrameSeconds, true);
-            frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, currentLine});
+            const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+            frameTimes->push_back({(Host::ReadStopwatch() - start) * 1000, processor * 1000, currentLine});
         }
         listNewScenes();
         ++framesRun;
@@ -986,10 +989,14 @@ void Driver::timing(const std::string& argument) {
     if (!frameTimes || frameTimes->empty())
         throw DriveError("no frame was timed: timing on comes first");
     double sum = 0;
-    for (const TimedFrame& frame : *frameTimes)
+    double processorSum = 0;
+    for (const TimedFrame& frame : *frameTimes) {
         sum += frame.milliseconds;
-    fmt::print("timing: {} frames drawn, mean {:.2f} ms, peak memory {:.0f} MB\n", frameTimes->size(),
-               sum / static_cast<double>(frameTimes->size()), Host::ReadPeakResidentMegabytes());
+        processorSum += frame.processorMilliseconds;
+    }
+    const auto count = static_cast<double>(frameTimes->size());
+    fmt::print("timing: {} frames drawn, mean {:.2f} ms ({:.2f} ms of processor time), peak memory {:.0f} MB\n",
+               frameTimes->size(), sum / count, processorSum / count, Host::ReadPeakResidentMegabytes());
     std::vector<TimedFrame> longest = *frameTimes;
     std::ranges::stable_sort(longest, std::ranges::greater(), &TimedFrame::milliseconds);
     longest.resize(std::min<std::size_t>(longest.size(), LongestFramesReported));

@@ -175,6 +175,8 @@ private:
     /// The real milliseconds of each frame since "timing on", with the line that ran it; none while it is off.
     struct TimedFrame {
         double milliseconds;
+        /// Summed over all of the program's threads, the renderer's included.
+        double processorMilliseconds;
         const ScriptLine* line;
     };
     std::optional<std::vector<TimedFrame>> frameTimes;

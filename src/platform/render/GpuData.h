@@ -7,6 +7,7 @@
 #include "platform/render/Sky.h"
 #include "platform/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 
 namespace gatewake {
@@ -52,7 +53,9 @@ struct Sky::Native : GpuData {
     /// All six faces make a cube: a face of a bake is drawn at a time.
     static constexpr int FaceCount = 6;
 
-    unsigned cubeMap = 0;
+    /// A texture for each face, rather than a cube map: a software renderer filters a plain texture of bytes in far
+    /// fewer steps than a cube map, whose filtering reaches across the edges of its faces.
+    std::array<unsigned, FaceCount> faces{};
     unsigned stars = 0;
     unsigned starArray = 0;
     int starCount = 0;

@@ -23,10 +23,22 @@ class Texture;
 
 /// A linked shader program and the places of its uniforms, looked up once.
 struct ShaderProgram {
+    /// A uniform's name and its place in the program.
+    struct Place {
+        std::string name;
+        int location;
+    };
+
     unsigned id = 0;
+    /// The places asked for so far: a frame sets the same few again for every draw, and the driver's own look-up
+    /// costs more than a glance along this list.
+    mutable std::vector<Place> places;
 
     int Uniform(const char* name) const;
 };
+
+/// What the colour of a target holds: light past white where the GPU can keep it, or a byte a channel.
+enum class TargetRange { Light, Bytes };
 
 /// An offscreen picture with depth, for the scene before bloom and for the bloom's own steps.
 struct RenderTarget {
@@ -40,6 +52,7 @@ struct RenderTarget {
     int width = 0;
     int height = 0;
     int samples = 0;
+    TargetRange range = TargetRange::Light;
 };
 
 /// The shared scene lighting of a camera's view, relative to the camera.
@@ -71,11 +84,13 @@ struct RenderDevice {
     ShaderProgram unlitMesh;
     ShaderProgram effect;
     ShaderProgram flat;
+    ShaderProgram flatInWorld;
     ShaderProgram skyBake;
     ShaderProgram sky;
     ShaderProgram stars;
     ShaderProgram bright;
     ShaderProgram blur;
+    ShaderProgram glow;
     ShaderProgram composite;
     ShaderProgram copy;
 
@@ -91,7 +106,7 @@ struct RenderDevice {
     unsigned flatIndices = 0;
 
     RenderTarget scene;
-    std::array<RenderTarget, 4> bloom;
+    std::array<RenderTarget, 5> bloom;
     /// Signalled once the frame drawn last is done: a `GLsync`.
     void* lastFrameDone = nullptr;
     /// How many of the programs and states that a scene may need later have been readied since the renderer opened.
@@ -115,15 +130,19 @@ void BakePreparedSkyFace();
 void PrepareSky(Sky& sky);
 /// Drops the lists of prepared and baked skies, as the renderer closes.
 void ForgetSkies();
-/// The baked sky over the whole view, before anything else is drawn.
-void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight);
+/// The baked sky over the whole view, before anything else is drawn: its faces at the distance from the camera,
+/// which lies inside its near and far planes.
+void DrawSky(const Sky& sky, const float viewProjection[16], float distance);
 /// The sky's stars, after the opaque meshes, which hide them.
 void DrawStars(const Sky& sky, const float viewProjection[16], float pixelHeight);
 void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInWorld);
-unsigned PrepareTexture(const Texture* texture, bool& isAlphaOnly);
+/// Binds the texture to the active unit, uploaded if it changed; the white texture for none. An alpha-only texture
+/// reads as white with its alpha.
+unsigned PrepareTexture(const Texture* texture);
 void PrepareRenderTarget(Texture& texture);
 void ApplyBloom(int width, int height);
-void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples);
+void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples,
+                  TargetRange range = TargetRange::Light);
 void ReleaseTarget(RenderTarget& target);
 ShaderProgram LinkProgram(const char* vertex, const char* fragment, const std::string& defines = {});
 

@@ -5,6 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace gatewake {
 
 namespace {
@@ -33,21 +36,50 @@ void upload(const Texture& texture, Texture::Native& native) {
     glBindTexture(GL_TEXTURE_2D, native.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Both the pixels and OpenGL begin with the bottom row.
-    if (texture.GetFormat() == Texture::Format::Alpha8)
+    if (texture.GetFormat() == Texture::Format::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.GetWidth(), texture.GetHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      texture.GetPixels().data());
-    else
+        // Read as white with the texel as its alpha, as `Texture::GetPixel` reads it.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.GetPixels().data());
+    }
     native.width = texture.GetWidth();
     native.height = texture.GetHeight();
     native.version = texture.GetVersion();
 }
 
+/// In the world the shader clips, in the batch's pixels.
+void clipInShader(const ShaderProgram& program, const std::optional<Rect>& clip) {
+    if (clip)
+        glUniform4f(program.Uniform("uClip"), static_cast<float>(clip->x), static_cast<float>(clip->y),
+                    static_cast<float>(clip->Max().x), static_cast<float>(clip->Max().y));
+    else
+        glUniform4f(program.Uniform("uClip"), -NoClip, -NoClip, NoClip, NoClip);
+}
+
+/// On the screen the batch's pixels are the screen's, and a scissor keeps the pixels that the shader's clip would:
+/// those whose centres lie inside the rectangle.
+void clipByScissor(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto firstInside = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
+    const int left = firstInside(clip->x);
+    const int bottom = firstInside(clip->y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(firstInside(clip->Max().x) - left, 0),
+              std::max(firstInside(clip->Max().y) - bottom, 0));
+}
+
 } // namespace
 
-unsigned PrepareTexture(const Texture* texture, bool& isAlphaOnly) {
-    isAlphaOnly = false;
+unsigned PrepareTexture(const Texture* texture) {
     if (!texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0)
         return GetDevice().whiteTexture;
     Texture::Native& native = nativeOf(const_cast<Texture&>(*texture));
@@ -55,7 +87,6 @@ unsigned PrepareTexture(const Texture* texture, bool& isAlphaOnly) {
         upload(*texture, native);
     glBindTexture(GL_TEXTURE_2D, native.texture);
     setSampling(*texture);
-    isAlphaOnly = texture->GetFormat() == Texture::Format::Alpha8;
     return native.texture;
 }
 
@@ -85,7 +116,7 @@ void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInW
     if (batch.GetRuns().empty())
         return;
     RenderDevice& device = GetDevice();
-    const ShaderProgram& program = device.flat;
+    const ShaderProgram& program = isInWorld ? device.flatInWorld : device.flat;
     glUseProgram(program.id);
     glUniformMatrix4fv(program.Uniform("uTransform"), 1, GL_FALSE, transform);
     glUniform1i(program.Uniform("uTexture"), 0);
@@ -115,17 +146,16 @@ void DrawFlatBatch(const FlatBatch& batch, const float transform[16], bool isInW
     for (const FlatBatch::Run& run : batch.GetRuns()) {
         if (run.indexCount <= 0)
             continue;
-        bool isAlphaOnly = false;
-        glBindTexture(GL_TEXTURE_2D, PrepareTexture(run.texture, isAlphaOnly));
-        glUniform1i(program.Uniform("uAlphaOnly"), isAlphaOnly);
-        if (run.clip)
-            glUniform4f(program.Uniform("uClip"), static_cast<float>(run.clip->x), static_cast<float>(run.clip->y),
-                        static_cast<float>(run.clip->Max().x), static_cast<float>(run.clip->Max().y));
+        glBindTexture(GL_TEXTURE_2D, PrepareTexture(run.texture));
+        if (isInWorld)
+            clipInShader(program, run.clip);
         else
-            glUniform4f(program.Uniform("uClip"), -NoClip, -NoClip, NoClip, NoClip);
+            clipByScissor(run.clip);
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
     }
+    if (!isInWorld)
+        glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

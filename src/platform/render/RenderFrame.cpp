@@ -59,7 +59,6 @@ struct View {
     double farClip = 1000;
     LayerMask mask;
     Matrix viewProjection;
-    float rotationMatrix[9];
 
     /// False for a sphere wholly outside the view.
     bool CanSee(const Vec3& centre, double radius) const {
@@ -151,9 +150,6 @@ View makeView(const Camera& camera, int width, int height) {
     const Vec3 axes[3] = {inverse * Vec3::Right, inverse * Vec3::Up, inverse * Vec3::Forward};
     for (int column = 0; column < 3; ++column)
         toFloats(axes[column], &rotation.m[static_cast<std::size_t>(column) * 4]);
-    const Vec3 worldAxes[3] = {pose.rotation * Vec3::Right, pose.rotation * Vec3::Up, pose.rotation * Vec3::Forward};
-    for (int column = 0; column < 3; ++column)
-        toFloats(worldAxes[column], &view.rotationMatrix[static_cast<std::size_t>(column) * 3]);
     const double n = view.nearClip, f = view.farClip;
     Matrix projection;
     projection.m[0] = static_cast<float>(view.focal / view.aspect);
@@ -345,9 +341,8 @@ const ShaderProgram& useMaterial(const Material& material, bool isEffect) {
         glUniform1f(program.Uniform("uShininess"), material.Shininess);
         glUniform1f(program.Uniform("uSpecular"), material.Specular);
     }
-    bool isAlphaOnly = false;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, PrepareTexture(material.texture.Get(), isAlphaOnly));
+    glBindTexture(GL_TEXTURE_2D, PrepareTexture(material.texture.Get()));
     if (material.IsTwoSided || isEffect)
         glDisable(GL_CULL_FACE);
     else
@@ -687,9 +682,9 @@ void drawCamera(Camera& camera, int width, int height) {
         setSceneUniforms(*program, view, lighting);
     Sky* sky = skyOf(camera);
     if (sky) {
-        const double halfHeight = 1 / view.focal;
-        DrawSky(*sky, view.rotationMatrix, static_cast<float>(halfHeight * view.aspect),
-                static_cast<float>(halfHeight));
+        // Between the planes, for the corners of the cube and for the middle of a face seen at the corner of a wide
+        // view alike.
+        DrawSky(*sky, view.viewProjection.m, static_cast<float>(std::sqrt(view.nearClip * view.farClip)));
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

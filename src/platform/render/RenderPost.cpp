@@ -11,6 +11,10 @@ constexpr float BloomThreshold = 0.8f;
 /// The most light above the threshold that one pixel spills.
 constexpr float BloomCeiling = 1.5f;
 constexpr float BloomStrength = 1.2f;
+/// The most light that the near and the wide glow add to a pixel together, each at most the ceiling: the glow that
+/// the composite reads is kept in bytes as a share of it, none of it cut off, so that filtering it between texels
+/// gives what filtering the light would.
+constexpr float MostGlow = 2 * BloomCeiling * BloomStrength;
 
 void drawFullScreen(const ShaderProgram& program, const RenderTarget& into) {
     glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
@@ -58,24 +62,25 @@ void downsample(const RenderTarget& from, const RenderTarget& into) {
     drawFullScreen(program, into);
 }
 
-/// Adds the wide glow into the near one, so that the full-size composite reads a single glow.
-void addInto(const RenderTarget& from, const RenderTarget& into) {
-    const ShaderProgram& program = GetDevice().copy;
+/// Adds the near and the wide glow at their strength, so that the full-size composite reads a single glow of bytes,
+/// which a software renderer filters for less than light past white.
+void combineGlows(const RenderTarget& near, const RenderTarget& wide, const RenderTarget& into) {
+    const ShaderProgram& program = GetDevice().glow;
     glUseProgram(program.id);
-    glUniform1i(program.Uniform("uSource"), 0);
-    bindSource(0, from.color);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    glUniform1i(program.Uniform("uNear"), 0);
+    glUniform1i(program.Uniform("uWide"), 1);
+    glUniform1f(program.Uniform("uScale"), BloomStrength / MostGlow);
+    bindSource(0, near.color);
+    bindSource(1, wide.color);
     drawFullScreen(program, into);
-    glDisable(GL_BLEND);
 }
 
-unsigned makeColorTexture(int width, int height) {
+unsigned makeColorTexture(int width, int height, TargetRange range) {
     const RenderDevice& device = GetDevice();
     unsigned texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (device.hasFloatTargets)
+    if (device.hasFloatTargets && range == TargetRange::Light)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -96,16 +101,18 @@ unsigned makeDepth(int width, int height, int samples) {
 
 } // namespace
 
-void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples) {
-    if (target.framebuffer && target.width == width && target.height == height && target.samples == samples)
+void EnsureTarget(RenderTarget& target, int width, int height, bool hasDepth, int samples, TargetRange range) {
+    if (target.framebuffer && target.width == width && target.height == height && target.samples == samples &&
+        target.range == range)
         return;
     ReleaseTarget(target);
     target.width = width;
     target.height = height;
     target.samples = samples;
+    target.range = range;
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    target.color = makeColorTexture(width, height);
+    target.color = makeColorTexture(width, height, range);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
     if (hasDepth && samples == 0) {
         target.depth = makeDepth(width, height, 0);
@@ -143,12 +150,13 @@ void ApplyBloom(int width, int height) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.framebuffer);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    // A near glow at a quarter of the size and a wide one at an eighth.
-    auto& [quarter, eighth, quarterScratch, eighthScratch] = device.bloom;
+    // A near glow at a quarter of the size and a wide one at an eighth, added together at a quarter.
+    auto& [quarter, eighth, quarterScratch, eighthScratch, glow] = device.bloom;
     EnsureTarget(quarter, std::max(width / 4, 1), std::max(height / 4, 1), false, 0);
     EnsureTarget(eighth, std::max(width / 8, 1), std::max(height / 8, 1), false, 0);
     EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0);
     EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0);
+    EnsureTarget(glow, quarter.width, quarter.height, false, 0, TargetRange::Bytes);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -158,15 +166,15 @@ void ApplyBloom(int width, int height) {
     blur(quarter, quarterScratch);
     downsample(quarter, eighth);
     blur(eighth, eighthScratch);
-    addInto(eighth, quarter);
+    combineGlows(quarter, eighth, glow);
 
     const ShaderProgram& program = device.composite;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uScene"), 0);
-    glUniform1i(program.Uniform("uBloom"), 1);
-    glUniform1f(program.Uniform("uStrength"), BloomStrength);
+    glUniform1i(program.Uniform("uGlow"), 1);
+    glUniform1f(program.Uniform("uMostGlow"), MostGlow);
     bindSource(0, scene.color);
-    bindSource(1, quarter.color);
+    bindSource(1, glow.color);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDrawArrays(GL_TRIANGLES, 0, 3);

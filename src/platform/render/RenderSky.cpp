@@ -24,9 +24,9 @@ constexpr int MaxHues = 3;
 constexpr float StarFaintness = 5;
 /// The screen height, in pixels, at which stars have their plain size.
 constexpr float StarReferenceHeight = 720;
-/// Cube maps kept at once besides those of skies prepared, of about 10 MB each: the sky shown.
+/// Bakes kept at once besides those of skies prepared, of about 10 MB each: the sky shown.
 constexpr int MaxBakedSkies = 1;
-/// Skies prepared and not yet shown that keep their cube maps: the one behind the gate the player is passing.
+/// Skies prepared and not yet shown that keep their bakes: the one behind the gate the player is passing.
 constexpr int MaxPreparedSkies = 1;
 
 struct Star {
@@ -51,19 +51,19 @@ std::vector<Star> makeStars(const Sky& sky) {
     return stars;
 }
 
-void allocateCubeMap(Sky::Native& native) {
-    if (!native.cubeMap)
-        glGenTextures(1, &native.cubeMap);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, native.cubeMap);
-    // Four bytes a texel, with the sun's brightness past white kept in the alpha as a scale (see the bake shader):
-    // half the memory of half floats, which a software renderer also spends on the packed float formats.
-    for (int face = 0; face < Sky::Native::FaceCount; ++face)
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, SkyFaceSize, SkyFaceSize, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+void allocateFaces(Sky::Native& native) {
+    if (!native.faces[0])
+        glGenTextures(Sky::Native::FaceCount, native.faces.data());
+    for (const unsigned face : native.faces) {
+        glBindTexture(GL_TEXTURE_2D, face);
+        // Four bytes a texel, with the sun's brightness past white kept in the alpha as a scale (see the bake
+        // shader): half the memory of half floats, which a software renderer also spends on the packed float formats.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SkyFaceSize, SkyFaceSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 }
 
 void bakeFace(const Sky& sky, const Sky::Native& native, int face) {
@@ -107,8 +107,8 @@ void bakeFace(const Sky& sky, const Sky::Native& native, int face) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(device.emptyArray);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, native.cubeMap,
-                           0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           native.faces[static_cast<std::size_t>(face)], 0);
     glUniform1i(program.Uniform("uFace"), face);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -135,10 +135,10 @@ void uploadStars(const Sky& sky, Sky::Native& native) {
 
 /// Skies asked for by `Prepare`, baked in turn, the latest at the back. Each keeps its bake until it is shown.
 std::vector<Ref<Sky>> prepared;
-/// Skies whose cube maps are kept, the one used last at the back.
+/// Skies whose bakes are kept, the one used last at the back.
 std::vector<Ref<Sky>> baked;
 
-/// Lets go of the cube maps of the skies used longest ago, so that a long flight through many sectors does not keep
+/// Lets go of the bakes of the skies used longest ago, so that a long flight through many sectors does not keep
 /// one for each; the sky shown and those prepared stay.
 void forgetOldBakes() {
     std::erase_if(baked, [](const Ref<Sky>& sky) { return !sky; });
@@ -171,12 +171,12 @@ bool bakeNextFace(Sky& sky) {
     Sky::Native& native = *sky.GetNative();
     if (native.IsBaked(sky))
         return false;
-    // Older cube maps go first, so that the new one can take their memory.
+    // Older bakes go first, so that the new one can take their memory.
     markUsed(sky);
-    if (native.version != sky.GetVersion() || !native.cubeMap) {
+    if (native.version != sky.GetVersion() || !native.faces[0]) {
         native.version = sky.GetVersion();
         native.facesBaked = 0;
-        allocateCubeMap(native);
+        allocateFaces(native);
         uploadStars(sky, native);
     }
     bakeFace(sky, native, native.facesBaked++);
@@ -207,7 +207,7 @@ void PrepareSky(Sky& sky) {
     if (std::ranges::find(prepared, wanted) != prepared.end())
         return;
     prepared.push_back(wanted);
-    // A sky prepared long ago and never shown lets its cube map go.
+    // A sky prepared long ago and never shown lets its bake go.
     if (std::ssize(prepared) > MaxPreparedSkies)
         prepared.erase(prepared.begin());
 }
@@ -222,9 +222,9 @@ void Renderer::Prepare(Sky& sky) {
         PrepareSky(sky);
 }
 
-void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float halfHeight) {
+void DrawSky(const Sky& sky, const float viewProjection[16], float distance) {
     const Sky::Native* native = sky.GetNative();
-    if (!native || !native->cubeMap)
+    if (!native || !native->faces[0])
         return;
     RenderDevice& device = GetDevice();
     // Behind everything that is drawn after it, so that it needs no depth test: a software renderer saves the test
@@ -234,20 +234,24 @@ void DrawSky(const Sky& sky, const float rotation[9], float halfWidth, float hal
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(device.sky.id);
-    glUniformMatrix3fv(device.sky.Uniform("uRotation"), 1, GL_FALSE, rotation);
-    glUniform2f(device.sky.Uniform("uHalfExtent"), halfWidth, halfHeight);
+    glUniformMatrix4fv(device.sky.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection);
+    glUniform1f(device.sky.Uniform("uDistance"), distance);
     glUniform1i(device.sky.Uniform("uSky"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, native->cubeMap);
     glBindVertexArray(device.emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // A face wholly out of view costs only its two triangles.
+    for (int face = 0; face < Sky::Native::FaceCount; ++face) {
+        glBindTexture(GL_TEXTURE_2D, native->faces[static_cast<std::size_t>(face)]);
+        glUniform1i(device.sky.Uniform("uFace"), face);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
 void DrawStars(const Sky& sky, const float viewProjection[16], float pixelHeight) {
     const Sky::Native* native = sky.GetNative();
-    if (!native || !native->cubeMap)
+    if (!native || !native->faces[0])
         return;
     RenderDevice& device = GetDevice();
     // The stars lie on the far plane, which the cleared depth still holds where nothing is drawn.

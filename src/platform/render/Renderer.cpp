@@ -99,12 +99,15 @@ void linkPrograms() {
     device.unlitMesh = LinkProgram(shaders::MeshVertex, shaders::MeshFragment);
     device.effect = LinkProgram(shaders::EffectVertex, shaders::EffectFragment);
     device.flat = LinkProgram(shaders::FlatVertex, shaders::FlatFragment);
-    // The noise goes before the source, as a define would.
-    device.skyBake = LinkProgram(shaders::FullScreenVertex, shaders::SkyBakeFragment, shaders::NoiseCommon);
-    device.sky = LinkProgram(shaders::SkyVertex, shaders::SkyFragment);
+    device.flatInWorld = LinkProgram(shaders::FlatVertex, shaders::FlatFragment, "#define CLIP\n");
+    // The noise and the faces go before the source, as a define would.
+    device.skyBake = LinkProgram(shaders::FullScreenVertex, shaders::SkyBakeFragment,
+                                 std::string(shaders::NoiseCommon) + shaders::SkyFaceCommon);
+    device.sky = LinkProgram(shaders::SkyVertex, shaders::SkyFragment, shaders::SkyFaceCommon);
     device.stars = LinkProgram(shaders::StarVertex, shaders::StarFragment);
     device.bright = LinkProgram(shaders::FullScreenVertex, shaders::BrightFragment);
     device.blur = LinkProgram(shaders::FullScreenVertex, shaders::BlurFragment);
+    device.glow = LinkProgram(shaders::FullScreenVertex, shaders::GlowFragment);
     device.composite = LinkProgram(shaders::FullScreenVertex, shaders::CompositeFragment);
     device.copy = LinkProgram(shaders::FullScreenVertex, shaders::CopyFragment);
 }
@@ -124,7 +127,7 @@ void createBuffers() {
 
 void deleteProgram(ShaderProgram& program) {
     glDeleteProgram(program.id);
-    program.id = 0;
+    program = {};
 }
 
 } // namespace
@@ -134,7 +137,12 @@ RenderDevice& GetDevice() {
 }
 
 int ShaderProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(id, name);
+    for (const Place& place : places)
+        if (place.name == name)
+            return place.location;
+    const int location = glGetUniformLocation(id, name);
+    places.push_back({name, location});
+    return location;
 }
 
 ShaderProgram LinkProgram(const char* vertex, const char* fragment, const std::string& defines) {
@@ -189,10 +197,11 @@ void Mesh::Native::Release() {
 void Sky::Native::Release() {
     if (!device.isOpen)
         return;
-    glDeleteTextures(1, &cubeMap);
+    glDeleteTextures(FaceCount, faces.data());
     glDeleteBuffers(1, &stars);
     glDeleteVertexArrays(1, &starArray);
-    cubeMap = stars = starArray = 0;
+    faces = {};
+    stars = starArray = 0;
     version = ~0u;
     facesBaked = 0;
 }
@@ -242,8 +251,8 @@ void Renderer::Close() {
     for (RenderTarget& target : device.bloom)
         ReleaseTarget(target);
     for (ShaderProgram* program :
-         {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat, &device.skyBake, &device.sky, &device.stars,
-          &device.bright, &device.blur, &device.composite, &device.copy})
+         {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat, &device.flatInWorld, &device.skyBake,
+          &device.sky, &device.stars, &device.bright, &device.blur, &device.glow, &device.composite, &device.copy})
         deleteProgram(*program);
     const unsigned arrays[] = {device.emptyArray, device.streamArray, device.flatArray};
     glDeleteVertexArrays(3, arrays);

@@ -186,13 +186,16 @@ in vec2 vPixel;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uAlphaOnly;
+#ifdef CLIP
 uniform vec4 uClip;
+#endif
 out vec4 outColor;
 void main() {
+#ifdef CLIP
     if (vPixel.x < uClip.x || vPixel.y < uClip.y || vPixel.x >= uClip.z || vPixel.y >= uClip.w) discard;
-    vec4 texel = texture(uTexture, vUv);
-    outColor = uAlphaOnly ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+#endif
+    // An alpha-only texture reads as white with its alpha.
+    outColor = vColor * texture(uTexture, vUv);
 }
 )";
 
@@ -236,6 +239,20 @@ float fbm(vec3 p, int octaves) {
 }
 )";
 
+const char* const SkyFaceCommon = R"(
+precision highp float;
+// The direction from the centre of the sky's cube through a point of one of its faces, from the corner (0, 0).
+vec3 faceDirection(int face, vec2 uv) {
+    vec2 c = uv * 2.0 - 1.0;
+    if (face == 0) return vec3(1.0, -c.y, -c.x);
+    if (face == 1) return vec3(-1.0, -c.y, c.x);
+    if (face == 2) return vec3(c.x, 1.0, c.y);
+    if (face == 3) return vec3(c.x, -1.0, -c.y);
+    if (face == 4) return vec3(c.x, -c.y, 1.0);
+    return vec3(-c.x, -c.y, -1.0);
+}
+)";
+
 const char* const SkyBakeFragment = R"(
 precision highp float;
 in vec2 vUv;
@@ -253,7 +270,7 @@ uniform vec3 uSeed;
 uniform vec3 uBandNormal;
 out vec4 outColor;
 
-// The cube map has a byte a channel, and its alpha scales the colour up to eight times white, for the sun and its
+// The faces have a byte a channel, and their alpha scales the colour up to eight times white, for the sun and its
 // corona. Below half of white, where nearly all of a sky lies, the scale stays at its least, so that the colours
 // keep steps finer than the screen's and filter between texels exactly as plain colours would.
 vec4 encodeSky(vec3 color) {
@@ -261,16 +278,6 @@ vec4 encodeSky(vec3 color) {
     float peak = max(max(color.r, color.g), color.b);
     float scale = max(ceil(min(peak / 8.0, 1.0) * 255.0), 16.0) / 255.0;
     return vec4(color / (scale * 8.0), scale);
-}
-
-vec3 faceDirection(vec2 uv) {
-    vec2 c = uv * 2.0 - 1.0;
-    if (uFace == 0) return vec3(1.0, -c.y, -c.x);
-    if (uFace == 1) return vec3(-1.0, -c.y, c.x);
-    if (uFace == 2) return vec3(c.x, 1.0, c.y);
-    if (uFace == 3) return vec3(c.x, -1.0, -c.y);
-    if (uFace == 4) return vec3(c.x, -c.y, 1.0);
-    return vec3(-c.x, -c.y, -1.0);
 }
 
 // Faint stars too many to draw as points, baked in; more of them along the galaxy's band.
@@ -282,7 +289,7 @@ float starHaze(vec3 d, float band) {
 }
 
 void main() {
-    vec3 d = normalize(faceDirection(vUv));
+    vec3 d = normalize(faceDirection(uFace, vUv));
     vec3 p = d * 2.2 + uSeed;
     // The nebula gathers in a few regions of the sky, so that much of it stays dark behind the ships.
     float region = smoothstep(0.5 - uCoverage * 0.25, 0.64 - uCoverage * 0.15, fbm(d * 1.3 + uSeed.zxy, 3));
@@ -319,26 +326,28 @@ void main() {
 )";
 
 const char* const SkyVertex = R"(
-uniform mat3 uRotation;
-uniform vec2 uHalfExtent;
-out vec3 vDirection;
+uniform mat4 uViewProjection;
+uniform int uFace;
+uniform float uDistance;
+out vec2 vUv;
+const vec2 corners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 1.0),
+                                vec2(0.0, 1.0));
 void main() {
-    // One triangle that covers the screen; the direction of view is linear across it, so that it is worked out at
-    // its corners rather than at every pixel.
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vDirection = uRotation * vec3((corner * 2.0 - 1.0) * uHalfExtent, 1.0);
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    // One face of a cube about the camera, as two triangles; a point on it shows the texel that was baked for its
+    // direction, and the face's picture is interpolated across it as any plane's is.
+    vUv = corners[gl_VertexID];
+    gl_Position = uViewProjection * vec4(faceDirection(uFace, vUv) * uDistance, 1.0);
 }
 )";
 
 const char* const SkyFragment = R"(
 precision highp float;
-in vec3 vDirection;
-uniform samplerCube uSky;
+in vec2 vUv;
+uniform sampler2D uSky;
 out vec4 outColor;
 void main() {
     // The bake keeps the colour scaled down by eight times its alpha.
-    vec4 texel = texture(uSky, vDirection);
+    vec4 texel = texture(uSky, vUv);
     outColor = vec4(texel.rgb * texel.a * 8.0, 1.0);
 }
 )";
@@ -406,17 +415,32 @@ void main() {
 }
 )";
 
+const char* const GlowFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uNear;
+uniform sampler2D uWide;
+// The strength over the most glow that the two can add up to, so that bytes keep all of it.
+uniform float uScale;
+out vec4 outColor;
+void main() {
+    // The near glow is this target's own size: its texel needs no filtering.
+    vec3 near = texelFetch(uNear, ivec2(gl_FragCoord.xy), 0).rgb;
+    outColor = vec4((near + texture(uWide, vUv).rgb) * uScale, 1.0);
+}
+)";
+
 const char* const CompositeFragment = R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform sampler2D uBloom;
-uniform float uStrength;
+uniform sampler2D uGlow;
+uniform float uMostGlow;
 out vec4 outColor;
 void main() {
     // The scene is the screen's own size: its texel needs no filtering.
     vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
-    outColor = vec4(scene + texture(uBloom, vUv).rgb * uStrength, 1.0);
+    outColor = vec4(scene + texture(uGlow, vUv).rgb * uMostGlow, 1.0);
 }
 )";
 

@@ -12,18 +12,25 @@ extern const char* const MeshFragment;
 extern const char* const EffectVertex;
 extern const char* const EffectFragment;
 extern const char* const FlatVertex;
+/// Compiled with `CLIP` defined for batches in the world, which clip in the shader; on the screen a clip is a
+/// scissor, and a shader that discards nothing costs a software renderer less at every pixel.
 extern const char* const FlatFragment;
 extern const char* const FullScreenVertex;
 /// Value noise and its octaves, for the shaders that paint skies and planets.
 extern const char* const NoiseCommon;
-/// Needs `NoiseCommon` before it.
+/// Where each face of the sky's cube lies, for the shaders that bake and draw them.
+extern const char* const SkyFaceCommon;
+/// Needs `NoiseCommon` and `SkyFaceCommon` before it.
 extern const char* const SkyBakeFragment;
+/// Needs `SkyFaceCommon` before it.
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const StarVertex;
 extern const char* const StarFragment;
 extern const char* const BrightFragment;
 extern const char* const BlurFragment;
+/// Both glows, at their strength, in the target that the composite reads.
+extern const char* const GlowFragment;
 extern const char* const CompositeFragment;
 extern const char* const CopyFragment;
 

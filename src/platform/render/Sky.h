@@ -10,9 +10,9 @@
 namespace gatewake {
 
 /// A space backdrop described by a few numbers: nebula hues with dark dust lanes, a sun with its halo, and sharp
-/// point stars. The renderer bakes the nebula and the sun into a cube map the first time the sky is drawn, or ahead of
-/// that a face a frame once `Renderer::Prepare` asks, and draws the stars as points, so they stay sharp at any size.
-/// Only the sky shown and those prepared keep their cube maps; one shown again after that is baked again.
+/// point stars. The renderer bakes the nebula and the sun into a cube's six faces the first time the sky is drawn, or
+/// ahead of that a face a frame once `Renderer::Prepare` asks, and draws the stars as points, so they stay sharp at any
+/// size. Only the sky shown and those prepared keep their bakes; one shown again after that is baked again.
 class Sky : public Component {
 public:
     /// Two or three hues; the first is the brightest.

@@ -236,6 +236,24 @@ TEST_F(RenderTest, FlatBatchesTintGlyphsClipAndFadeOverEverything) {
     EXPECT_THAT(Draw().At(CentreX, CentreY), ColorNear(Color::White, 0.01));
 }
 
+// A clip keeps the pixels whose centres lie inside it, wherever its edges fall between them.
+TEST_F(RenderTest, AClipOnTheScreenKeepsThePixelsWhoseCentresLieInside) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->Background = Color::Black;
+    FlatBatch panel;
+    panel.PushClip({100.4, 50.6, 9.2, 8.8});
+    panel.AddQuad({90, 40, 40, 40}, Color::White);
+    panel.PopClip();
+
+    const Picture picture = Draw();
+    // Kept from the first centre past the low edge up to the last centre short of the high edge.
+    for (const auto& [x, y, isKept] :
+         {std::tuple(99, 55, false), std::tuple(100, 55, true), std::tuple(109, 55, true), std::tuple(110, 55, false),
+          std::tuple(105, 50, false), std::tuple(105, 51, true), std::tuple(105, 58, true), std::tuple(105, 59, false)})
+        EXPECT_THAT(picture.At(x, y), ColorNear(isKept ? Color::White : Color::Black, 0.02)) << x << ", " << y;
+}
+
 // A rounded panel is its fill and its one-pixel line, each drawn as a mask in nine pieces: whatever pieces are left
 // out where the line's mask is clear, the line shows along every side and the fill alone within, at the smallest
 // corner and a common one.

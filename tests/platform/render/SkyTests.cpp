@@ -83,7 +83,7 @@ TEST_F(RenderTest, ASkyBakesAgainOnlyWhenChanged) {
     EXPECT_LT(Brightness(Draw().At(Width / 2, Height / 2)), 0.6);
 }
 
-// The cube map keeps its colours in bytes with a scale, so that the sun's light past white still reaches the bloom:
+// The bake keeps its colours in bytes with a scale, so that the sun's light past white still reaches the bloom:
 // a plain halo round a white sun, without nebula or stars, draws at the brightness it was baked with, from the faint
 // edge of the halo to near white beside the disc.
 TEST_F(RenderTest, ASkyDrawsTheBrightnessItWasBakedWithFromFaintToNearWhite) {
@@ -126,10 +126,10 @@ TEST_F(RenderTest, APreparedSkyBakesAFaceAFrameAndIsThenShownWithoutBakingAgain)
         ASSERT_TRUE(sky->GetNative());
         EXPECT_EQ(sky->GetNative()->facesBaked, frame);
     }
-    const unsigned cubeMap = sky->GetNative()->cubeMap;
+    const unsigned face = sky->GetNative()->faces[0];
     Environment::SetSky(sky);
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
-    EXPECT_EQ(sky->GetNative()->cubeMap, cubeMap);
+    EXPECT_EQ(sky->GetNative()->faces[0], face);
     EXPECT_TRUE(sky->GetNative()->IsBaked(*sky));
 }
 
@@ -143,30 +143,30 @@ TEST_F(RenderTest, OnlyTheSkyShownAndThosePreparedKeepTheirBakesAndAForgottenOne
         Environment::SetSky(skies.back());
         Draw();
     }
-    EXPECT_EQ(skies[0]->GetNative()->cubeMap, 0u) << "a sky left lets its cube map go";
-    EXPECT_EQ(skies[1]->GetNative()->cubeMap, 0u);
-    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
+    EXPECT_EQ(skies[0]->GetNative()->faces[0], 0u) << "a sky left lets its bake go";
+    EXPECT_EQ(skies[1]->GetNative()->faces[0], 0u);
+    EXPECT_NE(skies[2]->GetNative()->faces[0], 0u);
     // One prepared keeps its bake beside the one shown for as long as the wormhole takes, until it is shown itself;
-    // then the sky left behind lets its cube map go.
+    // then the sky left behind lets its bake go.
     Renderer::Prepare(*skies[0]);
     for (int frame = 0; frame < Sky::Native::FaceCount * 3; ++frame)
         Draw();
-    const unsigned prepared = skies[0]->GetNative()->cubeMap;
+    const unsigned prepared = skies[0]->GetNative()->faces[0];
     EXPECT_NE(prepared, 0u);
     EXPECT_TRUE(skies[0]->GetNative()->IsBaked(*skies[0]));
-    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
+    EXPECT_NE(skies[2]->GetNative()->faces[0], 0u);
     Environment::SetSky(skies[0]);
     EXPECT_GT(Brightness(Draw().At(Width / 2, Height / 2)), 0.9);
-    EXPECT_EQ(skies[0]->GetNative()->cubeMap, prepared);
-    EXPECT_EQ(skies[2]->GetNative()->cubeMap, 0u);
-    // A sky prepared and never shown lets its cube map go once another is prepared after it.
+    EXPECT_EQ(skies[0]->GetNative()->faces[0], prepared);
+    EXPECT_EQ(skies[2]->GetNative()->faces[0], 0u);
+    // A sky prepared and never shown lets its bake go once another is prepared after it.
     Renderer::Prepare(*skies[1]);
     for (int frame = 0; frame < Sky::Native::FaceCount; ++frame)
         Draw();
     Renderer::Prepare(*skies[2]);
     Draw();
-    EXPECT_EQ(skies[1]->GetNative()->cubeMap, 0u);
-    EXPECT_NE(skies[2]->GetNative()->cubeMap, 0u);
+    EXPECT_EQ(skies[1]->GetNative()->faces[0], 0u);
+    EXPECT_NE(skies[2]->GetNative()->faces[0], 0u);
 }
 
 } // namespace gatewake
