@@ -90,9 +90,9 @@ struct RenderDevice {
     ShaderProgram stars;
     ShaderProgram bright;
     ShaderProgram blur;
+    ShaderProgram halvingBlur;
     ShaderProgram glow;
     ShaderProgram composite;
-    ShaderProgram copy;
 
     unsigned emptyArray = 0;
     unsigned whiteTexture = 0;

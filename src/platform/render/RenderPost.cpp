@@ -28,13 +28,16 @@ void bindSource(int unit, unsigned texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void blur(RenderTarget& target, RenderTarget& scratch) {
+/// Blurs across from the source into the scratch target, and then up and down from there into the target.
+void blurInto(const ShaderProgram& across, const RenderTarget& source, RenderTarget& scratch, RenderTarget& target) {
+    glUseProgram(across.id);
+    glUniform1i(across.Uniform("uSource"), 0);
+    bindSource(0, source.color);
+    glUniform2f(across.Uniform("uStep"), 1.f / static_cast<float>(target.width), 0);
+    drawFullScreen(across, scratch);
     const ShaderProgram& program = GetDevice().blur;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uSource"), 0);
-    bindSource(0, target.color);
-    glUniform2f(program.Uniform("uStep"), 1.f / static_cast<float>(target.width), 0);
-    drawFullScreen(program, scratch);
     bindSource(0, scratch.color);
     glUniform2f(program.Uniform("uStep"), 0, 1.f / static_cast<float>(target.height));
     drawFullScreen(program, target);
@@ -50,15 +53,6 @@ void spillBright(const RenderTarget& scene, const RenderTarget& into) {
     glUniform1f(program.Uniform("uThreshold"), BloomThreshold);
     glUniform1f(program.Uniform("uCeiling"), BloomCeiling);
     bindSource(0, scene.color);
-    drawFullScreen(program, into);
-}
-
-/// At half the size, each pixel's centre is the corner of four texels, so one filtered read is their mean.
-void downsample(const RenderTarget& from, const RenderTarget& into) {
-    const ShaderProgram& program = GetDevice().copy;
-    glUseProgram(program.id);
-    glUniform1i(program.Uniform("uSource"), 0);
-    bindSource(0, from.color);
     drawFullScreen(program, into);
 }
 
@@ -163,9 +157,9 @@ void ApplyBloom(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(device.emptyArray);
     spillBright(scene, quarter);
-    blur(quarter, quarterScratch);
-    downsample(quarter, eighth);
-    blur(eighth, eighthScratch);
+    blurInto(device.blur, quarter, quarterScratch, quarter);
+    // The wide glow is the near one halved and blurred, the halving in the same pass as the first step of the blur.
+    blurInto(device.halvingBlur, quarter, eighthScratch, eighth);
     combineGlows(quarter, eighth, glow);
 
     const ShaderProgram& program = device.composite;

@@ -107,9 +107,9 @@ void linkPrograms() {
     device.stars = LinkProgram(shaders::StarVertex, shaders::StarFragment);
     device.bright = LinkProgram(shaders::FullScreenVertex, shaders::BrightFragment);
     device.blur = LinkProgram(shaders::FullScreenVertex, shaders::BlurFragment);
+    device.halvingBlur = LinkProgram(shaders::FullScreenVertex, shaders::HalvingBlurFragment);
     device.glow = LinkProgram(shaders::FullScreenVertex, shaders::GlowFragment);
     device.composite = LinkProgram(shaders::FullScreenVertex, shaders::CompositeFragment);
-    device.copy = LinkProgram(shaders::FullScreenVertex, shaders::CopyFragment);
 }
 
 void createBuffers() {
@@ -250,9 +250,9 @@ void Renderer::Close() {
     ReleaseTarget(device.scene);
     for (RenderTarget& target : device.bloom)
         ReleaseTarget(target);
-    for (ShaderProgram* program :
-         {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat, &device.flatInWorld, &device.skyBake,
-          &device.sky, &device.stars, &device.bright, &device.blur, &device.glow, &device.composite, &device.copy})
+    for (ShaderProgram* program : {&device.litMesh, &device.unlitMesh, &device.effect, &device.flat,
+                                   &device.flatInWorld, &device.skyBake, &device.sky, &device.stars, &device.bright,
+                                   &device.blur, &device.halvingBlur, &device.glow, &device.composite})
         deleteProgram(*program);
     const unsigned arrays[] = {device.emptyArray, device.streamArray, device.flatArray};
     glDeleteVertexArrays(3, arrays);

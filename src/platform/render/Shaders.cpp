@@ -415,6 +415,23 @@ void main() {
 }
 )";
 
+const char* const HalvingBlurFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 outColor;
+const float weights[5] = float[5](0.2270270, 0.1945946, 0.1216216, 0.0540541, 0.0162162);
+void main() {
+    // The nine taps of the Gaussian one at each of this target's texels: the source is twice this size, so that each
+    // read lies at the corner of four of its texels and is their mean, what the source halved would hold there.
+    vec3 sum = texture(uSource, vUv).rgb * weights[0];
+    for (int i = 1; i < 5; ++i)
+        sum += (texture(uSource, vUv + uStep * float(i)).rgb + texture(uSource, vUv - uStep * float(i)).rgb) * weights[i];
+    outColor = vec4(sum, 1.0);
+}
+)";
+
 const char* const GlowFragment = R"(
 precision highp float;
 in vec2 vUv;
@@ -441,16 +458,6 @@ void main() {
     // The scene is the screen's own size: its texel needs no filtering.
     vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
     outColor = vec4(scene + texture(uGlow, vUv).rgb * uMostGlow, 1.0);
-}
-)";
-
-const char* const CopyFragment = R"(
-precision highp float;
-in vec2 vUv;
-uniform sampler2D uSource;
-out vec4 outColor;
-void main() {
-    outColor = vec4(texture(uSource, vUv).rgb, 1.0);
 }
 )";
 

@@ -29,9 +29,10 @@ extern const char* const StarVertex;
 extern const char* const StarFragment;
 extern const char* const BrightFragment;
 extern const char* const BlurFragment;
+/// The first, across, of the two steps of a blur, from a source twice the target's size.
+extern const char* const HalvingBlurFragment;
 /// Both glows, at their strength, in the target that the composite reads.
 extern const char* const GlowFragment;
 extern const char* const CompositeFragment;
-extern const char* const CopyFragment;
 
 } // namespace gatewake::shaders
