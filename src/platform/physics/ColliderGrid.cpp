@@ -4,11 +4,12 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
-#include <tuple>
+#include <ranges>
 
 namespace gatewake {
 
 std::vector<ColliderGrid::Entry> ColliderGrid::entries;
+std::vector<ColliderGrid::Reach> ColliderGrid::reaches;
 std::vector<int> ColliderGrid::freeSlots;
 std::vector<int> ColliderGrid::movedSlots;
 std::vector<int> ColliderGrid::oversized;
@@ -17,6 +18,7 @@ std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::fineCells;
 std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::wideCells;
 std::uint64_t ColliderGrid::filings = 0;
 std::vector<int> ColliderGrid::found;
+std::vector<std::pair<std::uint64_t, int>> ColliderGrid::listing;
 std::vector<const std::vector<int>*> ColliderGrid::nearCells;
 std::uint32_t ColliderGrid::searchStamp = 0;
 Bounds ColliderGrid::extent;
@@ -50,13 +52,21 @@ std::uint64_t CellKey(std::int32_t x, std::int32_t y, std::int32_t z) {
 
 using CellRange = ColliderGrid::CellRange;
 
-CellRange CellsOf(const Bounds& bounds, double across = ColliderGrid::CellSize, double up = ColliderGrid::CellHeight) {
-    return {{CellOf(bounds.min.x, across), CellOf(bounds.min.y, up), CellOf(bounds.min.z, across)},
-            {CellOf(bounds.max.x, across), CellOf(bounds.max.y, up), CellOf(bounds.max.z, across)}};
+CellRange CellsOf(const Bounds& bounds) {
+    constexpr double Across = ColliderGrid::CellSize;
+    constexpr double Up = ColliderGrid::CellHeight;
+    return {{CellOf(bounds.min.x, Across), CellOf(bounds.min.y, Up), CellOf(bounds.min.z, Across)},
+            {CellOf(bounds.max.x, Across), CellOf(bounds.max.y, Up), CellOf(bounds.max.z, Across)}};
 }
 
+/// Fine cells are laid with their middles on the plane y = 0, which ships keep to, so that a search about a ship
+/// reads one layer of them.
 CellRange FineCellsOf(const Bounds& bounds) {
-    return CellsOf(bounds, ColliderGrid::FineCellSize, ColliderGrid::FineCellHeight);
+    constexpr double Across = ColliderGrid::FineCellSize;
+    constexpr double Up = ColliderGrid::FineCellHeight;
+    constexpr double Lift = Up / 2;
+    return {{CellOf(bounds.min.x, Across), CellOf(bounds.min.y + Lift, Up), CellOf(bounds.min.z, Across)},
+            {CellOf(bounds.max.x, Across), CellOf(bounds.max.y + Lift, Up), CellOf(bounds.max.z, Across)}};
 }
 
 CellRange RangeOf(const std::int32_t (&min)[3], const std::int32_t (&max)[3]) {
@@ -96,10 +106,10 @@ struct FinePlace {
 
 /// Nowhere when it is oversized, which every search reads anyway; under its fine cells while they are few; and on
 /// the lists of wide colliders of its cells when they are not.
-FinePlace FinePlaceOf(const ColliderGrid::Entry& entry) {
+FinePlace FinePlaceOf(const ColliderGrid::Entry& entry, const Bounds& bounds) {
     if (entry.isOversized)
         return {};
-    const CellRange fine = FineCellsOf(entry.bounds);
+    const CellRange fine = FineCellsOf(bounds);
     if (fine.Count() > ColliderGrid::MaxFineCellsPerCollider)
         return {ColliderGrid::FineFiling::Wide, RangeOf(entry.cellMin, entry.cellMax)};
     return {ColliderGrid::FineFiling::Fine, fine};
@@ -120,14 +130,16 @@ void ColliderGrid::Add(Collider& collider) {
     int slot = static_cast<int>(entries.size());
     if (freeSlots.empty()) {
         entries.emplace_back();
+        reaches.emplace_back();
     } else {
         slot = freeSlots.back();
         freeSlots.pop_back();
     }
     collider.gridSlot = slot;
     entries[slot] = {.collider = &collider};
+    reaches[slot] = {};
     ++count;
-    measure(entries[slot]);
+    measure(slot);
     place(slot);
     placeFinely(slot);
 }
@@ -164,12 +176,12 @@ void ColliderGrid::Refresh() {
         if (!entry.collider)
             continue;
         entry.isMoved = false;
-        measure(entry);
-        if (!isFiledAlike(entry)) {
+        measure(slot);
+        if (!isFiledAlike(slot)) {
             unfile(slot);
             place(slot);
         }
-        if (!isFinelyFiledAlike(entry)) {
+        if (!isFinelyFiledAlike(slot)) {
             unfileFinely(slot);
             placeFinely(slot);
         }
@@ -177,10 +189,10 @@ void ColliderGrid::Refresh() {
 }
 
 inline void ColliderGrid::take(int slot) {
-    Entry& entry = entries[slot];
-    if (entry.searchStamp == searchStamp)
+    Reach& reach = reaches[slot];
+    if (reach.searchStamp == searchStamp)
         return;
-    entry.searchStamp = searchStamp;
+    reach.searchStamp = searchStamp;
     found.push_back(slot);
 }
 
@@ -192,7 +204,7 @@ std::span<const int> ColliderGrid::FindNear(const Bounds& region) {
     // A region that spans more cells than are filled is cheaper read slot by slot, and one without end can only be.
     if (range.Count() > static_cast<double>(cells.size())) {
         for (int slot = 0; slot < SlotCount(); ++slot)
-            if (entries[slot].collider && entries[slot].bounds.Overlaps(region))
+            if (entries[slot].collider && reaches[slot].bounds.Overlaps(region))
                 take(slot);
         return found;
     }
@@ -215,18 +227,18 @@ std::span<const int> ColliderGrid::FindNear(const Bounds& region) {
         }
     }
     for (const int slot : oversized)
-        if (entries[slot].bounds.Overlaps(region))
+        if (reaches[slot].bounds.Overlaps(region))
             take(slot);
     for (const std::vector<int>* cell : nearCells)
         for (const int slot : *cell)
-            if (entries[slot].bounds.Overlaps(region))
+            if (reaches[slot].bounds.Overlaps(region))
                 take(slot);
     return found;
 }
 
 void ColliderGrid::findFinely(const Bounds& region, const CellRange& range, const CellRange& fine) {
     for (const int slot : oversized)
-        if (entries[slot].bounds.Overlaps(region))
+        if (reaches[slot].bounds.Overlaps(region))
             take(slot);
     const auto firstFiled = static_cast<std::ptrdiff_t>(found.size());
     const auto takeFrom = [&](const CellMap& map) {
@@ -235,7 +247,7 @@ void ColliderGrid::findFinely(const Bounds& region, const CellRange& range, cons
             if (cell == map.end())
                 return;
             for (const int slot : cell->second)
-                if (entries[slot].bounds.Overlaps(region))
+                if (reaches[slot].bounds.Overlaps(region))
                     take(slot);
         };
     };
@@ -243,18 +255,25 @@ void ColliderGrid::findFinely(const Bounds& region, const CellRange& range, cons
     if (!wideCells.empty())
         ForEachCell(range, takeFrom(wideCells));
     // As the cells would list them: by the first of the region's cells that each is filed under, then in the order
-    // filed.
-    const auto listing = [&](int slot) {
-        const Entry& entry = entries[slot];
-        return std::tuple(std::max(range.min[0], entry.cellMin[0]), std::max(range.min[1], entry.cellMin[1]),
-                          std::max(range.min[2], entry.cellMin[2]), entry.filedAt);
-    };
-    std::ranges::sort(found.begin() + firstFiled, found.end(), {}, listing);
+    // filed. The region spans few cells, so that one number holds both.
+    static_assert(2 * MaxFineCellsPerSearch < 1 << (64 - FilingBits));
+    listing.clear();
+    for (auto index = static_cast<std::size_t>(firstFiled); index < found.size(); ++index) {
+        const Entry& entry = entries[found[index]];
+        std::uint64_t cell = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            cell = cell * static_cast<std::uint64_t>(range.max[axis] - range.min[axis] + 1) +
+                   static_cast<std::uint64_t>(std::max(range.min[axis], entry.cellMin[axis]) - range.min[axis]);
+        listing.emplace_back(cell << FilingBits | entry.filedAt, found[index]);
+    }
+    std::ranges::sort(listing);
+    std::ranges::copy(listing | std::views::values, found.begin() + firstFiled);
 }
 
 void ColliderGrid::Clear() {
     // Every collider has left by now, through its `OnDisable`.
     entries.clear();
+    reaches.clear();
     freeSlots.clear();
     movedSlots.clear();
     oversized.clear();
@@ -263,6 +282,7 @@ void ColliderGrid::Clear() {
     wideCells.clear();
     filings = 0;
     found.clear();
+    listing.clear();
     nearCells.clear();
     searchStamp = 0;
     extent = {};
@@ -270,24 +290,27 @@ void ColliderGrid::Clear() {
     count = 0;
 }
 
-void ColliderGrid::measure(Entry& entry) {
+void ColliderGrid::measure(int slot) {
+    Entry& entry = entries[slot];
+    Bounds& bounds = reaches[slot].bounds;
     entry.shape = entry.collider->GetWorldShape();
-    entry.bounds = entry.shape.GetBounds();
+    bounds = entry.shape.GetBounds();
     entry.isTrigger = entry.collider->IsTrigger();
     entry.layer = entry.collider->GetLayer();
-    extent = hasExtent ? extent.Including(entry.bounds) : entry.bounds;
+    extent = hasExtent ? extent.Including(bounds) : bounds;
     hasExtent = true;
 }
 
-bool ColliderGrid::isFiledAlike(const Entry& entry) {
-    const CellRange range = CellsOf(entry.bounds);
+bool ColliderGrid::isFiledAlike(int slot) {
+    const Entry& entry = entries[slot];
+    const CellRange range = CellsOf(reaches[slot].bounds);
     return !entry.isOversized && std::equal(std::begin(range.min), std::end(range.min), entry.cellMin) &&
            std::equal(std::begin(range.max), std::end(range.max), entry.cellMax);
 }
 
 void ColliderGrid::place(int slot) {
     Entry& entry = entries[slot];
-    const CellRange range = CellsOf(entry.bounds);
+    const CellRange range = CellsOf(reaches[slot].bounds);
     std::copy(std::begin(range.min), std::end(range.min), entry.cellMin);
     std::copy(std::begin(range.max), std::end(range.max), entry.cellMax);
     entry.filedAt = ++filings;
@@ -308,14 +331,15 @@ void ColliderGrid::unfile(int slot) {
     UnfileFrom(cells, RangeOf(entry.cellMin, entry.cellMax), slot);
 }
 
-bool ColliderGrid::isFinelyFiledAlike(const Entry& entry) {
-    const FinePlace place = FinePlaceOf(entry);
+bool ColliderGrid::isFinelyFiledAlike(int slot) {
+    const Entry& entry = entries[slot];
+    const FinePlace place = FinePlaceOf(entry, reaches[slot].bounds);
     return place.filing == entry.fineFiling && place.range == RangeOf(entry.fineMin, entry.fineMax);
 }
 
 void ColliderGrid::placeFinely(int slot) {
     Entry& entry = entries[slot];
-    const FinePlace place = FinePlaceOf(entry);
+    const FinePlace place = FinePlaceOf(entry, reaches[slot].bounds);
     entry.fineFiling = place.filing;
     std::ranges::copy(place.range.min, entry.fineMin);
     std::ranges::copy(place.range.max, entry.fineMax);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
@@ -54,12 +55,9 @@ public:
     struct Entry {
         Collider* collider = nullptr;
         WorldShape shape;
-        Bounds bounds;
         Layer layer = Layer::Default;
         bool isTrigger = false;
         bool isMoved = false;
-        /// The last search that met it, so that one that spans cells is reported once.
-        std::uint32_t searchStamp = 0;
         bool isOversized = false;
         std::int32_t cellMin[3] = {};
         std::int32_t cellMax[3] = {};
@@ -93,12 +91,20 @@ public:
     static void Clear();
 
 private:
-    static void measure(Entry& entry);
+    /// What a search reads of every collider in the cells it reads, apart from the entries, so that a crowded cell
+    /// is read from little memory.
+    struct Reach {
+        Bounds bounds;
+        /// The last search that met it, so that one that spans cells is reported once.
+        std::uint32_t searchStamp = 0;
+    };
+
+    static void measure(int slot);
     /// Its measured bounds touch the cells that it is filed under.
-    static bool isFiledAlike(const Entry& entry);
+    static bool isFiledAlike(int slot);
     static void place(int slot);
     static void unfile(int slot);
-    static bool isFinelyFiledAlike(const Entry& entry);
+    static bool isFinelyFiledAlike(int slot);
     static void placeFinely(int slot);
     static void unfileFinely(int slot);
     /// Reads the fine cells and the lists of wide colliders of a region, given the cells and the fine cells it spans.
@@ -107,6 +113,8 @@ private:
     static void take(int slot);
 
     static std::vector<Entry> entries;
+    /// By slot, beside `entries`.
+    static std::vector<Reach> reaches;
     static std::vector<int> freeSlots;
     static std::vector<int> movedSlots;
     static std::vector<int> oversized;
@@ -116,6 +124,10 @@ private:
     static std::unordered_map<std::uint64_t, std::vector<int>> wideCells;
     static std::uint64_t filings;
     static std::vector<int> found;
+    /// Room to sort what a search of the fine cells meets, by where and when each was filed.
+    static std::vector<std::pair<std::uint64_t, int>> listing;
+    /// Bits of a listing for when a collider was filed; the cell it was met in takes the rest.
+    static constexpr int FilingBits = 56;
     /// The filled cells that the search under way reads.
     static std::vector<const std::vector<int>*> nearCells;
     static std::uint32_t searchStamp;
