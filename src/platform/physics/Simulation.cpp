@@ -757,14 +757,15 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
         const Ref<Rigidbody> body = self.GetAttachedRigidbody();
         state.pairsFoundBy[slot].first = static_cast<int>(pairs.size());
 
-        // Nothing below searches the grid again, so the list of what is near stays valid.
+        // Nothing below searches the grid again, so the list of what is near stays valid. Whether the shapes overlap is
+        // asked before whether the colliders are apart, which walks up the far side's objects.
         for (const int other : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
-            if (other == slot || !AreApart(self, body, *entry.collider))
-                continue;
-            if (entry.isTrigger && other < slot && WasFoundBy(other, self))
+            if (other == slot || (entry.isTrigger && other < slot && WasFoundBy(other, self)))
                 continue;
             if (!Overlap(now, entry.shape) && !(isSwept && SweepMeets(from, now, entry.shape)))
+                continue;
+            if (!AreApart(self, body, *entry.collider))
                 continue;
             const PairKey key = PairKey::Of(self, *entry.collider);
             pairs.push_back({&self, entry.collider});
