@@ -194,7 +194,6 @@ struct ListenerList {
 };
 
 struct State {
-    std::unique_ptr<World> world;
     std::vector<BodySlot> bodies;
     std::vector<int> freeBodies;
     std::vector<ProxySlot> proxies;
@@ -214,6 +213,8 @@ struct State {
     std::vector<PhysicsNotice> notices;
     /// By the handle of the object, for the objects still there.
     std::unordered_map<std::uint64_t, ListenerList> listenerLists;
+    /// Last, so that it goes first: its dynamics world still reaches into the bodies as it is taken down.
+    std::unique_ptr<World> world;
 };
 
 State state;
@@ -871,7 +872,9 @@ void Simulation::Forget(Collider& collider) {
 }
 
 void Simulation::Clear() {
-    // Every body and collider has left by now, through its `OnDisable`.
+    // Every body and collider has left by now, through its `OnDisable`. The world goes before the bodies it still
+    // reaches into.
+    state.world.reset();
     state = {};
 }
 
