@@ -203,6 +203,9 @@ struct State {
     /// The pairs in touch after the last trigger pass, and their keys, sorted.
     std::vector<TriggerPair> triggerPairs;
     std::vector<PairKey> triggerKeys;
+    /// The same keys in the order that the pass found them, which is the order of `triggerPairs`: a pass that finds
+    /// the same pairs in the same order, as most do, need not sort them or look for pairs that left.
+    std::vector<PairKey> triggerKeysAsFound;
     /// Counts the trigger passes, so that a trigger's trace tells whether it is from the pass before.
     std::uint64_t triggerPass = 0;
     // Room for the pass under way, kept from step to step so that a step takes no memory.
@@ -769,13 +772,20 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
             if (!AreApart(self, body, *entry.collider))
                 continue;
             const PairKey key = PairKey::Of(self, *entry.collider);
+            const std::size_t index = keys.size();
             pairs.push_back({&self, entry.collider});
             keys.push_back(key);
-            if (!std::ranges::binary_search(state.triggerKeys, key))
+            const bool isFoundAlike = index < state.triggerKeysAsFound.size() && state.triggerKeysAsFound[index] == key;
+            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key))
                 NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerEnter, self, *entry.collider);
         }
         state.pairsFoundBy[slot].second = static_cast<int>(pairs.size());
     }
+    if (keys == state.triggerKeysAsFound) {
+        std::swap(state.triggerPairs, pairs);
+        return;
+    }
+    state.triggerKeysAsFound = keys;
     std::ranges::sort(keys);
     for (const TriggerPair& pair : state.triggerPairs)
         if (pair.a && pair.b && !std::ranges::binary_search(keys, PairKey::Of(*pair.a, *pair.b)))
@@ -793,13 +803,16 @@ void TriggerPass::Forget(Collider& collider) {
                   [&](const TriggerPair& pair) { return pair.a == &collider || pair.b == &collider; });
     // So that it enters anew if it comes back before the next pass.
     const std::uint64_t key = KeyOf(collider);
-    std::erase_if(state.triggerKeys, [key](const PairKey& pair) { return pair.low == key || pair.high == key; });
+    const auto hasCollider = [key](const PairKey& pair) { return pair.low == key || pair.high == key; };
+    std::erase_if(state.triggerKeys, hasCollider);
+    std::erase_if(state.triggerKeysAsFound, hasCollider);
     TraceOf(collider) = {};
 }
 
 void TriggerPass::Clear() {
     state.triggerPairs.clear();
     state.triggerKeys.clear();
+    state.triggerKeysAsFound.clear();
     // Every trace left on a collider is now from an older pass.
     ++state.triggerPass;
 }

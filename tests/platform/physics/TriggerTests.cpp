@@ -90,6 +90,35 @@ TEST(Triggers, NoExitWhenTheOtherSideIsDestroyed) {
     EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
 }
 
+TEST(Triggers, PairsFoundAgainAreHeardOnceButOneSwitchedOffAndOnEntersAnew) {
+    const Scene scene = Build(0);
+    const Vec3 plate = scene.target->GetTransform().GetPosition();
+    const auto place = [](std::string name, const Vec3& position) {
+        const Ref<GameObject> shot = GameObject::Create(std::move(name));
+        shot->GetTransform().SetPosition(position);
+        const Ref<SphereCollider> trigger = shot->AddComponent<SphereCollider>();
+        trigger->SetRadius(0.25f);
+        trigger->SetTrigger(true);
+        return trigger;
+    };
+    const Ref<SphereCollider> a = place("A", plate);
+    place("B", plate + Vec3(5, 0, 0));
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B"));
+
+    // Between two passes, as a ship that jumps out and back is.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B", "+A"));
+
+    // As many pairs as before, but not the same ones.
+    a->GetTransform().Translate({0, 0, 50});
+    place("C", plate - Vec3(5, 0, 0));
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B", "+A", "+C", "-A"));
+}
+
 TEST(Triggers, ListenersAddedOrRemovedBetweenNoticesAreHeardAsTheyAreNow) {
     const Scene scene = Build(0);
     scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
