@@ -14,6 +14,7 @@
 
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace gatewake {
 
@@ -44,6 +45,39 @@ struct PassRecord {
 
 PassRecord lastPass;
 Ref<Selectable> focus;
+
+/// The components of one object that the widget pass reads, found again only when the object's structure changes,
+/// so that a steady screen searches no component lists. Whether each is enabled is still asked every pass.
+struct WidgetParts {
+    Ref<GameObject> object;
+    std::uint32_t structureVersion = 0;
+    Ref<Widget> widget;
+    Ref<CanvasGroup> group;
+    Ref<Layout> layout;
+    Ref<ScrollView> scrollView;
+    Ref<Selectable> control;
+    /// In component order, which is the order of drawing.
+    std::vector<Ref<Graphic>> graphics;
+};
+
+/// By the handle of the object, for the objects still there.
+std::unordered_map<std::uint64_t, WidgetParts> partsByObject;
+
+const WidgetParts& partsOf(GameObject& object) {
+    const Handle handle = object.GetHandle();
+    WidgetParts& parts = partsByObject[(std::uint64_t{handle.generation} << 32) | handle.slot];
+    if (parts.object && parts.structureVersion == object.GetStructureVersion())
+        return parts;
+    parts.object = &object;
+    parts.structureVersion = object.GetStructureVersion();
+    parts.widget = object.GetComponent<Widget>();
+    parts.group = object.GetComponent<CanvasGroup>();
+    parts.layout = object.GetComponent<Layout>();
+    parts.scrollView = object.GetComponent<ScrollView>();
+    parts.control = object.GetComponent<Selectable>();
+    parts.graphics = object.GetComponents<Graphic>();
+    return parts;
+}
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, const Rect& rect) {
     return clip ? clip->Intersection(rect) : rect;
@@ -83,11 +117,12 @@ public:
         Frame root{Affine2::Scaling({pixelsPerUnit, pixelsPerUnit}), canvas.GetCanvasRect(), 1, false, true, {}};
         GameObject& object = canvas.GetGameObject();
         lastPass.objects.push_back(&object);
-        Widget* widget = object.GetComponent<Widget>().Get();
+        const WidgetParts& parts = partsOf(object);
+        Widget* widget = parts.widget.Get();
         // A screen fades through the group on its canvas's own object, which need not be a widget.
-        if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); !widget && group && group->IsEnabled())
+        if (CanvasGroup* group = parts.group.Get(); !widget && group && group->IsEnabled())
             root.alpha = Clamp01(group->Alpha);
-        visitChildren(object, widget ? show(*widget, root, root.toBatch, root.rect) : root);
+        visitChildren(object, parts, widget ? show(*widget, parts, root, root.toBatch, root.rect) : root);
     }
 
 private:
@@ -100,11 +135,11 @@ private:
         Ref<Selectable> control;
     };
 
-    void visitChildren(GameObject& object, const Frame& frame) {
-        if (const Ref<Layout> layout = object.GetComponent<Layout>(); layout && layout->IsEnabled())
+    void visitChildren(GameObject& object, const WidgetParts& parts, const Frame& frame) {
+        if (Layout* layout = parts.layout.Get(); layout && layout->IsEnabled())
             layout->Arrange(frame.rect, pixelsPerUnit);
         const std::optional<Rect> outerClip = clip;
-        const bool clips = clipsChildren(object);
+        const bool clips = clipsChildren(parts);
         if (clips)
             clipTo(frame.toBatch.Bound(frame.rect));
         for (const Ref<GameObject>& child : object.GetChildren())
@@ -115,26 +150,27 @@ private:
         clip = outerClip;
     }
 
-    static bool clipsChildren(const GameObject& object) {
-        const Ref<ScrollView> view = object.GetComponent<ScrollView>();
-        return view && view->IsEnabled() && object.GetComponent<Widget>();
+    static bool clipsChildren(const WidgetParts& parts) {
+        const ScrollView* view = parts.scrollView.Get();
+        return view && view->IsEnabled() && parts.widget;
     }
 
     void visit(GameObject& object, const Frame& parent) {
         lastPass.objects.push_back(&object);
-        Widget* widget = object.GetComponent<Widget>().Get();
+        const WidgetParts& parts = partsOf(object);
+        Widget* widget = parts.widget.Get();
         if (!widget) {
-            visitChildren(object, parent);
+            visitChildren(object, parts, parent);
             return;
         }
         Rect rect;
-        const Affine2 toParent = place(*widget, parent.rect, rect);
-        const Frame frame = show(*widget, parent, parent.toBatch * toParent, rect);
+        const Affine2 toParent = place(*widget, parts, parent.rect, rect);
+        const Frame frame = show(*widget, parts, parent, parent.toBatch * toParent, rect);
         // What a clipping view hides entirely is not laid out inside either, so that a long list costs only the
         // rows in sight; a row is laid out again when it scrolls into view.
         if (clip && !isSeen(frame.toBatch.Bound(frame.rect)))
             return;
-        visitChildren(object, frame);
+        visitChildren(object, parts, frame);
     }
 
     bool isSeen(const Rect& area) const {
@@ -143,7 +179,7 @@ private:
     }
 
     /// Where the widget lies in its parent's space: its own rectangle, and the map from its space to the parent's.
-    Affine2 place(Widget& widget, const Rect& parentRect, Rect& rect) const {
+    Affine2 place(Widget& widget, const WidgetParts& parts, const Rect& parentRect, Rect& rect) const {
         const Vec2 pivot = widget.GetPivot();
         const Vec2 position = widget.GetPosition();
         Vec2 size;
@@ -156,7 +192,7 @@ private:
             const Vec2 low = parentRect.Min() + Scale(parentRect.Size(), widget.anchors.min);
             const Vec2 high = parentRect.Min() + Scale(parentRect.Size(), widget.anchors.max);
             size = high - low + widget.Size;
-            fit(widget, size);
+            fit(parts, size);
             pivotAt = low + Scale(high - low, pivot) + position;
         }
         rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -167,8 +203,8 @@ private:
         return {{xAxis.x, xAxis.y}, {yAxis.x, yAxis.y}, pivotAt};
     }
 
-    void fit(const Widget& widget, Vec2& size) const {
-        const Ref<Layout> layout = widget.GetComponent<Layout>();
+    void fit(const WidgetParts& parts, Vec2& size) const {
+        Layout* layout = parts.layout.Get();
         if (!layout || !layout->IsEnabled() || !(layout->FitWidth || layout->FitHeight))
             return;
         const Vec2 wanted = layout->MeasurePreferred(layout->FitWidth ? -1 : size.x, pixelsPerUnit);
@@ -179,14 +215,14 @@ private:
     }
 
     /// Draws the widget's graphics and notes where it is; gives the frame for its children.
-    Frame show(Widget& widget, const Frame& parent, const Affine2& toBatch, const Rect& rect) {
-        GameObject& object = widget.GetGameObject();
+    Frame show(Widget& widget, const WidgetParts& parts, const Frame& parent, const Affine2& toBatch,
+               const Rect& rect) {
         Frame frame{toBatch, rect, parent.alpha, parent.isFaded, parent.blocksClicks, parent.control};
-        if (const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+        if (const CanvasGroup* group = parts.group.Get(); group && group->IsEnabled()) {
             frame.alpha *= Clamp01(group->Alpha);
             frame.blocksClicks = frame.blocksClicks && group->BlocksClicks;
         }
-        const Ref<Selectable> control = object.GetComponent<Selectable>();
+        const Ref<Selectable>& control = parts.control;
         if (control && control->IsEnabled()) {
             frame.control = control;
             if (!control->IsInteractable() && !frame.isFaded) {
@@ -204,8 +240,8 @@ private:
         const Rect seen = *intersect(clip, toBatch.Bound(rect));
         const bool isSeen = !clip || (seen.width > 0 && seen.height > 0);
         bool blocks = control && control->IsEnabled();
-        for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsEnabled())
+        for (const Ref<Graphic>& graphic : parts.graphics) {
+            if (!graphic || !graphic->IsEnabled())
                 continue;
             blocks = blocks || graphic->BlocksClicks;
             if (isSeen)
@@ -393,14 +429,15 @@ const FrameTask layoutTask{FramePhase::Layout, &Widgets::Refresh};
 
 const StaticReset reset{[] {
     lastPass = {};
+    partsByObject.clear();
     focus = nullptr;
     Pointers::Reset();
 }};
 
-std::string joinedText(const GameObject& object) {
+std::string joinedText(GameObject& object) {
     std::string text;
-    for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
-        const std::string shown = graphic->IsEnabled() ? graphic->GetShownText() : std::string();
+    for (const Ref<Graphic>& graphic : partsOf(object).graphics) {
+        const std::string shown = graphic && graphic->IsEnabled() ? graphic->GetShownText() : std::string();
         if (!shown.empty())
             text += text.empty() ? shown : " " + shown;
     }
@@ -477,6 +514,7 @@ void Widgets::Refresh() {
             Log::Error("The canvas {0} failed to lay out: {1}", canvas->GetObjectName(), failure.what());
         }
     }
+    std::erase_if(partsByObject, [](const auto& entry) { return !entry.second.object; });
 }
 
 Ref<Widget> Widgets::HitTest(Vec2 point) {
@@ -497,7 +535,7 @@ std::vector<ShownWidget> Widgets::ListShown() {
         if (!entry.widget)
             continue;
         const Widget& widget = *entry.widget;
-        const Ref<Selectable> own = widget.GetComponent<Selectable>();
+        const Ref<Selectable> own = partsOf(widget.GetGameObject()).control;
         std::string text = joinedText(widget.GetGameObject());
         if (text.empty() && own)
             text = own->GetCaption();

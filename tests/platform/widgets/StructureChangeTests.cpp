@@ -1,0 +1,85 @@
+#include "WidgetFixture.h"
+
+#include "platform/render/FlatBatch.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Layout.h"
+
+#include <set>
+#include <span>
+
+namespace gatewake {
+namespace {
+
+// The layout keeps what it found on each object from pass to pass; a component that comes or goes between two passes
+// must count on the very next one.
+class StructureChangeTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        MakeCanvas();
+        panel = Add(root, "Panel", Point(0.5, 0.5), {64, 64});
+        Show();
+    }
+
+    std::span<const FlatBatch::Vertex> Drawn() const { return root->GetComponent<Canvas>()->GetBatch()->GetVertices(); }
+
+    Ref<Widget> panel;
+};
+
+TEST_F(StructureChangeTest, AGraphicAddedOrRemovedIsDrawnOrDroppedOnTheNextPass) {
+    ASSERT_TRUE(Drawn().empty());
+    const Ref<Image> image = AddTo<Image>(panel);
+    image->color = Color::White;
+    Widgets::Refresh();
+    EXPECT_FALSE(Drawn().empty());
+
+    DestroyImmediate(Ref<Component>(image));
+    Widgets::Refresh();
+    EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(StructureChangeTest, AGroupAddedOrRemovedFadesOnTheNextPass) {
+    const Ref<Image> image = AddTo<Image>(panel);
+    image->color = Color::White;
+    const auto alphas = [&] {
+        std::set<int> seen;
+        for (const FlatBatch::Vertex& vertex : Drawn())
+            seen.insert(static_cast<int>(vertex.rgba >> 24));
+        return seen;
+    };
+    Widgets::Refresh();
+    EXPECT_EQ(alphas(), std::set<int>{255});
+
+    const Ref<CanvasGroup> group = AddTo<CanvasGroup>(panel);
+    group->Alpha = 0.5f;
+    Widgets::Refresh();
+    ASSERT_EQ(alphas().size(), 1u);
+    EXPECT_NEAR(*alphas().begin(), 128, 1);
+
+    DestroyImmediate(Ref<Component>(group));
+    Widgets::Refresh();
+    EXPECT_EQ(alphas(), std::set<int>{255});
+}
+
+TEST_F(StructureChangeTest, ALayoutAddedOrRemovedPlacesTheChildrenOnTheNextPass) {
+    panel->Pivot = Vec2(0, 0);
+    panel->anchors = Point(0, 0);
+    const Ref<Widget> first = Add(&panel->GetGameObject(), "First", Point(0, 0), {10, 10});
+    const Ref<Widget> second = Add(&panel->GetGameObject(), "Second", Point(0, 0), {10, 10});
+    Widgets::Refresh();
+    const Rect unplaced = second->GetScreenRect();
+    EXPECT_THAT(first->GetScreenRect(), IsRectNear(unplaced, 1e-6));
+
+    const Ref<Layout> layout = AddTo<Layout>(panel);
+    layout->kind = Layout::Kind::Row;
+    Widgets::Refresh();
+    EXPECT_GT(second->GetScreenRect().x, first->GetScreenRect().Max().x);
+
+    DestroyImmediate(Ref<Component>(layout));
+    Widgets::Refresh();
+    EXPECT_THAT(second->GetScreenRect(), IsRectNear(unplaced, 1e-6));
+}
+
+} // namespace
+} // namespace gatewake
