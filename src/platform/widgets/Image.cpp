@@ -6,6 +6,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/pictures/IconPicture.h"
 #include "platform/widgets/Selectable.h"
+#include "platform/widgets/WidgetParts.h"
 
 #include <array>
 #include <cmath>
@@ -106,7 +107,7 @@ void Image::Describe(Fields& fields) {
 }
 
 Color Image::getStateColor(const Color& base) const {
-    const Ref<Selectable> control = GetComponent<Selectable>();
+    const Selectable* control = PartsOf(GetGameObject()).control.Get();
     if (!control || !control->IsInteractable())
         return base;
     if (control->IsPressed())

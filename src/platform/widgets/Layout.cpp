@@ -1,5 +1,7 @@
 #include "platform/widgets/Layout.h"
 
+#include "platform/widgets/WidgetParts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,7 +77,7 @@ std::vector<Widget*> Layout::getPlacedChildren() const {
     std::vector<Widget*> placed;
     for (const Ref<GameObject>& child : GetGameObject().GetChildren())
         if (child->IsActiveSelf())
-            if (Widget* widget = child->GetComponent<Widget>().Get(); widget && !widget->IgnoreLayout)
+            if (Widget* widget = PartsOf(*child).widget.Get(); widget && !widget->IgnoreLayout)
                 placed.push_back(widget);
     return placed;
 }

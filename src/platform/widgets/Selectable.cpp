@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/WidgetParts.h"
 #include "platform/widgets/Widgets.h"
 
 namespace gatewake {
@@ -17,7 +18,7 @@ bool Selectable::IsInteractable() const {
     if (!Interactable || !IsActiveAndEnabled())
         return false;
     for (Ref<GameObject> object = &GetGameObject(); object; object = object->GetParent())
-        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>(); group && !group->Interactable)
+        if (const CanvasGroup* group = PartsOf(*object).group.Get(); group && !group->Interactable)
             return false;
     return true;
 }

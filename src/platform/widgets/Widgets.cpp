@@ -11,6 +11,7 @@
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Theme.h"
+#include "platform/widgets/WidgetParts.h"
 
 #include <limits>
 #include <map>
@@ -46,38 +47,8 @@ struct PassRecord {
 PassRecord lastPass;
 Ref<Selectable> focus;
 
-/// The components of one object that the widget pass reads, found again only when the object's structure changes,
-/// so that a steady screen searches no component lists. Whether each is enabled is still asked every pass.
-struct WidgetParts {
-    Ref<GameObject> object;
-    std::uint32_t structureVersion = 0;
-    Ref<Widget> widget;
-    Ref<CanvasGroup> group;
-    Ref<Layout> layout;
-    Ref<ScrollView> scrollView;
-    Ref<Selectable> control;
-    /// In component order, which is the order of drawing.
-    std::vector<Ref<Graphic>> graphics;
-};
-
 /// By the handle of the object, for the objects still there.
 std::unordered_map<std::uint64_t, WidgetParts> partsByObject;
-
-const WidgetParts& partsOf(GameObject& object) {
-    const Handle handle = object.GetHandle();
-    WidgetParts& parts = partsByObject[(std::uint64_t{handle.generation} << 32) | handle.slot];
-    if (parts.object && parts.structureVersion == object.GetStructureVersion())
-        return parts;
-    parts.object = &object;
-    parts.structureVersion = object.GetStructureVersion();
-    parts.widget = object.GetComponent<Widget>();
-    parts.group = object.GetComponent<CanvasGroup>();
-    parts.layout = object.GetComponent<Layout>();
-    parts.scrollView = object.GetComponent<ScrollView>();
-    parts.control = object.GetComponent<Selectable>();
-    parts.graphics = object.GetComponents<Graphic>();
-    return parts;
-}
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, const Rect& rect) {
     return clip ? clip->Intersection(rect) : rect;
@@ -117,7 +88,7 @@ public:
         Frame root{Affine2::Scaling({pixelsPerUnit, pixelsPerUnit}), canvas.GetCanvasRect(), 1, false, true, {}};
         GameObject& object = canvas.GetGameObject();
         lastPass.objects.push_back(&object);
-        const WidgetParts& parts = partsOf(object);
+        const WidgetParts& parts = PartsOf(object);
         Widget* widget = parts.widget.Get();
         // A screen fades through the group on its canvas's own object, which need not be a widget.
         if (CanvasGroup* group = parts.group.Get(); !widget && group && group->IsEnabled())
@@ -157,7 +128,7 @@ private:
 
     void visit(GameObject& object, const Frame& parent) {
         lastPass.objects.push_back(&object);
-        const WidgetParts& parts = partsOf(object);
+        const WidgetParts& parts = PartsOf(object);
         Widget* widget = parts.widget.Get();
         if (!widget) {
             visitChildren(object, parts, parent);
@@ -240,7 +211,9 @@ private:
         const Rect seen = *intersect(clip, toBatch.Bound(rect));
         const bool isSeen = !clip || (seen.width > 0 && seen.height > 0);
         bool blocks = control && control->IsEnabled();
-        for (const Ref<Graphic>& graphic : parts.graphics) {
+        // By index, as a graphic's drawing may look its object up again and find it changed.
+        for (std::size_t index = 0; index < parts.graphics.size(); ++index) {
+            const Ref<Graphic> graphic = parts.graphics[index];
             if (!graphic || !graphic->IsEnabled())
                 continue;
             blocks = blocks || graphic->BlocksClicks;
@@ -436,7 +409,7 @@ const StaticReset reset{[] {
 
 std::string joinedText(GameObject& object) {
     std::string text;
-    for (const Ref<Graphic>& graphic : partsOf(object).graphics) {
+    for (const Ref<Graphic>& graphic : PartsOf(object).graphics) {
         const std::string shown = graphic && graphic->IsEnabled() ? graphic->GetShownText() : std::string();
         if (!shown.empty())
             text += text.empty() ? shown : " " + shown;
@@ -493,6 +466,22 @@ std::string describeState(const Selectable& control) {
 
 } // namespace
 
+const WidgetParts& PartsOf(GameObject& object) {
+    const Handle handle = object.GetHandle();
+    WidgetParts& parts = partsByObject[(std::uint64_t{handle.generation} << 32) | handle.slot];
+    if (parts.object && parts.structureVersion == object.GetStructureVersion())
+        return parts;
+    parts.object = &object;
+    parts.structureVersion = object.GetStructureVersion();
+    parts.widget = object.GetComponent<Widget>();
+    parts.group = object.GetComponent<CanvasGroup>();
+    parts.layout = object.GetComponent<Layout>();
+    parts.scrollView = object.GetComponent<ScrollView>();
+    parts.control = object.GetComponent<Selectable>();
+    parts.graphics = object.GetComponents<Graphic>();
+    return parts;
+}
+
 bool Widget::IsShown() const {
     return shownInPass == lastPass.number && canvas;
 }
@@ -535,7 +524,7 @@ std::vector<ShownWidget> Widgets::ListShown() {
         if (!entry.widget)
             continue;
         const Widget& widget = *entry.widget;
-        const Ref<Selectable> own = partsOf(widget.GetGameObject()).control;
+        const Ref<Selectable> own = PartsOf(widget.GetGameObject()).control;
         std::string text = joinedText(widget.GetGameObject());
         if (text.empty() && own)
             text = own->GetCaption();

@@ -2,6 +2,7 @@
 
 #include "platform/render/FlatBatch.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Layout.h"
 
@@ -79,6 +80,19 @@ TEST_F(StructureChangeTest, ALayoutAddedOrRemovedPlacesTheChildrenOnTheNextPass)
     DestroyImmediate(Ref<Component>(layout));
     Widgets::Refresh();
     EXPECT_THAT(second->GetScreenRect(), IsRectNear(unplaced, 1e-6));
+}
+
+TEST_F(StructureChangeTest, AGroupAddedOrRemovedAboveAControlSwitchesItAtOnce) {
+    const Ref<Button> button = AddTo<Button>(Add(&panel->GetGameObject(), "Button"));
+    Widgets::Refresh();
+    EXPECT_TRUE(button->IsInteractable());
+
+    const Ref<CanvasGroup> group = AddTo<CanvasGroup>(panel);
+    group->Interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+
+    DestroyImmediate(Ref<Component>(group));
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 } // namespace

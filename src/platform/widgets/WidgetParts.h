@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gatewake {
+
+class CanvasGroup;
+class GameObject;
+class Graphic;
+class Layout;
+class ScrollView;
+class Selectable;
+class Widget;
+
+/// The components of one object that the widgets read every frame, found again only when the object's components or
+/// children change, so that a steady screen searches no component lists. Whether each is enabled is for the reader to
+/// ask, each time.
+struct WidgetParts {
+    Ref<GameObject> object;
+    std::uint32_t structureVersion = 0;
+    /// The first of each kind, as a search of the object's components would find it.
+    Ref<Widget> widget;
+    Ref<CanvasGroup> group;
+    Ref<Layout> layout;
+    Ref<ScrollView> scrollView;
+    Ref<Selectable> control;
+    /// In component order, which is the order of drawing.
+    std::vector<Ref<Graphic>> graphics;
+};
+
+/// What the object has now; kept until the object goes.
+const WidgetParts& PartsOf(GameObject& object);
+
+} // namespace gatewake
