@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/WidgetParts.h"
 
 #include <array>
 #include <cmath>
@@ -120,7 +121,12 @@ Vec2 Widget::GetPreferredSize(double width, double pixelsPerUnit) const {
     const double measuredWidth = Preferred.x >= 0 ? Preferred.x : width;
     Vec2 size = Size;
     bool isMeasured = false;
-    for (const Ref<SizeSource>& source : GetComponents<SizeSource>()) {
+    // By index, as a measure may look this object up again and find it changed.
+    const WidgetParts& parts = PartsOf(GetGameObject());
+    for (std::size_t index = 0; index < parts.sizeSources.size(); ++index) {
+        const auto [component, source] = parts.sizeSources[index];
+        if (!component)
+            continue;
         const Vec2 wanted = source->MeasurePreferred(measuredWidth, pixelsPerUnit);
         size = isMeasured ? Vec2(std::max(size.x, wanted.x), std::max(size.y, wanted.y)) : wanted;
         isMeasured = true;

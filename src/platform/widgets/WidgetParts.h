@@ -3,16 +3,19 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace gatewake {
 
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class Layout;
 class ScrollView;
 class Selectable;
+class SizeSource;
 class Widget;
 
 /// The components of one object that the widgets read every frame, found again only when the object's components or
@@ -29,6 +32,8 @@ struct WidgetParts {
     Ref<Selectable> control;
     /// In component order, which is the order of drawing.
     std::vector<Ref<Graphic>> graphics;
+    /// Each source of the widget's measure with the component that it is, in component order.
+    std::vector<std::pair<Ref<Component>, SizeSource*>> sizeSources;
 };
 
 /// What the object has now; kept until the object goes.

@@ -479,6 +479,10 @@ const WidgetParts& PartsOf(GameObject& object) {
     parts.scrollView = object.GetComponent<ScrollView>();
     parts.control = object.GetComponent<Selectable>();
     parts.graphics = object.GetComponents<Graphic>();
+    parts.sizeSources.clear();
+    for (const Ref<SizeSource>& source : object.GetComponents<SizeSource>())
+        if (const Ref<Component> component = source.As<Component>())
+            parts.sizeSources.emplace_back(component, source.Get());
     return parts;
 }
 

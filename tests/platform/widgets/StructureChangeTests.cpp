@@ -82,6 +82,24 @@ TEST_F(StructureChangeTest, ALayoutAddedOrRemovedPlacesTheChildrenOnTheNextPass)
     EXPECT_THAT(second->GetScreenRect(), IsRectNear(unplaced, 1e-6));
 }
 
+TEST_F(StructureChangeTest, ALabelAddedOrRemovedIsMeasuredOnTheNextPass) {
+    const Ref<Layout> layout = AddTo<Layout>(panel);
+    layout->kind = Layout::Kind::Row;
+    layout->FitWidth = true;
+    const Ref<Widget> box = Add(&panel->GetGameObject(), "Box", Point(0, 0), {10, 10});
+    Widgets::Refresh();
+    const double bare = panel->GetScreenRect().width;
+
+    const Ref<Label> label = AddTo<Label>(box);
+    label->Text = "A caption much wider than the box";
+    Widgets::Refresh();
+    EXPECT_GT(panel->GetScreenRect().width, bare + 50);
+
+    DestroyImmediate(Ref<Component>(label));
+    Widgets::Refresh();
+    EXPECT_DOUBLE_EQ(panel->GetScreenRect().width, bare);
+}
+
 TEST_F(StructureChangeTest, AGroupAddedOrRemovedAboveAControlSwitchesItAtOnce) {
     const Ref<Button> button = AddTo<Button>(Add(&panel->GetGameObject(), "Button"));
     Widgets::Refresh();
