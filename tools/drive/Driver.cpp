@@ -844,7 +844,8 @@ void Driver::shot(const std::string& argument) {
     const std::filesystem::path name(argument);
     if (name.empty() || name.is_absolute())
         throw DriveError("expects a file name within the run's picture folder (--shot-dir)");
-    runFrames(1);
+    // The picture is of the frame that the lines before it left, and takes no frame of its own: a script that takes
+    // pictures plays the same world as one that does not.
     if (!program.CanDraw())
         throw DriveError("cannot draw here");
     if (!program.SaveScreenshot(shotFolder / name))
