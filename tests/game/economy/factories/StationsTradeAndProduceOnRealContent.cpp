@@ -57,7 +57,7 @@ TEST_F(StationsOnRealContent, NoStationPaysMoreForAClassThanItAsksForIt) {
     EXPECT_EQ(traders, 17);
 }
 
-TEST_F(StationsOnRealContent, ARefineryBuysOreAndCellsAndSellsTheSteelItMakes) {
+TEST_F(StationsOnRealContent, ARefineryTurnsOreIntoSteelWithoutCellsAndStillBuysCellsForItsOtherWork) {
     const Ref<CargoClass> ore = loaded("Ore");
     const Ref<CargoClass> cells = loaded("EnergyCells");
     const Ref<CargoClass> steel = loaded("Steel");
@@ -70,12 +70,14 @@ TEST_F(StationsOnRealContent, ARefineryBuysOreAndCellsAndSellsTheSteelItMakes) {
     EXPECT_FALSE(refineryTrader->HasSellPrice(*ore));
     EXPECT_TRUE(refineryTrader->HasSellPrice(*steel));
     EXPECT_FALSE(refineryTrader->HasBuyPrice(*steel));
+    // Scrap and hydrogen still need cells, so haulers still bring them.
+    EXPECT_TRUE(refineryTrader->HasBuyPrice(*cells));
     // A hauler earns on the way: the refinery asks less for steel than a yard pays, and pays more for ore than base.
     EXPECT_GT(*refineryTrader->GetBuyPrice(*ore, navy.Get(), 10), ore->BasePrice * 0.9);
 
+    // Ore alone keeps the smelting going: a refinery far from any solar wings must not stall with its tanks full.
     const Ref<CargoBayComponent> hold = refineryHolder->cargoBayComponent;
-    hold->SetCount(*ore, 40);
-    hold->SetCount(*cells, 30);
+    hold->SetCount(*ore, 70);
     // A station in an inactive sector, ticked once a minute: the first tick starts the cycle, the second brings it to
     // its 60 seconds and the third past them.
     for (int i = 0; i < 3; ++i) {
@@ -83,7 +85,7 @@ TEST_F(StationsOnRealContent, ARefineryBuysOreAndCellsAndSellsTheSteelItMakes) {
         refineryHolder->Tick(60);
     }
     EXPECT_EQ(hold->GetCountOf(*steel), 55);
-    EXPECT_EQ(hold->GetCountOf(*ore), 8);
+    EXPECT_EQ(hold->GetCountOf(*ore), 7);
     EXPECT_EQ(engine->Stats->GetAllCargoStats().Produced, 55);
 }
 
