@@ -7,6 +7,7 @@
 #include "game/factions/FactionDiscovery.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorMapSettings.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Time.h"
@@ -41,6 +42,11 @@ bool isScannedByHud(const EngineWQD& engine, const Unit& unit) {
         return false;
     const std::vector<Ref<Unit>>& scanned = scanner->GetScannedUnitCache();
     return std::ranges::any_of(scanned, [&unit](const Ref<Unit>& each) { return each == &unit; });
+}
+
+bool isTurret(const Ref<Unit>& unit) {
+    const Ref<UnitClass> unitClass = unit->GetUnitClass();
+    return unitClass && unitClass->IsTurret();
 }
 
 bool isDiscoveredByLocalFaction(const EngineWQD& engine, const Unit& unit) {
@@ -81,6 +87,9 @@ void SectorMapSceneDrawer::Refresh() {
         for (const Ref<Unit>& unit : *units)
             if (ShowWidgetForUnit(unit.Get()))
                 kept.push_back(unit);
+        // Later items are drawn over earlier ones: turrets go first, so that where the map is zoomed so far out that
+        // a station's turrets crowd round it, the station's mark stands over theirs and they show at its edges.
+        std::ranges::stable_partition(kept, isTurret);
         if (ScanRangeItemPrefab)
             for (const Ref<Unit>& unit : kept) {
                 if (!SectorMap->ShouldShowScanRangeItemForUnit(unit.Get()))

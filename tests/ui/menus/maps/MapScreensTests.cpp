@@ -3,10 +3,12 @@
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/savegame/SaveGameUtilities.h"
 #include "game/universe/player/PlayerWaypoint.h"
 #include "game/universe/player/PlayerWaypointController.h"
 #include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/host/Input.h"
 #include "platform/scene/GameObject.h"
@@ -37,6 +39,9 @@
 
 namespace gatewake {
 namespace {
+
+/// The game's laser defence turret.
+constexpr int LaserTurretClassId = 107;
 
 class MapScreens : public HudWorld {
 protected:
@@ -179,6 +184,23 @@ TEST_F(MapScreens, AGatesNameStandsAsideForAStationThatLiesWhereTheNameWouldHang
     const Vec2 apart = (nameSize + stationPicture.Size) / 2;
     EXPECT_TRUE(std::abs(nameAt.x - stationAt.x) >= apart.x || std::abs(nameAt.y - stationAt.y) >= apart.y)
         << "the gate's name lies on the station's picture";
+}
+
+// Zoomed far out, a station's turrets crowd round its mark: the station's item comes after theirs, so that its mark
+// is drawn over theirs, whichever the sector listed first.
+TEST_F(MapScreens, AStationsMarkIsDrawnOverTheTurretsBesideIt) {
+    const Ref<Unit> turret =
+        SaveGameUtilities::CreateUnit(*engine, 9100, LaserTurretClassId, station->GetSector()->UniqueId);
+    ASSERT_TRUE(turret && turret->GetUnitClass()->IsTurret());
+    turret->SetFaction(station->GetFaction().Get());
+    turret->GetTransform().SetPosition(station->GetTransform().GetPosition() + Vec3(40, 0, 0));
+    RunFrames(120);
+    const Ref<SectorMapScreen> screen = openSectorMap();
+    ASSERT_TRUE(screen);
+    const Ref<SectorMapUnitItem> turretItem = itemOf(*screen->SectorMap, *turret);
+    const Ref<SectorMapUnitItem> stationItem = itemOf(*screen->SectorMap, *station);
+    ASSERT_TRUE(turretItem && stationItem) << "the turret beside the station is not on the map";
+    EXPECT_LT(turretItem->GetGameObject().GetSiblingIndex(), stationItem->GetGameObject().GetSiblingIndex());
 }
 
 TEST_F(MapScreens, TheMapOfAnotherSectorShowsItsGridOnlyAndCannotCentreOnThePlayer) {
