@@ -19,6 +19,7 @@ void AutoSpectator::Describe(Fields& fields) {
     fields("MinStateTimeUntilChange", MinStateTimeUntilChange);
     fields("TargetSideAngle", TargetSideAngle);
     fields("MinOrbitDistance", MinOrbitDistance);
+    fields("OrbitRadiusMultiplier", OrbitRadiusMultiplier);
 }
 
 void AutoSpectator::Awake() {
@@ -39,6 +40,7 @@ void AutoSpectator::OnDestroy() {
     if (cameraSpectator) {
         cameraSpectator->TargetSideAngle = cameraSideAngle;
         cameraSpectator->SetMinOrbitDistance(cameraMinOrbitDistance);
+        cameraSpectator->SetOrbitRadiusMultiplier(cameraOrbitRadiusMultiplier);
     }
 }
 
@@ -52,6 +54,9 @@ void AutoSpectator::worldInitialised(WorldBase& sender) {
         cameraMinOrbitDistance = cameraSpectator->GetMinOrbitDistance();
         if (MinOrbitDistance > 0)
             cameraSpectator->SetMinOrbitDistance(MinOrbitDistance);
+        cameraOrbitRadiusMultiplier = cameraSpectator->GetOrbitRadiusMultiplier();
+        if (OrbitRadiusMultiplier > 0)
+            cameraSpectator->SetOrbitRadiusMultiplier(OrbitRadiusMultiplier);
     }
     FindAndSpectateShip();
 }

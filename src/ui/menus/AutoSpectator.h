@@ -19,10 +19,13 @@ public:
     /// Degrees right of the centre at which the camera holds the watched ship, set on the camera while the menu
     /// stands and put back after.
     float TargetSideAngle = 0;
-    /// World units the camera keeps at least from the watched ship while the menu stands, put back after, so that a
-    /// hauler fits the open side beside the buttons while the game's own orbits may come closer; 0 keeps the
-    /// camera's own.
+    /// World units the camera keeps at least from the watched ship while the menu stands, put back after; 0 keeps
+    /// the camera's own.
     float MinOrbitDistance = 0;
+    /// How many of the watched ship's radii the camera orbits off while the menu stands, put back after, so that a
+    /// small courier and a long hauler each fill a like share of the open side beside the buttons, while the game's
+    /// own orbits come closer; 0 keeps the camera's own.
+    float OrbitRadiusMultiplier = 0;
 
     void Describe(Fields& fields) override;
 
@@ -49,9 +52,10 @@ private:
     Ref<Unit> spectatingUnit;
     Ref<WorldBase> world;
     Ref<CameraSpectator> cameraSpectator;
-    /// The camera's own side angle and least orbit distance, from before the menu set its ones.
+    /// The camera's own side angle and orbit distances, from before the menu set its ones.
     float cameraSideAngle = 0;
     float cameraMinOrbitDistance = 0;
+    float cameraOrbitRadiusMultiplier = 0;
 };
 
 } // namespace gatewake

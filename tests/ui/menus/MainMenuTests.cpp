@@ -94,20 +94,23 @@ TEST_F(MainMenu, TheCameraFollowsShipsOfTheMenuWorldAndSwitchesBetweenThem) {
     EXPECT_NE(spectator->GetSpectatingUnit()->GetRootUnit(), first->GetRootUnit());
 }
 
-// The menu holds its ships farther off than the game does, so that a hauler fits beside the buttons, and gives the
-// camera its own framing back as it goes, so that the title card of the game that follows films the ship closer.
+// The menu holds its ships farther off than the game does, by their size, so that a hauler fits beside the buttons
+// and a small courier still reads, and gives the camera its own framing back as it goes, so that the title card of
+// the game that follows films the ship closer.
 TEST_F(MainMenu, HoldsItsShipsFartherOffAndGivesTheCameraItsFramingBack) {
     const Ref<AutoSpectator> spectator = Scenes::FindComponent<AutoSpectator>();
     const Ref<CameraSpectator> camera = EngineWQD::GetInstance()->GetCameraSpectator();
     const Ref<GameObject> cameraTemplate = Resources::Load("Prefabs/Cameras/MainCamera");
     ASSERT_TRUE(spectator && camera && cameraTemplate);
     const CameraSpectator& own = *cameraTemplate->GetComponent<CameraSpectator>();
-    EXPECT_GT(spectator->MinOrbitDistance, own.GetMinOrbitDistance());
+    EXPECT_GT(spectator->OrbitRadiusMultiplier, own.GetOrbitRadiusMultiplier());
     EXPECT_EQ(camera->GetMinOrbitDistance(), spectator->MinOrbitDistance);
+    EXPECT_EQ(camera->GetOrbitRadiusMultiplier(), spectator->OrbitRadiusMultiplier);
     EXPECT_EQ(camera->TargetSideAngle, spectator->TargetSideAngle);
 
     DestroyImmediate(&spectator->GetGameObject());
     EXPECT_EQ(camera->GetMinOrbitDistance(), own.GetMinOrbitDistance());
+    EXPECT_EQ(camera->GetOrbitRadiusMultiplier(), own.GetOrbitRadiusMultiplier());
     EXPECT_EQ(camera->TargetSideAngle, own.TargetSideAngle);
 }
 
