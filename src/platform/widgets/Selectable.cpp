@@ -28,7 +28,7 @@ double Selectable::GetHeldSeconds() const {
 }
 
 Widget& Selectable::GetWidget() const {
-    return *GetComponent<Widget>();
+    return *PartsOf(GetGameObject()).widget;
 }
 
 std::string Selectable::GetCaption() const {

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/WidgetParts.h"
 #include "platform/widgets/Widgets.h"
 
 #include <algorithm>
@@ -168,12 +169,12 @@ void TextField::moveCaret(int newCaret) {
 }
 
 std::vector<double> TextField::caretStops() const {
-    const Ref<Canvas> canvas = label->GetComponent<Widget>()->GetCanvas();
+    const Ref<Canvas> canvas = PartsOf(label->GetGameObject()).widget->GetCanvas();
     return TextLayout::CaretStops(text, label->GetStyle(), canvas ? canvas->GetScale() : 1);
 }
 
 int TextField::caretIndexAt(Vec2 screenPoint) const {
-    const Ref<Widget> box = label ? label->GetComponent<Widget>() : nullptr;
+    const Ref<Widget> box = label ? PartsOf(label->GetGameObject()).widget : nullptr;
     if (!box)
         return caretIndex;
     const double x = box->ScreenToLocal(screenPoint).x - box->GetRect().x + scroll;
@@ -185,7 +186,7 @@ int TextField::caretIndexAt(Vec2 screenPoint) const {
 }
 
 void TextField::placeCaret() {
-    const Ref<Widget> box = label ? label->GetComponent<Widget>() : nullptr;
+    const Ref<Widget> box = label ? PartsOf(label->GetGameObject()).widget : nullptr;
     if (!hasFocus || !box) {
         scroll = 0;
         if (label)

@@ -12,7 +12,13 @@ namespace gatewake {
 GATEWAKE_COMPONENT(AIActivePatrolObjective);
 
 Ref<PatrolObjectiveBase> AIActivePatrolObjective::GetPatrolObjective() const {
-    return GetObjectiveData().As<PatrolObjectiveBase>();
+    // An object's kind never changes, so only another definition needs casting.
+    const Ref<AIObjective> definition = GetObjectiveData();
+    if (definition.GetHandle() != castDefinition.GetHandle()) {
+        castDefinition = definition;
+        patrolDefinition = definition.As<PatrolObjectiveBase>();
+    }
+    return patrolDefinition;
 }
 
 void AIActivePatrolObjective::onInit() {

@@ -25,6 +25,11 @@ protected:
     void onInit() override;
     void resetTargetPosition() override;
     void onGroupReachedTarget() override;
+
+private:
+    /// The definition last given, and the same as a patrol's, which the objective reads several times a frame.
+    mutable Ref<AIObjective> castDefinition;
+    mutable Ref<PatrolObjectiveBase> patrolDefinition;
 };
 
 } // namespace gatewake

@@ -26,6 +26,7 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitType.h"
+#include "game/universe/units/ColliderUnit.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
 #include "platform/core/Format.h"
@@ -119,7 +120,7 @@ void AIUnitController::ProcessScannedTargets(float elapsedTime) {
 
 void AIUnitController::ProcessScannedTarget(Collider& collider, Faction& faction, const Sector* sector,
                                             const Vec3& position) {
-    const Ref<Unit> unit = collider.GetComponentInParent<Unit>();
+    const Ref<Unit> unit = UnitOfCollider(collider);
     if (!unit)
         return;
     if (unit->IsDiscoverable())
@@ -447,7 +448,7 @@ float AIUnitController::GetNearestNonHostileDist() const {
     const Ref<Faction> faction = unit->GetFaction();
     for (int i = 0; i < count; ++i) {
         const Ref<Collider> collider = EngineWQD::ColliderCache[static_cast<std::size_t>(i)];
-        const Ref<Unit> other = collider ? collider->GetComponentInParent<Unit>() : nullptr;
+        const Ref<Unit> other = collider ? UnitOfCollider(*collider) : nullptr;
         if (!other || other == unit)
             continue;
         if (faction && faction->IsHostileTo(*other))

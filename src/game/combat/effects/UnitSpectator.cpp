@@ -25,21 +25,13 @@ GATEWAKE_COMPONENT(UnitSpectator);
 
 namespace {
 
-/// The camera of the whole run, which the game controller keeps across scenes.
-Ref<MainCamera> findMainCamera() {
-    const Ref<Camera> camera = GameController::FindMainCamera();
-    return camera ? camera->GetComponent<MainCamera>() : nullptr;
-}
-
 /// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and the ship with the fight
 /// round it needs room that a display narrower than the camera's kept width does not have between the panels at its
 /// sides: the view keeps its width in the world, while the panels, sized by the display's height, take as much more
 /// of the display's width as the display is narrower. There the camera stands back by that ratio twice over, so that
 /// a ship bursting beside the flown one still falls between the panels. 1 on wider displays.
-float narrowDisplayStandOff() {
-    const Ref<MainCamera> main = findMainCamera();
-    const Ref<Camera> camera = main ? main->GetComponent<Camera>() : nullptr;
-    if (!camera || main->KeptWidthAspect <= 0 || camera->GetAspect() <= 0)
+float narrowDisplayStandOff(const MainCamera* main, const Camera* camera) {
+    if (!main || !camera || main->KeptWidthAspect <= 0 || camera->GetAspect() <= 0)
         return 1;
     const float narrower = std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
     return narrower * narrower;
@@ -93,7 +85,9 @@ void UnitSpectator::UpdateDesiredCameraOrientation() {
     const bool locked = hasTarget && hud && hud->GetLockCameraToTarget();
     const float yaw = locked ? Unit::GetYBearing(unitPosition, hudTarget.GetWorldPosition())
                              : Unit::GetYBearing(followed->GetTransform().GetForward());
-    placeCamera(*followed->GetActiveUnit(), yaw, locked ? narrowDisplayStandOff() : 1);
+    const GameCamera& game = findGameCamera();
+    placeCamera(*followed->GetActiveUnit(), yaw,
+                locked ? narrowDisplayStandOff(game.main.Get(), game.camera.Get()) : 1);
 }
 
 void UnitSpectator::UpdateDesiredCameraOrientation(ActiveUnit* activeUnit, float desiredYAngle) {
@@ -136,6 +130,22 @@ void UnitSpectator::MoveCameraToDesired(bool instant) {
 
 void UnitSpectator::Awake() {
     engine = EngineWQD::GetInstance();
+}
+
+const UnitSpectator::GameCamera& UnitSpectator::findGameCamera() {
+    const Ref<Camera> camera = GameController::FindMainCamera();
+    GameObject* object = camera ? &camera->GetGameObject() : nullptr;
+    if (gameCamera.object == object && (!object || gameCamera.structureVersion == object->GetStructureVersion()))
+        return gameCamera;
+    gameCamera.object = object;
+    gameCamera.structureVersion = object ? object->GetStructureVersion() : 0;
+    gameCamera.main = object ? object->GetComponent<MainCamera>() : nullptr;
+    gameCamera.camera = object ? object->GetComponent<Camera>() : nullptr;
+    return gameCamera;
+}
+
+Ref<MainCamera> UnitSpectator::findMainCamera() {
+    return findGameCamera().main;
 }
 
 EngineWQD* UnitSpectator::getEngine() {

@@ -7,10 +7,15 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 namespace gatewake {
 
 class ActiveUnit;
+class Camera;
 class EngineWQD;
+class GameObject;
+class MainCamera;
 class Unit;
 
 /// The follow camera of flight: it stands behind and above the flown unit, looks along its heading or, when the HUD
@@ -74,6 +79,16 @@ public:
     void MoveCameraToDesired(bool instant);
 
 private:
+    /// The parts of the game camera that the spectator reads several times a step, found again only when the camera's
+    /// object gains or loses a component or child, or another camera becomes the main one.
+    struct GameCamera {
+        Ref<GameObject> object;
+        std::uint32_t structureVersion = 0;
+        Ref<MainCamera> main;
+        /// The first camera on that object, which the kept width is measured against.
+        Ref<Camera> camera;
+    };
+
     void Awake() override;
     void FixedUpdate() override;
     void Update() override;
@@ -87,6 +102,9 @@ private:
     void expireTimeout();
     void easeCamera(const Unit& followed);
     Vec3 avoidObstacles(const Unit& followed, const Vec3& position) const;
+    const GameCamera& findGameCamera();
+    /// The camera of the whole run, which the game controller keeps across scenes.
+    Ref<MainCamera> findMainCamera();
     EngineWQD* getEngine();
     bool isPaused();
     /// The real-time clock's while paused, the game clock's otherwise.
@@ -98,6 +116,7 @@ private:
     float cameraElevation = 0;
     float camUnitDistance = 0;
     Ref<EngineWQD> engine;
+    GameCamera gameCamera;
     bool hasTarget = false;
     gatewake::HudTarget hudTarget;
     bool hudTargetTimeout = false;

@@ -3,6 +3,7 @@
 #include "game/engine/controller/GameController.h"
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
+#include "game/engine/interface/HudScreen.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/Faction.h"
 #include "game/factions/FactionDiscovery.h"
@@ -29,6 +30,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetParts.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/hud/compass/UnitCompassItem.h"
 #include "ui/hud/targeting/HudAutoScanner.h"
@@ -80,7 +82,11 @@ void UnitCompass::Refresh() {
         return;
     if (!engine)
         engine = EngineWQD::GetInstance();
-    hud = engine ? engine->GetHud() : nullptr;
+    // The HUD is an interface, which each reference to it looks up by type, so what the points need of it is read
+    // once a frame.
+    const HudScreen* hud = engine ? engine->GetHud().Get() : nullptr;
+    currentTarget = hud ? hud->GetCurrentTarget() : nullptr;
+    speechModel = hud ? hud->GetSpeechModel() : nullptr;
     compassPoints.clear();
     excludedCustomObject = nullptr;
     excludedMissionObject = nullptr;
@@ -142,7 +148,7 @@ void UnitCompass::addJumpGates() {
     // A gate just found points the way for a moment; older finds are on the map.
     const double now = Time::Now();
     for (const Ref<Unit>& gate : *gates) {
-        if (!gate || !gate->IsValidAndNotDestroyed() || isExcluded(*gate) || gate == hud->GetCurrentTarget())
+        if (!gate || !gate->IsValidAndNotDestroyed() || isExcluded(*gate) || gate == currentTarget)
             continue;
         const std::optional<float> found = discovery->GetTimeOfDiscovery(*gate);
         if (found && now - static_cast<double>(*found) < NewGateCompassSeconds)
@@ -166,7 +172,7 @@ void UnitCompass::addPlayerOwnedShipsAndStations() {
 void UnitCompass::addCompassPointIfOwned(Unit* unit) {
     if (!unit || !unit->IsValidAndNotDestroyed() || unit->GetSector() != engine->GetActiveSector())
         return;
-    if (unit->IsPlayerCurrentUnit() || isExcluded(*unit) || unit->IsDocked() || unit == hud->GetCurrentTarget())
+    if (unit->IsPlayerCurrentUnit() || isExcluded(*unit) || unit->IsDocked() || unit == currentTarget)
         return;
     showCompassPointForUnit(*unit, false);
 }
@@ -187,7 +193,7 @@ bool UnitCompass::shouldShowCompassPointForUnit(const Unit& unit) const {
         return false;
     const bool hostile = unit.GetFaction() && unit.IsHostileTo(&carrier);
     const UnitClass* unitClass = unit.GetUnitClass().Get();
-    const bool isTarget = hud->GetCurrentTarget() == &unit;
+    const bool isTarget = currentTarget == &unit;
     const bool armedHostile = unitClass && unitClass->IsArmed && hostile;
     if (!isTarget && !armedHostile && !unitIsSpeaking(unit))
         return false;
@@ -200,7 +206,7 @@ void UnitCompass::showCompassPointForUnit(const Unit& unit, bool isGate) {
     UnitCompassPoint point;
     point.WorldPosition = unit.GetTransform().GetPosition();
     point.Color = engine->GetFactionHostilityColor(unit.GetFaction().Get(), TargetUnit->GetFaction().Get());
-    point.Scale = hud->GetCurrentTarget() == &unit ? currentTargetScale : defaultScale;
+    point.Scale = currentTarget == &unit ? currentTargetScale : defaultScale;
     if (isGate)
         point.UnitClass = unit.GetUnitClass();
     else
@@ -211,7 +217,7 @@ void UnitCompass::showCompassPointForUnit(const Unit& unit, bool isGate) {
 bool UnitCompass::unitIsSpeaking(const Unit& unit) const {
     const UnitComponentHolder* components = unit.GetComponents().Get();
     const Ref<Person> pilot = components ? components->GetPilot() : nullptr;
-    const SpeechModel* speech = hud ? hud->GetSpeechModel().Get() : nullptr;
+    const SpeechModel* speech = speechModel.Get();
     if (!pilot || !speech)
         return false;
     const Ref<SpeechRequest> shown = speech->GetActiveRequest();
@@ -263,7 +269,7 @@ void UnitCompass::refreshImages() {
         direction.y = 0;
         direction = direction.Normalized();
         const float bearing = Unit::GetYBearing(direction);
-        if (const Ref<Widget> widget = item.GetComponent<Widget>())
+        if (const Ref<Widget> widget = PartsOf(item.GetGameObject()).widget)
             widget->SetPosition(Vec2(direction.x, direction.z) * (ringRadius * pixelsPerWorldUnit));
         item.GetTransform().SetLocalRotation(Quat::Euler(0, 0, -bearing));
         item.GetGameObject().SetActive(true);

@@ -13,8 +13,8 @@ namespace gatewake {
 class Canvas;
 class EngineWQD;
 class GameObject;
-class HudScreen;
 class PlayerWaypointPath;
+class SpeechModel;
 class Unit;
 class UnitCompassItem;
 
@@ -76,7 +76,9 @@ private:
     void hideFrom(std::size_t first);
 
     Ref<EngineWQD> engine;
-    Ref<HudScreen> hud;
+    /// The HUD's, as this frame's points are worked out.
+    Ref<Unit> currentTarget;
+    Ref<SpeechModel> speechModel;
     std::vector<UnitCompassPoint> compassPoints;
     std::vector<Ref<UnitCompassItem>> activeImages;
     Vec3 defaultScale{1, 1, 1};

@@ -6,6 +6,7 @@
 #include "game/factions/FactionDiscovery.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/units/ColliderUnit.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/physics/Physics.h"
@@ -54,7 +55,7 @@ void HudScanner::PopulateSceneUnitCache(LayerMask layerMask, std::vector<Ref<Uni
         const Ref<Collider>& hit = hits[i];
         // A unit's colliders may sit on parts of it (a gate's only one is the trigger of its mouth), and a unit with
         // several is met once for each.
-        const Ref<Unit> unit = hit ? hit->GetGameObject().GetComponentInParent<Unit>() : nullptr;
+        const Ref<Unit> unit = hit ? UnitOfCollider(*hit) : nullptr;
         if (!unit || unit == player || !unit->GetActiveUnit())
             continue;
         if (IsListedAtAnyDistance(*unit, faction.Get()) || !unit->IsTargettable(faction.Get()))

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetParts.h"
 #include "ui/framework/widgets/RectTransformExtensions.h"
 #include "ui/hud/HudScreenUI.h"
 #include "ui/hud/targeting/HudAutoScanner.h"
@@ -246,8 +247,8 @@ void HudTargetController::updateCurrentTarget() {
     placeAt(*CurrentTargetUI, *screenPos);
     const float wanted = wantedTargetSize(*target, *screenPos);
     drawSize += (wanted - drawSize) * std::min(1.0f, TargetBracketSizeLerpRate * Time::RealDelta());
-    if (const Ref<Widget> rect =
-            CurrentTargetUI->RectTransform ? CurrentTargetUI->RectTransform : CurrentTargetUI->GetComponent<Widget>()) {
+    if (const Ref<Widget> rect = CurrentTargetUI->RectTransform ? CurrentTargetUI->RectTransform
+                                                                : PartsOf(CurrentTargetUI->GetGameObject()).widget) {
         RectTransformExtensions::SetWidth(*rect, drawSize);
         RectTransformExtensions::SetHeight(*rect, drawSize);
     }
@@ -272,13 +273,13 @@ float HudTargetController::wantedTargetSize(const Unit& target, const Vec3& scre
 }
 
 void HudTargetController::placeAt(Component& bracket, const Vec3& screenPos) const {
-    if (const Ref<Widget> widget = bracket.GetComponent<Widget>())
+    if (const Ref<Widget> widget = PartsOf(bracket.GetGameObject()).widget)
         widget->SetPosition(toLocal(screenPos));
 }
 
 Vec2 HudTargetController::toLocal(const Vec3& screenPos) const {
     // The brackets hang on the middle of the controller's full-screen rectangle, whose own origin is its pivot.
-    const Ref<Widget> area = GetComponent<Widget>();
+    const Ref<Widget> area = PartsOf(GetGameObject()).widget;
     if (!area)
         return Vec2(screenPos.x, screenPos.y);
     return area->ScreenToLocal(Vec2(screenPos.x, screenPos.y));

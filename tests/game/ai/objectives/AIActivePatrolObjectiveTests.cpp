@@ -1,6 +1,7 @@
 #include "game/ai/objectives/support/ObjectiveWorld.h"
 
 #include "game/ai/objectives/AIActivePatrolObjective.h"
+#include "game/ai/objectives/definitions/combat/AttackTargetObjective.h"
 #include "game/ai/objectives/definitions/combat/PatrolObjective.h"
 
 #include <vector>
@@ -81,6 +82,19 @@ TEST_F(PatrolRoute, AnEmptyRouteIsInvalidFromTheStart) {
     EXPECT_EQ(patrol->NodeIndex, -1);
     EXPECT_FALSE(patrol->IsValid());
     EXPECT_FALSE(group->GetTarget().IsActive);
+}
+
+TEST_F(PatrolRoute, ReadsTheRouteOfTheDefinitionGivenLast) {
+    const Ref<AIGroup> group = makeGroup(makeFaction("Patrol").Get(), *home);
+    const Ref<AIActivePatrolObjective> patrol = start<AIActivePatrolObjective>(*group, *makeRoute(0, false, true));
+    ASSERT_FALSE(patrol->IsValid());
+    const Ref<PatrolObjective> longer = makeRoute(3, false, true);
+    patrol->SetObjectiveData(longer.Get());
+    EXPECT_EQ(patrol->GetPatrolObjective(), longer);
+    patrol->NodeIndex = 2;
+    EXPECT_TRUE(patrol->IsValid()) << "the last node of the longer route";
+    patrol->SetObjectiveData(makeDefinition<AttackTargetObjective>().Get());
+    EXPECT_FALSE(patrol->GetPatrolObjective()) << "a definition of another kind is no route";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Lifetime.h"
 
 #include <array>
 #include <cmath>
@@ -114,6 +115,18 @@ TEST_F(UnitSpectatorInGame, TheCameraStandsBehindAndAboveTheShipBetweenItsClassL
         EXPECT_NEAR(std::asin(-look.y) * 180 / M_PI, 10, 1e-3);
         EXPECT_NEAR(Unit::GetYBearing(look), pose.heading, 1e-3);
     }
+}
+
+TEST_F(UnitSpectatorInGame, TheCameraIsPlacedByTheGameCameraPartThatItsObjectHasNow) {
+    // The spectator keeps the part it found between steps; a part put on after it last looked must still be found.
+    spectator->UpdateDesiredCameraOrientation();
+    DestroyImmediate(Ref<Component>(cameraObject->GetComponent<MainCamera>()));
+    camera().SetPosition({0, 0, 0});
+    spectator->MoveCameraToDesired(true);
+    EXPECT_THAT(camera().GetPosition(), IsNear(Vec3(0, 0, 0), 1e-9)) << "no part, no move";
+    cameraObject->AddComponent<MainCamera>();
+    spectator->MoveCameraToDesired(true);
+    EXPECT_THAT(camera().GetPosition(), IsNear(Vec3(0, MinHeight, -MinDistance), 1e-4));
 }
 
 TEST_F(UnitSpectatorInGame, SettingsAreKeptBetweenZeroAndOneAndTheFormIsRequired) {
