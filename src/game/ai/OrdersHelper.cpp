@@ -21,9 +21,15 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/RecordsByObject.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
+#include "platform/core/StaticReset.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace gatewake {
 
@@ -36,6 +42,18 @@ EngineWQD& runningEngine() {
 bool isLiving(const Unit* unit) {
     return unit && unit->IsValidAndNotDestroyed();
 }
+
+/// The pilots below a unit, in the order a search finds them, kept while none of the unit's components or children
+/// comes, goes or is switched on or off. Whether each has a person is asked each time.
+struct KeptControllers {
+    bool isFound = false;
+    std::uint32_t structureVersion = 0;
+    std::vector<Ref<AIUnitController>> controllers;
+};
+
+RecordsByObject<KeptControllers> keptControllers;
+
+const StaticReset reset{[] { keptControllers.Clear(); }};
 
 } // namespace
 
@@ -85,9 +103,16 @@ bool OrdersHelper::IsAutoPilotEnabled(const Unit* playerUnit) {
 Ref<AIUnitController> OrdersHelper::FindController(const Unit& unit) {
     if (!unit.GetComponents())
         return nullptr;
-    for (const Ref<AIUnitController>& controller :
-         unit.GetGameObject().GetComponentsInDirectChildren<AIUnitController>(Inactive::Include))
-        if (controller->GetPerson())
+    // The HUD asks for the target's and the flown ship's every frame.
+    const GameObject& object = unit.GetGameObject();
+    KeptControllers& kept = keptControllers.Of(object);
+    if (!kept.isFound || kept.structureVersion != object.GetStructureVersion()) {
+        kept.isFound = true;
+        kept.structureVersion = object.GetStructureVersion();
+        kept.controllers = object.GetComponentsInDirectChildren<AIUnitController>(Inactive::Include);
+    }
+    for (const Ref<AIUnitController>& controller : kept.controllers)
+        if (controller && controller->GetPerson())
             return controller;
     return nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/widgets/Widget.h"
+
+#include <optional>
 
 namespace gatewake {
 
@@ -28,6 +31,10 @@ public:
     virtual void Draw(const Paint& paint) = 0;
     /// What the play-through driver reads and matches; empty for a picture.
     virtual std::string GetShownText() const { return {}; }
+    /// The colour it is drawn in, for a graphic that has one of its own: a label's text, an image's tint.
+    virtual std::optional<Color> GetOwnColor() const { return std::nullopt; }
+    /// Does nothing to a graphic without a colour of its own.
+    virtual void SetOwnColor(const Color& /*value*/) {}
 };
 
 } // namespace gatewake

@@ -24,6 +24,8 @@ public:
     bool MirrorY = false;
 
     void Describe(Fields& fields) override;
+    std::optional<Color> GetOwnColor() const override { return color; }
+    void SetOwnColor(const Color& value) override { color = value; }
     void Draw(const Paint& paint) override;
 
 private:

@@ -27,6 +27,8 @@ public:
     Label() { BlocksClicks = false; }
 
     void Describe(Fields& fields) override;
+    std::optional<Color> GetOwnColor() const override { return color; }
+    void SetOwnColor(const Color& value) override { color = value; }
     void Draw(const Paint& paint) override;
     std::string GetShownText() const override { return Rich ? TextLayout::StripTags(Text) : Text; }
     Vec2 MeasurePreferred(double width, double pixelsPerUnit) const override;
