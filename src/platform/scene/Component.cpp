@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneTree.h"
 
+#include <algorithm>
+
 namespace gatewake {
 
 std::string Component::ToString() const {
@@ -14,6 +16,12 @@ void Component::SetEnabled(bool enabled) {
         return;
     life.isEnabled = enabled;
     refreshLife();
+}
+
+void Component::WatchMoves() {
+    std::vector<Component*>& watchers = gameObject->moveWatchers;
+    if (std::ranges::find(watchers, this) == watchers.end())
+        watchers.push_back(this);
 }
 
 void Component::refreshLife() {

@@ -85,7 +85,7 @@ protected:
 
     /// After this `OnMoved` is called when the object's world pose or layer changes, at least once between two reads
     /// of the pose. It comes in the middle of the change, so it may only take a note.
-    void WatchMoves() { gameObject->hasMoveWatchers = true; }
+    void WatchMoves();
     virtual void OnMoved() {}
 
 private:

@@ -189,10 +189,8 @@ void GameObject::updateActiveFlags(std::vector<Ref<Component>>& affected) {
 }
 
 void GameObject::notifyMoved() {
-    if (!hasMoveWatchers)
-        return;
-    for (const auto& component : components)
-        Guarded(*component, [&] { component->OnMoved(); });
+    for (Component* watcher : moveWatchers)
+        Guarded(*watcher, [&] { watcher->OnMoved(); });
 }
 
 } // namespace gatewake

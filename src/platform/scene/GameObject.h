@@ -185,6 +185,9 @@ private:
 
     std::string name;
     std::string templateName;
+    /// The components that asked to hear of moves, in the order they asked. Beside the transform, so that a move
+    /// reads them from the memory it touches anyway.
+    std::vector<Component*> moveWatchers;
     Transform transform;
     GameObject* parent = nullptr;
     /// A parent owns its children, and the scene tree the roots.
@@ -199,7 +202,6 @@ private:
     bool isDoomed = false;
     bool isEnding = false;
     bool isKeptAcrossLoads = false;
-    bool hasMoveWatchers = false;
 };
 
 } // namespace gatewake

@@ -120,6 +120,7 @@ void SceneTree::End(Component& component) {
     const auto place = std::ranges::find_if(object.components, [&](const auto& c) { return c.get() == &component; });
     endedComponents.push_back(std::move(*place));
     object.components.erase(place);
+    std::erase(object.moveWatchers, &component);
     object.noteStructureChange();
 }
 

@@ -113,13 +113,21 @@ void Transform::invalidateWorld() {
         return;
     isWorldStale = true;
     owner.notifyMoved();
+    if (!hasFreshChildren)
+        return;
+    hasFreshChildren = false;
     for (GameObject* child : owner.children)
         child->transform.invalidateWorld();
 }
 
 void Transform::refreshWorld() const {
     const GameObject* parent = owner.parent;
-    world = parent ? parent->transform.GetPose() * local : local;
+    if (parent) {
+        world = parent->transform.GetPose() * local;
+        parent->transform.hasFreshChildren = true;
+    } else {
+        world = local;
+    }
     isWorldStale = false;
 }
 

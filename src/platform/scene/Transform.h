@@ -82,9 +82,13 @@ private:
     void setWorldPose(const Pose& pose);
 
     GameObject& owner;
+    // The flags come first, beside the object's watchers: a move of the object above reads only them.
+    mutable bool isWorldStale = true;
+    /// Whether the pose of a child was read since this one last moved; until then every child is stale as well, and
+    /// a move need not visit them.
+    mutable bool hasFreshChildren = false;
     Pose local;
     mutable Pose world;
-    mutable bool isWorldStale = true;
     Vec3 positionBeforeStep;
     Quat rotationBeforeStep;
     std::int64_t movedInStep = -1;

@@ -65,6 +65,43 @@ TEST(Transform, WatchersHearOfMovesOfTheirObjectAndOfAnythingAboveIt) {
     EXPECT_EQ(watcher->moves, 3);
 }
 
+TEST(Transform, AMoveReachesEveryPoseReadBelowItWhicheverWereReadBefore) {
+    const Ref<GameObject> ship = GameObject::Create("Ship");
+    const Ref<GameObject> mount = GameObject::Create("Mount", ship);
+    mount->GetTransform().SetLocalPosition({0, 1, 0});
+    const Ref<GameObject> gun = GameObject::Create("Gun", mount);
+    gun->GetTransform().SetLocalPosition({0, 0, 1});
+    const Ref<MoveWatcher> watcher = gun->AddComponent<MoveWatcher>();
+    const auto gunAt = [&] { return gun->GetTransform().GetPosition(); };
+    const auto mountAt = [&] { return mount->GetTransform().GetPosition(); };
+
+    EXPECT_EQ(gunAt(), Vec3(0, 1, 1));
+    ship->GetTransform().SetPosition({10, 0, 0});
+    EXPECT_EQ(watcher->moves, 1);
+    EXPECT_EQ(mountAt(), Vec3(10, 1, 0)) << "read on the way to the gun, and moved since";
+    ship->GetTransform().SetPosition({20, 0, 0});
+    EXPECT_EQ(watcher->moves, 1) << "the gun was not read since it heard";
+    EXPECT_EQ(gunAt(), Vec3(20, 1, 1)) << "moved twice while the mount alone was read";
+
+    mount->GetTransform().SetLocalPosition({0, 2, 0});
+    ship->GetTransform().SetPosition({30, 0, 0});
+    EXPECT_EQ(gunAt(), Vec3(30, 2, 1)) << "moved below, then from above";
+    EXPECT_EQ(watcher->moves, 2);
+
+    const Ref<GameObject> station = GameObject::Create("Station");
+    EXPECT_EQ(station->GetTransform().GetPosition(), Vec3::Zero);
+    gun->SetParent(station, Keep::LocalPose);
+    EXPECT_EQ(gunAt(), Vec3(0, 0, 1));
+    station->GetTransform().SetPosition({0, 0, 5});
+    ship->GetTransform().SetPosition({40, 0, 0});
+    EXPECT_EQ(gunAt(), Vec3(0, 0, 6)) << "it follows its new parent, not its old one";
+
+    Destroy(Ref<Component>(watcher));
+    FrameLoop::RunFrame(Time::FixedStep);
+    station->GetTransform().SetPosition({0, 0, 7});
+    EXPECT_EQ(gunAt(), Vec3(0, 0, 8)) << "a watcher that is gone is not called";
+}
+
 TEST(Transform, DrawPoseIsSmoothedThroughTheLastPhysicsStepUnlessItJumped) {
     const Ref<Mover> mover = GameObject::Create("Mover")->AddComponent<Mover>();
     FrameLoop::RunFrame(Time::FixedStep * 1.5);
