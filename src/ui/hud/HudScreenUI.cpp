@@ -32,6 +32,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/framework/widgets/ClickBinding.h"
+#include "ui/framework/widgets/WidgetExtensions.h"
 #include "ui/hud/compass/UnitCompass.h"
 #include "ui/hud/condition/UnitConditionControllerUI.h"
 #include "ui/hud/condition/UnitInfoUI.h"
@@ -359,6 +360,8 @@ void HudScreenUI::update() {
     if (playerUnit && playerUnit->GetActiveUnit())
         updateFlight(*playerUnit);
     updateTargetButtons();
+    // A ship that is gone, or between sectors, has no sector to map.
+    WidgetExtensions::SetInteractable(SectorMapButton, playerUnit && playerUnit->GetSector());
 }
 
 void HudScreenUI::updateFlight(Unit& playerUnit) {

@@ -95,6 +95,20 @@ TEST_F(HudScreen_, WithoutAShipATargetIsNotMeasuredAndCannotBeClaimed) {
     EXPECT_FALSE(hud->ClaimShipButton->Interactable);
 }
 
+// A destroyed ship leaves the HUD up for a moment with no sector to map: the button is off rather than pressed to an
+// error.
+TEST_F(HudScreen_, TheSectorMapButtonIsOnlyOnWhileTheShipIsInASector) {
+    ASSERT_TRUE(hud->SectorMapButton);
+    RunFrames(1);
+    EXPECT_TRUE(hud->SectorMapButton->Interactable);
+    engine->GetLocalPlayer()->GetPerson()->SetCurrentUnit(nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(hud->SectorMapButton->Interactable);
+    engine->GetLocalPlayer()->GetPerson()->SetCurrentUnit(player.Get());
+    RunFrames(1);
+    EXPECT_TRUE(hud->SectorMapButton->Interactable);
+}
+
 TEST_F(HudScreen_, TargetButtonsFollowTheTarget) {
     RunFrames(1);
     EXPECT_FALSE(hud->MatchTargetSpeedButton->Interactable);
