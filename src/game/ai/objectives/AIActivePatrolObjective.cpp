@@ -12,13 +12,7 @@ namespace gatewake {
 GATEWAKE_COMPONENT(AIActivePatrolObjective);
 
 Ref<PatrolObjectiveBase> AIActivePatrolObjective::GetPatrolObjective() const {
-    // An object's kind never changes, so only another definition needs casting.
-    const Ref<AIObjective> definition = GetObjectiveData();
-    if (definition.GetHandle() != castDefinition.GetHandle()) {
-        castDefinition = definition;
-        patrolDefinition = definition.As<PatrolObjectiveBase>();
-    }
-    return patrolDefinition;
+    return patrolDefinition.Of(GetObjectiveData());
 }
 
 void AIActivePatrolObjective::onInit() {

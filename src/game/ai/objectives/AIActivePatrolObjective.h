@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 
 namespace gatewake {
@@ -27,9 +28,8 @@ protected:
     void onGroupReachedTarget() override;
 
 private:
-    /// The definition last given, and the same as a patrol's, which the objective reads several times a frame.
-    mutable Ref<AIObjective> castDefinition;
-    mutable Ref<PatrolObjectiveBase> patrolDefinition;
+    /// Read several times a frame.
+    mutable KeptCast<PatrolObjectiveBase> patrolDefinition;
 };
 
 } // namespace gatewake

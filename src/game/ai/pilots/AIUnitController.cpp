@@ -306,7 +306,7 @@ bool AIUnitController::UpdateMoveToTargetNavpoint() {
         const Ref<SceneObject> dockTarget = target.waypoints.front().TargetSceneObject;
         if (!dockTarget)
             return false;
-        const Ref<Unit> dockUnit = dockTarget.As<Unit>();
+        const Ref<Unit> dockUnit = dockTargetUnit.Of(dockTarget);
         const Ref<Unit> unit = GetPilottedUnit();
         if (dockUnit && unit && UnitExtensions::AtTheSameRootUnitAs(*unit, *dockUnit)) {
             aiGroup->HandleControllerReachedGroupNavpoint(*this);

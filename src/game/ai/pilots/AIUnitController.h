@@ -2,6 +2,7 @@
 
 #include "game/ai/pilots/AINavPoint.h"
 #include "game/universe/units/UnitController.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 
@@ -298,6 +299,8 @@ private:
     Ref<ProjectileTurretComponent> countermeasureTurret;
     /// World yaw in degrees.
     float desiredAngleY = 0;
+    /// The group's docking target as a unit, looked at every frame while the group flies to dock.
+    KeptCast<Unit> dockTargetUnit;
     /// Degrees, wrapped into -180..180.
     float desiredBearing = 0;
     double dockCoolDownTime = 0;

@@ -29,6 +29,7 @@
 #include "game/util/LogWrapper.h"
 #include "game/util/maths/Geometry.h"
 #include "game/util/maths/Maths.h"
+#include "game/util/scene/RecordsByObject.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace gatewake {
@@ -54,6 +56,18 @@ constexpr int ShieldFacings = 6;
 constexpr float DegreesPerFacing = 60;
 /// A facing's sector starts half a facing before its centre bearing.
 constexpr float FacingHalfWidth = 30;
+
+/// A unit's component trader, looked for again only when the unit's components or children change: the dock's
+/// screens ask for the station's every frame.
+struct KeptTrader {
+    bool isFound = false;
+    std::uint32_t structureVersion = 0;
+    Ref<UnitComponentTrader> trader;
+};
+
+RecordsByObject<KeptTrader> keptTraders;
+
+const StaticReset keptTradersReset{[] { keptTraders.Clear(); }};
 
 std::string textOf(const Faction* faction) {
     return faction ? faction->ToString() : std::string("NULL");
@@ -278,7 +292,11 @@ Ref<UnitController> Unit::GetController() const {
 }
 
 Ref<UnitComponentTrader> Unit::GetComponentTrader() const {
-    return GetComponent<UnitComponentTrader>();
+    KeptTrader& kept = keptTraders.Of(*this);
+    const std::uint32_t version = GetGameObject().GetStructureVersion();
+    if (!kept.isFound || kept.structureVersion != version)
+        kept = {true, version, GetComponent<UnitComponentTrader>()};
+    return kept.trader;
 }
 
 bool Unit::HasComponentTrader() const {

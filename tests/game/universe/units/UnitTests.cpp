@@ -2,6 +2,7 @@
 
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/economy/trade/UnitSeries.h"
+#include "game/universe/components/holder/UnitComponentTrader.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "game/universe/units/Unit.h"
@@ -9,6 +10,7 @@
 #include "game/universe/units/UnitOutOfBoundsValidator.h"
 
 #include "platform/core/Enum.h"
+#include "platform/scene/Lifetime.h"
 
 #include <cmath>
 
@@ -141,6 +143,16 @@ TEST(UnitDebrisName, DebrisIsNamedAfterTheClassItCameFrom) {
     debris->RelatedUnitClass = MakeClass("Hawk");
     debris->UpdateName();
     EXPECT_EQ(unit->UnitName, "Mk2-Hawk Debris");
+}
+
+TEST(UnitServices, TheComponentTraderIsTheOneTheUnitHasNow) {
+    // The unit keeps what it found between frames; a trader that comes or goes must still count.
+    const Ref<Unit> station = MakeUnit(nullptr);
+    EXPECT_FALSE(station->HasComponentTrader());
+    const Ref<UnitComponentTrader> trader = station->GetGameObject().AddComponent<UnitComponentTrader>();
+    EXPECT_EQ(station->GetComponentTrader(), trader);
+    DestroyImmediate(Ref<Component>(trader));
+    EXPECT_FALSE(station->HasComponentTrader());
 }
 
 TEST(UnitBounds, TheBoundsAreOpenAndIgnoreTheHeight) {

@@ -39,7 +39,7 @@ bool locationIsInvalid(const Ref<CargoTrader>& location, const Faction* faction)
 } // namespace
 
 Ref<TradeObjective> AIActiveTradeObjective::GetTradeObjective() const {
-    return GetObjectiveData().As<TradeObjective>();
+    return tradeDefinition.Of(GetObjectiveData());
 }
 
 double AIActiveTradeObjective::now() const {

@@ -2,6 +2,7 @@
 
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/economy/AITradeRoute.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 
 #include <memory>
@@ -130,6 +131,8 @@ private:
     double endBuySellTime = 0;
     double lastStateChangeTime = 0;
     std::shared_ptr<AITradeRoute> tradeRoute;
+    /// Read several times a frame.
+    mutable KeptCast<TradeObjective> tradeDefinition;
 };
 
 /// A trade objective on the route fixed by its definition; the route object is the definition's own.
