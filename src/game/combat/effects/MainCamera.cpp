@@ -29,12 +29,14 @@ void MainCamera::Describe(Fields& fields) {
 
 void MainCamera::Start() {
     cameraShake = GetComponent<ShakeModule>();
-    if (const Ref<Camera> camera = GetComponent<Camera>())
+    camera = GetComponent<Camera>();
+    if (camera)
         fieldOfView = camera->FieldOfView;
 }
 
 void MainCamera::Update() {
-    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera)
+        camera = GetComponent<Camera>();
     if (!camera || fieldOfView <= 0)
         return;
     // A display within a thousandth of the aspect, such as 1280x720 against 1.7778, is of that shape.

@@ -6,6 +6,7 @@
 
 namespace gatewake {
 
+class Camera;
 class ShakeModule;
 
 /// The game camera; it places itself with the shake offset added. On a display narrower than `KeptWidthAspect` its
@@ -26,6 +27,8 @@ private:
     void Update() override;
 
     Ref<ShakeModule> cameraShake;
+    /// The camera on the same object, looked for again only once it has gone.
+    Ref<Camera> camera;
     /// The camera's own vertical field of view, in degrees, as the display at `KeptWidthAspect` or wider sees it.
     float fieldOfView = 0;
 };

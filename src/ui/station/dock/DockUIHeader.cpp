@@ -169,7 +169,7 @@ void DockUIHeader::UpdateLocationLabelVisibility() {
         return;
     // Quick messages take the place of the location line until the last one has gone.
     const Ref<UIController> ui = UIController::GetInstance();
-    const Ref<QuickMsgDisplay> messages = ui ? ui->GetQuickMsg().As<QuickMsgDisplay>() : nullptr;
+    const Ref<QuickMsgDisplay> messages = ui ? quickMessages.Of(ui->GetQuickMsg()) : nullptr;
     const bool messageShowing =
         messages && (messages->GetShownMessageCount() > 0 || messages->GetQueuedMessageCount() > 0);
     LocationLabel->GetGameObject().SetActive(!messageShowing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/util/scene/KeptCast.h"
 #include "platform/scene/Component.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ class EngineWQD;
 class GamePlayer;
 class GameObject;
 class Label;
+class QuickMsgDisplay;
 class Sector;
 class Unit;
 
@@ -68,6 +70,8 @@ private:
     /// None while the unit or its holder is missing.
     std::optional<std::string> lastKnownShipName;
     std::int64_t oldPlayerCredits = -1;
+    /// The quick messages as the display that counts them, read every frame.
+    KeptCast<QuickMsgDisplay> quickMessages;
 };
 
 /// A button of the dock screens that does nothing when clicked; the scene names where it would lead.

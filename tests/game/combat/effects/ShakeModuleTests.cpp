@@ -2,6 +2,7 @@
 
 #include "game/combat/effects/MainCamera.h"
 #include "game/combat/effects/ShakeModule.h"
+#include "platform/render/Camera.h"
 
 namespace gatewake {
 
@@ -73,6 +74,19 @@ TEST(MainCamera, ThePositionGetsTheShakeOffsetAndNoneWithoutAShakeModule) {
     EXPECT_FALSE(unshaken->GetShakeModule());
     unshaken->SetPosition({10, 0, 0});
     EXPECT_EQ(plain->GetTransform().GetPosition(), Vec3(10, 0, 0));
+}
+
+TEST(MainCamera, KeepsTheFieldOfViewOnACameraThatReplacesItsOwn) {
+    const Ref<GameObject> object = GameObject::Create("Main Camera");
+    const Ref<Camera> first = object->AddComponent<Camera>();
+    first->FieldOfView = 50;
+    object->AddComponent<MainCamera>();
+    RunFrames();
+    DestroyImmediate(Ref<Component>(first));
+    const Ref<Camera> second = object->AddComponent<Camera>();
+    second->FieldOfView = 90;
+    RunFrames();
+    EXPECT_EQ(second->FieldOfView, 50) << "the camera that takes the old one's place is the one kept";
 }
 
 } // namespace gatewake
