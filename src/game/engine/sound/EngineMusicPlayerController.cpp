@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
+#include <typeinfo>
 
 namespace gatewake {
 
@@ -25,11 +27,14 @@ bool IsIdle(const SimpleMusicPlayer& player) {
     return !player.GetPlayingTrack() && player.GetQueuedTracks().empty();
 }
 
-/// The playing track, when it is of that kind.
+/// The playing track, when it is of that kind. Each kind is final, so its exact type tells it without the search of a
+/// cast, which this would otherwise make every frame.
 template <class Kind>
 const Kind* PlayingTrackAs(const SimpleMusicPlayer& player) {
+    static_assert(std::is_final_v<Kind>);
     const auto& playing = player.GetPlayingTrack();
-    return playing ? dynamic_cast<const Kind*>(playing->track.get()) : nullptr;
+    const Track* track = playing ? playing->track.get() : nullptr;
+    return track && typeid(*track) == typeid(Kind) ? static_cast<const Kind*>(track) : nullptr;
 }
 
 /// Queues the track alone, to be played once and dropped.

@@ -13,7 +13,7 @@ namespace gatewake {
 class AudioSource;
 
 /// A piece of music to play: the name of an audio-source template among the music sources. The subclasses add
-/// nothing; they tell what kind of music is playing.
+/// nothing and are final; they tell what kind of music is playing.
 struct Track {
     virtual ~Track() = default;
 
@@ -23,13 +23,13 @@ struct Track {
 };
 
 /// Music for combat.
-struct CombatTrack : Track {};
+struct CombatTrack final : Track {};
 
 /// The active sector's own music.
-struct SectorTrack : Track {};
+struct SectorTrack final : Track {};
 
 /// Music chosen when nothing more fitting plays.
-struct JukeboxTrack : Track {};
+struct JukeboxTrack final : Track {};
 
 /// Plays the game's music, one track at a time from a queue, and fades tracks out in real time. It belongs to the game
 /// controller, so the queue and the playing track carry over from scene to scene.
