@@ -17,6 +17,7 @@
 #include "game/universe/units/DestroyedUnitArgs.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
+#include "game/util/scene/RecordsByObject.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -27,6 +28,7 @@
 #include "platform/render/effects/ParticleSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace gatewake {
 
@@ -45,6 +47,25 @@ void resetSharedDamageType() {
 }
 
 const StaticReset reset{resetSharedDamageType};
+
+/// The beam of a laser line's template, looked for again only when the template's components or children change:
+/// every firing laser tints its line from it each frame.
+struct KeptLook {
+    bool isFound = false;
+    std::uint32_t structureVersion = 0;
+    Ref<Beam> beam;
+};
+
+RecordsByObject<KeptLook> keptLooks;
+
+const StaticReset keptLooksReset{[] { keptLooks.Clear(); }};
+
+const Beam* lookOf(const GameObject& prefab) {
+    KeptLook& kept = keptLooks.Of(prefab);
+    if (!kept.isFound || kept.structureVersion != prefab.GetStructureVersion())
+        kept = {true, prefab.GetStructureVersion(), prefab.GetComponentInChildren<Beam>(Inactive::Include)};
+    return kept.beam.Get();
+}
 
 } // namespace
 
@@ -137,7 +158,7 @@ void ActiveLaserTurret::SetLineColors(float alpha) {
     if (!lastFireLineRenderer)
         return;
     const Ref<GameObject> prefab = laserTurretClass ? laserTurretClass->LaserLineRendererPrefab : nullptr;
-    const Ref<Beam> look = prefab ? prefab->GetComponentInChildren<Beam>(Inactive::Include) : nullptr;
+    const Beam* look = prefab ? lookOf(*prefab) : nullptr;
     const Color start = look ? look->StartColor : Color::White;
     const Color end = look ? look->EndColor : Color::White;
     lastFireLineRenderer->SetColors(start.WithAlpha(start.a * BeamStartAlpha), end.WithAlpha(end.a * alpha));

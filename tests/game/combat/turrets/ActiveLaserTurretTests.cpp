@@ -156,4 +156,27 @@ TEST_F(LaserShot, TheBeamKeepsItsTemplatesTintAndFadesOnlyItsOpacity) {
     }
 }
 
+TEST_F(LaserShot, TheBeamTakesTheTintOfABeamThatReplacesTheTemplatesOwn) {
+    const Ref<GameObject> look = GameObject::CreateTemplate("Look");
+    const Ref<Beam> red = look->AddComponent<Beam>();
+    red->StartColor = Color{1, 0, 0, 1};
+    engine->Pooler = GameObject::Create("Pool")->AddComponent<EnginePooler>();
+    engine->Pooler->AddNewToPoolFromPrefab(*look, true);
+    laserClass->LaserLineRendererPrefab = look;
+    const auto shotStartColor = [&] {
+        EXPECT_TRUE(turret->Fire(target.Get()));
+        RunFrames(1);
+        const Ref<Beam> beam = turret->GetComponentInChildren<Beam>();
+        const Color color = beam ? beam->StartColor : Color{};
+        RunSeconds(4.5);
+        EXPECT_EQ(turret->GetFireState(), TurretFireState::NotFiring);
+        return color;
+    };
+    EXPECT_EQ(shotStartColor(), Color(1, 0, 0, 0.8f));
+
+    DestroyImmediate(Ref<Component>(red));
+    look->AddComponent<Beam>()->StartColor = Color{0, 0, 1, 1};
+    EXPECT_EQ(shotStartColor(), Color(0, 0, 1, 0.8f));
+}
+
 } // namespace gatewake
