@@ -21,14 +21,13 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
-#include "game/util/scene/RecordsByObject.h"
+#include "game/util/scene/KeptFinds.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace gatewake {
@@ -43,15 +42,8 @@ bool isLiving(const Unit* unit) {
     return unit && unit->IsValidAndNotDestroyed();
 }
 
-/// The pilots below a unit, in the order a search finds them, kept while none of the unit's components or children
-/// comes, goes or is switched on or off. Whether each has a person is asked each time.
-struct KeptControllers {
-    bool isFound = false;
-    std::uint32_t structureVersion = 0;
-    std::vector<Ref<AIUnitController>> controllers;
-};
-
-RecordsByObject<KeptControllers> keptControllers;
+/// The pilots below a unit, in the order a search finds them. Whether each has a person is asked each time.
+KeptFinds<std::vector<Ref<AIUnitController>>> keptControllers;
 
 const StaticReset reset{[] { keptControllers.Clear(); }};
 
@@ -105,13 +97,9 @@ Ref<AIUnitController> OrdersHelper::FindController(const Unit& unit) {
         return nullptr;
     // The HUD asks for the target's and the flown ship's every frame.
     const GameObject& object = unit.GetGameObject();
-    KeptControllers& kept = keptControllers.Of(object);
-    if (!kept.isFound || kept.structureVersion != object.GetStructureVersion()) {
-        kept.isFound = true;
-        kept.structureVersion = object.GetStructureVersion();
-        kept.controllers = object.GetComponentsInDirectChildren<AIUnitController>(Inactive::Include);
-    }
-    for (const Ref<AIUnitController>& controller : kept.controllers)
+    const auto& controllers = keptControllers.Of(
+        object, [&] { return object.GetComponentsInDirectChildren<AIUnitController>(Inactive::Include); });
+    for (const Ref<AIUnitController>& controller : controllers)
         if (controller && controller->GetPerson())
             return controller;
     return nullptr;

@@ -29,7 +29,7 @@
 #include "game/util/LogWrapper.h"
 #include "game/util/maths/Geometry.h"
 #include "game/util/maths/Maths.h"
-#include "game/util/scene/RecordsByObject.h"
+#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace gatewake {
@@ -59,13 +58,7 @@ constexpr float FacingHalfWidth = 30;
 
 /// A unit's component trader, looked for again only when the unit's components or children change: the dock's
 /// screens ask for the station's every frame.
-struct KeptTrader {
-    bool isFound = false;
-    std::uint32_t structureVersion = 0;
-    Ref<UnitComponentTrader> trader;
-};
-
-RecordsByObject<KeptTrader> keptTraders;
+KeptFinds<Ref<UnitComponentTrader>> keptTraders;
 
 const StaticReset keptTradersReset{[] { keptTraders.Clear(); }};
 
@@ -292,11 +285,7 @@ Ref<UnitController> Unit::GetController() const {
 }
 
 Ref<UnitComponentTrader> Unit::GetComponentTrader() const {
-    KeptTrader& kept = keptTraders.Of(*this);
-    const std::uint32_t version = GetGameObject().GetStructureVersion();
-    if (!kept.isFound || kept.structureVersion != version)
-        kept = {true, version, GetComponent<UnitComponentTrader>()};
-    return kept.trader;
+    return keptTraders.Of(GetGameObject(), [&] { return GetComponent<UnitComponentTrader>(); });
 }
 
 bool Unit::HasComponentTrader() const {
