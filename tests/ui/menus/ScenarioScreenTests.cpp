@@ -2,10 +2,14 @@
 
 #include "game/engine/scenarios/ScenarioInfo.h"
 #include "game/engine/settings/GameDifficultyLevel.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Host.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/framework/widgets/GraphicExtensions.h"
 #include "ui/menus/BattlesScreen.h"
@@ -14,6 +18,7 @@
 #include "ui/menus/ScenarioSelectButtonUI.h"
 #include "ui/menus/ScenariosUI.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +172,50 @@ TEST_F(ScenarioScreens, ALockedScenarioSaysWhatUnlocksItAndCannotBePlayed) {
     RunFrames(1);
     EXPECT_TRUE(battles->PlayButton->Interactable);
     items[1]->Prereqs.clear();
+}
+
+TEST_F(ScenarioScreens, EveryListShowsItsTitlesWholeAtEveryDisplayShape) {
+    // The rows once gave their tag and marks a fixed share beside the title, which cut "Flying and Fighting" and
+    // the other long titles short at every size.
+    UIScreenNavigator& navigator = *UIScreenNavigator::GetInstance();
+    const auto listTitled = [&](const std::string& title) {
+        Ref<ScenarioUI> screen;
+        const bool shown = RunUntil(
+            [&] {
+                screen = navigator.GetCurrentScreen().As<ScenarioUI>();
+                return screen && screen->TitleText && screen->TitleText->Text == title;
+            },
+            5);
+        return shown ? screen : nullptr;
+    };
+    struct Case {
+        const char* list;
+        std::function<Ref<ScenarioUI>()> open;
+    };
+    for (const Case& c : {Case{"tutorials",
+                               [&] {
+                                   ScreenNavigatorExtensions::ShowTutorialsScreen(navigator);
+                                   return listTitled("Tutorials");
+                               }},
+                          Case{"scenarios",
+                               [&] {
+                                   ScreenNavigatorExtensions::ShowScenariosScreen(navigator);
+                                   return listTitled("Scenarios");
+                               }},
+                          Case{"battles", [&] { return openBattles().As<ScenarioUI>(); }}}) {
+        const Ref<ScenarioUI> screen = c.open();
+        ASSERT_TRUE(screen) << c.list;
+        ASSERT_FALSE(screen->ScenarioItemList->GetActiveItems().empty()) << c.list;
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+            Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+            RunSeconds(0.3);
+            Widgets::Refresh();
+            EXPECT_EQ(Join(ScreenAudit::Run(), "\n"), "") << c.list << " at " << size.x << "x" << size.y;
+            for (const Ref<ScenarioInfo>& scenario : screen->ScenarioItemList->GetActiveItems())
+                EXPECT_FALSE(rowOf(*screen, scenario)->Label->GetLayout().isTruncated)
+                    << "\"" << scenario->Title << "\" in the " << c.list << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 } // namespace
