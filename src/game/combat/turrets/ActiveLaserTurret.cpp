@@ -17,7 +17,7 @@
 #include "game/universe/units/DestroyedUnitArgs.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
-#include "game/util/scene/RecordsByObject.h"
+#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,7 +28,6 @@
 #include "platform/render/effects/ParticleSystem.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace gatewake {
 
@@ -50,21 +49,12 @@ const StaticReset reset{resetSharedDamageType};
 
 /// The beam of a laser line's template, looked for again only when the template's components or children change:
 /// every firing laser tints its line from it each frame.
-struct KeptLook {
-    bool isFound = false;
-    std::uint32_t structureVersion = 0;
-    Ref<Beam> beam;
-};
-
-RecordsByObject<KeptLook> keptLooks;
+KeptFinds<Ref<Beam>> keptLooks;
 
 const StaticReset keptLooksReset{[] { keptLooks.Clear(); }};
 
 const Beam* lookOf(const GameObject& prefab) {
-    KeptLook& kept = keptLooks.Of(prefab);
-    if (!kept.isFound || kept.structureVersion != prefab.GetStructureVersion())
-        kept = {true, prefab.GetStructureVersion(), prefab.GetComponentInChildren<Beam>(Inactive::Include)};
-    return kept.beam.Get();
+    return keptLooks.Of(prefab, [&] { return prefab.GetComponentInChildren<Beam>(Inactive::Include); }).Get();
 }
 
 } // namespace
