@@ -25,29 +25,25 @@ constexpr std::string_view RefTypeName() {
 
 /// A reference that reads as none once its object is destroyed. Following an empty one throws.
 /// `T` is an `Object` or an interface that one implements, and need only be complete where the reference is made
-/// or followed.
+/// or followed. It keeps the object's pointer as a `T` beside the handle, set where it is made, and gives it while
+/// the handle's generation says the object lives, so that reading a reference to an interface costs no cast.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : handle(handleOf(object)) {}
+    Ref(T* object) : handle(handleOf(object)), pointer(object) {}
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Ref(U& object) : handle(handleOf(&object)) {}
+    Ref(U& object) : handle(handleOf(&object)), pointer(&object) {}
 
     template <class U>
         requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : handle(other.GetHandle()) {}
+    Ref(const Ref<U>& other) : handle(other.GetHandle()), pointer(other.Get()) {}
 
     /// The object, or null.
-    T* Get() const {
-        if constexpr (std::is_base_of_v<Object, T>)
-            return static_cast<T*>(Object::Resolve(handle));
-        else
-            return dynamic_cast<T*>(Object::Resolve(handle));
-    }
+    T* Get() const { return Object::Resolve(handle) ? pointer : nullptr; }
 
     T& operator*() const {
         T* object = Get();
@@ -86,6 +82,7 @@ private:
     }
 
     Handle handle;
+    T* pointer = nullptr;
 };
 
 template <class T>

@@ -134,5 +134,46 @@ TEST(Ref, ReadsAsNoneOnceItsObjectIsGoneAlthoughTheSlotIsReused) {
     EXPECT_FALSE(std::equal_to<Ref<Beacon>>()(ref, Ref<Beacon>())) << "as a key it keeps its identity";
 }
 
+/// A second interface, so that `Named` sits at an offset inside the object that implements both.
+class Ranked {
+public:
+    virtual ~Ranked() = default;
+    virtual int GetRank() const = 0;
+};
+
+class Officer : public Object, public Ranked, public Named {
+public:
+    int GetRank() const override { return 3; }
+    std::string GetName() const override { return "officer"; }
+};
+
+TEST(Ref, ToAnInterfaceReadsItsOwnSubobjectWhileTheObjectLives) {
+    auto officer = std::make_unique<Officer>();
+    Named* asNamed = officer.get();
+    const Ref<Officer> whole(officer.get());
+    const Ref<Named> fromPointer(asNamed);
+    const Ref<Named> fromObject(*officer);
+    const Ref<Named> fromRef(whole);
+    const Ref<Ranked> ranked = whole.As<Ranked>();
+    ASSERT_NE(static_cast<void*>(asNamed), static_cast<void*>(officer.get())) << "the fixture needs an offset";
+    for (const Ref<Named>& named : {fromPointer, fromObject, fromRef}) {
+        EXPECT_EQ(named.Get(), asNamed);
+        EXPECT_EQ(named->GetName(), "officer");
+        EXPECT_EQ(named, whole);
+    }
+    EXPECT_EQ(ranked->GetRank(), 3);
+
+    const Handle old = officer->GetHandle();
+    officer.reset();
+    const auto beacon = std::make_unique<Beacon>();
+    ASSERT_EQ(beacon->GetHandle().slot, old.slot) << "the fixture needs the freed slot to be taken again";
+    const Ref<Named> fromGone(whole);
+    for (const Ref<Named>& named : {fromPointer, fromObject, fromRef, fromGone}) {
+        EXPECT_EQ(named.Get(), nullptr);
+        EXPECT_FALSE(named);
+    }
+    EXPECT_EQ(ranked.Get(), nullptr);
+}
+
 } // namespace
 } // namespace gatewake
