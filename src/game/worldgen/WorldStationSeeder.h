@@ -79,12 +79,12 @@ public:
     static bool CanGroupStationsTogether(const UnitClass& unitClass1, const UnitClass& unitClass2);
     /// Degrees.
     static bool SectorPositionWithinAngleOfWormhole(const Sector& sector, const Vec3& position, float maxAngle);
-    static std::optional<Vec3> GetNewRefineryPosition(Sector& sector);
+    static std::optional<Vec3> GetNewRefineryPosition(Sector& sector, const UnitClass& unitClass);
     static Ref<AsteroidCluster> GetBestAsteroidClusterForRefinery(Sector& sector);
     static bool AsteroidClusterContainsRefinery(const AsteroidCluster& cluster);
     static std::optional<Vec3> GetNewDefensiveStationPosition(const Faction& faction, const Sector& sector);
     /// Always yields a position.
-    static Vec3 GetNewStationPositionOfEdgeOfSector(Sector& sector);
+    static Vec3 GetNewStationPositionOfEdgeOfSector(Sector& sector, const UnitClass& unitClass);
     /// Beside one of the faction's stations in this sector that may stand with the class, else at the edge.
     static Vec3 GetNewStationPositionForBandits(const UnitClass& unitClass, Sector& sector, const Faction& faction);
     /// Empties the scratch lists between games.

@@ -51,6 +51,14 @@ LayerMask nonOverlappingMask() {
     return controller ? controller->NonOVerlappingUnitsMask : LayerMask{};
 }
 
+/// The free radius searched around a new station's centre: the clearance between stations and the station's own
+/// radius, so that the clearance lies between its hull and the others'. The stations' distance check measures from
+/// each station's centre to the other's hull, and a clearance taken from the new centre alone leaves a small station
+/// within it of a large neighbour.
+float clearanceFor(const UnitClass& unitClass) {
+    return minDistanceBetweenStations() + unitClass.GetShieldRingRadius();
+}
+
 Vec3 sectorPosition(const Sector& sector) {
     return sector.GetTransform().GetPosition();
 }
@@ -61,9 +69,9 @@ std::optional<Vec3> WorldStationSeeder::GetNewStationPosition(const UnitClass& u
                                                               Faction& faction) {
     switch (unitClass.stationPurpose) {
     case StationPurpose::Refinery:
-        return GetNewRefineryPosition(sector);
+        return GetNewRefineryPosition(sector, unitClass);
     case StationPurpose::Lab:
-        return GetNewStationPositionOfEdgeOfSector(sector);
+        return GetNewStationPositionOfEdgeOfSector(sector, unitClass);
     case StationPurpose::Defence:
         return GetNewDefensiveStationPosition(faction, sector);
     default:
@@ -71,8 +79,8 @@ std::optional<Vec3> WorldStationSeeder::GetNewStationPosition(const UnitClass& u
     }
     if (faction.factionType == FactionType::Bandit)
         return GetNewStationPositionForBandits(unitClass, sector, faction);
-    return SectorExtensions::GetRandomSafeDeploymentPosition(sector, 0, StationMaxDistance,
-                                                             minDistanceBetweenStations(), nonOverlappingMask());
+    return SectorExtensions::GetRandomSafeDeploymentPosition(sector, 0, StationMaxDistance, clearanceFor(unitClass),
+                                                             nonOverlappingMask());
 }
 
 // ---- Refineries ----
@@ -109,7 +117,7 @@ Ref<AsteroidCluster> WorldStationSeeder::GetBestAsteroidClusterForRefinery(Secto
     return best;
 }
 
-std::optional<Vec3> WorldStationSeeder::GetNewRefineryPosition(Sector& sector) {
+std::optional<Vec3> WorldStationSeeder::GetNewRefineryPosition(Sector& sector, const UnitClass& unitClass) {
     if (!SectorExtensions::HasAsteroidClusters(sector))
         return std::nullopt;
     const Ref<AsteroidCluster> cluster = GetBestAsteroidClusterForRefinery(sector);
@@ -117,7 +125,7 @@ std::optional<Vec3> WorldStationSeeder::GetNewRefineryPosition(Sector& sector) {
         return std::nullopt;
     const Vec3 wanted =
         cluster->GetTransform().GetPosition() + Geometry::RandomXZUnitVector() * RefineryClusterDistance;
-    return PhysicsNonOverlappingPositionFinder::Find(wanted, minDistanceBetweenStations(), nonOverlappingMask(),
+    return PhysicsNonOverlappingPositionFinder::Find(wanted, clearanceFor(unitClass), nonOverlappingMask(),
                                                      PositionFinderIterations);
 }
 
@@ -174,16 +182,16 @@ bool WorldStationSeeder::SectorPositionWithinAngleOfWormhole(const Sector& secto
     return false;
 }
 
-Vec3 WorldStationSeeder::GetNewStationPositionOfEdgeOfSector(Sector& sector) {
+Vec3 WorldStationSeeder::GetNewStationPositionOfEdgeOfSector(Sector& sector, const UnitClass& unitClass) {
     float multiplier = 1;
     for (const Ref<Unit>& gate : SectorExtensions::GetUnitsOfType(sector, UnitType::JumpGate))
         if (const Ref<JumpGate> component = gate ? gate->GetJumpGateComponent() : nullptr)
             multiplier = std::max(multiplier, component->DistanceMultiplier);
     Vec3 position;
     for (int i = 0; i < EdgeOfSectorPositionTries; ++i) {
-        position = SectorExtensions::GetRandomSafeDeploymentPosition(
-            sector, EdgeOfSectorMinDistance * multiplier, EdgeOfSectorMaxDistance * multiplier,
-            minDistanceBetweenStations(), nonOverlappingMask());
+        position = SectorExtensions::GetRandomSafeDeploymentPosition(sector, EdgeOfSectorMinDistance * multiplier,
+                                                                     EdgeOfSectorMaxDistance * multiplier,
+                                                                     clearanceFor(unitClass), nonOverlappingMask());
         if (!SectorPositionWithinAngleOfWormhole(sector, position, EdgeOfSectorGateAngle))
             return position;
     }
@@ -217,11 +225,12 @@ Vec3 WorldStationSeeder::GetNewStationPositionForBandits(const UnitClass& unitCl
             if (!stationClass || stationClass->stationPurpose == StationPurpose::Defence ||
                 !CanGroupStationsTogether(unitClass, *stationClass))
                 continue;
+            // The clearance lies between the two hulls.
             return station->GetTransform().GetPosition() +
-                   Geometry::RandomXZUnitVector() * minDistanceBetweenStations();
+                   Geometry::RandomXZUnitVector() * (clearanceFor(unitClass) + stationClass->GetShieldRingRadius());
         }
     }
-    return GetNewStationPositionOfEdgeOfSector(sector);
+    return GetNewStationPositionOfEdgeOfSector(sector, unitClass);
 }
 
 // ---- Hostile neighbours ----

@@ -4,6 +4,8 @@
 #include "game/factions/ai/FactionAIBase.h"
 #include "game/factions/ai/FactionAISettings.h"
 #include "game/worldgen/WorldStationSeeder.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
 
 namespace gatewake {
 namespace {
@@ -60,7 +62,8 @@ TEST_F(WorldStationSeederTest, ABanditStationStandsBesideItsOwnStationOnlyInTheC
     const Ref<UnitClass> shipyard = stationOf(StationPurpose::Shipyard);
     for (int i = 0; i < 10; ++i) {
         const Vec3 beside = WorldStationSeeder::GetNewStationPositionForBandits(*shipyard, *home, *bandit);
-        EXPECT_NEAR(horizontalDistance(beside, station->GetTransform().GetPosition()), 250, 1e-3);
+        // The clearance between the two hulls, each of the default radius.
+        EXPECT_NEAR(horizontalDistance(beside, station->GetTransform().GetPosition()), 10 + 250 + 10, 1e-3);
         // The station at home must not pull a station of the far sector out of it.
         const Vec3 elsewhere = WorldStationSeeder::GetNewStationPositionForBandits(*shipyard, *far, *bandit);
         const double fromCentre = horizontalDistance(elsewhere, far->GetTransform().GetPosition());
@@ -71,6 +74,40 @@ TEST_F(WorldStationSeederTest, ABanditStationStandsBesideItsOwnStationOnlyInTheC
     const Vec3 edge =
         WorldStationSeeder::GetNewStationPositionForBandits(*stationOf(StationPurpose::TradeStation), *home, *bandit);
     EXPECT_GE(horizontalDistance(edge, home->GetTransform().GetPosition()), 1.7 * 3000 - 1e-3);
+}
+
+TEST_F(WorldStationSeederTest, ANewStationKeepsTheClearanceFromEitherCentre) {
+    // Small stations 700 apart leave room between them for a larger one only where it keeps the clearance from its
+    // own centre to their hulls and from their centres to its hull, as the stations' distance check measures.
+    controller->NonOVerlappingUnitsMask = LayerMask::All;
+    const Ref<UnitClass> small = stationOf(StationPurpose::Repair);
+    small->DisplayData->Radius = 66;
+    std::vector<Vec3> centres;
+    for (int x = -2800; x <= 2800; x += 700)
+        for (int z = -2800; z <= 2800; z += 700) {
+            const Ref<Unit> station = addUnit(*small, *home, Vec3(x, 0, z));
+            station->GetGameObject().AddComponent<SphereCollider>()->SetRadius(66);
+            centres.push_back(station->GetTransform().GetPosition());
+        }
+    const Ref<Faction> trader = aiFaction(FactionType::Trader);
+    const Ref<UnitClass> large = stationOf(StationPurpose::Factory);
+    large->DisplayData->Radius = 95;
+    Random::Shared().Seed(3);
+    for (int i = 0; i < 60; ++i) {
+        const std::optional<Vec3> position = WorldStationSeeder::GetNewStationPosition(*large, *home, *trader);
+        ASSERT_TRUE(position);
+        for (const Vec3& centre : centres) {
+            const double apart = Distance(*position, centre);
+            ASSERT_GE(apart - 66, 250) << "its centre within the clearance of a neighbour's hull";
+            ASSERT_GE(apart - 95, 250) << "a neighbour's centre within the clearance of its hull";
+        }
+    }
+    // A bandit station beside its own keeps the clearance between the two hulls.
+    const Ref<Faction> bandit = aiFaction(FactionType::Bandit);
+    const Ref<Unit> hub = ownedStation(*bandit, StationPurpose::TradeStation, *far, {0, 0, 0});
+    hub->GetUnitClass()->DisplayData->Radius = 80;
+    const Vec3 beside = WorldStationSeeder::GetNewStationPositionForBandits(*large, *far, *bandit);
+    EXPECT_NEAR(horizontalDistance(beside, hub->GetTransform().GetPosition()), 80 + 250 + 95, 1e-3);
 }
 
 TEST_F(WorldStationSeederTest, TheDirectionOfAGateIsTakenFromTheSectorsCentre) {
