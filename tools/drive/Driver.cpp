@@ -622,31 +622,45 @@ ShownWidget Driver::findClickable(const std::string& name) {
         // Of several controls that answer to the name, one with that caption goes before one with that object name,
         // and the smallest (to the whole pixel) before a larger one: a list shows its rows' captions too. Of equal
         // ones the highest on the display goes first, as the first row of a list that answers is the one read first.
+        // A control that bears the caption but cannot be clicked is not stood in for by one that only shares its
+        // object name (often the panel around it): a player pressing the caption would press the caption.
         std::optional<std::tuple<bool, double, double>> foundRank;
+        std::optional<std::string> captionRefused;
         for (const ShownWidget& shown : Widgets::ListShown()) {
             if (!isNamed(shown, name))
                 continue;
             const Vec2 point = shown.screenRect.Centre();
             const std::optional<Vec2> reachable = findReachablePoint(shown);
+            std::optional<std::string> refusal;
             if (!shown.isClickable) {
-                why = Format("'{0}' stands in the world, where nothing takes clicks", name);
+                refusal = Format("'{0}' stands in the world, where nothing takes clicks", name);
             } else if (!shown.control) {
-                why = Format("'{0}' is not something to click", name);
+                refusal = Format("'{0}' is not something to click", name);
             } else if (!shown.control->IsInteractable()) {
-                why = Format("'{0}' is disabled", name);
+                refusal = Format("'{0}' is disabled", name);
             } else if (!Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
-                why = Format("'{0}' is off the screen", name);
+                refusal = Format("'{0}' is off the screen", name);
             } else if (!reachable) {
                 const Ref<Widget> cover = Widgets::HitTest(point);
-                why = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
-            } else if (const std::tuple rank{shown.text != name,
-                                             std::round(shown.screenRect.width * shown.screenRect.height),
-                                             -shown.screenRect.y};
-                       !foundRank || rank < *foundRank) {
+                refusal = Format("'{0}' is covered by {1}", name, cover ? cover->GetGameObject().GetPath() : "nothing");
+            }
+            if (refusal) {
+                why = *refusal;
+                if (shown.text == name)
+                    captionRefused = refusal;
+                continue;
+            }
+            if (const std::tuple rank{shown.text != name, std::round(shown.screenRect.width * shown.screenRect.height),
+                                      -shown.screenRect.y};
+                !foundRank || rank < *foundRank) {
                 foundRank = rank;
                 found = shown;
                 found.screenRect = {reachable->x, reachable->y, 0, 0};
             }
+        }
+        if (foundRank && std::get<0>(*foundRank) && captionRefused) {
+            why = *captionRefused;
+            return false;
         }
         return foundRank.has_value();
     };
