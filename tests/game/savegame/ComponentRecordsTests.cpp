@@ -7,6 +7,7 @@
 #include "game/universe/components/holder/ComponentBase.h"
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/power/CapacitorComponent.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/worldgen/ShipNames.h"
 
 namespace gatewake {
@@ -205,6 +206,37 @@ TEST_F(ComponentRecordsTest, TheInstallationFillsEachBayAsItsFirstEntrySaysAndCh
     // A bought capacitor is as full as a designed one would be; the charge section sets it lower where it was.
     ASSERT_TRUE(holder.Capacitor);
     EXPECT_TRUE(holder.Capacitor->IsFullyCharged());
+}
+
+TEST_F(ComponentRecordsTest, AUnitThatASceneFittedOtherwiseThanItsClassKeepsItsOwnFitWhenLoaded) {
+    // As a scene leaves it that designs a bigger capacitor, an empty turret and no shield bay at all for this one ship.
+    UnitComponentHolder& holder = holderOf(*wing);
+    const Ref<ComponentClass> capacitorS2 = engine->GetComponentClassById(CapacitorS2Id);
+    const Ref<ComponentBay> capacitor = holder.GetBayById(CapacitorBay);
+    capacitor->InitialComponentClass = capacitorS2;
+    capacitor->InstallComponent(*capacitorS2);
+    holder.GetBayById(TurretBay)->InitialComponentClass = nullptr;
+    holder.GetBayById(TurretBay)->DestroyInstalledComponent();
+    DestroyImmediate(Ref<GameObject>(&holder.GetBayById(ShieldBay)->GetGameObject()));
+    ASSERT_FALSE(holder.GetBayById(ShieldBay));
+    const std::vector<std::uint8_t> section = written(&SaveGameWriter160::WriteModdedComponents);
+
+    // Loading makes the ship again from its class's template, with every bay as the class designs it.
+    const int classId = wing->GetUnitClass()->UniqueID;
+    DestroyImmediate(Ref<GameObject>(&wing->GetGameObject()));
+    const Ref<Unit> loaded = SaveGameUtilities::CreateUnit(*engine, WingId, classId, HavenId);
+    ASSERT_TRUE(loaded);
+    const UnitComponentHolder& made = holderOf(*loaded);
+    ASSERT_TRUE(made.GetBayById(ShieldBay));
+    SaveGameReader160 gameReader;
+    BinaryReader reader(section);
+    gameReader.ReadModdedComponents(reader, *engine);
+    gameReader.InstallUnitComponents(*engine);
+    const auto installedClass = [&](int bay) { return made.GetBayById(bay)->GetInstalledComponentClass(); };
+    EXPECT_EQ(installedClass(CapacitorBay), capacitorS2);
+    EXPECT_FALSE(installedClass(TurretBay));
+    EXPECT_FALSE(installedClass(ShieldBay));
+    EXPECT_EQ(installedClass(EngineBay), made.GetBayById(EngineBay)->InitialComponentClass);
 }
 
 } // namespace

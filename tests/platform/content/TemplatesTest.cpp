@@ -222,4 +222,41 @@ table:
     EXPECT_EQ(richOre.Speed, 2);
 }
 
+TEST(Templates, OverrideTheChildrenOfABasedChildDeepInAScene) {
+    MountTestContent("ChildOverrides");
+    const Ref<GameObject> scene = Resources::Load("Scenes/Ambush");
+    ASSERT_TRUE(scene);
+    const auto assetOf = [&](std::string_view path) { return probeOf(scene->Find(path)).Asset; };
+    const Ref<ContentAsset> shieldS1 = Resources::Load<ContentAsset>("Parts/ShieldS1");
+    ASSERT_TRUE(shieldS1);
+
+    // A field of a bay's component is overridden, and the rest of that bay stays as the ship has it.
+    EXPECT_EQ(assetOf("World/Sector/Player/Shield"), Resources::Load<ContentAsset>("Parts/ShieldS2"));
+    EXPECT_EQ(probeOf(scene->Find("World/Sector/Player/Shield")).Count, 3);
+    EXPECT_EQ(probeOf(scene->Find("World/Sector/Player/Shield")).Title, "Bay");
+
+    const Ref<GameObject> wolf = scene->Find("World/Sector/Wolf");
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(probeOf(wolf).Count, 12);
+    EXPECT_EQ(probeOf(wolf).Title, "Hull");
+    EXPECT_EQ(wolf->GetTransform().GetLocalPosition(), Vec3(0, 0, -9000));
+    EXPECT_THAT(childNames(*wolf), testing::ElementsAre("Electronics", "Turret", "Pilot"));
+    EXPECT_FALSE(assetOf("World/Sector/Wolf/Turret")) << "~ empties the designed part";
+    EXPECT_EQ(probeOf(wolf->Find("Turret")).Count, 6);
+    // A child with a base of its own replaces the ship's in its place, position and all.
+    EXPECT_EQ(assetOf("World/Sector/Wolf/Electronics"), Resources::Load<ContentAsset>("Parts/Laser"));
+    EXPECT_EQ(wolf->Find("Electronics")->GetTransform().GetLocalPosition(), Vec3());
+    EXPECT_EQ(probeOf(wolf->Find("Pilot")).Title, "Rusk");
+
+    // What one object overrides stays its own: neither the ship beside it nor the ship's own file sees it.
+    for (const Ref<GameObject>& ship : {scene->Find("World/Sector/Plain"), Resources::Load("Ships/Scout")}) {
+        ASSERT_TRUE(ship);
+        EXPECT_THAT(childNames(*ship), testing::ElementsAre("Shield", "Electronics", "Turret"));
+        EXPECT_EQ(probeOf(ship->Find("Shield")).Asset, shieldS1);
+        EXPECT_EQ(probeOf(ship->Find("Turret")).Asset, Resources::Load<ContentAsset>("Parts/Laser"));
+        EXPECT_EQ(probeOf(ship->Find("Electronics")).Asset, Resources::Load<ContentAsset>("Parts/Cloak"));
+        EXPECT_EQ(probeOf(ship).Count, 20);
+    }
+}
+
 } // namespace gatewake

@@ -17,6 +17,7 @@
 #include "game/universe/components/holder/ComponentClass.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/worldgen/ShipNames.h"
 #include "platform/core/BinaryReader.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace gatewake {
@@ -47,6 +49,21 @@ int componentClassId(const ComponentClass* componentClass) {
 
 int installedClassId(const ComponentBay& bay) {
     return componentClassId(bay.GetInstalledComponentClass().Get());
+}
+
+/// The bays of the class template that a loaded unit is made from, in the template's order; none when the class has
+/// no template.
+std::vector<Ref<ComponentBay>> templateBaysOf(const Unit& unit) {
+    const Ref<UnitClass> unitClass = unit.GetUnitClass();
+    const Unit* prefab = unitClass ? unitClass->UnitPrefab.Get() : nullptr;
+    const Ref<UnitComponentHolder> holder =
+        prefab ? prefab->GetGameObject().GetComponent<UnitComponentHolder>() : nullptr;
+    return holder ? holder->FindComponentBays() : std::vector<Ref<ComponentBay>>();
+}
+
+Ref<ComponentBay> bayWithId(const std::vector<Ref<ComponentBay>>& bays, int id) {
+    const auto match = std::ranges::find_if(bays, [&](const Ref<ComponentBay>& bay) { return bay && bay->Id == id; });
+    return match == bays.end() ? nullptr : *match;
 }
 
 // ---- Factory items ----
@@ -165,18 +182,35 @@ void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& e
     const std::size_t countPosition = writer.GetPosition();
     writer.WriteInt32(0);
     int count = 0;
+    std::unordered_map<const UnitClass*, std::vector<Ref<ComponentBay>>> designs;
+    const auto write = [&](const Unit& unit, int bayId, int componentClass) {
+        writer.WriteInt32(unit.UniqueId);
+        writer.WriteInt32(bayId);
+        writer.WriteInt32(componentClass);
+        ++count;
+    };
     for (const Ref<Unit>& unit : unitsWithHolders(engine)) {
-        for (const Ref<ComponentBay>& bay : unit->GetComponents()->GetBays()) {
+        // A loaded unit is made again from its class's template, so a bay is compared with what that template
+        // designs for it: a unit that a scene fitted otherwise keeps its own fit.
+        const Ref<UnitClass> unitClass = unit->GetUnitClass();
+        auto known = designs.find(unitClass.Get());
+        if (known == designs.end())
+            known = designs.emplace(unitClass.Get(), templateBaysOf(*unit)).first;
+        const std::vector<Ref<ComponentBay>>& designed = known->second;
+        const UnitComponentHolder& holder = *unit->GetComponents();
+        for (const Ref<ComponentBay>& bay : holder.GetBays()) {
             if (!bay)
                 continue;
+            const Ref<ComponentBay> design = bayWithId(designed, bay->Id);
             const int installed = installedClassId(*bay);
-            if (installed == componentClassId(bay->InitialComponentClass.Get()))
+            if (installed == componentClassId((design ? design : bay)->InitialComponentClass.Get()))
                 continue;
-            writer.WriteInt32(unit->UniqueId);
-            writer.WriteInt32(bay->Id);
-            writer.WriteInt32(installed);
-            ++count;
+            write(*unit, bay->Id, installed);
         }
+        // A bay of the template that the unit was made without comes back with the unit, and stays empty.
+        for (const Ref<ComponentBay>& design : designed)
+            if (design && design->InitialComponentClass && !holder.GetBayById(design->Id))
+                write(*unit, design->Id, NoComponentClass);
     }
     writer.PatchInt32(countPosition, count);
 }
