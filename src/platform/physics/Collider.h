@@ -86,8 +86,11 @@ private:
     mutable FoundBody foundBody;
 };
 
+// Each kind of collider is final, so that the physics step tells one among an object's components by its exact kind
+// rather than by a cast.
+
 /// A ball. Its radius grows with the largest of its object's scales.
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
@@ -101,7 +104,7 @@ private:
 };
 
 /// A box along its object's axes.
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
@@ -117,7 +120,7 @@ private:
 enum class Axis { X, Y, Z };
 
 /// A cylinder with round caps, lying along one of its object's axes.
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/physics/Simulation.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -16,12 +17,12 @@ void Rigidbody::Describe(Fields& fields) {
 }
 
 Ref<Rigidbody> Rigidbody::FindOn(const GameObject& object) {
-    // An object seldom has a body being replaced beside the one it keeps: look at the first before listing all.
-    if (const Ref<Rigidbody> first = object.GetComponent<Rigidbody>(); !first || !first->IsDoomed())
-        return first;
-    for (const Ref<Rigidbody>& body : object.GetComponents<Rigidbody>())
-        if (!body->IsDoomed())
-            return body;
+    // The class is final, so its exact kind tells a body, and listing the object's components as components casts
+    // nothing. A body being replaced is passed over for the one after it.
+    const ComponentKind* const kind = &ComponentKind::Of<Rigidbody>();
+    for (const Ref<Component>& component : object.GetComponents<Component>())
+        if (&component->GetComponentKind() == kind && !component->IsDoomed())
+            return static_cast<Rigidbody*>(component.Get());
     return {};
 }
 

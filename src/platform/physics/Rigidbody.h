@@ -46,7 +46,10 @@ struct BodyMotion {
 /// Velocities are world units and degrees a second. Forces and impulses take effect in the next physics step. The
 /// body turns about its object's origin with the inertia of its solids, which share its mass by volume (see
 /// `InertiaPerMass`); a body without solids turns as if its mass lay one unit out.
-class Rigidbody : public Component {
+///
+/// The class is final, so that `FindOn` tells a body among an object's components by its exact kind rather than by a
+/// cast, which the physics step would otherwise make for every body and collider it looks up.
+class Rigidbody final : public Component {
 public:
     /// A drag of d takes d·dt of the speed off in each step as v / (1 + d·dt), so that a steady force F gives a top
     /// speed of F / d / mass, and a body coasting at v comes to rest after v / d units.

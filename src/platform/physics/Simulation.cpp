@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Lifetime.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -255,11 +257,24 @@ void TakeOutOfWorld(BodySlot& slot) {
     slot.isInWorld = false;
 }
 
+/// The component as a collider, or null. Each kind of collider is final, so its exact kind tells it without the search
+/// of a cast, which would otherwise be made for every component of a body each time its object's structure changes.
+Collider* AsCollider(Component& component) {
+    static const ComponentKind* const kinds[] = {
+        &ComponentKind::Of<SphereCollider>(), &ComponentKind::Of<BoxCollider>(), &ComponentKind::Of<CapsuleCollider>()};
+    static_assert(std::is_final_v<SphereCollider> && std::is_final_v<BoxCollider> && std::is_final_v<CapsuleCollider>);
+    const bool isCollider = std::ranges::find(kinds, &component.GetComponentKind()) != std::end(kinds);
+    return isCollider ? static_cast<Collider*>(&component) : nullptr;
+}
+
+/// The body's solid colliders in the order of a search below its object, active objects only.
 std::vector<Ref<Collider>> FindParts(Rigidbody& body) {
     std::vector<Ref<Collider>> parts;
-    for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>())
-        if (!collider->IsTrigger() && collider->IsActiveAndEnabled() && collider->GetAttachedRigidbody() == &body)
-            parts.push_back(collider);
+    // Listed as components, which casts nothing.
+    for (const Ref<Component>& component : body.GetComponentsInChildren<Component>())
+        if (Collider* collider = AsCollider(*component))
+            if (!collider->IsTrigger() && collider->IsActiveAndEnabled() && collider->GetAttachedRigidbody() == &body)
+                parts.emplace_back(collider);
     return parts;
 }
 
