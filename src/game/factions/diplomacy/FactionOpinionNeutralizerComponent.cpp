@@ -4,7 +4,9 @@
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/diplomacy/FactionNeutralitySyncer.h"
+#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Scalar.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 
@@ -18,6 +20,17 @@ GATEWAKE_COMPONENT(FactionOpinionNeutralizerComponent);
 namespace {
 
 constexpr double SecondsPerHour = 3600;
+
+/// Whether a faction's object carries a syncer, kept while its components stand: the round reaches a faction every
+/// few frames.
+KeptFinds<bool> keptSynced;
+
+const StaticReset keptSyncedReset{[] { keptSynced.Clear(); }};
+
+bool IsSynced(const Faction& faction) {
+    return keptSynced.Of(faction.GetGameObject(),
+                         [&] { return static_cast<bool>(faction.GetComponent<FactionNeutralitySyncer>()); });
+}
 
 } // namespace
 
@@ -54,7 +67,7 @@ bool FactionOpinionNeutralizerComponent::step(const Faction* frameStartFaction) 
             currentFactionIndex = 0;
         currentFaction = factions[static_cast<std::size_t>(currentFactionIndex)];
         currentFactionAttitudeIndex = -1;
-        currentFactionSynced = currentFaction && currentFaction->GetComponent<FactionNeutralitySyncer>();
+        currentFactionSynced = currentFaction && IsSynced(*currentFaction);
         return currentFaction != frameStartFaction;
     }
     if (!qualifies(*currentFaction)) {

@@ -9,14 +9,27 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/KeptFinds.h"
+#include "platform/core/StaticReset.h"
 
 namespace gatewake {
+
+namespace {
+
+/// The record of what each faction found, kept while the faction's components stand: the engine's rotation reaches a
+/// faction every few frames.
+KeptFinds<Ref<FactionDiscovery>> keptDiscoveries;
+
+const StaticReset keptDiscoveriesReset{[] { keptDiscoveries.Clear(); }};
+
+} // namespace
 
 void FactionValidTradeTargetsController::Populate(Faction& faction) {
     std::vector<Ref<CargoTrader>>& targets = faction.GetValidTraderTargets();
     targets.clear();
     // Only a faction that already keeps a record of what it found: the rotation must not create one for each.
-    const Ref<FactionDiscovery> discovery = faction.GetComponent<FactionDiscovery>();
+    const Ref<FactionDiscovery> discovery =
+        keptDiscoveries.Of(faction.GetGameObject(), [&] { return faction.GetComponent<FactionDiscovery>(); });
     const Ref<EngineWQD> engine = faction.GetEngine() ? faction.GetEngine() : EngineWQD::GetInstance();
     if (!discovery || !engine)
         return;

@@ -81,6 +81,15 @@ TEST_F(FactionValidTradeTargets, StationsTheFactionMayNotTradeAtAreLeftOut) {
     }
 }
 
+TEST_F(FactionValidTradeTargets, AFactionWithoutARecordOfWhatItFoundHasNoTargetsUntilItKeepsOne) {
+    EXPECT_TRUE(targets().empty());
+    EXPECT_FALSE(trader->GetComponent<FactionDiscovery>());
+
+    // The record comes after the faction was first looked at.
+    const Ref<Unit> station = discoveredStation(*home);
+    EXPECT_EQ(targets(), std::vector<Ref<CargoTrader>>{station->GetComponents()->GetUnitTrader()});
+}
+
 TEST_F(FactionValidTradeTargets, AFactionThatTradesIllegalGoodsDocksAtIllegalStations) {
     discoveredStation(*home);
     stationClass->Legal = false;
