@@ -25,22 +25,25 @@ GATEWAKE_COMPONENT(UnitSpectator);
 
 namespace {
 
-/// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and the ship with the fight
-/// round it needs room that a display narrower than the camera's kept width does not have between the panels at its
-/// sides: the view keeps its width in the world, while the panels, sized by the display's height, take as much more
-/// of the display's width as the display is narrower. There the camera stands back by that ratio twice over, so that
-/// a ship bursting beside the flown one still falls between the panels. 1 on wider displays.
+/// Locked on a target, the flown ship is mostly seen from its side as it turns to follow, and needs room that a
+/// display narrower than the camera's kept width does not have between the panels at its sides: the view keeps its
+/// width in the world, while the panels, sized by the display's height, take as much more of the display's width as
+/// the display is narrower. There the camera stands back by that ratio, so that the ship takes the same share of the
+/// room between the panels as on a wide display; any more and the ship and the kills beside it shrink to specks.
+/// 1 on wider displays.
 float narrowDisplayStandOff(const MainCamera* main, const Camera* camera) {
     if (!main || !camera || main->KeptWidthAspect <= 0 || camera->GetAspect() <= 0)
         return 1;
-    const float narrower = std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
-    return narrower * narrower;
+    return std::max(1.0f, main->KeptWidthAspect / camera->GetAspect());
 }
 
 } // namespace
 
 void UnitSpectator::Describe(Fields& fields) {
     fields("AllowCameraThroughObjects", AllowCameraThroughObjects);
+    fields("ArrivalViewDuration", ArrivalViewDuration, NotNegative);
+    fields("ArrivalViewSwingTime", ArrivalViewSwingTime, NotNegative);
+    fields("ArrivalViewTurn", ArrivalViewTurn);
     fields("CamRelativeXAngle", CamRelativeXAngle);
     fields("CamRotationLerpRate", CamRotationLerpRate);
     fields("DestroyedUnitTargetTimeout", DestroyedUnitTargetTimeout);
@@ -67,6 +70,22 @@ void UnitSpectator::RemoveTarget() {
     hudTargetTimeout = false;
 }
 
+void UnitSpectator::StartArrivalView() {
+    arrivalViewEndTime = Time::RealNow() + ArrivalViewDuration;
+}
+
+float UnitSpectator::GetArrivalViewTurn() const {
+    // The real clock, so that time sped up on arrival does not cut the look back short.
+    const double left = arrivalViewEndTime - Time::RealNow();
+    if (left <= 0)
+        return 0;
+    const double swing = std::min<double>(ArrivalViewSwingTime, ArrivalViewDuration);
+    if (left >= swing)
+        return ArrivalViewTurn;
+    const double t = left / swing;
+    return static_cast<float>(ArrivalViewTurn * t * t * (3 - 2 * t));
+}
+
 void UnitSpectator::StartTargetTimeout() {
     if (!hudTarget.IsUnit())
         return;
@@ -83,8 +102,9 @@ void UnitSpectator::UpdateDesiredCameraOrientation() {
     const EngineWQD* running = getEngine();
     const Ref<HudScreen> hud = running ? running->GetHud() : nullptr;
     const bool locked = hasTarget && hud && hud->GetLockCameraToTarget();
-    const float yaw = locked ? Unit::GetYBearing(unitPosition, hudTarget.GetWorldPosition())
-                             : Unit::GetYBearing(followed->GetTransform().GetForward());
+    const float yaw = (locked ? Unit::GetYBearing(unitPosition, hudTarget.GetWorldPosition())
+                              : Unit::GetYBearing(followed->GetTransform().GetForward())) +
+                      GetArrivalViewTurn();
     const GameCamera& game = findGameCamera();
     placeCamera(*followed->GetActiveUnit(), yaw,
                 locked ? narrowDisplayStandOff(game.main.Get(), game.camera.Get()) : 1);

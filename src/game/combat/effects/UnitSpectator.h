@@ -20,8 +20,8 @@ class Unit;
 
 /// The follow camera of flight: it stands behind and above the flown unit, looks along its heading or, when the HUD
 /// locks the camera, towards the HUD's target, and eases there; locked, on a display narrower than the main camera's
-/// kept width, it stands farther back. It sits on the main camera's object; the engine holds it and sets the unit it
-/// follows.
+/// kept width, it stands farther back. Just out of a wormhole it looks back past the unit at the gate it came through,
+/// then swings round behind it. It sits on the main camera's object; the engine holds it and sets the unit it follows.
 class UnitSpectator : public Component {
 public:
     /// The spectator and the target let go (none when the target was a bare position).
@@ -29,6 +29,13 @@ public:
 
     /// When false the camera is pulled in front of whatever stands between the unit and the camera.
     bool AllowCameraThroughObjects = true;
+    /// Real seconds that the camera looks back at the gate after a jump, its swing round behind the unit included.
+    float ArrivalViewDuration = 4;
+    /// Real seconds of the swing at the end of the look back.
+    float ArrivalViewSwingTime = 1.5f;
+    /// Degrees from the heading at which the camera looks back past the unit: from beside it, so that the gate's disc
+    /// takes one side of the view and the new sector's sky the other.
+    float ArrivalViewTurn = 105;
     /// Downward pitch of the camera, degrees.
     float CamRelativeXAngle = 10;
     /// Rate of the rotation easing, per second.
@@ -68,6 +75,11 @@ public:
     void SetHudTarget(const gatewake::HudTarget& target);
     /// Lets the target go; the stored target stays as it was.
     void RemoveTarget();
+    /// The unit has just come out of a gate: the camera looks back at it for `ArrivalViewDuration` from now.
+    void StartArrivalView();
+    /// Degrees by which the arrival view turns the camera from its yaw now: `ArrivalViewTurn`, easing to 0 over the
+    /// swing at its end.
+    float GetArrivalViewTurn() const;
     /// A held unit target becomes its last known position, kept for `DestroyedUnitTargetTimeout`.
     void StartTargetTimeout();
 
@@ -122,6 +134,8 @@ private:
     bool hudTargetTimeout = false;
     double hudTargetTimeoutTime = 0;
     Vec3 lastKnownUnitPosition;
+    /// Real time at which the arrival view ends; none before the first jump.
+    double arrivalViewEndTime = -1;
 };
 
 } // namespace gatewake

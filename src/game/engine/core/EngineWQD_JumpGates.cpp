@@ -39,6 +39,19 @@ void prepareSkyOf(const Sector& sector) {
         Renderer::Prepare(*scene->SkyMaterial);
 }
 
+/// Puts up the sky, with its sun, and the ambient light of the sector's scene in the frame that the ship comes out.
+/// The scene itself arrives before the next frame and puts up the same; until then the first frame of the new
+/// sector would show the ship unlit against black.
+void showSkyOf(const Sector& sector) {
+    if (sector.ActiveSceneResourceName.empty())
+        return;
+    const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(sector.ActiveSceneResourceName);
+    if (!scene)
+        return;
+    Environment::SetAmbient(scene->AmbientLightColor);
+    Environment::SetSky(scene->SkyMaterial);
+}
+
 } // namespace
 
 bool EngineWQD::AllowPlayerEnterGate() const {
@@ -102,9 +115,14 @@ void EngineWQD::exitWormhole() {
     if (unit && transition.Gate)
         unit->EnterJumpGate(*transition.Gate);
     SetActiveSector(transition.TargetScene);
-    if (activeSector)
+    if (activeSector) {
+        showSkyOf(*activeSector);
         activeSector->SeparateOverlappingUnits();
+    }
     SetUIFromPlayerStatus();
+    // The first seconds in the new sector show the gate the ship came through beside the sector ahead.
+    if (unitSpectator)
+        unitSpectator->StartArrivalView();
     if (unitSpectator && unitSpectator->IsActiveAndEnabled())
         SnapUnitSpectatorToTarget();
     if (unit && unit->GetActiveUnit())

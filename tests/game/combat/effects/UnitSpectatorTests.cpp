@@ -148,9 +148,10 @@ TEST_F(UnitSpectatorInGame, ALockedCameraFacesTheTargetAndAnUnlockedOneTheHeadin
 }
 
 TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrowerThanItsKeptWidth) {
-    // The ship, seen from its side as it turns after the target, and the fight beside it keep clear of the panels at
-    // a 4:3 display's sides, which take a third more of its width than at 16:9 while the view shows as much of the
-    // world across; the unlocked camera, which sees the ship from behind, and wider displays keep their distance.
+    // The ship, seen from its side as it turns after the target, takes the same share of the room between the panels
+    // at a 4:3 display's sides, which take a third more of its width than at 16:9 while the view shows as much of the
+    // world across, and no less; the unlocked camera, which sees the ship from behind, and wider displays keep their
+    // distance.
     const auto display = Host::GetDisplay();
     cameraObject->GetComponent<MainCamera>()->KeptWidthAspect = 16.0f / 9;
     spectator->SetHudTarget(HudTarget::Position({0, 0, 100}));
@@ -160,7 +161,7 @@ TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrower
         bool locked;
         double standOff;
     };
-    for (const Case& shape : {Case{1280, 720, true, 1}, Case{2520, 1080, true, 1}, Case{1024, 768, true, 16.0 / 9},
+    for (const Case& shape : {Case{1280, 720, true, 1}, Case{2520, 1080, true, 1}, Case{1024, 768, true, 4.0 / 3},
                               Case{1024, 768, false, 1}}) {
         Host::SetDisplay({.width = shape.width, .height = shape.height, .density = 0});
         hud->LockCameraToTarget = shape.locked;
@@ -170,6 +171,34 @@ TEST_F(UnitSpectatorInGame, LockedOnATargetTheCameraStandsBackOnADisplayNarrower
             << shape.width << "x" << shape.height << (shape.locked ? " locked" : "");
     }
     Host::SetDisplay(display);
+}
+
+TEST_F(UnitSpectatorInGame, OutOfAGateTheCameraLooksBackAtItThenSwingsRoundBehindTheShip) {
+    // The ship flies along +z out of a gate at its back: the camera stands beside it, a little ahead, looking back
+    // across it at the gate, until the swing brings it behind again, on the real clock even with time sped up.
+    Time::SetScale(4);
+    spectator->StartArrivalView();
+    spectator->UpdateDesiredCameraOrientation();
+    spectator->MoveCameraToDesired(true);
+    EXPECT_LT(camera().GetForward().z, -0.2) << "looks back";
+    EXPECT_GT(std::abs(camera().GetPosition().x), MinDistance * 0.9) << "from beside the ship";
+    EXPECT_GT(camera().GetPosition().z, 0) << "and ahead of it, the gate behind it in view";
+
+    struct Step {
+        double seconds;
+        float turnAtLeast;
+        float turnAtMost;
+    };
+    const float turn = spectator->ArrivalViewTurn;
+    const double steady = spectator->ArrivalViewDuration - spectator->ArrivalViewSwingTime;
+    for (const Step& step : {Step{steady - 0.2, turn, turn}, Step{0.95, 0.1f * turn, 0.9f * turn}, Step{1, 0, 0}}) {
+        RunSeconds(step.seconds);
+        EXPECT_GE(spectator->GetArrivalViewTurn(), step.turnAtLeast - 1e-3) << step.seconds;
+        EXPECT_LE(spectator->GetArrivalViewTurn(), step.turnAtMost + 1e-3) << step.seconds;
+    }
+    spectator->UpdateDesiredCameraOrientation();
+    spectator->MoveCameraToDesired(true);
+    EXPECT_THAT(camera().GetPosition(), IsNear(Vec3(0, MinHeight, -MinDistance), 1e-3));
 }
 
 TEST_F(UnitSpectatorInGame, ADestroyedTargetIsWatchedWhereItWasLastSeenForTenSecondsThenLetGo) {

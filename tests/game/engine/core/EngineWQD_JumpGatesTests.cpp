@@ -10,6 +10,7 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sky.h"
 #include "platform/scene/Scenes.h"
 
 namespace gatewake {
@@ -124,6 +125,23 @@ TEST_F(EngineJumpGatesWithControllerTest, TheJumpStopsTimeUntilTheWormholeArrive
     EXPECT_TRUE(ship->GetSector() == beta);
     EXPECT_EQ(Time::GetScale(), 2);
     EXPECT_FALSE(runningAnimator());
+}
+
+// The new sector's scene arrives a frame after the ship; the frame in between is lit as the sector is.
+TEST_F(EngineJumpGatesWithControllerTest, TheShipComesOutUnderTheNewSectorsSkyInTheFrameOfTheExit) {
+    beta->ActiveSceneResourceName = "DriftScene";
+    const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(beta->ActiveSceneResourceName);
+    ASSERT_TRUE(scene && scene->SkyMaterial);
+    engine->SetActiveSector(alpha);
+    engine->StartJumpgateSceneTransition(*ship, *gate, *beta);
+    EXPECT_FALSE(Environment::GetSky());
+    RunFrames(1);
+    runningAnimator()->Mover->SetEnabled(false);
+    RunFrames(1);
+
+    ASSERT_TRUE(engine->GetActiveSector() == beta);
+    EXPECT_TRUE(Environment::GetSky() == scene->SkyMaterial);
+    EXPECT_EQ(Environment::GetAmbient(), scene->AmbientLightColor);
 }
 
 TEST_F(EngineJumpGatesTest, ASecondJumpDuringTheFirstIsRefused) {
