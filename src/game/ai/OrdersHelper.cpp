@@ -21,11 +21,11 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
-#include "game/util/scene/KeptFinds.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/scene/Lifetime.h"
 
 #include <vector>

@@ -11,6 +11,7 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/scene/ComponentKind.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/scene/Lifetime.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace gatewake {
@@ -186,13 +186,34 @@ struct TriggerPair {
     Ref<Collider> b;
 };
 
-/// The listeners on an object that notices went to, kept while none of the object's components or children comes,
-/// goes or is switched on or off.
-struct ListenerList {
-    Ref<GameObject> object;
-    std::uint32_t structureVersion = 0;
-    /// Each listener with the component that it is.
-    std::vector<std::pair<Ref<Component>, PhysicsListener*>> listeners;
+/// Each listener on an object with the component that it is.
+using ListenerList = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
+
+/// The body above each collider of the grid, by slot, as one pass found it. A pass that asks of every collider near
+/// each body or trigger reads it here once, rather than walk up the collider's objects, which lie far apart in memory,
+/// for every body or trigger that meets it. Good only within a pass that changes nothing in the scene.
+class BodiesBySlot {
+public:
+    void Begin() {
+        ++pass;
+        kept.resize(ColliderGrid::SlotCount());
+    }
+
+    Rigidbody* Of(int slot) {
+        Kept& found = kept[slot];
+        if (found.pass != pass)
+            found = {pass, ColliderGrid::Get(slot).collider->GetAttachedRigidbody().Get()};
+        return found.body;
+    }
+
+private:
+    struct Kept {
+        std::uint64_t pass = 0;
+        Rigidbody* body = nullptr;
+    };
+
+    std::uint64_t pass = 0;
+    std::vector<Kept> kept;
 };
 
 struct State {
@@ -216,8 +237,10 @@ struct State {
     /// For each slot of the grid, the span of `newTriggerPairs` that its trigger found.
     std::vector<std::pair<int, int>> pairsFoundBy;
     std::vector<PhysicsNotice> notices;
-    /// By the handle of the object, for the objects still there.
-    std::unordered_map<std::uint64_t, ListenerList> listenerLists;
+    BodiesBySlot bodiesBySlot;
+    /// The listeners on each object that notices went to, kept while none of the object's components or children
+    /// comes, goes or is switched on or off.
+    KeptFinds<ListenerList> listenerLists;
     /// Last, so that it goes first: its dynamics world still reaches into the bodies as it is taken down.
     std::unique_ptr<World> world;
 };
@@ -506,6 +529,7 @@ void NeedProxy(Collider& collider, const WorldShape& solid) {
 
 /// Hands Bullet the body-less solids that the bodies may reach in this step, and takes back those they cannot.
 void RefreshProxies(double step) {
+    state.bodiesBySlot.Begin();
     for (const BodySlot& slot : state.bodies) {
         if (!slot.isInWorld || slot.parts.empty())
             continue;
@@ -515,7 +539,7 @@ void RefreshProxies(double step) {
         const Bounds region = Bounds{FromBullet(low), FromBullet(high)}.Grown(reach);
         for (const int found : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(found);
-            if (!entry.isTrigger && !entry.collider->GetAttachedRigidbody())
+            if (!entry.isTrigger && !state.bodiesBySlot.Of(found))
                 NeedProxy(*entry.collider, entry.shape);
         }
     }
@@ -674,11 +698,11 @@ bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldSha
                                  ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
 }
 
-/// Colliders of one object or of one body never trigger each other. `body` is `a`'s.
-bool AreApart(const Collider& a, const Ref<Rigidbody>& body, const Collider& b) {
+/// Colliders of one object or of one body never trigger each other. `body` is `a`'s, and `b` is in that slot.
+bool AreApart(const Collider& a, const Rigidbody* body, const Collider& b, int slot) {
     if (&a.GetGameObject() == &b.GetGameObject())
         return false;
-    return !body || body != b.GetAttachedRigidbody();
+    return !body || body != state.bodiesBySlot.Of(slot);
 }
 
 /// Whether the trigger in that slot of the grid found the pair with `collider` earlier in this pass.
@@ -690,16 +714,17 @@ bool WasFoundBy(int slot, const Collider& collider) {
     return false;
 }
 
-void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, Collider& other) {
+/// To `self`'s object and to that of `body`, the body above it, when that is another.
+void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, const Rigidbody* body,
+                 Collider& other) {
     notices.push_back({.kind = kind, .to = &self.GetGameObject(), .other = &other});
-    const Ref<Rigidbody> body = self.GetAttachedRigidbody();
     if (body && &body->GetGameObject() != &self.GetGameObject())
         notices.push_back({.kind = kind, .to = &body->GetGameObject(), .other = &other});
 }
 
 void NoteTriggerPair(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& a, Collider& b) {
-    NoteTrigger(notices, kind, a, b);
-    NoteTrigger(notices, kind, b, a);
+    NoteTrigger(notices, kind, a, a.GetAttachedRigidbody().Get(), b);
+    NoteTrigger(notices, kind, b, b.GetAttachedRigidbody().Get(), a);
 }
 
 // Notices
@@ -722,17 +747,13 @@ void Tell(PhysicsListener& listener, const PhysicsNotice& notice) {
 }
 
 const ListenerList& ListenersOn(GameObject& object) {
-    const Handle handle = object.GetHandle();
-    ListenerList& list = state.listenerLists[(std::uint64_t{handle.generation} << 32) | handle.slot];
-    if (list.object && list.structureVersion == object.GetStructureVersion())
+    return state.listenerLists.Of(object, [&] {
+        ListenerList list;
+        for (const Ref<PhysicsListener>& listener : object.GetComponents<PhysicsListener>())
+            if (const Ref<Component> component = listener.As<Component>())
+                list.emplace_back(component, listener.Get());
         return list;
-    list.object = &object;
-    list.structureVersion = object.GetStructureVersion();
-    list.listeners.clear();
-    for (const Ref<PhysicsListener>& listener : object.GetComponents<PhysicsListener>())
-        if (const Ref<Component> component = listener.As<Component>())
-            list.listeners.emplace_back(component, listener.Get());
-    return list;
+    });
 }
 
 /// Tells the listeners that are still there; a listener may have destroyed the far side, or itself. Telling one
@@ -742,7 +763,7 @@ void Deliver(const PhysicsNotice& notice) {
         return;
     const bool needsOther =
         notice.kind == PhysicsNotice::Kind::TriggerEnter || notice.kind == PhysicsNotice::Kind::TriggerExit;
-    for (const auto& [component, listener] : ListenersOn(*notice.to).listeners) {
+    for (const auto& [component, listener] : ListenersOn(*notice.to)) {
         if (!component || !component->IsActiveAndEnabled())
             continue;
         if (needsOther && !notice.other)
@@ -760,6 +781,7 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
     pairs.clear();
     keys.clear();
     state.pairsFoundBy.assign(ColliderGrid::SlotCount(), {});
+    state.bodiesBySlot.Begin();
 
     for (int slot = 0; slot < ColliderGrid::SlotCount(); ++slot) {
         const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
@@ -773,26 +795,29 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
         trace = {now, state.triggerPass};
         const bool isSwept = Distance(from.center, now.center) > SweepFraction * InnerRadius(now);
         const Bounds region = isSwept ? from.GetBounds().Including(now.GetBounds()) : now.GetBounds();
-        const Ref<Rigidbody> body = self.GetAttachedRigidbody();
+        Rigidbody* const body = state.bodiesBySlot.Of(slot);
         state.pairsFoundBy[slot].first = static_cast<int>(pairs.size());
 
         // Nothing below searches the grid again, so the list of what is near stays valid. Whether the shapes overlap is
-        // asked before whether the colliders are apart, which walks up the far side's objects.
+        // asked before whether the colliders are apart, which may walk up the far side's objects.
         for (const int other : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
             if (other == slot || (entry.isTrigger && other < slot && WasFoundBy(other, self)))
                 continue;
             if (!Overlap(now, entry.shape) && !(isSwept && SweepMeets(from, now, entry.shape)))
                 continue;
-            if (!AreApart(self, body, *entry.collider))
+            if (!AreApart(self, body, *entry.collider, other))
                 continue;
             const PairKey key = PairKey::Of(self, *entry.collider);
             const std::size_t index = keys.size();
             pairs.push_back({&self, entry.collider});
             keys.push_back(key);
             const bool isFoundAlike = index < state.triggerKeysAsFound.size() && state.triggerKeysAsFound[index] == key;
-            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key))
-                NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerEnter, self, *entry.collider);
+            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key)) {
+                NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, self, body, *entry.collider);
+                NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, *entry.collider, state.bodiesBySlot.Of(other),
+                            self);
+            }
         }
         state.pairsFoundBy[slot].second = static_cast<int>(pairs.size());
     }
@@ -861,10 +886,10 @@ void Simulation::Step() {
     TriggerPass::Run(state.notices);
 
     std::vector<PhysicsNotice> notices;
+    BodiesBySlot bodiesBySlot;
     notices.swap(state.notices);
     for (const PhysicsNotice& notice : notices)
         Deliver(notice);
-    std::erase_if(state.listenerLists, [](const auto& entry) { return !entry.second.object; });
 }
 
 void Simulation::Add(Rigidbody& body) {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Ref.h"
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,8 +21,6 @@ class Widget;
 /// children change, so that a steady screen searches no component lists. Whether each is enabled is for the reader to
 /// ask, each time.
 struct WidgetParts {
-    Ref<GameObject> object;
-    std::uint32_t structureVersion = 0;
     /// The first of each kind, as a search of the object's components would find it.
     Ref<Widget> widget;
     Ref<CanvasGroup> group;
@@ -36,7 +33,7 @@ struct WidgetParts {
     std::vector<std::pair<Ref<Component>, SizeSource*>> sizeSources;
 };
 
-/// What the object has now; kept until the object goes.
+/// What the object has now; good while the object lives.
 const WidgetParts& PartsOf(GameObject& object);
 
 } // namespace gatewake

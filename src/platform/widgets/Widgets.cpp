@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Layout.h"
@@ -15,7 +16,6 @@
 
 #include <limits>
 #include <map>
-#include <unordered_map>
 
 namespace gatewake {
 
@@ -47,8 +47,7 @@ struct PassRecord {
 PassRecord lastPass;
 Ref<Selectable> focus;
 
-/// By the handle of the object, for the objects still there.
-std::unordered_map<std::uint64_t, WidgetParts> partsByObject;
+KeptFinds<WidgetParts> partsByObject;
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, const Rect& rect) {
     return clip ? clip->Intersection(rect) : rect;
@@ -402,7 +401,7 @@ const FrameTask layoutTask{FramePhase::Layout, &Widgets::Refresh};
 
 const StaticReset reset{[] {
     lastPass = {};
-    partsByObject.clear();
+    partsByObject.Clear();
     focus = nullptr;
     Pointers::Reset();
 }};
@@ -467,23 +466,19 @@ std::string describeState(const Selectable& control) {
 } // namespace
 
 const WidgetParts& PartsOf(GameObject& object) {
-    const Handle handle = object.GetHandle();
-    WidgetParts& parts = partsByObject[(std::uint64_t{handle.generation} << 32) | handle.slot];
-    if (parts.object && parts.structureVersion == object.GetStructureVersion())
+    return partsByObject.Of(object, [&] {
+        WidgetParts parts;
+        parts.widget = object.GetComponent<Widget>();
+        parts.group = object.GetComponent<CanvasGroup>();
+        parts.layout = object.GetComponent<Layout>();
+        parts.scrollView = object.GetComponent<ScrollView>();
+        parts.control = object.GetComponent<Selectable>();
+        parts.graphics = object.GetComponents<Graphic>();
+        for (const Ref<SizeSource>& source : object.GetComponents<SizeSource>())
+            if (const Ref<Component> component = source.As<Component>())
+                parts.sizeSources.emplace_back(component, source.Get());
         return parts;
-    parts.object = &object;
-    parts.structureVersion = object.GetStructureVersion();
-    parts.widget = object.GetComponent<Widget>();
-    parts.group = object.GetComponent<CanvasGroup>();
-    parts.layout = object.GetComponent<Layout>();
-    parts.scrollView = object.GetComponent<ScrollView>();
-    parts.control = object.GetComponent<Selectable>();
-    parts.graphics = object.GetComponents<Graphic>();
-    parts.sizeSources.clear();
-    for (const Ref<SizeSource>& source : object.GetComponents<SizeSource>())
-        if (const Ref<Component> component = source.As<Component>())
-            parts.sizeSources.emplace_back(component, source.Get());
-    return parts;
+    });
 }
 
 bool Widget::IsShown() const {
@@ -507,7 +502,6 @@ void Widgets::Refresh() {
             Log::Error("The canvas {0} failed to lay out: {1}", canvas->GetObjectName(), failure.what());
         }
     }
-    std::erase_if(partsByObject, [](const auto& entry) { return !entry.second.object; });
 }
 
 Ref<Widget> Widgets::HitTest(Vec2 point) {

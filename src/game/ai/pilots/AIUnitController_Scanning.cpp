@@ -30,7 +30,6 @@
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
 #include "game/util/scene/KeptCast.h"
-#include "game/util/scene/RecordsByObject.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
@@ -39,6 +38,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,6 @@
 #include "game/universe/units/DestroyedUnitArgs.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
-#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/effects/Beam.h"
 #include "platform/render/effects/ParticleSystem.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 

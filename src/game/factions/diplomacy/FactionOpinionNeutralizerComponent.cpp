@@ -4,11 +4,11 @@
 #include "game/factions/Faction.h"
 #include "game/factions/diplomacy/FactionAttitude.h"
 #include "game/factions/diplomacy/FactionNeutralitySyncer.h"
-#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
-#include "game/util/scene/KeptFinds.h"
 #include "platform/core/StaticReset.h"
+#include "platform/scene/KeptFinds.h"
 
 namespace gatewake {
 

@@ -1,10 +1,10 @@
 #include "game/universe/units/ColliderUnit.h"
 
 #include "game/universe/units/Unit.h"
-#include "game/util/scene/RecordsByObject.h"
 #include "platform/core/StaticReset.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <cstdint>
 

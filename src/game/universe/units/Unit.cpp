@@ -29,13 +29,13 @@
 #include "game/util/LogWrapper.h"
 #include "game/util/maths/Geometry.h"
 #include "game/util/maths/Maths.h"
-#include "game/util/scene/KeptFinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "game/util/scene/RecordsByObject.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/scene/Lifetime.h"
 
 #include <vector>
@@ -24,6 +24,21 @@ TEST(RecordsByObject, ALivingObjectKeepsItsRecordThroughTheSweepsOfGoneOnes) {
     }
     EXPECT_EQ(records.Of(*kept), 7);
     EXPECT_EQ(records.Of(*GameObject::CreateTemplate("New")), 0) << "a new object starts empty, whatever went before";
+}
+
+TEST(KeptFinds, ASearchIsKeptWhileTheObjectsStructureStandsAndRunsAgainOnceItChanges) {
+    KeptFinds<int> finds;
+    const Ref<GameObject> object = GameObject::CreateTemplate("Searched");
+    const Ref<GameObject> child = GameObject::Create("Child", object.Get());
+    int searches = 0;
+    const auto find = [&] { return finds.Of(*object, [&] { return ++searches; }); };
+    EXPECT_EQ(find(), 1);
+    EXPECT_EQ(find(), 1) << "kept";
+    child->SetActive(false);
+    EXPECT_EQ(find(), 2) << "a child switched off below it";
+    GameObject::Create("Grandchild", child.Get());
+    EXPECT_EQ(find(), 3) << "a child added further down";
+    EXPECT_EQ(find(), 3);
 }
 
 } // namespace gatewake
