@@ -1,7 +1,10 @@
 #include "ui/hud/targeting/TargetingWorld.h"
 
+#include "game/economy/cargo/DeployableUnitCargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/factions/FactionDiscovery.h"
+#include "game/universe/sectors/Sector.h"
+#include "platform/content/Resources.h"
 #include "platform/render/Camera.h"
 #include "ui/hud/targeting/HudAutoPickTarget.h"
 
@@ -69,6 +72,27 @@ TEST_F(TargetScanning, AHostileJustBeyondScanRangeIsMissedWhileAnOwnedStationIsS
 
     EXPECT_FALSE(scanned(hostile));
     EXPECT_TRUE(scanned(station));
+}
+
+TEST_F(TargetScanning, AStationThePlayerSetsDownFarOffInTheSectorBecomesKnownToThePlayerAtTheNextScan) {
+    const Ref<DeployableUnitCargoClass> kit =
+        Resources::Load<DeployableUnitCargoClass>("Prefabs/WorldData/CargoClasses/RepairShopKit");
+    ASSERT_TRUE(kit);
+    const Ref<Sector> sector = player->GetSector();
+    const Transform& ship = player->GetTransform();
+    kit->DeployUnit(*sector, ship.GetPosition() + ship.GetRotation() * Vec3(0, 0, scanRange() * 3), player.Get());
+    const std::vector<Ref<Unit>>* stations = sector->GetUnitsByType(UnitType::Station);
+    ASSERT_TRUE(stations && !stations->empty());
+    const Ref<Unit> built = stations->back();
+    ASSERT_TRUE(built && built != station);
+    EXPECT_EQ(built->GetFaction(), player->GetFaction());
+    const Ref<FactionDiscovery> discovery = player->GetFaction()->GetDiscovery();
+    EXPECT_FALSE(discovery->IsUnitDiscovered(*built)) << "known only once it is scanned";
+    RunFrames(1);
+    scan();
+
+    EXPECT_TRUE(scanned(built));
+    EXPECT_TRUE(discovery->IsUnitDiscovered(*built));
 }
 
 TEST_F(TargetScanning, ScansComeEveryTwoGameSecondsAndStopWhilePaused) {
