@@ -167,6 +167,13 @@ void ColliderGrid::NoteMoved(Collider& collider) {
     movedSlots.push_back(collider.gridSlot);
 }
 
+const WorldShape* ColliderGrid::FindFreshShape(const Collider& collider) {
+    if (collider.gridSlot < 0)
+        return nullptr;
+    const Entry& entry = entries[collider.gridSlot];
+    return entry.isMoved ? nullptr : &entry.shape;
+}
+
 void ColliderGrid::Refresh() {
     // Filing may read a transform, which may note a further move of the same collider: take the list first.
     std::vector<int> moved;

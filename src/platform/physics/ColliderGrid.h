@@ -83,6 +83,9 @@ public:
     static std::span<const int> FindNear(const Bounds& region);
     /// An entry with no collider is a free slot.
     static const Entry& Get(int slot) { return entries[slot]; }
+    /// The collider's shape as it was last measured, while no move of it has been noted since; else null. After a
+    /// `Refresh` it is what the collider would give, read from the grid's own memory.
+    static const WorldShape* FindFreshShape(const Collider& collider);
     static int SlotCount() { return static_cast<int>(entries.size()); }
     /// All colliders lie inside; it only grows.
     static const Bounds& GetExtent() { return extent; }

@@ -189,6 +189,33 @@ struct TriggerPair {
 /// Each listener on an object with the component that it is.
 using ListenerList = std::vector<std::pair<Ref<Component>, PhysicsListener*>>;
 
+/// The body above each collider of the grid, by slot, as one pass found it. A pass that asks of every collider near
+/// each body or trigger reads it here once, rather than walk up the collider's objects, which lie far apart in memory,
+/// for every body or trigger that meets it. Good only within a pass that changes nothing in the scene.
+class BodiesBySlot {
+public:
+    void Begin() {
+        ++pass;
+        kept.resize(ColliderGrid::SlotCount());
+    }
+
+    Rigidbody* Of(int slot) {
+        Kept& found = kept[slot];
+        if (found.pass != pass)
+            found = {pass, ColliderGrid::Get(slot).collider->GetAttachedRigidbody().Get()};
+        return found.body;
+    }
+
+private:
+    struct Kept {
+        std::uint64_t pass = 0;
+        Rigidbody* body = nullptr;
+    };
+
+    std::uint64_t pass = 0;
+    std::vector<Kept> kept;
+};
+
 struct State {
     std::vector<BodySlot> bodies;
     std::vector<int> freeBodies;
@@ -210,6 +237,7 @@ struct State {
     /// For each slot of the grid, the span of `newTriggerPairs` that its trigger found.
     std::vector<std::pair<int, int>> pairsFoundBy;
     std::vector<PhysicsNotice> notices;
+    BodiesBySlot bodiesBySlot;
     /// The listeners on each object that notices went to, kept while none of the object's components or children
     /// comes, goes or is switched on or off.
     KeptFinds<ListenerList> listenerLists;
@@ -296,8 +324,12 @@ bool RefreshShape(BodySlot& slot) {
     const Pose& pose = body.GetTransform().GetPose();
     std::vector<WorldShape> placed;
     placed.reserve(colliders.size());
-    for (const Ref<Collider>& collider : colliders)
-        placed.push_back(PlaceInBody(collider->GetWorldShape(), pose));
+    // The grid was refreshed as the step began: it holds the parts' shapes side by side, where each part's own would
+    // be read from its object.
+    for (const Ref<Collider>& collider : colliders) {
+        const WorldShape* filed = ColliderGrid::FindFreshShape(*collider);
+        placed.push_back(PlaceInBody(filed ? *filed : collider->GetWorldShape(), pose));
+    }
 
     const bool isUnchanged = slot.hasParts && colliders.size() == slot.parts.size() &&
                              std::ranges::equal(colliders, slot.parts, {}, {}, &BodyPart::collider) &&
@@ -501,6 +533,7 @@ void NeedProxy(Collider& collider, const WorldShape& solid) {
 
 /// Hands Bullet the body-less solids that the bodies may reach in this step, and takes back those they cannot.
 void RefreshProxies(double step) {
+    state.bodiesBySlot.Begin();
     for (const BodySlot& slot : state.bodies) {
         if (!slot.isInWorld || slot.parts.empty())
             continue;
@@ -510,7 +543,7 @@ void RefreshProxies(double step) {
         const Bounds region = Bounds{FromBullet(low), FromBullet(high)}.Grown(reach);
         for (const int found : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(found);
-            if (!entry.isTrigger && !entry.collider->GetAttachedRigidbody())
+            if (!entry.isTrigger && !state.bodiesBySlot.Of(found))
                 NeedProxy(*entry.collider, entry.shape);
         }
     }
@@ -669,11 +702,11 @@ bool SweepMeets(const WorldShape& from, const WorldShape& moving, const WorldSha
                                  ToBullet(moving.center - origin, moving.rotation), stillPlace, stillPlace, result);
 }
 
-/// Colliders of one object or of one body never trigger each other. `body` is `a`'s.
-bool AreApart(const Collider& a, const Ref<Rigidbody>& body, const Collider& b) {
+/// Colliders of one object or of one body never trigger each other. `body` is `a`'s, and `b` is in that slot.
+bool AreApart(const Collider& a, const Rigidbody* body, const Collider& b, int slot) {
     if (&a.GetGameObject() == &b.GetGameObject())
         return false;
-    return !body || body != b.GetAttachedRigidbody();
+    return !body || body != state.bodiesBySlot.Of(slot);
 }
 
 /// Whether the trigger in that slot of the grid found the pair with `collider` earlier in this pass.
@@ -685,16 +718,17 @@ bool WasFoundBy(int slot, const Collider& collider) {
     return false;
 }
 
-void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, Collider& other) {
+/// To `self`'s object and to that of `body`, the body above it, when that is another.
+void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, const Rigidbody* body,
+                 Collider& other) {
     notices.push_back({.kind = kind, .to = &self.GetGameObject(), .other = &other});
-    const Ref<Rigidbody> body = self.GetAttachedRigidbody();
     if (body && &body->GetGameObject() != &self.GetGameObject())
         notices.push_back({.kind = kind, .to = &body->GetGameObject(), .other = &other});
 }
 
 void NoteTriggerPair(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& a, Collider& b) {
-    NoteTrigger(notices, kind, a, b);
-    NoteTrigger(notices, kind, b, a);
+    NoteTrigger(notices, kind, a, a.GetAttachedRigidbody().Get(), b);
+    NoteTrigger(notices, kind, b, b.GetAttachedRigidbody().Get(), a);
 }
 
 // Notices
@@ -751,6 +785,7 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
     pairs.clear();
     keys.clear();
     state.pairsFoundBy.assign(ColliderGrid::SlotCount(), {});
+    state.bodiesBySlot.Begin();
 
     for (int slot = 0; slot < ColliderGrid::SlotCount(); ++slot) {
         const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
@@ -764,26 +799,29 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
         trace = {now, state.triggerPass};
         const bool isSwept = Distance(from.center, now.center) > SweepFraction * InnerRadius(now);
         const Bounds region = isSwept ? from.GetBounds().Including(now.GetBounds()) : now.GetBounds();
-        const Ref<Rigidbody> body = self.GetAttachedRigidbody();
+        Rigidbody* const body = state.bodiesBySlot.Of(slot);
         state.pairsFoundBy[slot].first = static_cast<int>(pairs.size());
 
         // Nothing below searches the grid again, so the list of what is near stays valid. Whether the shapes overlap is
-        // asked before whether the colliders are apart, which walks up the far side's objects.
+        // asked before whether the colliders are apart, which may walk up the far side's objects.
         for (const int other : ColliderGrid::FindNear(region)) {
             const ColliderGrid::Entry& entry = ColliderGrid::Get(other);
             if (other == slot || (entry.isTrigger && other < slot && WasFoundBy(other, self)))
                 continue;
             if (!Overlap(now, entry.shape) && !(isSwept && SweepMeets(from, now, entry.shape)))
                 continue;
-            if (!AreApart(self, body, *entry.collider))
+            if (!AreApart(self, body, *entry.collider, other))
                 continue;
             const PairKey key = PairKey::Of(self, *entry.collider);
             const std::size_t index = keys.size();
             pairs.push_back({&self, entry.collider});
             keys.push_back(key);
             const bool isFoundAlike = index < state.triggerKeysAsFound.size() && state.triggerKeysAsFound[index] == key;
-            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key))
-                NoteTriggerPair(notices, PhysicsNotice::Kind::TriggerEnter, self, *entry.collider);
+            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key)) {
+                NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, self, body, *entry.collider);
+                NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, *entry.collider, state.bodiesBySlot.Of(other),
+                            self);
+            }
         }
         state.pairsFoundBy[slot].second = static_cast<int>(pairs.size());
     }
@@ -852,6 +890,7 @@ void Simulation::Step() {
     TriggerPass::Run(state.notices);
 
     std::vector<PhysicsNotice> notices;
+    BodiesBySlot bodiesBySlot;
     notices.swap(state.notices);
     for (const PhysicsNotice& notice : notices)
         Deliver(notice);

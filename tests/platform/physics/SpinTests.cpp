@@ -112,6 +112,23 @@ TEST(Rigidbodies, FollowTheirMassAndSolidsAsTheyChange) {
     EXPECT_THAT(SpinAfter(*body, {12.8, 12.8, 25.6}), IsNear(Vec3(0, 1, 2) * RadiansToDegrees, 1e-6));
 }
 
+TEST(Rigidbodies, TurnWithTheInertiaOfASolidMovedOnThem) {
+    const Ref<GameObject> object = GameObject::Create("Tug");
+    AddBall(*object, 1);
+    GameObject& boom = AddChild(*object, {4, 0, 0});
+    AddBall(boom, 2);
+    const Ref<Rigidbody> body = object->AddComponent<Rigidbody>();
+    body->Mass = BodyMass;
+    // The small ball has a ninth of the mass, the large one the rest, 4 units out and then 6.
+    const auto spinFor = [](double armSquared) {
+        return TorqueImpulse / (BodyMass / 9 * 0.4 + BodyMass * 8 / 9 * (0.4 * 4 + armSquared)) * RadiansToDegrees;
+    };
+    EXPECT_THAT(SpinAfter(*body, {0, TorqueImpulse, 0}), IsNear(Vec3(0, spinFor(16), 0), 1e-6));
+
+    boom.GetTransform().SetLocalPosition({6, 0, 0});
+    EXPECT_THAT(SpinAfter(*body, {0, TorqueImpulse, 0}), IsNear(Vec3(0, spinFor(36), 0), 1e-6));
+}
+
 TEST(Rigidbodies, TakeTorqueImpulsesInRadiansAsALeverTimesAPush) {
     // A wreck of mass 3 and radius 5 is spun by (0, r·mass·10, 0) with r = 0.5: its inertia is 0.4·3·5² = 30, so it
     // turns at 15 / 30 = 0.5 radians, 28.65 degrees, a second about the vertical.

@@ -134,6 +134,20 @@ TEST(Triggers, ListenersAddedOrRemovedBetweenNoticesAreHeardAsTheyAreNow) {
     EXPECT_FALSE(scene.targetLog);
 }
 
+TEST(Triggers, ATriggerAndASolidThatComeOnOneBodyLeaveEachOther) {
+    const Scene scene = Build(0);
+    scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
+    RunSeconds(0.1);
+    ASSERT_THAT(scene.shotLog->crossings, testing::ElementsAre("+Target"));
+
+    // The shot is taken aboard the plate, which then gets a body: the two are parts of one body from the next pass.
+    scene.shot->SetParent(scene.target);
+    scene.target->AddComponent<Rigidbody>();
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.shotLog->crossings, testing::ElementsAre("+Target", "-Target"));
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot", "-Target", "-Shot"));
+}
+
 TEST(Triggers, ABodyWithATriggerIsSweptToo) {
     const Scene scene = Build(0);
     scene.shot->GetComponent<Shot>()->SetEnabled(false);
