@@ -20,7 +20,7 @@ constexpr float FullTurnDegrees = 360;
 GATEWAKE_COMPONENT(AIActiveMoveToObjective);
 
 Ref<MoveToObjective> AIActiveMoveToObjective::GetMoveToObjective() const {
-    return GetObjectiveData().As<MoveToObjective>();
+    return moveDefinition.Of(GetObjectiveData());
 }
 
 float AIActiveMoveToObjective::GetDeploymentRange(const AIGroup& group) {

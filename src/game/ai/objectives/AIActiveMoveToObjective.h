@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/objectives/AIActiveObjective.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 
@@ -41,6 +42,10 @@ protected:
 
     /// In the object's own frame.
     Vec3 GetRelativePositionFromTarget(const SceneObject& object);
+
+private:
+    /// The definition as a move, cast once: a group asks whether its move is still valid every tick.
+    mutable KeptCast<MoveToObjective> moveDefinition;
 };
 
 } // namespace gatewake

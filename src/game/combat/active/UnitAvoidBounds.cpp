@@ -1,6 +1,7 @@
 #include "game/combat/active/UnitAvoidBounds.h"
 
 #include "game/combat/active/ActiveUnit.h"
+#include "game/universe/units/ColliderUnit.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitController.h"
 #include "platform/core/Time.h"
@@ -29,7 +30,7 @@ void UnitAvoidBounds::FindActiveUnit() {
 Ref<Unit> UnitAvoidBounds::GetCollidingUnit(Collider& other) const {
     if (!ownUnit())
         return nullptr;
-    return other.GetComponentInParent<Unit>();
+    return UnitOfCollider(other);
 }
 
 void UnitAvoidBounds::OnTriggerEnter(Collider& other) {
