@@ -32,7 +32,6 @@
 #include "platform/core/BinaryWriter.h"
 #include "platform/core/Quat.h"
 #include "platform/host/FileLayer.h"
-#include "platform/host/Host.h"
 #include "platform/scene/ComponentKind.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
@@ -77,7 +76,7 @@ protected:
         SaveGameWriterParams params;
         params.SaveGameCount = 1;
         EngineIO::GetWriter()->Write(writer, *engine, params);
-        const std::filesystem::path file = std::filesystem::path(Host::GetDataFolder()) / "actions.dat";
+        const std::filesystem::path file = MakeTempFolder() / "actions.dat";
         ASSERT_FALSE(AtomicFile::Replace(file, writer.TakeBytes()));
         auto data = std::make_shared<ScenarioLoadData>();
         data->scenarioInfo = scenario;

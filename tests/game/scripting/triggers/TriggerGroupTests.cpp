@@ -12,7 +12,6 @@
 #include "platform/core/BinaryWriter.h"
 #include "platform/core/Time.h"
 #include "platform/host/FileLayer.h"
-#include "platform/host/Host.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +37,7 @@ protected:
         SaveGameWriterParams params;
         params.SaveGameCount = 1;
         EngineIO::GetWriter()->Write(writer, *engine, params);
-        const std::filesystem::path file = std::filesystem::path(Host::GetDataFolder()) / "triggers.dat";
+        const std::filesystem::path file = MakeTempFolder() / "triggers.dat";
         ASSERT_FALSE(AtomicFile::Replace(file, writer.TakeBytes()));
         auto data = std::make_shared<ScenarioLoadData>();
         data->scenarioInfo = scenario;
