@@ -890,7 +890,6 @@ void Simulation::Step() {
     TriggerPass::Run(state.notices);
 
     std::vector<PhysicsNotice> notices;
-    BodiesBySlot bodiesBySlot;
     notices.swap(state.notices);
     for (const PhysicsNotice& notice : notices)
         Deliver(notice);
