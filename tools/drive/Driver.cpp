@@ -241,8 +241,11 @@ std::string describeObject(std::string_view object) {
     return object.empty() ? std::string() : Format(" below {0}", object);
 }
 
-/// Whether a text shown, below the object if one is named, holds the text.
+/// Whether a text shown, below the object if one is named, holds the text. A text is always looked for within what is
+/// shown, so "~TEXT", which says so elsewhere, means the same here rather than a tilde to be found.
 bool isTextShown(std::string_view object, std::string_view text) {
+    if (text.size() > 1 && text.front() == '~')
+        text.remove_prefix(1);
     return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
         return (object.empty() || isBelowObject(shown, object)) && shown.text.find(text) != std::string::npos;
     });
