@@ -5,6 +5,7 @@
 #include "game/util/scene/AutoDestroyParticles.h"
 #include "game/util/scene/ComponentExtensions.h"
 #include "game/util/scene/DestroyObject.h"
+#include "game/util/scene/KeptCast.h"
 #include "game/util/scene/TransformExtensions.h"
 #include "game/util/scene/TranslateTextureOffset.h"
 #include "game/util/scene/VarnObjectHelper.h"
@@ -149,6 +150,22 @@ TEST(VarnObjectHelper, LayersAndMasks) {
     EXPECT_TRUE(VarnObjectHelper::LayerMaskContainsLayer(mask, 1));
     EXPECT_TRUE(VarnObjectHelper::LayerMaskContainsLayer(mask, 33));
     EXPECT_FALSE(VarnObjectHelper::LayerMaskContainsLayer(mask, 2));
+}
+
+TEST(KeptCast, CastsAgainForEachComponentGivenAndReadsNoneOnceItIsGone) {
+    KeptCast<Marker> kept;
+    const Ref<GameObject> object = GameObject::Create("Object");
+    const Ref<Component> first = mark(object, 1);
+    const Ref<Component> second = mark(GameObject::Create("Other", object), 2);
+    const Ref<Component> counter = object->AddComponent<Counter>();
+    EXPECT_EQ(kept.Of(first)->id, 1);
+    EXPECT_EQ(kept.Of(second)->id, 2);
+    EXPECT_FALSE(kept.Of(counter)) << "a component of another kind";
+    EXPECT_FALSE(kept.Of(Ref<Component>()));
+    EXPECT_EQ(kept.Of(first)->id, 1);
+    DestroyImmediate(first);
+    EXPECT_FALSE(kept.Of(first)) << "the cast kept for a component that has gone";
+    DestroyImmediate(object);
 }
 
 TEST(TransformExtensions, PlacesObjects) {
