@@ -29,12 +29,17 @@ namespace gatewake {
 
 namespace {
 
+/// The scene that the sector loads when it becomes active; none when it names none.
+Ref<ActiveSectorData> activeSceneOf(const Sector& sector) {
+    if (sector.ActiveSceneResourceName.empty())
+        return nullptr;
+    return EngineWQD::LoadActiveScene(sector.ActiveSceneResourceName);
+}
+
 /// Has the sky of the sector behind the gate baked while the wormhole plays, so that the first frame there costs no
 /// more than another.
 void prepareSkyOf(const Sector& sector) {
-    if (sector.ActiveSceneResourceName.empty())
-        return;
-    const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(sector.ActiveSceneResourceName);
+    const Ref<ActiveSectorData> scene = activeSceneOf(sector);
     if (scene && scene->SkyMaterial)
         Renderer::Prepare(*scene->SkyMaterial);
 }
@@ -43,9 +48,7 @@ void prepareSkyOf(const Sector& sector) {
 /// The scene itself arrives before the next frame and puts up the same; until then the first frame of the new
 /// sector would show the ship unlit against black.
 void showSkyOf(const Sector& sector) {
-    if (sector.ActiveSceneResourceName.empty())
-        return;
-    const Ref<ActiveSectorData> scene = EngineWQD::LoadActiveScene(sector.ActiveSceneResourceName);
+    const Ref<ActiveSectorData> scene = activeSceneOf(sector);
     if (!scene)
         return;
     Environment::SetAmbient(scene->AmbientLightColor);
