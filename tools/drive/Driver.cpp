@@ -30,6 +30,7 @@
 #include <ctime>
 #include <regex>
 #include <tuple>
+#include <utility>
 
 namespace gatewake {
 
@@ -123,11 +124,17 @@ std::optional<MouseButton> parseButton(std::string_view word) {
     return std::nullopt;
 }
 
+/// "~TEXT" stands for any text that holds TEXT: whether the text given is one, and the text without its tilde.
+std::pair<bool, std::string_view> readHolds(std::string_view text) {
+    const bool holds = text.size() > 1 && text.front() == '~';
+    return {holds, holds ? text.substr(1) : text};
+}
+
 /// A caption or an object's name; "~TEXT" stands for any caption that holds the text, for names that the game draws
 /// at random.
 bool isNamed(const ShownWidget& shown, std::string_view name) {
-    if (name.size() > 1 && name.front() == '~')
-        return shown.text.find(name.substr(1)) != std::string::npos;
+    if (const auto [holds, text] = readHolds(name); holds)
+        return shown.text.find(text) != std::string::npos;
     return shown.text == name || (shown.widget && shown.widget->GetObjectName() == name);
 }
 
@@ -244,8 +251,7 @@ std::string describeObject(std::string_view object) {
 /// Whether a text shown, below the object if one is named, holds the text. A text is always looked for within what is
 /// shown, so "~TEXT", which says so elsewhere, means the same here rather than a tilde to be found.
 bool isTextShown(std::string_view object, std::string_view text) {
-    if (text.size() > 1 && text.front() == '~')
-        text.remove_prefix(1);
+    text = readHolds(text).second;
     return std::ranges::any_of(Widgets::ListShown(), [&](const ShownWidget& shown) {
         return (object.empty() || isBelowObject(shown, object)) && shown.text.find(text) != std::string::npos;
     });
@@ -1042,8 +1048,7 @@ void Driver::keepNumbers(const std::string& argument, double steadySeconds) {
     const auto [object, text] = splitObject(rest.substr(namesEnd));
     rest = text;
     // "~TEXT" stands for any text that holds TEXT, as elsewhere; else the whole text must match.
-    const bool holds = rest.size() > 1 && rest.front() == '~';
-    const std::string_view pattern = holds ? rest.substr(1) : rest;
+    const auto [holds, pattern] = readHolds(rest);
     if (std::ranges::count(pattern, '#') != std::ssize(names))
         throw DriveError(
             Format("names {0} number(s) but the text has {1} #", names.size(), std::ranges::count(pattern, '#')));
@@ -1126,8 +1131,7 @@ void Driver::count(const std::string& argument) {
 void Driver::keep(const std::string& argument) {
     const auto [name, object, caption] = splitNamedCaption(argument);
     // "~TEXT" holds TEXT anywhere in the caption, as elsewhere; a "*" in it keeps only the words that it stands for.
-    const bool anywhere = caption.size() > 1 && caption.front() == '~';
-    const std::string_view pattern = anywhere ? std::string_view(caption).substr(1) : std::string_view(caption);
+    const auto [anywhere, pattern] = readHolds(caption);
     const bool cuts = pattern.find('*') != std::string_view::npos;
     const std::regex expression = keepPattern(pattern);
     std::optional<std::string> found;
