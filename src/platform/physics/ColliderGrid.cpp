@@ -174,6 +174,10 @@ const WorldShape* ColliderGrid::FindFreshShape(const Collider& collider) {
     return entry.isMoved ? nullptr : &entry.shape;
 }
 
+int ColliderGrid::SlotOf(const Collider& collider) {
+    return collider.gridSlot;
+}
+
 void ColliderGrid::Refresh() {
     // Filing may read a transform, which may note a further move of the same collider: take the list first.
     std::vector<int> moved;

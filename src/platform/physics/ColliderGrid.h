@@ -86,6 +86,8 @@ public:
     /// The collider's shape as it was last measured, while no move of it has been noted since; else null. After a
     /// `Refresh` it is what the collider would give, read from the grid's own memory.
     static const WorldShape* FindFreshShape(const Collider& collider);
+    /// Where the collider is filed; -1 when it is not.
+    static int SlotOf(const Collider& collider);
     static int SlotCount() { return static_cast<int>(entries.size()); }
     /// All colliders lie inside; it only grows.
     static const Bounds& GetExtent() { return extent; }

@@ -107,7 +107,20 @@ struct BodyPart {
     Ref<Collider> collider;
     WorldShape local;
     std::unique_ptr<btConvexShape> shape;
+    /// The collider, and where the grid filed it when the part was made. While the body's structure stands the
+    /// collider lives, since its end would change the structure.
+    Collider* filedCollider = nullptr;
+    int gridSlot = -1;
 };
+
+/// The part's entry in the grid, while the part is filed where it was and no move of it has been noted since: it is
+/// then switched on, and the entry holds its shape and whether it is a trigger as they are now.
+const ColliderGrid::Entry* FindFiledEntry(const BodyPart& part) {
+    if (part.gridSlot < 0 || part.gridSlot >= ColliderGrid::SlotCount())
+        return nullptr;
+    const ColliderGrid::Entry& entry = ColliderGrid::Get(part.gridSlot);
+    return entry.collider == part.filedCollider && !entry.isMoved ? &entry : nullptr;
+}
 
 struct BodySlot {
     Rigidbody* body = nullptr;
@@ -313,22 +326,31 @@ WorldShape PlaceInBody(const WorldShape& world, const Pose& bodyPose) {
 bool RefreshShape(BodySlot& slot) {
     Rigidbody& body = *slot.body;
     const std::uint32_t version = body.GetGameObject().GetStructureVersion();
-    std::vector<Ref<Collider>> colliders;
-    if (slot.hasParts && version == slot.structureVersion) {
-        for (const BodyPart& part : slot.parts)
-            if (part.collider && part.collider->IsActiveAndEnabled() && !part.collider->IsTrigger())
-                colliders.push_back(part.collider);
-    } else {
-        colliders = FindParts(body);
-    }
     const Pose& pose = body.GetTransform().GetPose();
+    std::vector<Ref<Collider>> colliders;
     std::vector<WorldShape> placed;
-    placed.reserve(colliders.size());
     // The grid was refreshed as the step began: it holds the parts' shapes side by side, where each part's own would
     // be read from its object.
-    for (const Ref<Collider>& collider : colliders) {
-        const WorldShape* filed = ColliderGrid::FindFreshShape(*collider);
-        placed.push_back(PlaceInBody(filed ? *filed : collider->GetWorldShape(), pose));
+    if (slot.hasParts && version == slot.structureVersion) {
+        placed.reserve(slot.parts.size());
+        for (const BodyPart& part : slot.parts) {
+            if (const ColliderGrid::Entry* entry = FindFiledEntry(part)) {
+                if (!entry->isTrigger) {
+                    colliders.push_back(part.collider);
+                    placed.push_back(PlaceInBody(entry->shape, pose));
+                }
+            } else if (part.collider && part.collider->IsActiveAndEnabled() && !part.collider->IsTrigger()) {
+                colliders.push_back(part.collider);
+                placed.push_back(PlaceInBody(part.collider->GetWorldShape(), pose));
+            }
+        }
+    } else {
+        colliders = FindParts(body);
+        placed.reserve(colliders.size());
+        for (const Ref<Collider>& collider : colliders) {
+            const WorldShape* filed = ColliderGrid::FindFreshShape(*collider);
+            placed.push_back(PlaceInBody(filed ? *filed : collider->GetWorldShape(), pose));
+        }
     }
 
     const bool isUnchanged = slot.hasParts && colliders.size() == slot.parts.size() &&
@@ -343,7 +365,9 @@ bool RefreshShape(BodySlot& slot) {
     slot.inertiaPerMass = InertiaPerMass(placed).value_or(Vec3::One * BareInertia);
     slot.shape = std::make_unique<btCompoundShape>();
     for (std::size_t index = 0; index < colliders.size(); ++index) {
-        BodyPart part{colliders[index], placed[index], MakeShape(placed[index])};
+        Collider& collider = *colliders[index];
+        BodyPart part{colliders[index], placed[index], MakeShape(placed[index]), &collider,
+                      ColliderGrid::SlotOf(collider)};
         slot.shape->addChildShape(ToBullet(part.local.center, part.local.rotation), part.shape.get());
         slot.parts.push_back(std::move(part));
     }

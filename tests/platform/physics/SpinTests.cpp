@@ -112,7 +112,7 @@ TEST(Rigidbodies, FollowTheirMassAndSolidsAsTheyChange) {
     EXPECT_THAT(SpinAfter(*body, {12.8, 12.8, 25.6}), IsNear(Vec3(0, 1, 2) * RadiansToDegrees, 1e-6));
 }
 
-TEST(Rigidbodies, TurnWithTheInertiaOfASolidMovedOnThem) {
+TEST(Rigidbodies, TurnWithTheirSolidsAsTheyMoveOrAreSwitchedOff) {
     const Ref<GameObject> object = GameObject::Create("Tug");
     AddBall(*object, 1);
     GameObject& boom = AddChild(*object, {4, 0, 0});
@@ -127,6 +127,14 @@ TEST(Rigidbodies, TurnWithTheInertiaOfASolidMovedOnThem) {
 
     boom.GetTransform().SetLocalPosition({6, 0, 0});
     EXPECT_THAT(SpinAfter(*body, {0, TorqueImpulse, 0}), IsNear(Vec3(0, spinFor(36), 0), 1e-6));
+
+    // Switched off, the large ball leaves the body, and the slot it was filed in with it, which a buoy far off takes.
+    boom.GetComponent<SphereCollider>()->SetEnabled(false);
+    const Ref<GameObject> buoy = GameObject::Create("Buoy");
+    buoy->GetTransform().SetPosition({1000, 0, 0});
+    AddBall(*buoy, 3);
+    const double alone = TorqueImpulse / (BodyMass * 0.4) * RadiansToDegrees;
+    EXPECT_THAT(SpinAfter(*body, {0, TorqueImpulse, 0}), IsNear(Vec3(0, alone, 0), 1e-6));
 }
 
 TEST(Rigidbodies, TakeTorqueImpulsesInRadiansAsALeverTimesAPush) {
