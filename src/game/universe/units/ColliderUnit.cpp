@@ -22,8 +22,12 @@ struct FoundUnit {
 };
 
 RecordsByObject<FoundUnit> foundUnits;
+KeptFinds<Ref<Unit>> unitsOn;
 
-const StaticReset reset{[] { foundUnits.Clear(); }};
+const StaticReset reset{[] {
+    foundUnits.Clear();
+    unitsOn.Clear();
+}};
 
 } // namespace
 
@@ -36,6 +40,10 @@ Ref<Unit> UnitOfCollider(const Collider& collider) {
     GameObject& searchEnd = unit ? unit->GetGameObject() : *collider.GetGameObject().GetRoot();
     found = {&searchEnd, searchEnd.GetStructureVersion(), unit};
     return unit;
+}
+
+Ref<Unit> UnitOn(const GameObject& object) {
+    return unitsOn.Of(object, [&] { return object.GetComponent<Unit>(); });
 }
 
 } // namespace gatewake

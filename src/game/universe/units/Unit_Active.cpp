@@ -22,6 +22,7 @@
 #include "game/universe/player/GamePlayer.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
+#include "game/universe/units/ColliderUnit.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitController.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -274,7 +275,7 @@ void Unit::TryRaiseNpcCrashDialogEvent(const Contact& contact) {
     const Ref<Person> pilot = components ? components->GetPilot() : nullptr;
     if (!pilot || pilot->IsLocalPlayer() || !pilot->GetFaction())
         return;
-    const Ref<Unit> other = contact.otherObject ? contact.otherObject->GetComponent<Unit>() : nullptr;
+    const Ref<Unit> other = contact.otherObject ? UnitOn(*contact.otherObject) : nullptr;
     if (!other || pilot->GetFaction()->IsHostileTo(*other))
         return;
     const Ref<Person> otherPilot = other->components ? other->components->GetPilot() : nullptr;
@@ -295,7 +296,7 @@ void Unit::TryRaiseNpcCrashDialogEvent(const Contact& contact) {
 void Unit::ApplyCollisionDamage(const Contact& contact) {
     const auto forceOfImpact = static_cast<float>(contact.relativeVelocity.Length());
     logVerbose(Format("{0}: Collision force of impact {1}", *this, forceOfImpact), 2);
-    const Ref<Unit> other = contact.otherObject ? contact.otherObject->GetComponent<Unit>() : nullptr;
+    const Ref<Unit> other = contact.otherObject ? UnitOn(*contact.otherObject) : nullptr;
     if (IsCollisionDamageApplied(other.Get(), forceOfImpact))
         ApplyCollisionDamage(forceOfImpact, other.Get(), other ? other->faction.Get() : nullptr);
     if (components)

@@ -50,4 +50,16 @@ TEST(ColliderUnit, TheKeptUnitFollowsEveryChangeBetweenTheColliderAndWhereTheSea
     EXPECT_EQ(UnitOfCollider(*fleet.collider), own) << "a unit on the collider's own object";
 }
 
+TEST(ColliderUnit, TheKeptUnitOnAnObjectComesAndGoesWithIt) {
+    Fleet fleet;
+    EXPECT_EQ(UnitOn(*fleet.first), fleet.firstUnit);
+    EXPECT_FALSE(UnitOn(*fleet.mount));
+
+    // Each after the answer before it was kept.
+    const Ref<Unit> mounted = fleet.mount->AddComponent<Unit>();
+    EXPECT_EQ(UnitOn(*fleet.mount), mounted);
+    DestroyImmediate(Ref<Component>(mounted));
+    EXPECT_FALSE(UnitOn(*fleet.mount));
+}
+
 } // namespace gatewake
