@@ -16,6 +16,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
 #include "ui/framework/ScreenAudit.h"
 #include "ui/framework/ScreenBase.h"
@@ -112,6 +113,21 @@ std::optional<Vec2> findReachablePoint(const ShownWidget& shown) {
                 return point;
         }
     return std::nullopt;
+}
+
+/// Whether a scroll view answers to a caption only because a label of what it scrolls bears it while that label lies
+/// out of its view, such as a map whose first label is scrolled away: the view's middle is not the thing named, and
+/// the player sees that name nowhere to press it. A control named by its object is not a caption's bearer.
+bool bearsHiddenCaption(const ShownWidget& shown, std::string_view name, const std::vector<ShownWidget>& all) {
+    if (shown.text.empty() || !shown.control || !shown.widget || shown.widget->GetObjectName() == name ||
+        !shown.control.As<ScrollView>() || &shown.control->GetGameObject() != &shown.widget->GetGameObject())
+        return false;
+    const Ref<Label> label = shown.control->GetComponentInChildren<Label>();
+    if (!label || label->GetShownText() != shown.text)
+        return false;
+    return std::ranges::none_of(all, [&](const ShownWidget& other) {
+        return other.widget && &other.widget->GetGameObject() == &label->GetGameObject();
+    });
 }
 
 std::optional<MouseButton> parseButton(std::string_view word) {
@@ -635,7 +651,8 @@ ShownWidget Driver::findClickable(const std::string& name) {
         // object name (often the panel around it): a player pressing the caption would press the caption.
         std::optional<std::tuple<bool, double, double>> foundRank;
         std::optional<std::string> captionRefused;
-        for (const ShownWidget& shown : Widgets::ListShown()) {
+        const std::vector<ShownWidget> all = Widgets::ListShown();
+        for (const ShownWidget& shown : all) {
             if (!isNamed(shown, name))
                 continue;
             const Vec2 point = shown.screenRect.Centre();
@@ -647,6 +664,8 @@ ShownWidget Driver::findClickable(const std::string& name) {
                 refusal = Format("'{0}' is not something to click", name);
             } else if (!shown.control->IsInteractable()) {
                 refusal = Format("'{0}' is disabled", name);
+            } else if (bearsHiddenCaption(shown, name, all)) {
+                refusal = Format("'{0}' is off the screen", name);
             } else if (!Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
                 refusal = Format("'{0}' is off the screen", name);
             } else if (!reachable) {
