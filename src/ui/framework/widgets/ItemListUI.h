@@ -504,9 +504,11 @@ void ItemListUI<T>::ActivateSelectedButtons() {
     try {
         if (toggleGroup)
             toggleGroup->AllowSwitchOff = true;
-        for (const Ref<Row>& row : items)
-            if (row && row->toggle)
-                row->toggle->SetOn(IsItemSelected(row->Item));
+        // A hidden row keeps the item it last showed, which may be the selected one now shown by another row: in a
+        // toggle group its toggle would take the selection's mark from that row, so only rows in use are marked.
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (const Ref<Row>& row = items[i]; row && row->toggle)
+                row->toggle->SetOn(i < activeItems.size() && IsItemSelected(row->Item));
     } catch (...) {
         if (toggleGroup)
             toggleGroup->AllowSwitchOff = allowedSwitchOff;

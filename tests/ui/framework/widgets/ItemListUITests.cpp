@@ -304,6 +304,22 @@ TEST_F(ItemListTest, TheListsOwnToggleChangesReachNoHandler) {
     EXPECT_TRUE(group->AllowSwitchOff);
 }
 
+TEST_F(ItemListTest, AHiddenRowThatLastShowedTheSelectedItemLeavesTheMarkToTheRowShowingIt) {
+    // As a screen that narrows its list to an item shown further down before, then fills it again every frame:
+    // the hidden second row still holds the item that the first row now shows and the selection holds.
+    const Ref<ToggleGroup> group = object->AddComponent<ToggleGroup>();
+    list->toggleGroup = group;
+    Wake();
+    list->SetItems(Pick("ABC"));
+    for (int frame = 0; frame < 2; ++frame) {
+        list->SetItems(Pick("B"));
+        EXPECT_EQ(list->GetSelectedItem(), entries[1]);
+        EXPECT_EQ(RowAt(1)->Item, entries[1]);
+        EXPECT_TRUE(RowAt(0)->toggle->IsOn()) << "frame " << frame;
+        EXPECT_EQ(group->GetActiveToggle(), RowAt(0)->toggle);
+    }
+}
+
 TEST_F(ItemListTest, SingleSelectionByToggle) {
     Wake();
     list->SetItems(Pick("ABC"));
