@@ -19,3 +19,13 @@ drive(pictured "${pictured}" seen)
 if(NOT unseen STREQUAL seen)
     message(FATAL_ERROR "the picture on the main menu changed the fight:\n${unseen}\nagainst\n${seen}")
 endif()
+
+# Nor does a picture taken at the end of a script, which alone gives the run a renderer: a prepared universe flown for
+# a few seconds, where only a renderer makes particles, meets the same traffic as a run without one.
+set(flight "screen MainMenuUI\nclick New game\nscreen GameModeScreen\nclick Choose\nscreen UniverseSelectScreen\n\
+click The Shattered Drift\nclick Next\nscreen UniverseGameTypeScreen\nclick Play\nscreen HudScreenUI\nwait 3\ndump\n")
+drive(flown "${flight}" flown)
+drive(flown-pictured "${flight}shot pictures-flight.png\n" flownSeen)
+if(NOT flown STREQUAL flownSeen)
+    message(FATAL_ERROR "a picture after the flight changed it:\n${flown}\nagainst\n${flownSeen}")
+endif()

@@ -30,7 +30,10 @@ constexpr double DebtTolerance = 1e-4;
 std::vector<ParticleSystem*> live;
 
 const FrameTask stepTask{FramePhase::Effects, &ParticleSystem::StepAll};
-const StaticReset reset{[] { live.clear(); }};
+const StaticReset reset{[] {
+    live.clear();
+    ParticleSystem::GetRandom().Seed(0);
+}};
 
 Vec3 emitDirection(EmitterShape shape, Vec3& origin, float radius, float angle, const Vec3& box, Random& random) {
     switch (shape) {
@@ -120,7 +123,7 @@ void ParticleSystem::Stop(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
     forEachSystem(withChildren, [](ParticleSystem& system) {
         system.particles.clear();
-        system.unseenLife = 0;
+        system.lifeLeft = 0;
         system.refreshLiveness();
     });
 }
@@ -179,12 +182,12 @@ void ParticleSystem::OnDisable() {
     // A pooled effect that comes back must not show what it showed before.
     isPlaying = false;
     particles.clear();
-    unseenLife = 0;
+    lifeLeft = 0;
     refreshLiveness();
 }
 
 void ParticleSystem::refreshLiveness() {
-    const bool isLive = IsActiveAndEnabled() && isAliveAlone();
+    const bool isLive = IsActiveAndEnabled() && isLiveAlone();
     if (isLive == (liveIndex >= 0))
         return;
     if (isLive) {
@@ -198,6 +201,11 @@ void ParticleSystem::refreshLiveness() {
     live.pop_back();
     liveIndex = -1;
     hasLastPosition = false;
+}
+
+Random& ParticleSystem::GetRandom() {
+    static Random random;
+    return random;
 }
 
 void ParticleSystem::StepAll() {
@@ -215,7 +223,7 @@ void ParticleSystem::StepAll() {
 
 void ParticleSystem::step(float seconds) {
     stepSeconds = seconds;
-    unseenLife = std::max(unseenLife - seconds, 0.f);
+    lifeLeft = std::max(lifeLeft - seconds, 0.f);
     moveParticles(seconds);
     if (!Renderer::IsOpen()) {
         // Nothing is let go where nobody sees it, so where the emitter went does not matter.
@@ -279,13 +287,13 @@ void ParticleSystem::emitBetween(float from, float to, float agedAfter) {
 }
 
 void ParticleSystem::emit(int count, float oldest, float newest) {
-    count = std::min(count, MaxParticles - static_cast<int>(particles.size()));
-    if (!Renderer::IsOpen()) {
-        // The youngest of them would have lived the longest that a particle may.
-        if (count > 0)
-            unseenLife = std::max(unseenLife, StartLife.max - std::min(oldest, newest));
+    // The youngest of them would have lived the longest that a particle may. Reckoned before the particles that are
+    // out take their share of the room, since only a renderer makes them.
+    if (std::min(count, MaxParticles) > 0)
+        lifeLeft = std::max(lifeLeft, StartLife.max - std::min(oldest, newest));
+    if (!Renderer::IsOpen())
         return;
-    }
+    count = std::min(count, MaxParticles - static_cast<int>(particles.size()));
     for (int i = 0; i < count; ++i) {
         // Evenly over the span, the last at its newest end.
         const float age = Lerp(oldest, newest, static_cast<float>(i + 1) / static_cast<float>(count));
@@ -296,7 +304,7 @@ void ParticleSystem::emit(int count, float oldest, float newest) {
 }
 
 ParticleSystem::Particle ParticleSystem::makeParticle(float age) {
-    Random& random = Random::Cosmetic();
+    Random& random = GetRandom();
     Vec3 origin;
     const Vec3 direction = emitDirection(Shape, origin, Radius, Angle, BoxSize, random);
     Particle particle;

@@ -12,6 +12,8 @@
 
 namespace gatewake {
 
+class Random;
+
 /// Where new particles start, about the emitter's origin, and which way they go.
 enum class EmitterShape {
     /// From the origin, every way.
@@ -43,9 +45,10 @@ struct ParticleBurst {
 
 /// Lets go of soft sprites that fly, fade and end: flames, smoke, sparks, flashes and dust. It is simulated on the
 /// game clock, so it pauses with the game; only while it plays or has particles does it cost anything. Without a
-/// renderer it makes no particles, but plays as it would and stays alive as long as they would, each taken at the
-/// longest life it may have, so that what waits for its end runs alike. Child objects may carry systems of their own,
-/// which `Play`, `Stop`, `Clear`, `Simulate` and `IsAlive` reach as well unless told otherwise.
+/// renderer it makes no particles, but plays as it would. Either way it stays alive as long as what it let go would,
+/// each taken at the longest life it may have, so that what waits for its end runs alike with a renderer and without.
+/// Child objects may carry systems of their own, which `Play`, `Stop`, `Clear`, `Simulate` and `IsAlive` reach as well
+/// unless told otherwise.
 class ParticleSystem : public Component {
 public:
     /// Seconds a cycle lasts.
@@ -106,7 +109,7 @@ public:
     void Emit(int count);
 
     bool IsPlaying() const { return isPlaying; }
-    /// Playing, or with particles still out.
+    /// Playing, or with particles that may still be out.
     bool IsAlive(bool withChildren = true) const;
     int GetParticleCount() const { return static_cast<int>(particles.size()); }
     /// Where the particles are, in world space.
@@ -117,6 +120,10 @@ public:
 
     /// The frame's step of every live system; the frame loop calls it.
     static void StepAll();
+    /// Where the particles' looks come from: a source of their own, since only a renderer makes particles, and the
+    /// cosmetic source is read by effects (debris, timed switches) that must come alike with a renderer and without.
+    /// It starts over at the static reset.
+    static Random& GetRandom();
 
 private:
     struct Particle {
@@ -145,15 +152,20 @@ private:
     /// Spread evenly over ages from `oldest` to `newest` seconds.
     void emit(int count, float oldest, float newest);
     Particle makeParticle(float age);
-    /// Playing, or with particles out or due to be out, leaving aside the children.
-    bool isAliveAlone() const { return isPlaying || !particles.empty() || unseenLife > 0; }
+    /// Playing, or with particles due to be out, leaving aside the children. Only what was let go counts, not what
+    /// was drawn of it: the particles' own lives are cosmetic, and a system lives as long with a renderer as
+    /// without one, so that what waits on it (a pooled effect coming back) happens at the same moment in both.
+    bool isAliveAlone() const { return isPlaying || lifeLeft > 0; }
+    /// Stepped: alive, or with particles still to be drawn.
+    bool isLiveAlone() const { return isAliveAlone() || !particles.empty(); }
     void refreshLiveness();
     /// The systems on the object and below it that `IsAlive` asks, found again only when the tree below changed.
     const std::vector<Ref<ParticleSystem>>& getFamily() const;
 
     std::vector<Particle> particles;
-    /// Seconds until the last of the particles that were not made, for want of a renderer, would have ended.
-    float unseenLife = 0;
+    /// Seconds until the last particle let go would have ended had it lived the longest that a particle may, whether
+    /// a renderer made it or not.
+    float lifeLeft = 0;
     mutable std::vector<Ref<ParticleSystem>> family;
     /// The object's structure version when `family` was found; none before the first time.
     mutable std::optional<std::uint32_t> familyVersion;

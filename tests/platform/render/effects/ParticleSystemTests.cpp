@@ -85,7 +85,7 @@ TEST_F(SeenParticles, FiresBurstsOncePerCycleWithinItsCap) {
 
 TEST_F(SeenParticles, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
     const auto run = [] {
-        Random::Cosmetic().Seed(7);
+        ParticleSystem::GetRandom().Seed(7);
         const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
             s.Shape = EmitterShape::Sphere;
             s.Radius = 2;
@@ -102,6 +102,7 @@ TEST_F(SeenParticles, LooksTheSameFromTheSameSeedAndLeavesTheGameAlone) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(run(), first);
     EXPECT_EQ(Random::Shared().Bits(), Random(0).Bits());
+    EXPECT_EQ(Random::Cosmetic().Bits(), Random(0).Bits());
 }
 
 TEST_F(SeenParticles, IsAliveWhileAChildStillHasParticles) {
@@ -210,14 +211,17 @@ TEST_F(SeenParticles, LetsGoWhereItsEmitterIsDrawnBetweenPhysicsSteps) {
     EXPECT_NEAR(system->GetParticlePositions().front().x, 5, 1e-6);
 }
 
-TEST(ParticleSystem, UnseenItMakesNoParticlesButLivesAsLongAsTheyWould) {
+namespace {
+
+/// A burst at the start and particles at a rate for the first half second, on a child of a system that ends at once:
+/// the last of them goes out at 0.5 and the family lives as long as a particle may after it, drawn or not, since
+/// what waits for its end (a pooled effect coming back) must come at the same moment with a renderer and without.
+void expectLivesAsLongAsItsLongestParticle(bool isSeen) {
     struct Case {
         const char* name;
         FloatRange life;
         double aliveUntil;
     };
-    // A burst at the start and particles at a rate for the first half second: the last of them goes out at 0.5 and
-    // lives as long as a particle may.
     for (const Case& c : {Case{"one life", 0.3f, 0.8}, Case{"a range of lives", {0.2f, 0.6f}, 1.1}}) {
         SCOPED_TRACE(c.name);
         const Ref<ParticleSystem> parent = makeSystem([](ParticleSystem& s) {
@@ -235,15 +239,26 @@ TEST(ParticleSystem, UnseenItMakesNoParticlesButLivesAsLongAsTheyWould) {
             },
             &parent->GetGameObject());
         RunSeconds(0.3);
-        EXPECT_EQ(child->GetParticleCount(), 0);
+        EXPECT_EQ(child->GetParticleCount() > 0, isSeen);
         EXPECT_TRUE(child->IsPlaying());
         RunSeconds(c.aliveUntil - 0.3 - 3 * TestFrameSeconds);
         EXPECT_FALSE(child->IsPlaying());
         EXPECT_TRUE(parent->IsAlive());
         RunSeconds(6 * TestFrameSeconds);
         EXPECT_FALSE(parent->IsAlive());
+        EXPECT_EQ(child->GetParticleCount(), 0);
         Destroy(&parent->GetGameObject());
     }
+}
+
+} // namespace
+
+TEST(ParticleSystem, UnseenItMakesNoParticlesButLivesAsLongAsTheyWould) {
+    expectLivesAsLongAsItsLongestParticle(false);
+}
+
+TEST_F(SeenParticles, LivesAsLongAsItWouldUnseenWhateverItsParticlesDrew) {
+    expectLivesAsLongAsItsLongestParticle(true);
 }
 
 TEST_F(SeenParticles, ReadsRangesFromContent) {
