@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/menus/AutoSpectator.h"
+#include "ui/menus/ScenariosUI.h"
 #include "ui/menus/SkirmishSetupScreen.h"
 
 namespace gatewake {
@@ -17,16 +18,25 @@ namespace {
 
 using MainMenu = MenuWorld;
 
-TEST_F(MainMenu, ShowsItsVersionAndHidesWhatComesLater) {
+TEST_F(MainMenu, ShowsItsVersionAndWaitsForASaveToContinue) {
     EXPECT_EQ(UIScreenNavigator::GetInstance()->GetCurrentScreen(), Ref<ScreenBase>(menu));
     ASSERT_TRUE(menu->VersionText);
     EXPECT_EQ(menu->VersionText->Text, "Version: 1.6.1.0");
-    // Without a save there is nothing to continue or load; tutorials come later.
+    // Without a save there is nothing to continue or load.
     for (const Ref<Button>& button : {menu->ContinueGameButton, menu->LoadGameButton}) {
         EXPECT_TRUE(button->GetGameObject().IsActiveSelf());
         EXPECT_FALSE(button->Interactable);
     }
-    EXPECT_FALSE(menu->TutorialsButton->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(MainMenu, ItsTutorialsButtonOpensTheTutorialsList) {
+    ASSERT_TRUE(menu->TutorialsButton);
+    EXPECT_TRUE(menu->TutorialsButton->GetGameObject().IsActiveInHierarchy());
+    menu->TutorialsButton->Clicked.Raise(MouseButton::Left);
+    const Ref<ScenariosUI> tutorials = waitForScreen<ScenariosUI>();
+    ASSERT_TRUE(tutorials) << "the tutorials list did not open";
+    RunFrames(2);
+    EXPECT_EQ(tutorials->TitleText->Text, "Tutorials");
 }
 
 TEST_F(MainMenu, StaysInvisibleUntilItsWorldIsReadyAndForAMomentAfterItIsEnabled) {
