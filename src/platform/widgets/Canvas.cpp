@@ -12,10 +12,6 @@ GATEWAKE_COMPONENT(CanvasGroup);
 
 namespace {
 
-/// Width to height: the narrowest shape that screens are laid out for. On a display narrower than this, such as a phone
-/// held upright, the canvas keeps this width and grows taller, so that nothing is laid out off the display's sides.
-constexpr double NarrowestShape = 4.0 / 3;
-
 std::vector<Ref<Canvas>> enabledCanvases;
 int nextSerial = 0;
 
@@ -56,11 +52,12 @@ Rect Canvas::GetCanvasRect() const {
 
 bool Canvas::isNarrow() const {
     const Display& display = Host::GetDisplay();
-    return display.width < display.height * NarrowestShape;
+    // Within half a pixel the display is that shape: 1280 by 720 is 16:9, whatever the rounding of 16 / 9.
+    return display.width < display.height * KeptWidthAspect - 0.5;
 }
 
 double Canvas::getNarrowestWidth() const {
-    return ReferenceHeight * NarrowestShape;
+    return ReferenceHeight * KeptWidthAspect;
 }
 
 std::vector<Ref<Canvas>> Canvas::GetAll() {

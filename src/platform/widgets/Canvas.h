@@ -8,13 +8,17 @@
 namespace gatewake {
 
 /// The root of a tree of widgets, drawn into one flat batch. On the screen it is as high as `ReferenceHeight` canvas
-/// pixels whatever the display's height, and as wide as the display's shape makes it; on a display narrower than 4:3
-/// it is as wide as 4:3 would make it, and taller instead. In the world it has a fixed size and stands at its
-/// object's pose, and takes no clicks.
+/// pixels whatever the display's height, and as wide as the display's shape makes it; on a display narrower than
+/// `KeptWidthAspect` it is as wide as that shape would make it, and taller instead. In the world it has a fixed size
+/// and stands at its object's pose, and takes no clicks.
 class Canvas : public Component {
 public:
-    /// Canvas pixels from the bottom of the screen to the top, on a display at least as wide as 4:3.
+    /// Canvas pixels from the bottom of the screen to the top, on a display at least as wide as `KeptWidthAspect`.
     float ReferenceHeight = 720;
+    /// Width to height: the narrowest shape that the canvas is laid out for. On a display narrower than this, such as
+    /// a phone held upright, the canvas keeps the width this shape gives it and grows taller, so that nothing is laid
+    /// out off the display's sides.
+    double KeptWidthAspect = 4.0 / 3;
     /// Canvases are drawn and take clicks in rising order; equal ones in the order they were enabled.
     int Order = 0;
     bool InWorld = false;
@@ -39,7 +43,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool isNarrow() const;
-    /// In canvas pixels, on a display narrower than 4:3.
+    /// In canvas pixels, on a display narrower than `KeptWidthAspect`.
     double getNarrowestWidth() const;
 
     std::unique_ptr<FlatBatch> batch;

@@ -58,6 +58,11 @@ Ref<UnitSpectator> spectatorOf(const Ref<EngineWQD>& engine) {
 
 const StaticReset reset{[] { HudScreenUI::ResetStatics(); }};
 
+/// The flight view keeps the width of a 16:9 display on a narrower one, as the flight camera keeps its width of view:
+/// on a 4:3 display its side panels stand as far apart as on a 16:9 one, a little smaller, and leave the middle band
+/// of the view, where the target and the fight round it are, as clear.
+constexpr double FlightViewKeptWidthAspect = 16.0 / 9;
+
 } // namespace
 
 void HudScreenUI::ResetStatics() {
@@ -132,6 +137,8 @@ void HudScreenUI::Describe(Fields& fields) {
 void HudScreenUI::awake() {
     instance = this;
     EngineScreenUI::awake();
+    if (const Ref<Canvas> canvas = GetGameObject().GetComponent<Canvas>())
+        canvas->KeptWidthAspect = FlightViewKeptWidthAspect;
     bindButtons();
     if (CommsButton)
         CommsButton->GetGameObject().SetActive(false);

@@ -20,33 +20,44 @@ protected:
 struct DisplayCase {
     int width;
     int height;
+    double keptWidthAspect;
     double canvasWidth;
     double scale;
 };
 
 class CanvasScaling : public WidgetTest, public ::testing::WithParamInterface<DisplayCase> {};
 
-// A canvas is 720 canvas pixels high and as wide as the display's shape, but never narrower than 4:3: a display held
-// upright keeps that width and gives the canvas more height. Corners stay in the corners.
+// A canvas is 720 canvas pixels high and as wide as the display's shape, but never narrower than the shape it keeps
+// the width of, 4:3 unless it says otherwise: a display narrower than that keeps that width and gives the canvas more
+// height. Corners stay in the corners.
 TEST_P(CanvasScaling, KeepsItsHeightAndAnchorsToTheEdges) {
     const DisplayCase& display = GetParam();
     SetDisplay(display.width, display.height);
     const Ref<GameObject> canvas = MakeCanvas(720);
+    canvas->GetComponent<Canvas>()->KeptWidthAspect = display.keptWidthAspect;
     const Ref<Widget> corner = Add(canvas, "Corner", Point(1, 1), {100, 44}, {-8, -8});
     const Ref<Widget> bar = Add(canvas, "Bar", *Anchors::Named("StretchBottom"), {-16, 44}, {0, 8});
     Show();
 
     EXPECT_DOUBLE_EQ(canvas->GetComponent<Canvas>()->GetCanvasRect().width, display.canvasWidth);
+    EXPECT_DOUBLE_EQ(canvas->GetComponent<Canvas>()->GetCanvasRect().height, display.height / display.scale);
     const double s = display.scale;
     EXPECT_THAT(corner->GetScreenRect(),
                 IsRectNear(Rect{display.width - 108 * s, display.height - 52 * s, 100 * s, 44 * s}, 1e-6));
     EXPECT_THAT(bar->GetScreenRect(), IsRectNear(Rect{8 * s, 8 * s, display.width - 16 * s, 44 * s}, 1e-6));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, CanvasScaling,
-                         ::testing::Values(DisplayCase{1280, 720, 1280, 1}, DisplayCase{1024, 768, 960, 768.0 / 720},
-                                           DisplayCase{2520, 1080, 1680, 1.5}, DisplayCase{720, 1280, 960, 0.75},
-                                           DisplayCase{1280, 6941, 960, 1280.0 / 960}));
+constexpr double FourThree = 4.0 / 3;
+constexpr double SixteenNine = 16.0 / 9;
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, CanvasScaling,
+    ::testing::Values(DisplayCase{1280, 720, FourThree, 1280, 1}, DisplayCase{1024, 768, FourThree, 960, 768.0 / 720},
+                      DisplayCase{2520, 1080, FourThree, 1680, 1.5}, DisplayCase{720, 1280, FourThree, 960, 0.75},
+                      DisplayCase{1280, 6941, FourThree, 960, 1280.0 / 960},
+                      // Keeping 16:9's width, a 4:3 display gets a taller canvas; a wider one is as before.
+                      DisplayCase{1024, 768, SixteenNine, 1280, 0.8}, DisplayCase{1280, 720, SixteenNine, 1280, 1},
+                      DisplayCase{2520, 1080, SixteenNine, 1680, 1.5}));
 
 TEST_F(LayoutTest, TurnsAndMirrorsAboutThePivot) {
     const Ref<GameObject> canvas = MakeCanvas();

@@ -16,6 +16,8 @@
 #include "platform/render/Texture.h"
 #include "platform/render/effects/Sprite.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/framework/MessageBoxScreen.h"
 #include "ui/hud/QuickMsgDisplay.h"
 #include "ui/menus/PauseMenuUI.h"
@@ -385,6 +387,29 @@ TEST_F(HudScreen_, ElementsWithAnObjectHideAndShowAndTheOthersDoNothing) {
         EXPECT_FALSE(hud->GetHudComponent(none));
         hud->SetHudComponentVisible(none, false);
     }
+}
+
+TEST_F(HudScreen_, ANarrowDisplayKeepsTheMiddleOfTheViewAsClearAsASixteenByNineOne) {
+    const Ref<GameObject> left = hud->GetGameObject().Find("FlightBackdrop");
+    const Ref<GameObject> right = hud->GetGameObject().Find("TargetPanel");
+    ASSERT_TRUE(left && right);
+    const Display before = Host::GetDisplay();
+    // The share of the display's width between the flight controls at the left and the target panel at the right.
+    const auto clearShare = [&](int width, int height) {
+        Host::SetDisplay({width, height, 0});
+        RunFrames(2);
+        Widgets::Refresh();
+        const double from = left->GetComponent<Widget>()->GetScreenRect().Max().x;
+        const double to = right->GetComponent<Widget>()->GetScreenRect().x;
+        return (to - from) / width;
+    };
+    const double wide = clearShare(1280, 720);
+    const double narrow = clearShare(1024, 768);
+    const double wider = clearShare(2520, 1080);
+    Host::SetDisplay(before);
+    EXPECT_GT(wide, 0.35);
+    EXPECT_NEAR(narrow, wide, 0.01) << "4:3 crowds the panels into the middle";
+    EXPECT_GT(wider, wide);
 }
 
 TEST(HudScreenUI, AViewportPointIsOnScreenWithinTheUnitSquareInFront) {
