@@ -17,11 +17,13 @@
 #include "game/util/text/TextFormattingHelper.h"
 #include "game/util/text/VarnRichTextHelper.h"
 #include "platform/core/Random.h"
+#include "platform/host/Host.h"
 #include "platform/render/Texture.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
 #include "ui/station/ToggleWaypointButtonController.h"
 #include "ui/station/dock/DockFacilitiesUI.h"
@@ -204,6 +206,27 @@ TEST_F(BountyBoardScreen, ShowingAllFactionsListsTheBoardsThePlayerKnowsAndNotIt
     last->person->SetCurrentUnit(nullptr);
     screen->Refresh();
     EXPECT_EQ(screen->ItemList->GetActiveItems(), (std::vector{top, first}));
+}
+
+TEST_F(BountyBoardScreen, ALongFactionAndPlaceTakeASecondLineRatherThanLosingTheirEndsAtEveryDisplayShape) {
+    hostile->GetFaction()->Name = "Lantern Compass Company";
+    hostile->GetComponents()->SetShipName("Sunflower");
+    top->LastKnownScene = engine->GetSectorById(2);
+    screen->Refresh();
+    const Ref<BountyScreenItem> row = rowOf(top);
+    ASSERT_TRUE(row);
+    const Display before = Host::GetDisplay();
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        RunFrames(2);
+        Widgets::Refresh();
+        for (const Ref<Label>& cell :
+             {row->WantedByText, row->PilotNameText, row->FactionText, row->LastKnownLocationText})
+            EXPECT_FALSE(cell->GetLayout().isTruncated) << cell->Text << " at " << size.x << "x" << size.y;
+    }
+    Host::SetDisplay(before);
+    EXPECT_EQ(row->FactionText->Text, "Lantern Compass Company");
+    EXPECT_EQ(row->LastKnownLocationText->Text, "Far (1) in " + UnitExtensions::GetFriendlyName(*hostile, false));
 }
 
 // ---- Sector intelligence ----
