@@ -664,9 +664,8 @@ ShownWidget Driver::findClickable(const std::string& name) {
                 refusal = Format("'{0}' is not something to click", name);
             } else if (!shown.control->IsInteractable()) {
                 refusal = Format("'{0}' is disabled", name);
-            } else if (bearsHiddenCaption(shown, name, all)) {
-                refusal = Format("'{0}' is off the screen", name);
-            } else if (!Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
+            } else if (bearsHiddenCaption(shown, name, all) ||
+                       !Rect{0, 0, Host::GetDisplay().GetSize().x, Host::GetDisplay().GetSize().y}.Contains(point)) {
                 refusal = Format("'{0}' is off the screen", name);
             } else if (!reachable) {
                 const Ref<Widget> cover = Widgets::HitTest(point);
