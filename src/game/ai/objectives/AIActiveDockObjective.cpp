@@ -1,5 +1,6 @@
 #include "game/ai/objectives/AIActiveDockObjective.h"
 
+#include "game/ai/OrdersHelper.h"
 #include "game/ai/groups/AIGroup.h"
 #include "game/ai/objectives/definitions/movement/DockObjective.h"
 #include "game/ai/pilots/AIUnitController.h"
@@ -7,6 +8,7 @@
 #include "game/engine/interface/HudQuickMsg.h"
 #include "game/engine/interface/UIController.h"
 #include "game/universe/components/bays/UnitHangar.h"
+#include "game/universe/components/bays/UnitHangarBay.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
@@ -15,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gatewake {
 
@@ -78,6 +81,9 @@ void AIActiveDockObjective::OnControllerUnableToDockAtNavpoint(AIUnitController&
         return;
     }
     const bool wasIdle = IsIdle();
+    // Asked once, as the waiting begins: one ship leaving is room enough.
+    if (!wasIdle && endsByItself() && ship && hangar)
+        makeRoom(*hangar, *ship);
     AIActiveObjective::OnControllerUnableToDockAtNavpoint(controller, unit);
     // The pilot keeps trying at every arrival; the player hears of it once, when the waiting begins, as after a dock
     // request of the player's own that finds every bay taken.
@@ -88,6 +94,26 @@ void AIActiveDockObjective::OnControllerUnableToDockAtNavpoint(AIUnitController&
 void AIActiveDockObjective::OnGroupFailedToFindPathToTarget() {
     if (endsByItself())
         callOff(NoRouteMessage);
+}
+
+void AIActiveDockObjective::makeRoom(const UnitHangar& hangar, const UnitComponentHolder& ship) const {
+    if (!engine)
+        return;
+    for (const Ref<UnitComponentHolder>& occupant : hangar.GetDockedUnits()) {
+        const Ref<UnitHangarBay> bay = occupant ? occupant->GetDockedInHangarBay() : nullptr;
+        if (!bay || !UnitHangar::GetBestUnoccupiedBay(ship, std::vector<Ref<UnitHangarBay>>{bay}))
+            continue;
+        const Ref<Unit> occupantUnit = occupant->GetUnit();
+        const Ref<AIUnitController> pilot = occupantUnit ? OrdersHelper::FindController(*occupantUnit) : nullptr;
+        const Ref<AIGroup> group = pilot ? pilot->GetAIGroup() : nullptr;
+        const Ref<AIActiveObjective> waiting = group && group != GetGroup() ? group->GetActiveObjective() : nullptr;
+        const Ref<AIObjective> definition = waiting ? waiting->GetObjectiveData() : nullptr;
+        if (!waiting || !waiting->IsIdle() || !definition || !definition->AllowTimeout)
+            continue;
+        // Its time-out comes now rather than minutes on: the faction sends the group elsewhere, as on any time-out.
+        waiting->SetTimeoutTime(engine->ScenarioElapsedTime);
+        return;
+    }
 }
 
 bool AIActiveDockObjective::endsByItself() const {

@@ -108,6 +108,44 @@ TEST_F(DockAt, ThePlayerIsToldOnceWhenTheAutopilotFindsEveryBayTakenAndAnAIShipI
     UIController::SetInstance(nullptr);
 }
 
+TEST_F(DockAt, AnOrderThatDoesNotTimeOutEndsTheWaitOfAShipThatOnlyWaitsInTheBayItNeeds) {
+    struct Case {
+        const char* what;
+        bool occupantIdle;
+        bool occupantTimesOut;
+        bool orderTimesOut;
+        bool occupantLeaves;
+    };
+    const Case cases[] = {
+        {"a ship waiting for work gives way to the player's order", true, true, false, true},
+        {"a ship at work in the bay keeps it", false, true, false, false},
+        {"a ship under an order that never times out keeps it", true, false, false, false},
+        {"an AI order waits out the occupant's own time-out", true, true, true, false},
+    };
+    const Ref<UnitClass> shipClass = MakeClass(UnitType::Ship);
+    for (const Case& c : cases) {
+        const Ref<Unit> station = addUnit(*stationClass, *home, {500, 0, 0});
+        addHangar(*station);
+        const Ref<Faction> faction = makeFaction("Pilots");
+        const Ref<AIUnitController> occupant = flown("Occupant", *shipClass, *faction);
+        ASSERT_TRUE(occupant->GetPilottedUnitComponents()->TryDockInUnit(station.Get()));
+        const Ref<DockObjective> elsewhere = makeDefinition<DockObjective>();
+        elsewhere->TargetDock = addUnit(*stationClass, *home, {-500, 0, 0});
+        elsewhere->AllowTimeout = c.occupantTimesOut;
+        const Ref<AIActiveDockObjective> waiting = start<AIActiveDockObjective>(*occupant->GetAIGroup(), *elsewhere);
+        waiting->SetIsIdle(c.occupantIdle);
+
+        const Ref<AIUnitController> arriving = flown("Arriving", *shipClass, *faction);
+        const Ref<DockObjective> definition = makeDefinition<DockObjective>();
+        definition->TargetDock = station;
+        definition->AllowTimeout = c.orderTimesOut;
+        const Ref<AIActiveDockObjective> order = start<AIActiveDockObjective>(*arriving->GetAIGroup(), *definition);
+        order->OnControllerUnableToDockAtNavpoint(*arriving, *station);
+        engine->ScenarioElapsedTime += 1;
+        EXPECT_EQ(waiting->HasTimedOut(), c.occupantLeaves) << c.what;
+    }
+}
+
 TEST_F(DockAt, AnOrderThatDoesNotTimeOutEndsAtOnceWhenNoBayTakesTheShipOrNoRouteLeadsThere) {
     const Ref<HeadlessUIController> ui = GameObject::Create("Interface")->AddComponent<HeadlessUIController>();
     const Ref<Unit> station = addUnit(*stationClass, *home, {500, 0, 0});
