@@ -6,6 +6,7 @@
 #include "game/engine/core/EngineResources.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/units/Unit.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
@@ -251,7 +252,9 @@ void OrderShipDockAtButtonController::Awake() {
 bool OrderShipDockAtButtonController::CanOrderMoveToTarget() const {
     const Ref<EngineWQD> engine = EngineWQD::GetInstance();
     const Ref<Unit> ordered = engine ? engine->GetLocalUnit() : nullptr;
-    return OrdersHelper::CanOrderDockAtTarget(ordered.Get(), TargetUnit.Get());
+    // A ship already docked at the station has no dock order to take: the order would end as it began.
+    return OrdersHelper::CanOrderDockAtTarget(ordered.Get(), TargetUnit.Get()) &&
+           UnitExtensions::GetDockUnit(*ordered) != TargetUnit;
 }
 
 void OrderShipDockAtButtonController::ButtonClick() {

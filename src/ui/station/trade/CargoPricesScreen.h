@@ -80,6 +80,7 @@ public:
     void Describe(Fields& fields) override;
 
     void ButtonClick();
+    /// The ship can be ordered to dock at the target and is not docked there already.
     bool CanOrderMoveToTarget() const;
 
 private:

@@ -128,6 +128,31 @@ TEST_F(CargoPricesAtAStation, AChosenStationCanBeDockedAtUntilAnotherClassIsChos
     EXPECT_FALSE(prices->GetSelectedLocation());
 }
 
+TEST_F(CargoPricesAtAStation, DockThereIsOfferedOnlyForAStationTheShipIsNotDockedAt) {
+    const Ref<CargoPricesScreen> prices = openPrices();
+    ASSERT_TRUE(prices);
+    const Ref<CargoClass> sold = soldHere();
+    ASSERT_TRUE(sold);
+    ScreenNavigatorExtensions::ShowCargoPricesScreen(*ui->screenNavigator, *sold);
+    RunSeconds(1);
+    ASSERT_FALSE(prices->SellersGrid->GetActiveItems().empty());
+    prices->SellersGrid->SetSelectedItem(prices->SellersGrid->GetActiveItems().front());
+    RunFrames(2);
+    ASSERT_EQ(prices->GetSelectedLocation(), station);
+    const Ref<Button> dock = prices->orderShipDockAtButtonController->button;
+    ASSERT_TRUE(dock);
+    EXPECT_FALSE(dock->Interactable) << "docked at the station itself";
+
+    // Undocking closes the station's screens: the same button on its own then follows the ship out.
+    const Ref<GameObject> loose = GameObject::Create("Dock there");
+    const Ref<Button> looseButton = loose->AddComponent<Button>();
+    const Ref<OrderShipDockAtButtonController> order = loose->AddComponent<OrderShipDockAtButtonController>();
+    order->TargetUnit = station;
+    ASSERT_TRUE(player->GetComponents()->UndockIfDocked());
+    RunFrames(2);
+    EXPECT_TRUE(looseButton->Interactable) << "out in space";
+}
+
 TEST_F(CargoPricesAtAStation, AStationLostSinceTheListWasBuiltLeavesIt) {
     const Ref<CargoClass> sold = soldHere();
     ASSERT_TRUE(sold);
