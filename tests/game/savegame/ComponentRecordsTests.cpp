@@ -219,6 +219,7 @@ TEST_F(ComponentRecordsTest, AUnitThatASceneFittedOtherwiseThanItsClassKeepsItsO
     holder.GetBayById(TurretBay)->DestroyInstalledComponent();
     DestroyImmediate(Ref<GameObject>(&holder.GetBayById(ShieldBay)->GetGameObject()));
     ASSERT_FALSE(holder.GetBayById(ShieldBay));
+    ASSERT_FALSE(holder.CalculateIsModded()) << "the scene's own fit";
     const std::vector<std::uint8_t> section = written(&SaveGameWriter160::WriteModdedComponents);
 
     // Loading makes the ship again from its class's template, with every bay as the class designs it.
@@ -237,6 +238,34 @@ TEST_F(ComponentRecordsTest, AUnitThatASceneFittedOtherwiseThanItsClassKeepsItsO
     EXPECT_FALSE(installedClass(TurretBay));
     EXPECT_FALSE(installedClass(ShieldBay));
     EXPECT_EQ(installedClass(EngineBay), made.GetBayById(EngineBay)->InitialComponentClass);
+    EXPECT_FALSE(made.CalculateIsModded()) << "the fit came from the scene, and reads as it did before the save";
+}
+
+TEST_F(ComponentRecordsTest, ARefitOnTopOfAScenesFitStillReadsAsModifiedWhenLoaded) {
+    // The scene designs an empty turret and a bigger capacitor, which the player has swapped back for the class's own.
+    UnitComponentHolder& holder = holderOf(*wing);
+    holder.GetBayById(TurretBay)->InitialComponentClass = nullptr;
+    holder.GetBayById(TurretBay)->DestroyInstalledComponent();
+    const Ref<ComponentBay> capacitor = holder.GetBayById(CapacitorBay);
+    const Ref<ComponentClass> classCapacitor = capacitor->InitialComponentClass;
+    ASSERT_TRUE(classCapacitor);
+    capacitor->InitialComponentClass = engine->GetComponentClassById(CapacitorS2Id);
+    capacitor->InstallComponent(*classCapacitor);
+    ASSERT_TRUE(holder.CalculateIsModded());
+    const std::vector<std::uint8_t> section = written(&SaveGameWriter160::WriteModdedComponents);
+
+    const int classId = wing->GetUnitClass()->UniqueID;
+    DestroyImmediate(Ref<GameObject>(&wing->GetGameObject()));
+    const Ref<Unit> loaded = SaveGameUtilities::CreateUnit(*engine, WingId, classId, HavenId);
+    ASSERT_TRUE(loaded);
+    SaveGameReader160 gameReader;
+    BinaryReader reader(section);
+    gameReader.ReadModdedComponents(reader, *engine);
+    gameReader.InstallUnitComponents(*engine);
+    const UnitComponentHolder& made = holderOf(*loaded);
+    EXPECT_EQ(made.GetBayById(CapacitorBay)->GetInstalledComponentClass(), classCapacitor);
+    EXPECT_FALSE(made.GetBayById(TurretBay)->GetInstalledComponentClass());
+    EXPECT_TRUE(made.CalculateIsModded()) << "the capacitor is the player's choice, not the scene's";
 }
 
 } // namespace

@@ -43,6 +43,17 @@ constexpr std::size_t ModdedComponentBytes = 4 + 4 + 4;
 /// Stands for an empty bay and for a bay without a designed component.
 constexpr int NoComponentClass = -1;
 
+/// A bay's own design, where its scene fitted it otherwise than the class template, is kept as an entry for a bay id
+/// that no bay has: readers that know nothing of it find no bay for it and pass it over.
+int designEntryBayId(int bayId) {
+    return -1 - bayId;
+}
+
+/// Only bays with an id of their own have a design entry.
+bool hasDesignEntry(const ComponentBay& bay) {
+    return bay.Id >= 1;
+}
+
 int componentClassId(const ComponentClass* componentClass) {
     return componentClass ? componentClass->UniqueId : NoComponentClass;
 }
@@ -203,14 +214,22 @@ void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& e
                 continue;
             const Ref<ComponentBay> design = bayWithId(designed, bay->Id);
             const int installed = installedClassId(*bay);
+            const int own = componentClassId(bay->InitialComponentClass.Get());
+            // The scene's design goes with the unit, so that its fit reads as modified only where it was before.
+            if (design && hasDesignEntry(*bay) && own != componentClassId(design->InitialComponentClass.Get()))
+                write(*unit, designEntryBayId(bay->Id), own);
             if (installed == componentClassId((design ? design : bay)->InitialComponentClass.Get()))
                 continue;
             write(*unit, bay->Id, installed);
         }
-        // A bay of the template that the unit was made without comes back with the unit, and stays empty.
+        // A bay of the template that the unit was made without comes back with the unit, and stays empty, designed
+        // for nothing, as the scene had it.
         for (const Ref<ComponentBay>& design : designed)
-            if (design && design->InitialComponentClass && !holder.GetBayById(design->Id))
+            if (design && design->InitialComponentClass && !holder.GetBayById(design->Id)) {
                 write(*unit, design->Id, NoComponentClass);
+                if (hasDesignEntry(*design))
+                    write(*unit, designEntryBayId(design->Id), NoComponentClass);
+            }
     }
     writer.PatchInt32(countPosition, count);
 }
@@ -225,6 +244,25 @@ void SaveGameReader160::ReadModdedComponents(BinaryReader& reader, EngineWQD&) {
         entry.BayId = reader.ReadInt32();
         entry.ComponentClassId = reader.ReadInt32();
         moddedComponents.push_back(entry);
+    }
+}
+
+void SaveGameReader160::applySceneDesigns(EngineWQD& engine, const Unit& unit, UnitComponentHolder& holder) const {
+    for (const Ref<ComponentBay>& bay : holder.GetBays()) {
+        if (!bay || !hasDesignEntry(*bay))
+            continue;
+        const auto design = std::ranges::find_if(moddedComponents, [&](const ModdedComponent& entry) {
+            return entry.UnitId == unit.UniqueId && entry.BayId == designEntryBayId(bay->Id);
+        });
+        if (design == moddedComponents.end())
+            continue;
+        if (design->ComponentClassId < 1) {
+            bay->InitialComponentClass = nullptr;
+            continue;
+        }
+        // A design of a class that is gone leaves the template's.
+        if (const Ref<ComponentClass> componentClass = engine.GetComponentClassById(design->ComponentClassId))
+            bay->InitialComponentClass = componentClass;
     }
 }
 
@@ -258,6 +296,7 @@ void SaveGameReader160::InstallUnitComponents(EngineWQD& engine) {
             if (const Ref<ComponentBase> installed = bay->InstallComponent(*componentClass))
                 installed->RechargeFull();
         }
+        applySceneDesigns(engine, *unit, *holder);
     }
     moddedComponents.clear();
 }

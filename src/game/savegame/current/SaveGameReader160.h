@@ -309,6 +309,9 @@ private:
         int ComponentClassId = -1;
     };
     std::vector<ModdedComponent> moddedComponents;
+    /// Gives the unit's bays the designs that its scene gave them, where the modded entries keep one: the fit then
+    /// reads as modified where it did before the save.
+    void applySceneDesigns(EngineWQD& engine, const Unit& unit, UnitComponentHolder& holder) const;
 
     std::vector<std::pair<ReadPoint, std::function<void()>>> deferred;
     /// The last point passed; none before the first.
