@@ -268,5 +268,58 @@ TEST_F(ComponentRecordsTest, ARefitOnTopOfAScenesFitStillReadsAsModifiedWhenLoad
     EXPECT_TRUE(made.CalculateIsModded()) << "the capacitor is the player's choice, not the scene's";
 }
 
+TEST_F(ComponentRecordsTest, AScenesDesignIsWrittenForABayIdThatNoBayOfTheUnitBears) {
+    // The scene designs a bigger capacitor and an empty turret: each design goes as an entry for bay -1 - id, beside
+    // the bay's fit.
+    UnitComponentHolder& holder = holderOf(*wing);
+    const Ref<ComponentBay> capacitor = holder.GetBayById(CapacitorBay);
+    const Ref<ComponentClass> classCapacitor = capacitor->InitialComponentClass;
+    capacitor->InitialComponentClass = engine->GetComponentClassById(CapacitorS2Id);
+    capacitor->InstallComponent(*capacitor->InitialComponentClass);
+    holder.GetBayById(TurretBay)->InitialComponentClass = nullptr;
+    holder.GetBayById(TurretBay)->DestroyInstalledComponent();
+    const auto entries = [](std::initializer_list<std::pair<int, int>> bays) {
+        BinaryWriter section;
+        section.WriteInt32(static_cast<int>(bays.size()));
+        for (const auto& [bay, componentClass] : bays) {
+            section.WriteInt32(WingId);
+            section.WriteInt32(bay);
+            section.WriteInt32(componentClass);
+        }
+        return section;
+    };
+    EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents),
+              entries({{-3, CapacitorS2Id}, {CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}}).GetBytes());
+
+    // Where a bay of the unit and of its template bears -3, the capacitor's design is not kept, and an entry for that
+    // bay is its fit, never the capacitor's design.
+    const std::vector<Ref<ComponentBay>> templateBays =
+        wing->GetUnitClass()->UnitPrefab->GetGameObject().GetComponent<UnitComponentHolder>()->FindComponentBays();
+    const auto generator =
+        std::ranges::find_if(templateBays, [](const Ref<ComponentBay>& bay) { return bay->Id == 1; });
+    ASSERT_NE(generator, templateBays.end());
+    struct RestoredId {
+        ComponentBay& bay;
+        ~RestoredId() { bay.Id = 1; }
+    } restored{**generator};
+    (*generator)->Id = -3;
+    holder.GetBayById(1)->Id = -3;
+    EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents),
+              entries({{CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}}).GetBytes());
+
+    const int classId = wing->GetUnitClass()->UniqueID;
+    DestroyImmediate(Ref<GameObject>(&wing->GetGameObject()));
+    const Ref<Unit> loaded = SaveGameUtilities::CreateUnit(*engine, WingId, classId, HavenId);
+    ASSERT_TRUE(loaded);
+    SaveGameReader160 gameReader;
+    const BinaryWriter section = entries({{-3, -1}, {CapacitorBay, CapacitorS2Id}});
+    BinaryReader reader(section.GetBytes());
+    gameReader.ReadModdedComponents(reader, *engine);
+    gameReader.InstallUnitComponents(*engine);
+    const UnitComponentHolder& made = holderOf(*loaded);
+    EXPECT_FALSE(made.GetBayById(-3)->GetInstalledComponentClass());
+    EXPECT_EQ(made.GetBayById(CapacitorBay)->InitialComponentClass, classCapacitor);
+}
+
 } // namespace
 } // namespace gatewake

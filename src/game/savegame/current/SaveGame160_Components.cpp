@@ -49,9 +49,10 @@ int designEntryBayId(int bayId) {
     return -1 - bayId;
 }
 
-/// Only bays with an id of their own have a design entry.
-bool hasDesignEntry(const ComponentBay& bay) {
-    return bay.Id >= 1;
+/// Only a bay with an id of its own has a design entry, and only in a unit none of whose bays bears the entry's id: a
+/// reader would take the entry for that bay's fit.
+bool hasDesignEntry(const ComponentBay& bay, const UnitComponentHolder& holder) {
+    return bay.Id >= 1 && !holder.GetBayById(designEntryBayId(bay.Id));
 }
 
 int componentClassId(const ComponentClass* componentClass) {
@@ -209,6 +210,10 @@ void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& e
             known = designs.emplace(unitClass.Get(), templateBaysOf(*unit)).first;
         const std::vector<Ref<ComponentBay>>& designed = known->second;
         const UnitComponentHolder& holder = *unit->GetComponents();
+        // A loaded unit has the template's bays, so the entry's id must be free among those too.
+        const auto keepsDesign = [&](const ComponentBay& bay) {
+            return hasDesignEntry(bay, holder) && !bayWithId(designed, designEntryBayId(bay.Id));
+        };
         for (const Ref<ComponentBay>& bay : holder.GetBays()) {
             if (!bay)
                 continue;
@@ -216,7 +221,7 @@ void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& e
             const int installed = installedClassId(*bay);
             const int own = componentClassId(bay->InitialComponentClass.Get());
             // The scene's design goes with the unit, so that its fit reads as modified only where it was before.
-            if (design && hasDesignEntry(*bay) && own != componentClassId(design->InitialComponentClass.Get()))
+            if (design && keepsDesign(*bay) && own != componentClassId(design->InitialComponentClass.Get()))
                 write(*unit, designEntryBayId(bay->Id), own);
             if (installed == componentClassId((design ? design : bay)->InitialComponentClass.Get()))
                 continue;
@@ -227,7 +232,7 @@ void SaveGameWriter160::WriteModdedComponents(BinaryWriter& writer, EngineWQD& e
         for (const Ref<ComponentBay>& design : designed)
             if (design && design->InitialComponentClass && !holder.GetBayById(design->Id)) {
                 write(*unit, design->Id, NoComponentClass);
-                if (hasDesignEntry(*design))
+                if (keepsDesign(*design))
                     write(*unit, designEntryBayId(design->Id), NoComponentClass);
             }
     }
@@ -249,7 +254,7 @@ void SaveGameReader160::ReadModdedComponents(BinaryReader& reader, EngineWQD&) {
 
 void SaveGameReader160::applySceneDesigns(EngineWQD& engine, const Unit& unit, UnitComponentHolder& holder) const {
     for (const Ref<ComponentBay>& bay : holder.GetBays()) {
-        if (!bay || !hasDesignEntry(*bay))
+        if (!bay || !hasDesignEntry(*bay, holder))
             continue;
         const auto design = std::ranges::find_if(moddedComponents, [&](const ModdedComponent& entry) {
             return entry.UnitId == unit.UniqueId && entry.BayId == designEntryBayId(bay->Id);
