@@ -59,6 +59,14 @@ protected:
         return prices;
     }
 
+    /// The prices opened as the station's screens open them, then shown for one cargo.
+    Ref<CargoPricesScreen> openPricesOf(CargoClass& cargoClass) {
+        const Ref<CargoPricesScreen> prices = openPrices();
+        ScreenNavigatorExtensions::ShowCargoPricesScreen(*ui->screenNavigator, cargoClass);
+        RunSeconds(1);
+        return prices;
+    }
+
     /// A plain cargo that the station sells.
     Ref<CargoClass> soldHere() const {
         for (const Ref<CargoClass>& cargoClass : engine->GetCargoClasses())
@@ -108,12 +116,10 @@ TEST_F(CargoPricesAtAStation, WithoutAClassTheFirstPlainCargoIsShownAndTheStatio
 }
 
 TEST_F(CargoPricesAtAStation, AChosenStationCanBeDockedAtUntilAnotherClassIsChosen) {
-    const Ref<CargoPricesScreen> prices = openPrices();
-    ASSERT_TRUE(prices);
     const Ref<CargoClass> sold = soldHere();
     ASSERT_TRUE(sold);
-    ScreenNavigatorExtensions::ShowCargoPricesScreen(*ui->screenNavigator, *sold);
-    RunSeconds(1);
+    const Ref<CargoPricesScreen> prices = openPricesOf(*sold);
+    ASSERT_TRUE(prices);
     ASSERT_EQ(prices->cargoClass, sold);
     ASSERT_TRUE(prices->CargoTypeList->GetSelectedItem());
     EXPECT_EQ(prices->CargoTypeList->GetSelectedItem()->cargoClass, sold) << "the class list follows the class shown";
@@ -129,12 +135,10 @@ TEST_F(CargoPricesAtAStation, AChosenStationCanBeDockedAtUntilAnotherClassIsChos
 }
 
 TEST_F(CargoPricesAtAStation, DockThereIsOfferedOnlyForAStationTheShipIsNotDockedAt) {
-    const Ref<CargoPricesScreen> prices = openPrices();
-    ASSERT_TRUE(prices);
     const Ref<CargoClass> sold = soldHere();
     ASSERT_TRUE(sold);
-    ScreenNavigatorExtensions::ShowCargoPricesScreen(*ui->screenNavigator, *sold);
-    RunSeconds(1);
+    const Ref<CargoPricesScreen> prices = openPricesOf(*sold);
+    ASSERT_TRUE(prices);
     ASSERT_FALSE(prices->SellersGrid->GetActiveItems().empty());
     prices->SellersGrid->SetSelectedItem(prices->SellersGrid->GetActiveItems().front());
     RunFrames(2);
