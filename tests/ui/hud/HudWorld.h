@@ -21,11 +21,14 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/host/Host.h"
 #include "platform/host/Input.h"
 #include "platform/host/Preferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
 #include "ui/hud/HudScreenUI.h"
@@ -33,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace gatewake {
 
@@ -124,6 +128,27 @@ protected:
     }
 
     static void pressKey(Key key) { holdKey(key, 1); }
+
+    /// The texts among those labels that end in an ellipsis or are clipped, at 16:9, 4:3 and 21:9, each with its
+    /// place and the display; the display is left as it was.
+    static std::vector<std::string> cutTextsAtEveryShape(const std::vector<Ref<Label>>& labels) {
+        std::vector<std::string> cut;
+        const Display before = Host::GetDisplay();
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+            Host::SetDisplay({width, height, 0});
+            RunSeconds(0.3);
+            Widgets::Refresh();
+            for (const Ref<Label>& label : labels)
+                if (!label)
+                    cut.push_back(Format("a missing label at {0}x{1}", width, height));
+                else if (label->GetLayout().isTruncated)
+                    cut.push_back(
+                        Format("{0} \"{1}\" at {2}x{3}", label->GetGameObject().GetPath(), label->Text, width, height));
+        }
+        Host::SetDisplay(before);
+        RunFrames(1);
+        return cut;
+    }
 
     Ref<GameController> controller;
     Ref<UIRoot> ui;

@@ -247,6 +247,17 @@ TEST_F(PropertyScreenTest, ListsEachCarrierBeforeWhatIsDockedInItAndFollowsTheFi
     EXPECT_EQ(listed(), (std::vector<Ref<Unit>>{station}));
 }
 
+TEST_F(PropertyScreenTest, ALongNameAndPlaceTakeASecondLineRatherThanLosingTheirEnds) {
+    player->GetComponents()->SetShipName("Thunder Paladin");
+    station->UnitName = "Free Port A";
+    screen->RefreshPropertyList();
+    RunFrames(2);
+    const Ref<PlayerPropertyListItem> docked = screen->PropertyList->GetUIItems()[1].As<PlayerPropertyListItem>();
+    ASSERT_TRUE(docked);
+    EXPECT_EQ(docked->NameLabel->Text, UnitExtensions::GetFriendlyName(*player, false));
+    EXPECT_EQ(cutTextsAtEveryShape({docked->NameLabel, docked->LocationLabel}), std::vector<std::string>());
+}
+
 TEST_F(PropertyScreenTest, OffersTheWaypointOnlyOutsideThePlayersCarrier) {
     for (const Ref<Unit>& unit : {station, player})
         EXPECT_FALSE(screen->AllowSetWaypointToUnit(unit.Get())) << unit->GetGameObject().GetName();

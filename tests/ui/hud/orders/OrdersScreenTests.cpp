@@ -6,6 +6,8 @@
 #include "game/ai/objectives/AIObjective.h"
 #include "game/ai/objectives/definitions/movement/DockObjective.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/units/UnitExtensions.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
@@ -15,6 +17,9 @@
 #include "ui/hud/orders/OrderButton.h"
 #include "ui/hud/orders/OrdersScreen.h"
 #include "ui/hud/orders/TaskOrderButtons.h"
+
+#include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -58,6 +63,16 @@ TEST_F(OrdersScreen_, OpeningSeatsThePilotAndShowsTheShipAndTheTarget) {
     hud->SetCurrentTarget(station.Get());
     screen->Refresh();
     EXPECT_NE(screen->CurrentTargetLabel->Text, "None");
+}
+
+TEST_F(OrdersScreen_, ATargetsClassAndNameTakeASecondLineRatherThanLosingTheirEnd) {
+    const Ref<OrdersScreen> screen = openFor(*wingman);
+    ASSERT_TRUE(screen);
+    hostile->GetComponents()->SetShipName("Rotten Scar");
+    hud->SetCurrentTarget(hostile.Get());
+    screen->Refresh();
+    EXPECT_EQ(screen->CurrentTargetLabel->Text, UnitExtensions::GetFriendlyName(*hostile, false));
+    EXPECT_EQ(cutTextsAtEveryShape({screen->CurrentTargetLabel}), std::vector<std::string>());
 }
 
 TEST_F(OrdersScreen_, ACategoryShowsOnlyItsOwnButtons) {

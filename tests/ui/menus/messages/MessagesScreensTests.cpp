@@ -94,6 +94,12 @@ TEST_F(MessagesScreens, StepsForwardAndBackThroughTheInboxNewestFirstAndRoundIts
     }
 }
 
+TEST_F(MessagesScreens, ALongSubjectTakesASecondLineRatherThanLosingItsEnd) {
+    const Ref<MessageUI> screen = openMessage(addMessage("Dock at [Free Port A] in Free Gorethra completed", 1));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(cutTextsAtEveryShape({screen->MessageSubjectLabel}), std::vector<std::string>());
+}
+
 TEST_F(MessagesScreens, CannotStepFromTheOnlyMessage) {
     const Ref<MessageUI> screen = openMessage(addMessage("Only", 1));
     ASSERT_TRUE(screen);

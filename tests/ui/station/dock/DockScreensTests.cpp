@@ -96,6 +96,13 @@ TEST_F(DockScreens, DockingShowsTheShipAndTheStationAndUndockingReturnsToTheHud)
     EXPECT_FALSE(engine->IsPaused()) << "a game paused from the header would stay paused in flight";
 }
 
+TEST_F(DockScreens, AShipsNameOfTwoWordsTakesASecondLineBesideItsRing) {
+    player->GetComponents()->SetShipName("Thunder Paladin");
+    shipPanel()->Refresh();
+    EXPECT_EQ(shipPanel()->ShipNameText->Text, "\"Thunder Paladin\"");
+    EXPECT_EQ(cutTextsAtEveryShape({shipPanel()->ShipNameText}), std::vector<std::string>());
+}
+
 TEST_F(DockScreens, RefusedPilotAndUndockRequestsChangeNothing) {
     // Docked: the ship cannot be flown until it has left the bay.
     dockUI()->PilotCurrentShip();

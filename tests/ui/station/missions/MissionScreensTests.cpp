@@ -244,6 +244,7 @@ TEST_F(MissionScreens, GuidanceFollowsTheToggleAndShowingItTakesNoneAway) {
     EXPECT_EQ(gamePlayer->GetActiveMission(), other);
     EXPECT_EQ(screen->ActivateGuidanceButtonLabel->Text, MissionScreen::GuidanceOnText);
     EXPECT_TRUE(screen->ActiveGuidanceLabel->IsActiveSelf());
+    EXPECT_EQ(cutTextsAtEveryShape({screen->ActiveGuidanceLabel->GetComponent<Label>()}), std::vector<std::string>());
     screen->ActivateGuidanceToggle->SetOn(false);
     EXPECT_FALSE(gamePlayer->GetActiveMission());
     EXPECT_FALSE(screen->ActiveGuidanceLabel->IsActiveSelf());

@@ -99,6 +99,19 @@ TEST_F(PassengersAndTaxi, AGroupBoardsOnlyWholeAndSetsTheWayToWhereItIsBound) {
     EXPECT_EQ(again->FreeSpaceLabel->Text, "8 / 8");
 }
 
+TEST_F(PassengersAndTaxi, ALongPlaceTheyAreBoundForReadsWholeBesideTheirFigures) {
+    depot->UnitName = "Repair Shop";
+    depot->GetFaction()->ShortName = "Lantern Roadsters";
+    const Ref<PassengerGroup> group = waitingGroup(*station, *depot, 9, 100);
+    const Ref<PassengersScreen> screen = openPassengers();
+    ASSERT_TRUE(screen);
+    const Ref<PassengersScreenListItem> row = rowOf(*screen, group);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->CountItemHolder->GetChildren().size(), 9u);
+    EXPECT_NE(row->DestinationLabel->Text.find("Lantern Roadsters"), std::string::npos) << row->DestinationLabel->Text;
+    EXPECT_EQ(cutTextsAtEveryShape({row->DestinationLabel}), std::vector<std::string>());
+}
+
 TEST_F(PassengersAndTaxi, ArrivingPaysTheFareOnceAsAPassengerFare) {
     fitModule(8);
     const Ref<PassengerGroup> group = waitingGroup(*depot, *station, 3, 500);

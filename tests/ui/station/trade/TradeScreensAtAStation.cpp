@@ -13,6 +13,7 @@
 #include "platform/core/Strings.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Theme.h"
@@ -31,6 +32,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gatewake {
 
@@ -386,6 +388,23 @@ TEST_F(TradeScreensAtAStation, AKitIsNotDeployedWhileDocked) {
     EXPECT_FALSE(screen->CanDeployCargo(message));
     EXPECT_EQ(message, "Cannot deploy while docked");
     expectClean("the cargo hold");
+}
+
+TEST_F(TradeScreensAtAStation, TheShipsNameAndTheHoldsButtonsReadWholeAtEveryDisplayShape) {
+    player->GetComponents()->SetShipName("Thunder Paladin");
+    const Ref<CargoTradeScreen> market = openMarket();
+    ASSERT_TRUE(market);
+    EXPECT_EQ(cutTextsAtEveryShape({market->TradingShipLabel}), std::vector<std::string>());
+
+    player->GetCargoBayComponent()->AddToCargo(*loadedClass(*engine, "Refinery Parts"), 1, true);
+    ScreenNavigatorExtensions::ShowUnitCargoScreen(*ui->screenNavigator, *player);
+    RunSeconds(1);
+    const Ref<UnitCargoScreen> hold = current<UnitCargoScreen>();
+    ASSERT_TRUE(hold);
+    std::vector<Ref<Label>> captions;
+    for (const Ref<Button>& button : {hold->InfoButton, hold->PricesButton, hold->DeployButton})
+        captions.push_back(button ? button->GetComponentInChildren<Label>() : nullptr);
+    EXPECT_EQ(cutTextsAtEveryShape(captions), std::vector<std::string>());
 }
 
 TEST_F(UnitCargoScreenInFlight, AKitDeploysAheadOfTheShipAndTheScreenCloses) {
