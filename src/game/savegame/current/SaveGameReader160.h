@@ -300,8 +300,13 @@ private:
     void readFile(BinaryReader& reader, EngineWQD& engine);
     /// Installs what the component sections read, then refreshes every unit's modded flag.
     void installReadComponents(EngineWQD& engine);
+    /// Gives the unit's bays the designs that its scene gave them, where the modded entries keep one: the fit then
+    /// reads as modified where it did before the save.
+    void applySceneDesigns(EngineWQD& engine, const Unit& unit, UnitComponentHolder& holder) const;
 
-    /// The bays of section 9 whose component differs from the one the bay starts with, for the installation.
+    /// The entries of section 9, for the installation: the bays whose component differs from the one the bay starts
+    /// with, and the designs that a scene gave bays otherwise than the class template, each for a bay id that no bay
+    /// of the unit has.
     struct ModdedComponent {
         int UnitId = -1;
         int BayId = -1;
@@ -309,9 +314,6 @@ private:
         int ComponentClassId = -1;
     };
     std::vector<ModdedComponent> moddedComponents;
-    /// Gives the unit's bays the designs that its scene gave them, where the modded entries keep one: the fit then
-    /// reads as modified where it did before the save.
-    void applySceneDesigns(EngineWQD& engine, const Unit& unit, UnitComponentHolder& holder) const;
 
     std::vector<std::pair<ReadPoint, std::function<void()>>> deferred;
     /// The last point passed; none before the first.
