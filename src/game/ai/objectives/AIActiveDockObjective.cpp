@@ -17,7 +17,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace gatewake {
 
@@ -101,7 +100,7 @@ void AIActiveDockObjective::makeRoom(const UnitHangar& hangar, const UnitCompone
         return;
     for (const Ref<UnitComponentHolder>& occupant : hangar.GetDockedUnits()) {
         const Ref<UnitHangarBay> bay = occupant ? occupant->GetDockedInHangarBay() : nullptr;
-        if (!bay || !UnitHangar::GetBestUnoccupiedBay(ship, std::vector<Ref<UnitHangarBay>>{bay}))
+        if (!bay || !bay->CanUnitFit(ship))
             continue;
         const Ref<Unit> occupantUnit = occupant->GetUnit();
         const Ref<AIUnitController> pilot = occupantUnit ? OrdersHelper::FindController(*occupantUnit) : nullptr;
