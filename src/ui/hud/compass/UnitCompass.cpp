@@ -124,7 +124,7 @@ void UnitCompass::addPointForWaypoint(const Vec3& scale, PlayerWaypointPath* pat
     sceneObject = target ? &target->GetGameObject() : nullptr;
     if (navpoint->GetTargetScene() != TargetUnit->GetSector())
         return;
-    const Unit* targetUnit = dynamic_cast<const Unit*>(target);
+    const Ref<Unit> targetUnit = waypointUnits.Of(*path).Of(navpoint->TargetSceneObject);
     const Color color =
         targetUnit ? engine->GetFactionHostilityColor(targetUnit->GetFaction().Get(), TargetUnit->GetFaction().Get())
                    : engine->GetFactionHostilityColor(0.5f);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 #include "ui/hud/compass/UnitCompassPoint.h"
 
 #include <optional>
@@ -85,6 +87,8 @@ private:
     Vec3 currentTargetScale{1, 1, 1};
     Ref<GameObject> excludedCustomObject;
     Ref<GameObject> excludedMissionObject;
+    /// For each path, its first navpoint's target as a unit, cast once for each target it is given.
+    RecordsByObject<KeptCast<Unit>> waypointUnits;
 };
 
 } // namespace gatewake

@@ -4,6 +4,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetParts.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ void HUDScannerDisplayList::SetItems(std::span<const HUDScannerItemRef> newItems
     ItemListUI::SetItems(newItems);
     const std::optional<double> offset = pointed ? followPointerRow(pointedUnit.Get(), *pointed) : std::nullopt;
     // At once, so that no frame shows another unit under the pointer.
-    const Ref<ScrollView> view = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+    const Ref<ScrollView> view = scrollView();
     if (view && offset)
         view->SetOffset({view->GetOffset().x, *offset});
     if (GetGameObject().IsActiveInHierarchy())
@@ -33,19 +34,27 @@ void HUDScannerDisplayList::ResetScrollPosition() {
     ItemListUI::ResetScrollPosition();
 }
 
-std::optional<int> HUDScannerDisplayList::rowUnderPointer() const {
+Ref<ScrollView> HUDScannerDisplayList::scrollView() {
+    if (!keptScrollView)
+        keptScrollView = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+    return keptScrollView;
+}
+
+std::optional<int> HUDScannerDisplayList::rowUnderPointer() {
     const std::vector<HUDScannerItemRef>& shown = GetActiveItems();
     const std::vector<Ref<Row>>& rows = GetUIItems();
     for (std::size_t i = 0; i < shown.size() && i < rows.size(); ++i) {
-        const Ref<Toggle> toggle = rows[i] ? rows[i]->GetGameObject().GetComponent<Toggle>() : nullptr;
+        GameObject* object = rows[i] ? &rows[i]->GetGameObject() : nullptr;
+        const Ref<Toggle> toggle =
+            object ? rowToggles.Of(*object, [object] { return object->GetComponent<Toggle>(); }) : nullptr;
         if (toggle && shown[i] && shown[i]->Unit && (toggle->IsHovered() || toggle->IsPressed()))
             return static_cast<int>(i);
     }
     return std::nullopt;
 }
 
-std::optional<double> HUDScannerDisplayList::followPointerRow(const Unit* unit, int oldIndex) const {
-    const Ref<ScrollView> view = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+std::optional<double> HUDScannerDisplayList::followPointerRow(const Unit* unit, int oldIndex) {
+    const Ref<ScrollView> view = scrollView();
     const std::vector<HUDScannerItemRef>& shown = GetActiveItems();
     const std::vector<Ref<Row>>& rows = GetUIItems();
     if (!view || !unit || rows.empty() || !rows[0])
@@ -61,11 +70,11 @@ std::optional<double> HUDScannerDisplayList::followPointerRow(const Unit* unit, 
         return std::nullopt;
     // The rows stand one pitch apart, a row's height and the spacing, as the last layout placed them; measured in the
     // content's space, which the view moves.
-    const Ref<Widget> first = rows[0]->GetGameObject().GetComponent<Widget>();
+    const Ref<Widget> first = PartsOf(rows[0]->GetGameObject()).widget;
     if (!first || !view->Content)
         return std::nullopt;
     double pitch = first->GetRect().height;
-    const Ref<Widget> second = rows.size() > 1 && rows[1] ? rows[1]->GetGameObject().GetComponent<Widget>() : nullptr;
+    const Ref<Widget> second = rows.size() > 1 && rows[1] ? PartsOf(rows[1]->GetGameObject()).widget : nullptr;
     if (second && second->IsShown()) {
         const Widget& content = *view->Content;
         pitch = std::abs(content.ScreenToLocal(second->GetScreenRect().Centre()).y -
@@ -76,7 +85,7 @@ std::optional<double> HUDScannerDisplayList::followPointerRow(const Unit* unit, 
 
 Routine HUDScannerDisplayList::fixScrollRoutine(std::optional<double> offset) {
     co_await NextFrame();
-    const Ref<ScrollView> view = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+    const Ref<ScrollView> view = scrollView();
     if (!view)
         co_return;
     // The view followed the row under the pointer before the layout had measured the new rows, and is clamped to them

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/KeptFinds.h"
 #include "ui/framework/widgets/ItemListUI.h"
 #include "ui/hud/targeting/HUDScannerItem.h"
 
@@ -7,6 +8,8 @@
 
 namespace gatewake {
 
+class ScrollView;
+class Toggle;
 class Unit;
 
 /// The scanner list's list widget. It keeps its scroll bar clamped to the rows and never picks another row by
@@ -22,11 +25,17 @@ protected:
 
 private:
     /// Where the view should stand after a rebuild that moved the row under the pointer.
-    std::optional<double> followPointerRow(const Unit* unit, int oldIndex) const;
+    std::optional<double> followPointerRow(const Unit* unit, int oldIndex);
     /// The index of the row under the pointer (hovered, or held by a finger), before the rows are refilled.
-    std::optional<int> rowUnderPointer() const;
+    std::optional<int> rowUnderPointer();
     /// The view clamped to the new rows one frame later: at the offset that follows the pointer, or where it stands.
     Routine fixScrollRoutine(std::optional<double> offset);
+    /// The nearest scroll view on the list's object or above it, looked for again only once the one found has gone.
+    Ref<ScrollView> scrollView();
+
+    Ref<ScrollView> keptScrollView;
+    /// The toggle on each row's own object, which tells whether the pointer is over the row.
+    KeptFinds<Ref<Toggle>> rowToggles;
 };
 
 } // namespace gatewake

@@ -31,14 +31,6 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(TurretGridItemUI);
 
-namespace {
-
-ProjectileTurretComponent* launcherOf(const Ref<TurretComponent>& turret) {
-    return dynamic_cast<ProjectileTurretComponent*>(turret.Get());
-}
-
-} // namespace
-
 void TurretGridItemUI::Describe(Fields& fields) {
     ItemListItemU::Describe(fields);
     fields("WeaponArc90Sprite", WeaponArc90Sprite, Optional);
@@ -59,7 +51,11 @@ void TurretGridItemUI::Describe(Fields& fields) {
 }
 
 Ref<TurretGridUI> TurretGridItemUI::GetTurretGrid() const {
-    return dynamic_cast<TurretGridUI*>(ParentList.Get());
+    return gridCast.Of(ParentList);
+}
+
+Ref<ProjectileTurretComponent> TurretGridItemUI::launcher() const {
+    return launcherCast.Of(Item);
 }
 
 void TurretGridItemUI::Refresh() {
@@ -87,16 +83,16 @@ void TurretGridItemUI::TryToggleActivated(bool /*value*/) {
 void TurretGridItemUI::SwitchAmmo() {
     if (!Item || Item->IsFiring())
         return;
-    ProjectileTurretComponent* launcher = launcherOf(Item);
-    if (!launcher)
+    const Ref<ProjectileTurretComponent> turret = launcher();
+    if (!turret)
         return;
-    launcher->TrySelectNextProjectileClass(false);
+    turret->TrySelectNextProjectileClass(false);
     RefreshSprite();
 }
 
 Ref<ProjectileClass> TurretGridItemUI::GetNextProjectileClass() const {
-    ProjectileTurretComponent* launcher = launcherOf(Item);
-    return launcher ? launcher->GetNextProjectileClass(false) : nullptr;
+    const Ref<ProjectileTurretComponent> turret = launcher();
+    return turret ? turret->GetNextProjectileClass(false) : nullptr;
 }
 
 bool TurretGridItemUI::ShouldShowFiringArcSprite() const {
@@ -104,8 +100,8 @@ bool TurretGridItemUI::ShouldShowFiringArcSprite() const {
 }
 
 void TurretGridItemUI::AutoLoadTurret() {
-    if (ProjectileTurretComponent* launcher = launcherOf(Item))
-        if (TryAutoLoadTurret(*launcher))
+    if (const Ref<ProjectileTurretComponent> turret = launcher())
+        if (TryAutoLoadTurret(*turret))
             RefreshSprite();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/universe/components/turrets/TurretComponent.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Color.h"
 #include "ui/framework/widgets/ItemListItemU.h"
 
@@ -78,8 +79,14 @@ private:
     void refreshChargeBar();
     void refreshNextProjectile();
 
+    /// The item as a launcher; none for a turret of another kind.
+    Ref<ProjectileTurretComponent> launcher() const;
+
     /// Game clock: when the next ammunition check runs.
     double nextCheckAmmoStuff = 0;
+    /// The row asks for its list and its turret's kind every frame: each is cast once for each list or turret given.
+    mutable KeptCast<TurretGridUI> gridCast;
+    mutable KeptCast<ProjectileTurretComponent> launcherCast;
 };
 
 } // namespace gatewake

@@ -4,6 +4,9 @@
 #include "ui/hud/HudWorld.h"
 
 #include "game/factions/Faction.h"
+#include "game/universe/player/PlayerWaypoint.h"
+#include "game/universe/player/PlayerWaypointController.h"
+#include "game/universe/player/PlayerWaypointPath.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
 #include "platform/widgets/Canvas.h"
@@ -122,6 +125,27 @@ TEST_F(CompassRing, AnOwnStationAlwaysHasAnArrowUnlessItIsTheTargetInSight) {
     EXPECT_FALSE(pointAt(*station)) << "a friendly target on screen needs no arrow";
     place(*station, {0, 0, -300});
     EXPECT_TRUE(pointAt(*station)) << "a friendly target off screen has one";
+}
+
+// The waypoint's arrow takes the colour of the unit it leads to, which the ring reads again when the waypoint is moved
+// to another unit.
+TEST_F(CompassRing, TheWaypointsArrowTakesTheColourOfEachUnitItLeadsTo) {
+    const Ref<PlayerWaypointPath> path = engine->WaypointController ? engine->WaypointController->CustomPath : nullptr;
+    ASSERT_TRUE(path);
+    place(*hostile, {400, 0, 0});
+    place(*station, {-400, 0, 0});
+    for (Unit* unit : {hostile.Get(), station.Get(), hostile.Get()}) {
+        path->SetWaypoint(PlayerWaypoint::FromUnit(*unit));
+        path->UpdatePath(true);
+        RunFrames(2);
+        const std::optional<UnitCompassPoint> point = pointAt(*unit);
+        ASSERT_TRUE(point) << unit->ToString();
+        EXPECT_TRUE(point->IsCustomWaypoint);
+        EXPECT_EQ(point->Color, engine->GetFactionHostilityColor(unit->GetFaction().Get(), player->GetFaction().Get()))
+            << unit->ToString();
+    }
+    EXPECT_NE(engine->GetFactionHostilityColor(hostile->GetFaction().Get(), player->GetFaction().Get()),
+              engine->GetFactionHostilityColor(station->GetFaction().Get(), player->GetFaction().Get()));
 }
 
 TEST_F(CompassRing, WithoutAShipTheRingShowsNothing) {

@@ -129,4 +129,35 @@ TEST_F(ScannerList, ARebuildKeepsTheScrollAndTheUnitUnderThePointer) {
     EXPECT_NEAR(view->GetOffset().y, range, 0.01);
 }
 
+// The list keeps the toggles of its rows and its scroll view as it found them, and looks again once they change: a
+// row given a new toggle is still seen under the pointer, and the scroll view put in place of the list's own follows
+// it.
+TEST_F(ScannerList, TheRowUnderThePointerIsFollowedThroughANewToggleAndANewScrollView) {
+    const Ref<ScrollView> old = list().GetGameObject().GetComponent<ScrollView>();
+    ASSERT_TRUE(old);
+    old->GetWidget().Size.y = 44;
+    RunFrames(2);
+    listController->RefreshItems();
+    RunFrames(1);
+    const Ref<ScrollView> view = list().GetGameObject().AddComponent<ScrollView>();
+    view->Content = old->Content;
+    DestroyImmediate(old);
+    const Ref<HUDScannerDisplayList::Row> stationRow = list().GetUIItems().front();
+    ASSERT_TRUE(stationRow && stationRow->Item && stationRow->Item->Unit == station);
+    DestroyImmediate(stationRow->GetGameObject().GetComponent<Toggle>());
+    stationRow->GetGameObject().AddComponent<Toggle>();
+    RunFrames(2);
+    const double range = view->GetRange().y;
+    ASSERT_GT(range, 0);
+
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, view->GetWidget().GetScreenRect().Centre()});
+    RunFrames(1);
+    place(*hostile, Vec3(0, 0, 100));
+    scan();
+    listController->RefreshItems();
+    ASSERT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
+    RunFrames(1);
+    EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the view did not follow the station's row";
+}
+
 } // namespace gatewake

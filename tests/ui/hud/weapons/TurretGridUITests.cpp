@@ -113,6 +113,33 @@ TEST_F(TurretGridUI_, ALauncherWithoutAmmunitionShowsADashAndIsLoadedOnRefresh) 
     EXPECT_FALSE(rowOf(laser())->AmmoLabel->GetGameObject().IsActiveSelf()) << "a laser needs no ammunition";
 }
 
+// A row keeps its list and its turret's kind as it read them, and reads them again when it is handed others: a row of
+// the pool that showed the laser, handed the launcher fitted in its place, loads it.
+TEST_F(TurretGridUI_, ARowHandedAnotherTurretOrListReadsItsKindAgain) {
+    grid->Refresh();
+    RunFrames(1);
+    const Ref<TurretGridItemUI> row = rowOf(laser());
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->GetNextProjectileClass()) << "a laser loads nothing";
+    const Ref<ComponentBay> bay = laser()->GetBay();
+    bay->DestroyInstalledComponent();
+    RunFrames(1);
+    const Ref<TurretComponent> launcher = install(*bay, "MissileLauncherS1");
+    ASSERT_FALSE(HasFailure());
+    grid->Refresh();
+    RunFrames(1);
+    ASSERT_EQ(rowOf(launcher), row) << "the pool's first row shows the launcher";
+    EXPECT_TRUE(dynamic_cast<ProjectileTurretComponent&>(*launcher).CurProjectileClass);
+    EXPECT_EQ(row->AmmoLabel->Text, "-");
+
+    EXPECT_EQ(row->GetTurretGrid(), grid);
+    const Ref<ItemListUI<Ref<TurretComponent>>> list = row->ParentList;
+    row->ParentList = nullptr;
+    EXPECT_FALSE(row->GetTurretGrid());
+    row->ParentList = list;
+    EXPECT_EQ(row->GetTurretGrid(), grid);
+}
+
 TEST_F(TurretGridUI_, TheArcPictureFollowsTheBaysArcAndHeading) {
     grid->Refresh();
     const Ref<TurretGridItemUI> row = rowOf(laser());
