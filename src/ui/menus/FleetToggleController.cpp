@@ -48,17 +48,27 @@ void FleetToggleController::Refresh() {
         populateFleetButtons();
         hasPopulatedFleetButtons = true;
     }
-    if (ToggleListCanvasGroup)
-        ToggleListCanvasGroup->Interactable = orderedUnit && CanAssignShipToFleet(*orderedUnit);
+    refreshInteractable();
     selectCurrentFleetOption();
 }
 
 void FleetToggleController::Update() {
-    if (!orderedUnit)
-        return;
+    if (orderedUnit)
+        refreshInteractable();
+}
+
+void FleetToggleController::refreshInteractable() {
+    // A unit that cannot join a fleet, such as a station or a cargo pod among the player's property, is offered no
+    // option, whether or not the screen gives the options a group to switch off as a whole: the option of a fleet
+    // would give it a pilot where there is no seat.
+    const bool assignable = orderedUnit && CanAssignShipToFleet(*orderedUnit);
+    if (ToggleListCanvasGroup)
+        ToggleListCanvasGroup->Interactable = assignable;
+    if (UnitNoFleetToggle)
+        UnitNoFleetToggle->Interactable = assignable;
     for (int i = 0; i < static_cast<int>(fleetToggles.size()); ++i)
         if (fleetToggles[i])
-            fleetToggles[i]->Interactable = CanAssignShipToFleetIndex(i);
+            fleetToggles[i]->Interactable = assignable && CanAssignShipToFleetIndex(i);
 }
 
 bool FleetToggleController::CanAssignShipToFleet(const Unit& unit) {
@@ -120,6 +130,11 @@ void FleetToggleController::selectCurrentFleetOption() {
 void FleetToggleController::UnitFleetToggleValueChanged(bool value, int index) {
     if (!orderedUnit || !value)
         return;
+    // An option turned on for a unit that cannot be in a fleet changes nothing: the present option comes back.
+    if (!CanAssignShipToFleet(*orderedUnit)) {
+        selectCurrentFleetOption();
+        return;
+    }
     if (index < 0)
         AssignUnitToGenericFleet();
     else

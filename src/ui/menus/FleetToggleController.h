@@ -49,6 +49,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// Offers the options that the ship can take now: none at all for a unit that cannot be in a fleet.
+    void refreshInteractable();
     void populateFleetButtons();
     /// Turns the present option on without telling the handler.
     void selectCurrentFleetOption();

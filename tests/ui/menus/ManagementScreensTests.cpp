@@ -1,6 +1,10 @@
 #include "ui/hud/HudWorld.h"
 
+#include "game/ai/OrdersHelper.h"
+#include "game/ai/groups/PlayerFleetController.h"
 #include "game/combat/damage/DestructableUnit.h"
+#include "game/economy/cargo/Cargo.h"
+#include "game/economy/cargo/CargoClass.h"
 #include "game/engine/controller/GameController.h"
 #include "game/engine/settings/GameSettings.h"
 #include "game/factions/FactionTransaction.h"
@@ -10,11 +14,13 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "platform/content/Resources.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/framework/ScreenNavigatorExtensions.h"
+#include "ui/menus/FleetToggleController.h"
 #include "ui/menus/RenameUnitScreen.h"
 #include "ui/menus/devtools/TestHelper.h"
 #include "ui/menus/devtools/TestScreen.h"
@@ -25,6 +31,7 @@
 #include "ui/menus/property/PlayerPropertyList.h"
 #include "ui/menus/property/PropertyScreen.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gatewake {
@@ -264,6 +271,58 @@ TEST_F(PropertyScreenTest, OffersTheWaypointOnlyOutsideThePlayersCarrier) {
     EXPECT_TRUE(screen->AllowSetWaypointToUnit(hostile.Get()));
     EXPECT_TRUE(screen->CanEnterUnit(hostile.Get())) << "from any distance";
     EXPECT_FALSE(screen->CanEnterUnit(player.Get())) << "the player is in it";
+}
+
+TEST_F(PropertyScreenTest, OffersNoFleetToAUnitThatCannotJoinOne) {
+    // A pod of the player's cargo is listed with the cargo shown; like the station, it has no seat for a fleet's
+    // pilot, and the option of a fleet used to seat one all the same.
+    const Ref<CargoClass> food = Resources::Load<CargoClass>("Prefabs/WorldData/CargoClasses/Food");
+    const Ref<Cargo> cargo =
+        hostile->CreateCargoItem(food.Get(), 5, hostile->GetTransform().GetPosition() + Vec3(0, 0, 60));
+    ASSERT_TRUE(cargo);
+    const Ref<Unit> pod = cargo->GetGameObject().GetComponent<Unit>();
+    ASSERT_TRUE(pod);
+    pod->SetFaction(pilots.Get());
+    screen->ShowCargoToggle->SetOn(true);
+    screen->RefreshPropertyList();
+    RunFrames(1);
+    const std::vector<Ref<Unit>> shown = listed();
+    ASSERT_NE(std::ranges::find(shown, pod), shown.end()) << "the pod is not listed";
+    const Ref<FleetToggleController> toggles = screen->FleetToggleController;
+    const Ref<PlayerFleetController> fleets = engine->FleetController;
+    ASSERT_TRUE(toggles && fleets && fleets->GetGroup(2));
+
+    const auto tap = [](const Toggle& toggle) {
+        const Vec2 centre = toggle.GetWidget().GetScreenRect().Centre();
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
+        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
+        RunFrames(1);
+        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
+        RunFrames(1);
+    };
+    for (const Ref<Unit>& unit : {station, pod}) {
+        SCOPED_TRACE(unit->GetGameObject().GetName());
+        screen->PropertyList->SetSelectedItem(unit);
+        RunFrames(1);
+        ASSERT_EQ(toggles->GetOrderedUnit(), unit);
+        ASSERT_EQ(toggles->GetFleetToggles().size(), 8U);
+        const Ref<Toggle> third = toggles->GetFleetToggles()[2];
+        EXPECT_FALSE(third->IsInteractable());
+        EXPECT_FALSE(toggles->UnitNoFleetToggle->IsInteractable());
+        tap(*third);
+        // Turned on from code, the option changes nothing either, and the present one comes back.
+        third->SetOn(true);
+        EXPECT_TRUE(toggles->UnitNoFleetToggle->IsOn());
+        EXPECT_FALSE(third->IsOn());
+        EXPECT_FALSE(fleets->GetUnitFleetIndex(*unit));
+    }
+    EXPECT_FALSE(OrdersHelper::FindController(*pod)) << "a pilot was made for the pod";
+
+    screen->PropertyList->SetSelectedItem(hostile);
+    RunFrames(1);
+    EXPECT_TRUE(toggles->UnitNoFleetToggle->IsInteractable());
+    tap(*toggles->GetFleetToggles()[2]);
+    EXPECT_EQ(fleets->GetUnitFleetIndex(*hostile), 2) << "a ship of the player's joins the fleet";
 }
 
 TEST_F(PropertyScreenTest, OrdersByDistanceWithoutThePlayersUnitAsAllAtOnePlace) {
