@@ -96,7 +96,9 @@ TEST_F(SpeechBox, TheQuickMessagesLieClearOfTheSpeakersNameAndTheScannerAtEveryD
     const Ref<Widget> scanner = hud->Scanner ? hud->Scanner->GetComponentInParent<Widget>() : nullptr;
     ASSERT_TRUE(scanner) << "the HUD has no scanner to keep clear of";
     speech->AddRequest(pilot.Get(), "Raider 7", "Clear off, pilot.", 0);
-    for (const std::string text : {"Autosaving...", "Mission Started \"First Flight\"", "New Objective \"Check in\""})
+    // As the flight lesson shows them: on a 4:3 screen the first two once lost their ends.
+    for (const std::string text :
+         {"Objective Complete \"Find your way\"", "Mission Started \"Flight School\"", "New Objective \"Check in\""})
         messages->AddMessage(text);
     RunSeconds(0.5);
     ASSERT_TRUE(boxShown());
