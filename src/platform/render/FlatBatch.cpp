@@ -3,6 +3,7 @@
 #include "platform/core/StaticReset.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gatewake {
 
@@ -45,6 +46,39 @@ void FlatBatch::Clear() {
     indices.clear();
     runs.clear();
     clips.clear();
+    isGathered = true;
+}
+
+std::span<const std::uint32_t> FlatBatch::GetIndices() const {
+    gather();
+    return indices;
+}
+
+std::span<const FlatBatch::Run> FlatBatch::GetRuns() const {
+    gather();
+    return runs;
+}
+
+void FlatBatch::gather() const {
+    if (isGathered)
+        return;
+    indices.clear();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::vector<std::uint32_t>& own = gathered[i].indices;
+        runs[i].firstIndex = static_cast<int>(indices.size());
+        runs[i].indexCount = static_cast<int>(own.size());
+        indices.insert(indices.end(), own.begin(), own.end());
+    }
+    isGathered = true;
+}
+
+bool FlatBatch::Box::Nears(const Box& other) const {
+    return left < other.right + 1 && other.left < right + 1 && bottom < other.top + 1 && other.bottom < top + 1;
+}
+
+FlatBatch::Box FlatBatch::Box::Union(const Box& other) const {
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
 }
 
 void FlatBatch::PushClip(const Rect& rect) {
@@ -56,11 +90,32 @@ void FlatBatch::PopClip() {
         clips.pop_back();
 }
 
-FlatBatch::Run& FlatBatch::runFor(const Texture* texture) {
+std::size_t FlatBatch::runFor(const Texture* texture, const Box& box) {
+    // Drawn in an earlier run, the shape goes before every shape of the runs after that one, which must then leave
+    // its pixels alone for the picture to be the same. The search looks only a little way back.
+    constexpr std::size_t MostRunsBack = 16;
+    constexpr std::size_t MostShapesCompared = 256;
     const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    if (runs.empty() || runs.back().texture != texture || runs.back().clip != clip)
-        runs.push_back({texture, clip, static_cast<int>(indices.size()), 0});
-    return runs.back();
+    std::size_t compared = 0;
+    for (std::size_t i = runs.size(); i-- > 0 && runs.size() - i <= MostRunsBack;) {
+        if (runs[i].texture == texture && runs[i].clip == clip)
+            return i;
+        const Gathered& later = gathered[i];
+        if (!later.bound.Nears(box))
+            continue;
+        compared += later.shapes.size();
+        if (compared > MostShapesCompared ||
+            std::ranges::any_of(later.shapes, [&box](const Box& shape) { return shape.Nears(box); }))
+            break;
+    }
+    if (gathered.size() <= runs.size())
+        gathered.emplace_back();
+    Gathered& fresh = gathered[runs.size()];
+    fresh.indices.clear();
+    fresh.shapes.clear();
+    fresh.bound = box;
+    runs.push_back({texture, clip, 0, 0});
+    return runs.size() - 1;
 }
 
 void FlatBatch::AddQuad(const Rect& rect, const Color& color, const Texture* texture, const Rect& uv) {
@@ -85,12 +140,18 @@ void FlatBatch::AddTriangles(std::span<const Vertex> newVertices, std::span<cons
     for (std::uint16_t index : newIndices)
         if (index >= newVertices.size())
             throw std::out_of_range("FlatBatch: an index past its vertices");
-    Run& run = runFor(texture);
+    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : newVertices)
+        box = box.Union({vertex.x, vertex.y, vertex.x, vertex.y});
+    Gathered& run = gathered[runFor(texture, box)];
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
     for (std::uint16_t index : newIndices)
-        indices.push_back(first + index);
-    run.indexCount += static_cast<int>(newIndices.size());
+        run.indices.push_back(first + index);
+    run.shapes.push_back(box);
+    run.bound = run.bound.Union(box);
+    isGathered = false;
 }
 
 } // namespace gatewake

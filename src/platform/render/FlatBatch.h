@@ -16,7 +16,9 @@ class Texture;
 
 /// Flat, tinted and textured triangles: what the widgets draw. Positions are in pixels of the batch's surface, from
 /// the bottom left. A batch on the screen is drawn over the 3D view; one with a world pose stands in the scene.
-/// Shapes are drawn in the order they were added.
+/// Shapes are drawn as if in the order they were added: a shape joins an earlier run of its texture and clip when
+/// nothing added since that run lies over or beside it, so that a screen of panels, labels and icons is drawn in a
+/// few runs rather than one for each change of picture.
 class FlatBatch {
 public:
     struct Vertex {
@@ -67,19 +69,44 @@ public:
                       const Texture* texture = nullptr);
 
     std::span<const Vertex> GetVertices() const { return vertices; }
-    std::span<const std::uint32_t> GetIndices() const { return indices; }
-    std::span<const Run> GetRuns() const { return runs; }
+    /// Run by run, in the order the runs are drawn.
+    std::span<const std::uint32_t> GetIndices() const;
+    std::span<const Run> GetRuns() const;
 
     static std::uint32_t Pack(const Color& color);
     /// Every batch that exists, in drawing order for those on the screen.
     static std::vector<FlatBatch*> GetAll();
 
 private:
-    Run& runFor(const Texture* texture);
+    /// A shape's extent in the batch's pixels.
+    struct Box {
+        float left, bottom, right, top;
+
+        /// Whether they share a pixel, or come within one of it.
+        bool Nears(const Box& other) const;
+        Box Union(const Box& other) const;
+    };
+
+    /// What a run has gathered, kept for the next frame's runs so that their room is made once.
+    struct Gathered {
+        std::vector<std::uint32_t> indices;
+        /// Each shape's extent, and the extent of them all.
+        std::vector<Box> shapes;
+        Box bound{};
+    };
+
+    /// The run that a shape of this extent joins: the newest of its texture and clip when nothing in the runs after
+    /// it nears the shape, or a new one.
+    std::size_t runFor(const Texture* texture, const Box& box);
+    /// Lays the runs' indices end to end and tells each run where its own begin.
+    void gather() const;
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Run> runs;
+    mutable std::vector<std::uint32_t> indices;
+    mutable std::vector<Run> runs;
+    /// As many as the runs, and the spare ones of earlier frames after them.
+    std::vector<Gathered> gathered;
+    mutable bool isGathered = true;
     std::vector<Rect> clips;
     int serial = 0;
 };

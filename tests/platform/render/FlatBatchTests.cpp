@@ -39,6 +39,48 @@ TEST(FlatBatch, StartsARunWhenTextureOrClipChanges) {
     EXPECT_EQ(next, static_cast<int>(batch.GetIndices().size()));
 }
 
+// Panels and their labels side by side are drawn in a run for each picture; a shape over one of another picture
+// drawn since stays after it.
+TEST(FlatBatch, AShapeJoinsAnEarlierRunOfItsPictureOnlyWhenNothingSinceNearsIt) {
+    Texture glyphs;
+    glyphs.Resize(4, 4, Texture::Format::Alpha8);
+    FlatBatch batch;
+    batch.AddQuad({0, 0, 50, 20}, Color::Grey);
+    batch.AddQuad({5, 5, 10, 10}, Color::White, &glyphs);
+    batch.AddQuad({100, 0, 50, 20}, Color::Grey);
+    batch.AddQuad({105, 5, 10, 10}, Color::White, &glyphs);
+    ASSERT_EQ(batch.GetRuns().size(), 2u);
+    EXPECT_EQ(batch.GetRuns()[0].indexCount, 12);
+    EXPECT_EQ(batch.GetRuns()[1].indexCount, 12);
+
+    // Over the first label, and within a pixel of the second: after the labels, in a new plain run.
+    batch.AddQuad({8, 8, 4, 4}, Color::Red);
+    batch.AddQuad({115.5, 5, 3, 3}, Color::Red);
+    // Clipped, another run; then, far from the clipped one, the newest plain run takes a quad again.
+    batch.PushClip({0, 0, 300, 300});
+    batch.AddQuad({200, 200, 5, 5}, Color::Grey);
+    batch.PopClip();
+    batch.AddQuad({200, 100, 5, 5}, Color::Grey);
+    const auto runs = batch.GetRuns();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].indexCount, 12);
+    EXPECT_EQ(runs[2].texture, nullptr);
+    EXPECT_EQ(runs[2].indexCount, 18);
+    EXPECT_TRUE(runs[3].clip);
+    const auto indices = batch.GetIndices();
+    ASSERT_EQ(indices.size(), 48u);
+    // The quads are in the runs in the order they were added: the panels first, then the labels, then the red ones.
+    EXPECT_EQ(indices[runs[0].firstIndex + 6], 8u);
+    EXPECT_EQ(indices[runs[1].firstIndex], 4u);
+    EXPECT_EQ(indices[runs[2].firstIndex], 16u);
+    EXPECT_EQ(indices[runs[2].firstIndex + 6], 20u);
+    EXPECT_EQ(indices[runs[2].firstIndex + 12], 28u);
+
+    batch.Clear();
+    EXPECT_TRUE(batch.GetRuns().empty());
+    EXPECT_TRUE(batch.GetIndices().empty());
+}
+
 TEST(FlatBatch, QuadCornersGoFromTheBottomLeft) {
     FlatBatch batch;
     batch.AddQuad({10, 20, 30, 40}, Color::FromRgb(0x336699, 0.5f), nullptr, {0.25, 0.5, 0.5, 0.5});
