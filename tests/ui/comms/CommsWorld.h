@@ -4,6 +4,7 @@
 // and stand-ins for the parties, stages and replies that a conversation is made of, which record what the screen
 // asks of them.
 
+#include "support/Clicks.h"
 #include "support/TestSupport.h"
 
 #include "game/engine/controller/GameController.h"
@@ -245,16 +246,6 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no reply " << text;
-    }
-
-    /// A left click in the middle of the button, as the player makes it.
-    static void click(const Button& button) {
-        const Vec2 centre = button.GetWidget().GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
     }
 
     CommsCalls calls;

@@ -188,7 +188,7 @@ TEST_F(DialogController_, ConfirmRevealsTheRepliesFirstOrConfirmsAndFinishesTheS
         RunFrames(2);
         for (int press = 1; press < pressesToFinish; ++press) {
             ASSERT_TRUE(comms->ConfirmButtonRoot->IsActiveSelf());
-            click(*comms->ConfirmButton);
+            ClickCentreOf(*comms->ConfirmButton);
             EXPECT_TRUE(finished.empty());
         }
         EXPECT_EQ(comms->ConfirmButtonRoot->IsActiveSelf(), !withOptions) << "listed replies take its place";
@@ -196,7 +196,7 @@ TEST_F(DialogController_, ConfirmRevealsTheRepliesFirstOrConfirmsAndFinishesTheS
             EXPECT_TRUE(comms->HasAttemptedToShowStageOptions());
             comms->ConfirmCommsStage();
         } else {
-            click(*comms->ConfirmButton);
+            ClickCentreOf(*comms->ConfirmButton);
         }
         EXPECT_EQ(finished, std::vector<std::string>{"stage"});
         EXPECT_EQ(stage->Message->Confirmed, 1);
@@ -326,7 +326,7 @@ TEST_F(DialogController_, HailingTheTargetFromTheHudOpensItsDialogAndDropsTheSpe
     const Ref<SpeechModel> speech = hud->GetSpeechModel();
     ASSERT_TRUE(speech);
     speech->AddRequest(manager.Get(), "We have a special on fuel today.");
-    click(*hud->CommsButton);
+    ClickCentreOf(*hud->CommsButton);
     ASSERT_TRUE(RunUntil([&] { return comms->IsCurrentScreen() && comms->MessagesRoot->IsActiveSelf(); }, 5));
     EXPECT_EQ(comms->CurrentMessageLabel->Text,
               "Welcome to the Union's market, pilot. Fuel is cheap today and our docks are open.");
@@ -336,7 +336,7 @@ TEST_F(DialogController_, HailingTheTargetFromTheHudOpensItsDialogAndDropsTheSpe
     choose("Any news?");
     RunFrames(2);
     EXPECT_EQ(comms->CurrentMessageLabel->Text, "Quiet as ever. Fly safe.");
-    click(*comms->ConfirmButton);
+    ClickCentreOf(*comms->ConfirmButton);
     ASSERT_TRUE(RunUntil([&] { return hud->IsCurrentScreen(); }, 5));
     EXPECT_FALSE(engine->IsPaused());
 }

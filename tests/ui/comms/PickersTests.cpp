@@ -169,7 +169,7 @@ TEST_F(Pickers_, TheFactionSettingsPickTheSectorsTheAutopilotAvoidsAndCloseThePi
     const Ref<FactionSettingsScreen> settings = ui->screenNavigator->GetLoadedScreen<FactionSettingsScreen>();
     RunFrames(1);
     ASSERT_TRUE(settings->AutopilotExcludeSectorsButton->Interactable);
-    click(*settings->AutopilotExcludeSectorsButton);
+    ClickCentreOf(*settings->AutopilotExcludeSectorsButton);
     const Ref<ScenePickerScreenUI> picker = waitForCurrent<ScenePickerScreen, ScenePickerScreenUI>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->TitleText->Text, "Exclude Sectors...");
@@ -177,7 +177,7 @@ TEST_F(Pickers_, TheFactionSettingsPickTheSectorsTheAutopilotAvoidsAndCloseThePi
 
     picker->ItemList->ClearSelection();
     picker->ItemList->SetItemSelected(picker->ItemList->GetActiveItems().at(0), true);
-    click(*picker->ConfirmButton);
+    ClickCentreOf(*picker->ConfirmButton);
     ASSERT_TRUE(RunUntil([&] { return settings->IsCurrentScreen(); }, 5));
     EXPECT_EQ(local->GetAutopilotExcludedSectors().Count(), 1);
     EXPECT_TRUE(

@@ -1,3 +1,4 @@
+#include "support/Clicks.h"
 #include "ui/hud/HudWorld.h"
 
 #include "game/ai/OrdersHelper.h"
@@ -292,14 +293,6 @@ TEST_F(PropertyScreenTest, OffersNoFleetToAUnitThatCannotJoinOne) {
     const Ref<PlayerFleetController> fleets = engine->FleetController;
     ASSERT_TRUE(toggles && fleets && fleets->GetGroup(2));
 
-    const auto tap = [](const Toggle& toggle) {
-        const Vec2 centre = toggle.GetWidget().GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
-    };
     for (const Ref<Unit>& unit : {station, pod}) {
         SCOPED_TRACE(unit->GetGameObject().GetName());
         screen->PropertyList->SetSelectedItem(unit);
@@ -309,7 +302,7 @@ TEST_F(PropertyScreenTest, OffersNoFleetToAUnitThatCannotJoinOne) {
         const Ref<Toggle> third = toggles->GetFleetToggles()[2];
         EXPECT_FALSE(third->IsInteractable());
         EXPECT_FALSE(toggles->UnitNoFleetToggle->IsInteractable());
-        tap(*third);
+        ClickCentreOf(*third);
         // Turned on from code, the option changes nothing either, and the present one comes back.
         third->SetOn(true);
         EXPECT_TRUE(toggles->UnitNoFleetToggle->IsOn());
@@ -321,7 +314,7 @@ TEST_F(PropertyScreenTest, OffersNoFleetToAUnitThatCannotJoinOne) {
     screen->PropertyList->SetSelectedItem(hostile);
     RunFrames(1);
     EXPECT_TRUE(toggles->UnitNoFleetToggle->IsInteractable());
-    tap(*toggles->GetFleetToggles()[2]);
+    ClickCentreOf(*toggles->GetFleetToggles()[2]);
     EXPECT_EQ(fleets->GetUnitFleetIndex(*hostile), 2) << "a ship of the player's joins the fleet";
 }
 

@@ -140,7 +140,7 @@ TEST_F(PauseMenu_, SavingSaysWhetherTheFileWasWrittenAndLeavesTheMenuOpenOverThe
     engine->GetLocalPlayer()->GetPerson()->Name = "Ann/../Bee";
     const Ref<PauseMenuUI> menu = openMenu();
     ASSERT_TRUE(menu);
-    click(*menu->SaveGameButton);
+    ClickCentreOf(*menu->SaveGameButton);
     Ref<MessageBoxScreen> box = waitForCurrent<MessageBoxScreen>();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->GetText(), "Game saved OK");
@@ -167,7 +167,7 @@ TEST_F(PauseMenu_, SavingSaysWhetherTheFileWasWrittenAndLeavesTheMenuOpenOverThe
 TEST_F(PauseMenu_, LoadOpensTheSavedGamesOverTheMenu) {
     const Ref<PauseMenuUI> menu = openMenu();
     ASSERT_TRUE(menu);
-    click(*menu->LoadGameButton);
+    ClickCentreOf(*menu->LoadGameButton);
     EXPECT_TRUE(waitForCurrent<LoadGameUI>());
     EXPECT_TRUE(engine->IsPaused());
 }

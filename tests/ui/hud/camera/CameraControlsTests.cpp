@@ -1,6 +1,7 @@
 // The follow camera in flight on the player's Kestrel, and its three HUD controls: zoom, raise and the lock toggle.
 // The controls are taken from the HUD, or laid on it from their template until the HUD carries them.
 
+#include "support/Clicks.h"
 #include "ui/hud/HudWorld.h"
 
 #include "game/combat/active/ActiveUnit.h"
@@ -53,16 +54,6 @@ protected:
         repeat->OnPointerDown(0, {});
         RunFrames(frames);
         repeat->OnPointerUp(0, {});
-    }
-
-    /// A left click in the middle of the control, as the player makes it.
-    static void click(const Component& control) {
-        const Vec2 centre = control.GetComponent<Widget>()->GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
     }
 
     Toggle& toggle() const { return *lock->GetComponent<Toggle>(); }
@@ -157,7 +148,7 @@ TEST_F(CameraControls, HoldingZoomMovesOutAndUpAtItsChangeASecondAlsoWhilePaused
 }
 
 TEST_F(CameraControls, AClickOnRaiseLiftsTheCameraByItsChangeTimesOneFrame) {
-    click(*raise);
+    ClickCentreOf(*raise);
     EXPECT_NEAR(spectator->GetCameraElevation(), raise->Change * TestFrameSeconds, 1e-4);
     EXPECT_EQ(spectator->GetCamUnitDistance(), 0);
 }
@@ -169,7 +160,7 @@ TEST_F(CameraControls, TheLockToggleFollowsTheFlagAfterTheVKeyAndItsNextClickFli
     pressKey(Key::V);
     ASSERT_EQ(hud->GetLockCameraToTarget(), !before);
     EXPECT_EQ(toggle().IsOn(), !before);
-    click(*lock);
+    ClickCentreOf(*lock);
     EXPECT_EQ(hud->GetLockCameraToTarget(), before);
     EXPECT_EQ(toggle().IsOn(), before);
 }

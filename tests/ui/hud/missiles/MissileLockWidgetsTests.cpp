@@ -3,6 +3,7 @@
 // class, locked on the player in the engine's registry. The widgets are taken from the HUD, or laid on it from their
 // template until the HUD carries them.
 
+#include "support/Clicks.h"
 #include "ui/hud/HudWorld.h"
 
 #include "game/combat/damage/DestructableUnit.h"
@@ -75,16 +76,6 @@ protected:
 
     MissileLockButton& mainButton() const { return *buttons->MainMissileLockButton; }
 
-    /// A left click in the middle of the control, as the player makes it.
-    static void click(const Component& control) {
-        const Vec2 centre = control.GetComponent<Widget>()->GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
-    }
-
     Ref<MissileLockButtonsController> buttons;
     Ref<MissileLockItemList> list;
     Ref<MissileLockAudioController> sound;
@@ -131,17 +122,17 @@ TEST_F(MissileLockWidgets, APressTargetsTheMissileUnlessItHasJustBeenDestroyed) 
     const Ref<Missile> near = lockAt(500);
     const Ref<Missile> far = lockAt(900);
     RunSeconds(1.1);
-    click(mainButton());
+    ClickCentreOf(mainButton());
     EXPECT_EQ(hud->GetCurrentTarget(), near->GetProjectile()->GetUnit());
 
     far->GetProjectile()->GetUnit()->GetDestructable()->SetIsDestroyed(true);
-    click(*buttons->Buttons[1]);
+    ClickCentreOf(*buttons->Buttons[1]);
     EXPECT_EQ(hud->GetCurrentTarget(), near->GetProjectile()->GetUnit()) << "a destroyed missile cannot be targeted";
 
     hud->SetCurrentTarget(nullptr);
     const Ref<MissileLockItem> first = list->GetButton(near).As<MissileLockItem>();
     ASSERT_TRUE(first);
-    click(*first);
+    ClickCentreOf(*first);
     EXPECT_EQ(hud->GetCurrentTarget(), near->GetProjectile()->GetUnit()) << "an entry of the list targets too";
 }
 

@@ -46,14 +46,14 @@ protected:
 };
 
 TEST_F(InGameMenus_, TheMenuButtonOpensTheFirstPanelAndStepsBackThroughThoseOpenedFromIt) {
-    click(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
     EXPECT_EQ(openMenu(), "ShipMenu");
-    click(*buttonNamed("ShipMenu/Navigation"));
+    ClickCentreOf(*buttonNamed("ShipMenu/Navigation"));
     EXPECT_EQ(openMenu(), "NavigationMenu");
     EXPECT_FALSE(menus->GetGameObject().Find("ShipMenu")->IsActiveSelf()) << "one panel at a time";
-    click(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
     EXPECT_EQ(openMenu(), "ShipMenu");
-    click(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
     EXPECT_EQ(openMenu(), "none");
     EXPECT_EQ(changes, 4);
 }
@@ -61,15 +61,15 @@ TEST_F(InGameMenus_, TheMenuButtonOpensTheFirstPanelAndStepsBackThroughThoseOpen
 TEST_F(InGameMenus_, TheTargetPanelSetsTheWaypointOnTheTargetAndClearsItOnASecondPress) {
     const Ref<GamePlayer> local = engine->GetLocalPlayer();
     hud->SetCurrentTarget(station.Get());
-    click(*buttonNamed("Bar/Menu"));
-    click(*buttonNamed("ShipMenu/Target"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("ShipMenu/Target"));
     ASSERT_EQ(openMenu(), "TargetMenu");
     const Ref<Button> waypoint = buttonNamed("TargetMenu/Waypoint");
     ASSERT_TRUE(waypoint && waypoint->IsInteractable());
-    click(*waypoint);
+    ClickCentreOf(*waypoint);
     EXPECT_EQ(local->GetCustomUnitWaypoint(), station);
     EXPECT_TRUE(menus->GetGameObject().Find("TargetMenu/Waypoint/On")->IsActiveSelf());
-    click(*waypoint);
+    ClickCentreOf(*waypoint);
     EXPECT_FALSE(local->HasCustomWaypoint());
 
     hud->SetCurrentTarget(nullptr);
@@ -79,16 +79,16 @@ TEST_F(InGameMenus_, TheTargetPanelSetsTheWaypointOnTheTargetAndClearsItOnASecon
 
 TEST_F(InGameMenus_, APanelLeftAloneClosesAfterTheTimeoutOnTheRealClockUnlessItMayNot) {
     Time::SetScale(0);
-    click(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
     EXPECT_EQ(openMenu(), "ShipMenu");
-    click(*buttonNamed("ShipMenu/Navigation"));
+    ClickCentreOf(*buttonNamed("ShipMenu/Navigation"));
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout - 1);
     EXPECT_EQ(openMenu(), "NavigationMenu") << "a press inside the menus restarts the timeout";
     RunSeconds(2);
     EXPECT_EQ(openMenu(), "none") << "the timeout runs on while the game is paused";
 
-    click(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
     menus->GetCurrentGameMenu()->AllowAutoClose = false;
     RunSeconds(InGameMenuControllerUI::DefaultMenuTimeout + 1);
     EXPECT_EQ(openMenu(), "ShipMenu");
@@ -104,17 +104,17 @@ TEST_F(InGameMenus_, TimeRunsFasterWhileTheButtonIsHeldAndPauseResumesAtNormalSp
     Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
     RunFrames(1);
 
-    click(*buttonNamed("Bar/Pause"));
+    ClickCentreOf(*buttonNamed("Bar/Pause"));
     EXPECT_TRUE(engine->IsPaused());
-    click(*buttonNamed("Bar/Pause"));
+    ClickCentreOf(*buttonNamed("Bar/Pause"));
     EXPECT_FALSE(engine->IsPaused());
     EXPECT_EQ(Time::GetScale(), 1);
 }
 
 TEST_F(InGameMenus_, LeavingTheRenameScreenByGoingBackResumesTheGameAndKeepsTheName) {
     const std::string name = player->GetComponents()->GetShipName();
-    click(*buttonNamed("Bar/Menu"));
-    click(*buttonNamed("ShipMenu/Rename"));
+    ClickCentreOf(*buttonNamed("Bar/Menu"));
+    ClickCentreOf(*buttonNamed("ShipMenu/Rename"));
     const Ref<RenameUnitScreen> rename = waitForCurrent<RenameUnitScreen>();
     ASSERT_TRUE(rename);
     EXPECT_TRUE(engine->IsPaused());

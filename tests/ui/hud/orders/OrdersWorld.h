@@ -3,6 +3,7 @@
 // The HUD's world with the screens of orders and the in-flight menus opened as the player opens them: the Raider is
 // made the player's own empty ship, a wingman to give orders to.
 
+#include "support/Clicks.h"
 #include "ui/hud/HudWorld.h"
 
 #include "game/universe/units/Unit.h"
@@ -37,16 +38,6 @@ protected:
             },
             5);
         return shown ? screen : nullptr;
-    }
-
-    /// A left click in the middle of the button, as the player makes it.
-    static void click(const Button& button) {
-        const Vec2 centre = button.GetWidget().GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
     }
 
     Ref<Unit> wingman;

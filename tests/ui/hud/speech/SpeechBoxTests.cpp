@@ -2,6 +2,7 @@
 // player reads it, targets the speaker by pressing the box and skips a line that may be skipped. The box is taken
 // from the HUD, or laid on it from its template until the HUD carries it.
 
+#include "support/Clicks.h"
 #include "ui/hud/HudWorld.h"
 
 #include "game/engine/interface/InGameMenuController.h"
@@ -43,16 +44,6 @@ protected:
         RunFrames(2);
     }
 
-    /// A left click in the middle of the control, as the player makes it.
-    static void click(const Component& control) {
-        const Vec2 centre = control.GetComponent<Widget>()->GetScreenRect().Centre();
-        Input::Push(PointerEvent{PointerEvent::Kind::Move, centre});
-        Input::Push(PointerEvent{PointerEvent::Kind::Down, centre});
-        RunFrames(1);
-        Input::Push(PointerEvent{PointerEvent::Kind::Up, centre});
-        RunFrames(1);
-    }
-
     bool boxShown() const { return speech->DialogRoot->IsActiveInHierarchy(); }
 
     Ref<SpeechModel> speech;
@@ -70,7 +61,7 @@ TEST_F(SpeechBox, ALineShowsOnceDueAndAPressOnTheBoxTargetsTheSpeaker) {
     EXPECT_EQ(speech->DialogTextLabel->Text, "Clear off, pilot.");
     EXPECT_FALSE(speech->DismissDialogButton->GetGameObject().IsActiveSelf()) << "this line may not be skipped";
 
-    click(*speech->DialogRoot->GetComponent<Button>());
+    ClickCentreOf(*speech->DialogRoot->GetComponent<Button>());
     EXPECT_EQ(hud->GetCurrentTarget(), hostile);
 }
 
@@ -123,7 +114,7 @@ TEST_F(SpeechBox, TheCrossSkipsALineThatMayBeSkipped) {
     RunFrames(2);
     ASSERT_TRUE(boxShown());
     ASSERT_TRUE(speech->DismissDialogButton->GetGameObject().IsActiveSelf());
-    click(*speech->DismissDialogButton);
+    ClickCentreOf(*speech->DismissDialogButton);
     EXPECT_FALSE(speech->GetActiveRequest());
     EXPECT_TRUE(speech->GetRequests().empty());
     EXPECT_FALSE(boxShown());
