@@ -16,8 +16,11 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/util/scene/KeptCast.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <limits>
 
@@ -35,9 +38,15 @@ bool offersRepairsTo(const Unit& station, const Faction& faction) {
            !station.IsHostileTo(&faction);
 }
 
-bool isRepairOrder(const AIObjective* objective) {
+/// Each objective read as a repair order, cast once for each objective: every faction's check of its groups asks it
+/// of every group's objectives.
+RecordsByObject<KeptCast<RepairGroupObjective>> repairOrders;
+
+const StaticReset repairOrdersReset{[] { repairOrders.Clear(); }};
+
+bool isRepairOrder(const Ref<AIObjective>& objective) {
     // Both the manual repair and the repair at the nearest station derive from it: either means the group is seen to.
-    return dynamic_cast<const RepairGroupObjective*>(objective) != nullptr;
+    return objective && repairOrders.Of(*objective).Of(objective);
 }
 
 } // namespace
@@ -103,10 +112,10 @@ void FactionAIRepairer::RepairGroup(AIGroup& group) const {
 
 bool FactionAIRepairer::IsRepairingGroup(const AIGroup& group) const {
     if (const Ref<AIActiveObjective> active = group.GetActiveObjective())
-        if (isRepairOrder(active->GetObjectiveData().Get()))
+        if (isRepairOrder(active->GetObjectiveData()))
             return true;
     for (const Ref<AIObjective>& queued : group.ObjectiveQueue)
-        if (isRepairOrder(queued.Get()))
+        if (isRepairOrder(queued))
             return true;
     return false;
 }

@@ -183,6 +183,11 @@ TEST_F(FactionAITest, EitherKindOfRepairOrderCountsAsRepairing) {
     const Ref<AIGroup> manual = makeGroup(ai->GetFaction().Get(), *home);
     manual->EnqueueObjective(*makeDefinition<ManualRepairGroupObjective>());
     EXPECT_TRUE(repairer.IsRepairingGroup(*manual));
+    // Once its orders are gone, orders of another kind, made where they lived, are not read as repairs.
+    manual->RemoveAllObjectives();
+    for (int order = 0; order < 4; ++order)
+        manual->EnqueueObjective(*makeDefinition<MoveToObjective>());
+    EXPECT_FALSE(repairer.IsRepairingGroup(*manual));
 }
 
 TEST_F(FactionAITest, AMercenaryTakesOnItsEmployersEnemiesAndLeavesWhenEitherSideTurnsHostile) {
