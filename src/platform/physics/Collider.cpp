@@ -65,28 +65,25 @@ Ref<Rigidbody> Collider::GetAttachedRigidbody() const {
     if (isFoundBodyCurrent())
         return foundBody.body;
     foundBody.body = {};
-    foundBody.path.clear();
-    for (const GameObject* object = &GetGameObject(); object && !foundBody.body; object = object->GetParent().Get()) {
-        foundBody.path.push_back(object->GetHandle());
+    GameObject* object = &GetGameObject();
+    for (;;) {
         foundBody.body = Rigidbody::FindOn(*object);
+        GameObject* parent = object->GetParent().Get();
+        if (foundBody.body || !parent)
+            break;
+        object = parent;
     }
-    foundBody.bodiesMade = Rigidbody::CountMade();
+    foundBody.searchEnd = object;
+    foundBody.structureVersion = object->GetStructureVersion();
     return foundBody.body;
 }
 
 bool Collider::isFoundBodyCurrent() const {
-    if (foundBody.bodiesMade != Rigidbody::CountMade() || foundBody.path.empty())
+    const GameObject* searchEnd = foundBody.searchEnd.Get();
+    if (!searchEnd || searchEnd->GetStructureVersion() != foundBody.structureVersion)
         return false;
     const bool hasBody = foundBody.body.GetHandle() != Handle{};
-    if (hasBody && (!foundBody.body || foundBody.body->IsDoomed()))
-        return false;
-    const GameObject* object = &GetGameObject();
-    for (const Handle& expected : foundBody.path) {
-        if (!object || object->GetHandle() != expected)
-            return false;
-        object = object->GetParent().Get();
-    }
-    return hasBody || !object;
+    return !hasBody || (foundBody.body && !foundBody.body->IsDoomed());
 }
 
 WorldShape Collider::GetWorldShape() const {

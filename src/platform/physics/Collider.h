@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace gatewake {
 
@@ -62,13 +61,14 @@ private:
     friend int& ProxySlotOf(Collider& collider) { return collider.proxySlot; }
     friend TriggerTrace& TraceOf(Collider& collider) { return collider.trace; }
 
-    /// The body that `GetAttachedRigidbody` found last, which holds while no body has been made since, the objects on
-    /// the way up to it are the same, and it is not being destroyed.
+    /// The body that `GetAttachedRigidbody` found last, which holds while it is not being destroyed and the structure
+    /// version of the object where the search ended stands: a component or child that comes, goes or moves anywhere
+    /// between the collider and that object raises it.
     struct FoundBody {
         Ref<Rigidbody> body;
-        /// The collider's object and those above it, up to the body's object or, without a body, to the root.
-        std::vector<Handle> path;
-        std::uint64_t bodiesMade = 0;
+        /// The body's object or, without a body, the root above the collider.
+        Ref<GameObject> searchEnd;
+        std::uint32_t structureVersion = 0;
     };
 
     void Awake() override;

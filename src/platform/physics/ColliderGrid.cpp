@@ -13,6 +13,7 @@ std::vector<ColliderGrid::Reach> ColliderGrid::reaches;
 std::vector<int> ColliderGrid::freeSlots;
 std::vector<int> ColliderGrid::movedSlots;
 std::vector<int> ColliderGrid::oversized;
+std::vector<int> ColliderGrid::triggerSlots;
 std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::cells;
 std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::fineCells;
 std::unordered_map<std::uint64_t, std::vector<int>> ColliderGrid::wideCells;
@@ -151,6 +152,7 @@ void ColliderGrid::Remove(Collider& collider) {
     unfile(slot);
     unfileFinely(slot);
     std::erase(movedSlots, slot);
+    noteTrigger(slot, false);
     entries[slot] = {};
     freeSlots.push_back(slot);
     collider.gridSlot = -1;
@@ -288,6 +290,7 @@ void ColliderGrid::Clear() {
     freeSlots.clear();
     movedSlots.clear();
     oversized.clear();
+    triggerSlots.clear();
     cells.clear();
     fineCells.clear();
     wideCells.clear();
@@ -306,10 +309,22 @@ void ColliderGrid::measure(int slot) {
     Bounds& bounds = reaches[slot].bounds;
     entry.shape = entry.collider->GetWorldShape();
     bounds = entry.shape.GetBounds();
-    entry.isTrigger = entry.collider->IsTrigger();
+    noteTrigger(slot, entry.collider->IsTrigger());
     entry.layer = entry.collider->GetLayer();
     extent = hasExtent ? extent.Including(bounds) : bounds;
     hasExtent = true;
+}
+
+void ColliderGrid::noteTrigger(int slot, bool isTrigger) {
+    Entry& entry = entries[slot];
+    if (entry.isTrigger == isTrigger)
+        return;
+    entry.isTrigger = isTrigger;
+    const auto place = std::ranges::lower_bound(triggerSlots, slot);
+    if (isTrigger)
+        triggerSlots.insert(place, slot);
+    else
+        triggerSlots.erase(place);
 }
 
 bool ColliderGrid::isFiledAlike(int slot) {

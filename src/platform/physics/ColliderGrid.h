@@ -83,6 +83,8 @@ public:
     static std::span<const int> FindNear(const Bounds& region);
     /// An entry with no collider is a free slot.
     static const Entry& Get(int slot) { return entries[slot]; }
+    /// The slots of the triggers, in slot order, as they were last measured.
+    static std::span<const int> GetTriggerSlots() { return triggerSlots; }
     /// The collider's shape as it was last measured, while no move of it has been noted since; else null. After a
     /// `Refresh` it is what the collider would give, read from the grid's own memory.
     static const WorldShape* FindFreshShape(const Collider& collider);
@@ -97,14 +99,15 @@ public:
 
 private:
     /// What a search reads of every collider in the cells it reads, apart from the entries, so that a crowded cell
-    /// is read from little memory.
-    struct Reach {
+    /// is read from little memory: a cache line each, so that no read of one spans two.
+    struct alignas(64) Reach {
         Bounds bounds;
         /// The last search that met it, so that one that spans cells is reported once.
         std::uint32_t searchStamp = 0;
     };
 
     static void measure(int slot);
+    static void noteTrigger(int slot, bool isTrigger);
     /// Its measured bounds touch the cells that it is filed under.
     static bool isFiledAlike(int slot);
     static void place(int slot);
@@ -123,6 +126,8 @@ private:
     static std::vector<int> freeSlots;
     static std::vector<int> movedSlots;
     static std::vector<int> oversized;
+    /// Sorted, so that a pass over the triggers meets them in the order of a pass over every slot.
+    static std::vector<int> triggerSlots;
     static std::unordered_map<std::uint64_t, std::vector<int>> cells;
     static std::unordered_map<std::uint64_t, std::vector<int>> fineCells;
     /// By cell, the wide colliders filed under it.

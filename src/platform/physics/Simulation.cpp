@@ -808,13 +808,12 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
     std::vector<PairKey>& keys = state.newTriggerKeys;
     pairs.clear();
     keys.clear();
-    state.pairsFoundBy.assign(ColliderGrid::SlotCount(), {});
+    // Only the spans of triggers met earlier in this pass are read, and each was written when it was met.
+    state.pairsFoundBy.resize(ColliderGrid::SlotCount());
     state.bodiesBySlot.Begin();
 
-    for (int slot = 0; slot < ColliderGrid::SlotCount(); ++slot) {
+    for (const int slot : ColliderGrid::GetTriggerSlots()) {
         const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
-        if (!trigger.collider || !trigger.isTrigger)
-            continue;
         Collider& self = *trigger.collider;
         const WorldShape now = trigger.shape;
         TriggerTrace& trace = TraceOf(self);

@@ -119,6 +119,27 @@ TEST(Triggers, PairsFoundAgainAreHeardOnceButOneSwitchedOffAndOnEntersAnew) {
     EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B", "+A", "+C", "-A"));
 }
 
+TEST(Triggers, ACollidersTurnToATriggerOrASolidAndItsPlaceAfterItAreHeardAsTheyAreNow) {
+    const Scene scene = Build(0);
+    scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
+    const Ref<SphereCollider> trigger = scene.shot->GetComponent<SphereCollider>();
+    trigger->SetTrigger(false);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::IsEmpty());
+
+    trigger->SetTrigger(true);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
+
+    // A solid that comes where the trigger was, after it has gone, triggers nothing.
+    DestroyImmediate(Ref<Component>(trigger));
+    const Ref<GameObject> rock = GameObject::Create("Rock");
+    rock->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
+    rock->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+Shot"));
+}
+
 TEST(Triggers, ListenersAddedOrRemovedBetweenNoticesAreHeardAsTheyAreNow) {
     const Scene scene = Build(0);
     scene.shot->GetTransform().SetPosition(scene.target->GetTransform().GetPosition());
