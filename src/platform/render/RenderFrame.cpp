@@ -18,7 +18,10 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <compare>
+#include <optional>
 #include <span>
+#include <tuple>
 
 namespace gatewake {
 
@@ -73,6 +76,39 @@ struct View {
     }
 };
 
+/// Everything about a material that its draws set: materials that are copies of one another, such as those of each
+/// ship built by one maker, look the same and are drawn as one.
+struct MaterialLook {
+    int shading = 0;
+    int blend = 0;
+    std::array<float, 4> color{};
+    std::array<float, 4> secondColor{};
+    std::array<float, 4> emission{};
+    int texture = 0;
+    std::array<double, 4> textureTransform{};
+    float shininess = 0;
+    float specular = 0;
+    bool isTwoSided = false;
+    float cutoff = 0;
+
+    auto operator<=>(const MaterialLook&) const = default;
+};
+
+MaterialLook lookOf(const Material& material) {
+    const auto channels = [](const Color& c) { return std::array{c.r, c.g, c.b, c.a}; };
+    return {static_cast<int>(material.shading),
+            static_cast<int>(material.blend),
+            channels(material.color),
+            channels(material.SecondColor),
+            channels(material.Emission),
+            material.texture ? material.texture->GetInstanceId() : 0,
+            {material.TextureScale.x, material.TextureScale.y, material.TextureOffset.x, material.TextureOffset.y},
+            material.Shininess,
+            material.Specular,
+            material.IsTwoSided,
+            material.Cutoff};
+}
+
 struct OpaqueDraw {
     const Material* material;
     const Mesh* mesh;
@@ -84,6 +120,7 @@ struct OpaqueDraw {
     /// The bounding sphere, relative to the camera as the lights are.
     Vec3 centre;
     double radius;
+    MaterialLook look;
 };
 
 struct TransparentDraw {
@@ -223,7 +260,7 @@ void addMesh(DrawLists& lists, const View& view, const Mesh& mesh, const Pose& p
                 {SqrDistance(centre, view.position), lists.sequence++, material, &mesh, subMesh, instance});
         else
             lists.opaque.push_back({material, &mesh, subMesh, SqrDistance(centre, view.position), lists.sequence++,
-                                    instance, centre - view.position, bounds.radius * scale});
+                                    instance, centre - view.position, bounds.radius * scale, lookOf(*material)});
     }
 }
 
@@ -410,9 +447,10 @@ void setPointLights(const SceneLighting& lighting, unsigned lights) {
 
 void drawOpaque(std::vector<OpaqueDraw>& draws, const SceneLighting& lighting) {
     std::ranges::sort(draws, [](const OpaqueDraw& a, const OpaqueDraw& b) {
+        if (a.look != b.look)
+            return a.look < b.look;
         const auto key = [](const OpaqueDraw& draw) {
-            return std::tuple(draw.material->GetInstanceId(), draw.mesh->GetInstanceId(), draw.subMesh, draw.distance,
-                              draw.sequence);
+            return std::tuple(draw.mesh->GetInstanceId(), draw.subMesh, draw.distance, draw.sequence);
         };
         return key(a) < key(b);
     });
@@ -422,15 +460,17 @@ void drawOpaque(std::vector<OpaqueDraw>& draws, const SceneLighting& lighting) {
         instances.insert(instances.end(), draw.instance.begin(), draw.instance.end());
     uploadInstances(instances);
     const Material* current = nullptr;
+    std::optional<MaterialLook> currentLook;
     const unsigned allLights = (1u << lighting.pointCount) - 1;
     unsigned lightsSet = allLights;
     for (std::size_t first = 0; first < draws.size();) {
         std::size_t end = first + 1;
-        while (end < draws.size() && draws[end].material == draws[first].material &&
-               draws[end].mesh == draws[first].mesh && draws[end].subMesh == draws[first].subMesh)
+        while (end < draws.size() && draws[end].look == draws[first].look && draws[end].mesh == draws[first].mesh &&
+               draws[end].subMesh == draws[first].subMesh)
             ++end;
-        if (draws[first].material != current) {
+        if (currentLook != draws[first].look) {
             current = draws[first].material;
+            currentLook = draws[first].look;
             useMaterial(*current, false);
         }
         if (current->shading == Shading::Lit) {
@@ -509,14 +549,28 @@ void drawTransparent(std::vector<TransparentDraw>& draws, const View& view) {
     for (const TransparentDraw& draw : draws)
         instances.insert(instances.end(), draw.instance.begin(), draw.instance.end());
     uploadInstances(instances);
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        const TransparentDraw& draw = draws[i];
+    // The look that the mesh programs were last given; an effect's geometry sets its own.
+    std::optional<MaterialLook> current;
+    for (std::size_t first = 0; first < draws.size();) {
+        const TransparentDraw& draw = draws[first];
         if (draw.geometry) {
             drawGeometry(*draw.geometry, *draw.material, draw.tint, view);
+            current.reset();
+            ++first;
             continue;
         }
-        useMaterial(*draw.material, false);
-        drawInstances(*draw.mesh, draw.subMesh, static_cast<int>(i), 1);
+        // Meshes next to each other in the order, of one mesh and one look, are drawn by one call, in their order.
+        const MaterialLook look = lookOf(*draw.material);
+        std::size_t end = first + 1;
+        while (end < draws.size() && !draws[end].geometry && draws[end].mesh == draw.mesh &&
+               draws[end].subMesh == draw.subMesh && lookOf(*draws[end].material) == look)
+            ++end;
+        if (current != look) {
+            useMaterial(*draw.material, false);
+            current = look;
+        }
+        drawInstances(*draw.mesh, draw.subMesh, static_cast<int>(first), static_cast<int>(end - first));
+        first = end;
     }
 }
 

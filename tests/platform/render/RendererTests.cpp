@@ -19,6 +19,10 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace gatewake {
 
 namespace {
@@ -339,6 +343,47 @@ TEST_F(RenderTest, AlphaMaterialsShowWhatLiesBehind) {
     own->shading = Shading::Unlit;
     own->color = Color::Blue.WithAlpha(0.25f);
     EXPECT_THAT(Draw().At(CentreX, CentreY), ColorNear(Color(0.75f, 0, 0.25f, 1), 0.02));
+}
+
+// Copies of a material look the same and are drawn as one, opaque or blended; a copy changed in one field keeps its
+// own look.
+TEST_F(RenderTest, MaterialsThatLookAlikeAreDrawnAsOneAndAChangedCopyKeepsItsOwnLook) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    stage.camera->Background = Color::Black;
+    struct Ball {
+        Vec3 at;
+        Ref<Material> material;
+        Color seen;
+    };
+    std::vector<Ball> balls;
+    // A row of opaque balls above and one of blended balls below, each nearer than the one to its right.
+    for (const auto& [blend, y] : {std::pair{Blend::Opaque, 1.5}, {Blend::Alpha, -1.5}}) {
+        const Ref<Material> red = Resources::Create<Material>("Red");
+        red->shading = Shading::Unlit;
+        red->blend = blend;
+        red->color = Color::Red;
+        const Ref<Material> green = red->MakeCopy("Green");
+        green->color = Color::Green;
+        const Ref<Material> glowing = red->MakeCopy("Glowing");
+        glowing->Emission = Color::Blue;
+        balls.push_back({{-3, y, 9}, red, Color::Red});
+        balls.push_back({{-1, y, 9.5}, green, Color::Green});
+        balls.push_back({{1, y, 10}, red->MakeCopy("Red copy"), Color::Red});
+        balls.push_back({{3, y, 10.5}, glowing, Color(1, 0, 1, 1)});
+    }
+    for (const Ball& ball : balls)
+        stage.Add(ball.at, 0.6, ball.material);
+    const Picture picture = Draw();
+    picture.Save("look-alike-materials");
+    // The camera's vertical view is 60 degrees.
+    const double pixelsPerSlope = Height / 2.0 / std::tan(30 * DegreesToRadians);
+    for (const Ball& ball : balls) {
+        const int x = RoundToInt(Width / 2.0 + ball.at.x / ball.at.z * pixelsPerSlope);
+        const int y = RoundToInt(Height / 2.0 + ball.at.y / ball.at.z * pixelsPerSlope);
+        EXPECT_THAT(picture.At(x, y), ColorNear(ball.seen, 0.02))
+            << ball.material->GetObjectName() << (ball.material->IsTransparent() ? " blended" : " opaque");
+    }
 }
 
 TEST(Renderer, OpeningWithoutAContextSaysSo) {
