@@ -15,7 +15,7 @@ class Unit;
 class UnitComponentHolder;
 
 /// Turns input cargo into output cargo in a station's hold, one production cycle per recipe.
-class UnitCargoFactory : public Component {
+class UnitCargoFactory final : public Component {
 public:
     /// Set on the template.
     Ref<CargoFactoryProfile> cargoFactoryProfile;

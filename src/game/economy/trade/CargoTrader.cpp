@@ -14,7 +14,10 @@
 #include "game/universe/units/UnitExtensions.h"
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/Scalar.h"
+#include "platform/core/StaticReset.h"
+#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,25 @@ namespace {
 
 /// Every band but the top, derived from it; the fractions come from the economy.
 constexpr int PriceSetterBandMax = 100;
+
+/// A trader's factory, looked for again only when its object's components or children change: the AI's trade searches
+/// ask a station's stock bands of every cargo they weigh.
+KeptFinds<Ref<UnitCargoFactory>> keptFactories;
+
+const StaticReset keptFactoriesReset{[] { keptFactories.Clear(); }};
+
+Ref<UnitCargoFactory> factoryOf(const CargoTrader& trader) {
+    const GameObject& object = trader.GetGameObject();
+    return keptFactories.Of(object, [&]() -> Ref<UnitCargoFactory> {
+        // A station's ships come and go below it, so the search is made often: the class is final, so its exact kind
+        // tells a factory without the search of a cast.
+        const ComponentKind* const kind = &ComponentKind::Of<UnitCargoFactory>();
+        for (const Ref<Component>& component : object.GetComponents<Component>())
+            if (&component->GetComponentKind() == kind)
+                return static_cast<UnitCargoFactory*>(component.Get());
+        return {};
+    });
+}
 
 bool equipmentDealerInfiniteCargo() {
     const GameController* controller = GameController::GetInstance().Get();
@@ -224,7 +246,7 @@ std::string CargoTrader::GetCargoCountStr(const CargoClass& cargoClass) const {
 }
 
 bool CargoTrader::IsConsumer() const {
-    const Ref<UnitCargoFactory> factory = GetComponent<UnitCargoFactory>();
+    const Ref<UnitCargoFactory> factory = factoryOf(*this);
     return factory && factory->IsConsumer();
 }
 
@@ -240,7 +262,7 @@ std::optional<CargoTraderStockLevels> CargoTrader::GetStockLevelsForCargo(const 
 
 std::optional<int> CargoTrader::GetStockBandMax(const CargoClass& cargoClass, std::optional<TradeType> tradeType,
                                                 const EngineEconomySettings& ec) const {
-    const Ref<UnitCargoFactory> factory = GetComponent<UnitCargoFactory>();
+    const Ref<UnitCargoFactory> factory = factoryOf(*this);
     if (!factory) {
         if (!PriceSetter)
             return std::nullopt;

@@ -137,6 +137,26 @@ TEST_F(CargoTraderTest, AFactoryBandsItsInputsOnTheInputReserveAndItsOutputsOnTh
     EXPECT_FALSE(trader->IsConsumer());
 }
 
+TEST_F(CargoTraderTest, AFactoryAddedOrTakenAwayLaterBandsTheStockFromThenOn) {
+    build();
+    EXPECT_EQ(trader->GetStockLevelsForCargo(*goods)->HighStockMax, 100);
+    EXPECT_FALSE(trader->IsConsumer());
+
+    const Ref<CargoClass> food = makeClass("Food", 10);
+    CargoFactoryProfileItem recipe;
+    recipe.Inputs = {{{food, 10}}};
+    addFactory().GetItems().push_back(recipe);
+    factory->Init();
+    EXPECT_EQ(trader->GetStockLevelsForCargo(*goods), std::nullopt);
+    EXPECT_TRUE(trader->GetStockLevelsForCargo(*food));
+    EXPECT_TRUE(trader->IsConsumer());
+
+    DestroyImmediate(Ref<Component>(factory));
+    EXPECT_EQ(trader->GetStockLevelsForCargo(*goods)->HighStockMax, 100);
+    EXPECT_EQ(trader->GetStockLevelsForCargo(*food), std::nullopt);
+    EXPECT_FALSE(trader->IsConsumer());
+}
+
 TEST_F(CargoTraderTest, AConsumerBandsEachInputOnBothReservesAndANilVolumeGivesNoBands) {
     const Ref<CargoClass> food = makeClass("Food", 60);
     const Ref<CargoClass> weightless = makeClass("Weightless", 60, 0);
