@@ -291,21 +291,27 @@ TEST_F(ComponentRecordsTest, AScenesDesignIsWrittenForABayIdThatNoBayOfTheUnitBe
     EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents),
               entries({{-3, CapacitorS2Id}, {CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}}).GetBytes());
 
-    // Where a bay of the unit and of its template bears -3, the capacitor's design is not kept, and an entry for that
-    // bay is its fit, never the capacitor's design.
+    // Where bays of the unit and of its template bear -3 and -4, neither the capacitor's design nor that of the shield
+    // bay that the scene removes is kept, and an entry for such a bay is its fit, never another bay's design.
+    DestroyImmediate(Ref<GameObject>(&holder.GetBayById(ShieldBay)->GetGameObject()));
     const std::vector<Ref<ComponentBay>> templateBays =
         wing->GetUnitClass()->UnitPrefab->GetGameObject().GetComponent<UnitComponentHolder>()->FindComponentBays();
-    const auto generator =
-        std::ranges::find_if(templateBays, [](const Ref<ComponentBay>& bay) { return bay->Id == 1; });
-    ASSERT_NE(generator, templateBays.end());
-    struct RestoredId {
-        ComponentBay& bay;
-        ~RestoredId() { bay.Id = 1; }
-    } restored{**generator};
-    (*generator)->Id = -3;
-    holder.GetBayById(1)->Id = -3;
+    struct RestoredIds {
+        std::vector<std::pair<Ref<ComponentBay>, int>> bays;
+        ~RestoredIds() {
+            for (const auto& [bay, id] : bays)
+                bay->Id = id;
+        }
+    } restored;
+    for (const auto [id, entryId] : {std::pair(1, -3), std::pair(EngineBay, -4)}) {
+        const auto bay = std::ranges::find_if(templateBays, [id](const Ref<ComponentBay>& b) { return b->Id == id; });
+        ASSERT_NE(bay, templateBays.end());
+        restored.bays.emplace_back(*bay, id);
+        (*bay)->Id = entryId;
+        holder.GetBayById(id)->Id = entryId;
+    }
     EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents),
-              entries({{CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}}).GetBytes());
+              entries({{CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}, {ShieldBay, -1}}).GetBytes());
 
     const int classId = wing->GetUnitClass()->UniqueID;
     DestroyImmediate(Ref<GameObject>(&wing->GetGameObject()));
