@@ -10,9 +10,12 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "game/util/scene/KeptCast.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
+#include "platform/scene/KeptFinds.h"
 
 namespace gatewake {
 
@@ -20,6 +23,12 @@ namespace {
 
 /// Ships leave a gate spread across its mouth, this many of its radii to either side.
 constexpr float GateExitSpreadRadiusMultiplier = 1.5f;
+
+/// Each waypoint's target read as a unit, cast once for each target: a moving group asks whether its waypoint is done
+/// in every frame.
+RecordsByObject<KeptCast<Unit>> targetUnits;
+
+const StaticReset targetUnitsReset{[] { targetUnits.Clear(); }};
 
 } // namespace
 
@@ -119,7 +128,7 @@ bool AIGroup::IsWaypointDone(const WorldNavpoint& waypoint) {
     // there for good, as an idle group calls back only a docked leader's wing.
     if (!waypoint.TargetSceneObject)
         return !anyMemberDocked();
-    const Ref<Unit> unit = waypoint.TargetSceneObject.As<Unit>();
+    const Ref<Unit> unit = targetUnits.Of(*waypoint.TargetSceneObject).Of(waypoint.TargetSceneObject);
     if (waypoint.TargetType == WorldNavpointTargetType::Dock)
         return unit && AllUnitsAtDock(*unit);
     if (!target.DockIfTargetUnitDocks || !unit || !unit->IsDocked())

@@ -7,13 +7,33 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 namespace gatewake {
 
 namespace {
 
 constexpr float FullTurnDegrees = 360;
+
+/// Whether each target is a unit, found once for each target, since an object's kind does not change while it lives:
+/// a moving group places itself about its target in every frame.
+struct TargetKind {
+    bool isKnown = false;
+    bool isUnit = false;
+};
+
+RecordsByObject<TargetKind> targetKinds;
+
+const StaticReset targetKindsReset{[] { targetKinds.Clear(); }};
+
+bool isUnit(const SceneObject& object) {
+    TargetKind& kind = targetKinds.Of(object);
+    if (!kind.isKnown)
+        kind = {true, dynamic_cast<const Unit*>(&object) != nullptr};
+    return kind.isUnit;
+}
 
 } // namespace
 
@@ -64,7 +84,8 @@ void AIActiveMoveToObjective::resetTargetPosition() {
 
 Vec3 AIActiveMoveToObjective::GetRelativePositionFromTarget(const SceneObject& object) {
     const float radius = GetMoveToObjective()->Target->GetTargetRadius();
-    if (const auto* unit = dynamic_cast<const Unit*>(&object)) {
+    if (isUnit(object)) {
+        const auto* unit = static_cast<const Unit*>(&object);
         if (unit->GetJumpGateComponent())
             return {0, 0, JumpGateOffset};
         return GetDeploymentDirection(*GetGroup()) * (GetDeploymentRangeTarget() + radius);
