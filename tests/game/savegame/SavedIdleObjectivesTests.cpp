@@ -110,6 +110,7 @@ TEST_F(SavedIdleObjectives, AnIdleObjectiveStandsInItsTrailerBlockAndAnOlderFile
 
     TakenTrailer trailer(file);
     std::vector<std::string> tags;
+    tags.reserve(trailer.blocks.size());
     for (const auto& block : trailer.blocks)
         tags.push_back(block.first);
     ASSERT_FALSE(tags.empty());
