@@ -410,8 +410,6 @@ void uploadInstances(const std::vector<float>& instances) {
                  GL_STREAM_DRAW);
 }
 
-/// Draws the opaque meshes, one instanced call for each run of one material, mesh and sub-mesh. Inside a run they go
-/// near to far, so that the depth test spares the shading of what lies behind.
 /// Which of the scene's point lights reach any of the draws, one bit each.
 unsigned lightsReaching(std::span<const OpaqueDraw> draws, const SceneLighting& lighting) {
     unsigned reaching = 0;
@@ -445,6 +443,8 @@ void setPointLights(const SceneLighting& lighting, unsigned lights) {
     glUniform3fv(program.Uniform("uPointColors"), RenderDevice::MaxPointLights, chosen.pointColors.data());
 }
 
+/// Draws the opaque meshes, one instanced call for each run of one look, mesh and sub-mesh. Inside a run they go near
+/// to far, so that the depth test spares the shading of what lies behind.
 void drawOpaque(std::vector<OpaqueDraw>& draws, const SceneLighting& lighting) {
     std::ranges::sort(draws, [](const OpaqueDraw& a, const OpaqueDraw& b) {
         if (a.look != b.look)

@@ -35,8 +35,13 @@ void HUDScannerDisplayList::ResetScrollPosition() {
 }
 
 Ref<ScrollView> HUDScannerDisplayList::scrollView() {
-    if (!keptScrollView)
+    // Whatever comes, goes or moves between the list and the view's object raises that object's structure version,
+    // so while it stands the view is still the nearest.
+    const ScrollView* kept = keptScrollView.Get();
+    if (!kept || kept->GetGameObject().GetStructureVersion() != keptScrollViewVersion) {
         keptScrollView = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+        keptScrollViewVersion = keptScrollView ? keptScrollView->GetGameObject().GetStructureVersion() : 0;
+    }
     return keptScrollView;
 }
 

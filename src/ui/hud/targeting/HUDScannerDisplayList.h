@@ -4,6 +4,7 @@
 #include "ui/framework/widgets/ItemListUI.h"
 #include "ui/hud/targeting/HUDScannerItem.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace gatewake {
@@ -30,10 +31,12 @@ private:
     std::optional<int> rowUnderPointer();
     /// The view clamped to the new rows one frame later: at the offset that follows the pointer, or where it stands.
     Routine fixScrollRoutine(std::optional<double> offset);
-    /// The nearest scroll view on the list's object or above it, looked for again only once the one found has gone.
+    /// The nearest scroll view on the list's object or above it, looked for again once the one found has gone or its
+    /// object's structure has changed.
     Ref<ScrollView> scrollView();
 
     Ref<ScrollView> keptScrollView;
+    std::uint32_t keptScrollViewVersion = 0;
     /// The toggle on each row's own object, which tells whether the pointer is over the row.
     KeptFinds<Ref<Toggle>> rowToggles;
 };

@@ -160,4 +160,32 @@ TEST_F(ScannerList, TheRowUnderThePointerIsFollowedThroughANewToggleAndANewScrol
     EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the view did not follow the station's row";
 }
 
+// Put inside a scroll view of its own after it found one above it, which stays, the list follows the pointer in the
+// nearer one.
+TEST_F(ScannerList, TheRowUnderThePointerIsFollowedInTheNearestScrollView) {
+    const Ref<ScrollView> own = list().GetGameObject().GetComponent<ScrollView>();
+    ASSERT_TRUE(own);
+    own->GetWidget().Size.y = 44;
+    const Ref<Widget> content = own->Content;
+    DestroyImmediate(own);
+    const Ref<ScrollView> above = list().GetGameObject().GetParent()->AddComponent<ScrollView>();
+    listController->RefreshItems();
+    RunFrames(1);
+    const Ref<ScrollView> view = list().GetGameObject().AddComponent<ScrollView>();
+    view->Content = content;
+    RunFrames(2);
+    const double range = view->GetRange().y;
+    ASSERT_GT(range, 0);
+
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, view->GetWidget().GetScreenRect().Centre()});
+    RunFrames(1);
+    place(*hostile, Vec3(0, 0, 100));
+    scan();
+    listController->RefreshItems();
+    ASSERT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
+    RunFrames(1);
+    EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the list followed the row in the view above it";
+    EXPECT_TRUE(above);
+}
+
 } // namespace gatewake
