@@ -39,6 +39,19 @@ protected:
     }
 
     bool present(HUDScannerFilterType type) const { return filter(type).AvailableObject->IsActiveSelf(); }
+
+    /// With the pointer over the view, a hostile comes nearer than the station and takes the first row: where the view
+    /// stands after the rebuild, which follows the station's row.
+    double offsetOnceTheHostileComesFirst(ScrollView& view) {
+        Input::Push(PointerEvent{PointerEvent::Kind::Move, view.GetWidget().GetScreenRect().Centre()});
+        RunFrames(1);
+        place(*hostile, Vec3(0, 0, 100));
+        scan();
+        listController->RefreshItems();
+        EXPECT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
+        RunFrames(1);
+        return view.GetOffset().y;
+    }
 };
 
 } // namespace
@@ -150,14 +163,7 @@ TEST_F(ScannerList, TheRowUnderThePointerIsFollowedThroughANewToggleAndANewScrol
     const double range = view->GetRange().y;
     ASSERT_GT(range, 0);
 
-    Input::Push(PointerEvent{PointerEvent::Kind::Move, view->GetWidget().GetScreenRect().Centre()});
-    RunFrames(1);
-    place(*hostile, Vec3(0, 0, 100));
-    scan();
-    listController->RefreshItems();
-    ASSERT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
-    RunFrames(1);
-    EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the view did not follow the station's row";
+    EXPECT_NEAR(offsetOnceTheHostileComesFirst(*view), range, 0.01) << "the view did not follow the station's row";
 }
 
 // Put inside a scroll view of its own after it found one above it, which stays, the list follows the pointer in the
@@ -177,14 +183,7 @@ TEST_F(ScannerList, TheRowUnderThePointerIsFollowedInTheNearestScrollView) {
     const double range = view->GetRange().y;
     ASSERT_GT(range, 0);
 
-    Input::Push(PointerEvent{PointerEvent::Kind::Move, view->GetWidget().GetScreenRect().Centre()});
-    RunFrames(1);
-    place(*hostile, Vec3(0, 0, 100));
-    scan();
-    listController->RefreshItems();
-    ASSERT_EQ(rows(), (std::vector<Ref<Unit>>{hostile, station}));
-    RunFrames(1);
-    EXPECT_NEAR(view->GetOffset().y, range, 0.01) << "the list followed the row in the view above it";
+    EXPECT_NEAR(offsetOnceTheHostileComesFirst(*view), range, 0.01) << "the list followed the row in the view above it";
     EXPECT_TRUE(above);
 }
 
