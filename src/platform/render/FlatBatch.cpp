@@ -97,10 +97,12 @@ std::size_t FlatBatch::runFor(const Texture* texture, const Box& box) {
     constexpr std::size_t MostShapesCompared = 256;
     const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
     std::size_t compared = 0;
-    for (std::size_t i = runs.size(); i-- > 0 && runs.size() - i <= MostRunsBack;) {
-        if (runs[i].texture == texture && runs[i].clip == clip)
-            return i;
-        const Gathered& later = gathered[i];
+    const std::size_t oldest = runs.size() > MostRunsBack ? runs.size() - MostRunsBack : 0;
+    for (std::size_t after = runs.size(); after > oldest; --after) {
+        const std::size_t run = after - 1;
+        if (runs[run].texture == texture && runs[run].clip == clip)
+            return run;
+        const Gathered& later = gathered[run];
         if (!later.bound.Nears(box))
             continue;
         compared += later.shapes.size();
