@@ -61,15 +61,10 @@ public:
     bool IsKinematic = false;
     BodyLocks Locks = BodyLocks::None;
 
-    Rigidbody() { ++made; }
-
     void Describe(Fields& fields) override;
 
     /// The body on the object whose destruction is not pending, or none: a body being replaced is passed over.
     static Ref<Rigidbody> FindOn(const GameObject& object);
-    /// Goes up with every body made, so that whoever remembers which body is above an object can tell when to look
-    /// again. It is never reset: it only has to differ from what was remembered.
-    static std::uint64_t CountMade() { return made; }
 
     Vec3 GetVelocity() const { return motion.velocity; }
     void SetVelocity(const Vec3& value) { motion.velocity = value; }
@@ -97,8 +92,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
-
-    static inline std::uint64_t made = 0;
 
     BodyMotion motion;
 };
