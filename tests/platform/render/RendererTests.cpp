@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshDrawCalls.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
@@ -384,6 +385,30 @@ TEST_F(RenderTest, MaterialsThatLookAlikeAreDrawnAsOneAndAChangedCopyKeepsItsOwn
         EXPECT_THAT(picture.At(x, y), ColorNear(ball.seen, 0.02))
             << ball.material->GetObjectName() << (ball.material->IsTransparent() ? " blended" : " opaque");
     }
+}
+
+// Copies of a material on one mesh take one call, opaque or blended, and a copy changed in one field a call of its
+// own: four rows' worth of calls where each material would take one.
+TEST_F(RenderTest, CopiesOfAMaterialOnOneMeshAreDrawnByOneCall) {
+    Renderer::SetQuality(Quality::Low);
+    Stage stage;
+    for (const auto& [blend, y] : {std::pair{Blend::Opaque, 1.5}, {Blend::Alpha, -1.5}}) {
+        const Ref<Material> red = Resources::Create<Material>("Red");
+        red->shading = Shading::Unlit;
+        red->blend = blend;
+        red->color = Color::Red;
+        const Ref<Material> green = red->MakeCopy("Green");
+        green->color = Color::Green;
+        // From far to near, as the blended ones are drawn: the three reds lie next to each other in that order too.
+        stage.Add({-3, y, 10.5}, 0.6, red);
+        stage.Add({-1, y, 10}, 0.6, red->MakeCopy("Red copy"));
+        stage.Add({1, y, 9.5}, 0.6, red->MakeCopy("Another red copy"));
+        stage.Add({3, y, 9}, 0.6, green);
+    }
+    Draw();
+    const int before = CountMeshDrawCalls();
+    Draw();
+    EXPECT_EQ(CountMeshDrawCalls() - before, 4);
 }
 
 TEST(Renderer, OpeningWithoutAContextSaysSo) {
