@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/ColliderGrid.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Lifetime.h"
 
 #include <array>
 
@@ -177,6 +178,35 @@ TEST(PhysicsQueries, ListASmallSearchAsALargeOneWould) {
     Place("Wide", {750, 100, 750})->SetRadius(600);
     Place("Oversized", {0, 100, 0})->SetRadius(50000);
     expectListed({"Oversized", "Straddler", "B", "A", "Wide", "E"});
+}
+
+/// The triggers that the trigger pass walks, as the grid lists them after a `Refresh`.
+std::vector<std::string> TriggersListed() {
+    ColliderGrid::Refresh();
+    std::vector<std::string> names;
+    for (const int slot : ColliderGrid::GetTriggerSlots())
+        names.push_back(ColliderGrid::Get(slot).collider->GetObjectName());
+    return names;
+}
+
+TEST(PhysicsQueries, ListTheTriggersInSlotOrderAsTheyTurnGoAndComeInFreedSlots) {
+    const Ref<SphereCollider> a = Place("A", {0, 0, 0});
+    const Ref<SphereCollider> t = Place("T", {100, 0, 0}, Layer::Default, true);
+    Place("B", {200, 0, 0});
+    const Ref<SphereCollider> u = Place("U", {300, 0, 0}, Layer::Default, true);
+    EXPECT_THAT(TriggersListed(), testing::ElementsAre("T", "U"));
+
+    t->SetTrigger(false);
+    a->SetTrigger(true);
+    EXPECT_THAT(TriggersListed(), testing::ElementsAre("A", "U"));
+
+    // A trigger that goes leaves the list, and one that comes in a freed slot stands by that slot, not by when it
+    // came: the pass meets the triggers in the order that a walk over every slot would.
+    DestroyImmediate(Ref<GameObject>(&u->GetGameObject()));
+    Place("V", {400, 0, 0}, Layer::Default, true);
+    a->GetGameObject().SetActive(false);
+    Place("W", {500, 0, 0}, Layer::Default, true);
+    EXPECT_THAT(TriggersListed(), testing::ElementsAre("W", "V"));
 }
 
 TEST(PhysicsQueries, RayAgainstOneColliderGivesDistanceAndPoint) {
