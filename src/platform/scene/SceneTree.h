@@ -43,6 +43,9 @@ public:
     static void List(Component& component, FrameHook hook);
     static void Unlist(Component& component, FrameHook hook);
     static void UnlistAll(Component& component);
+    /// Marks the component's entry, which keeps its place; listing it again clears the mark.
+    static void SetResting(Component& component, FrameHook hook, bool resting);
+    static bool IsResting(const Component& component, FrameHook hook);
     static void AwaitStart(Component& component);
 
     static void RunStarts();

@@ -1,8 +1,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Resting.h"
 #include "platform/scene/SceneTree.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -15,6 +17,21 @@ constexpr int HookCount = 3;
 /// The components of one update order. A deque, so that an entry keeps its address while others are added; a
 /// component that stops listening leaves an empty entry until the next compaction.
 using Bucket = std::deque<Component*>;
+
+/// A resting component keeps its entry with this bit set, which the alignment of a component leaves clear otherwise.
+constexpr std::uintptr_t RestingBit = 1;
+
+bool isResting(const Component* entry) {
+    return (reinterpret_cast<std::uintptr_t>(entry) & RestingBit) != 0;
+}
+
+Component* entryFor(Component& component, bool resting) {
+    return reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(&component) | (resting ? RestingBit : 0));
+}
+
+Component& componentOf(Component* entry) {
+    return *reinterpret_cast<Component*>(reinterpret_cast<std::uintptr_t>(entry) & ~RestingBit);
+}
 
 struct HookList {
     std::map<int, Bucket> buckets;
@@ -102,16 +119,31 @@ void Scheduler::Run(FrameHook hook) {
     ++walks;
     for (const auto& [bucket, count] : walked)
         for (std::size_t i = 0; i < count; ++i) {
+            // A resting component is passed over without reading it.
             Component* component = (*bucket)[i];
-            if (component && !component->life.hasStarted)
+            if (!component || isResting(component))
+                continue;
+            if (!component->life.hasStarted)
                 start(*component);
-            // `Start` may have silenced it.
+            // `Start` may have silenced it, or laid it to rest.
             component = (*bucket)[i];
-            if (component)
+            if (component && !isResting(component))
                 Guarded(*component, [&] { call(*component, hook); });
         }
     --walks;
     compact(hook);
+}
+
+void Scheduler::SetResting(Component& component, FrameHook hook, bool resting) {
+    Component** entry = component.life.hookEntries[static_cast<int>(hook)];
+    // Only a component that has started may rest: the walk that passes over it would not start it.
+    if (entry && (component.life.hasStarted || !resting))
+        *entry = entryFor(component, resting);
+}
+
+bool Scheduler::IsResting(const Component& component, FrameHook hook) {
+    Component* const* entry = component.life.hookEntries[static_cast<int>(hook)];
+    return entry && isResting(*entry);
 }
 
 int Scheduler::CountListed(FrameHook hook) {
@@ -157,9 +189,9 @@ void Scheduler::DropEndedRoutines() {
 void Scheduler::Clear() {
     for (HookList& list : hookLists) {
         for (auto& [order, bucket] : list.buckets)
-            for (Component* component : bucket)
-                if (component)
-                    component->life.hookEntries = {};
+            for (Component* entry : bucket)
+                if (entry)
+                    componentOf(entry).life.hookEntries = {};
         list = {};
     }
     awaitingStart.clear();
@@ -191,10 +223,10 @@ void Scheduler::compact(FrameHook hook) {
         return;
     for (auto& [order, bucket] : list.buckets) {
         Bucket kept;
-        for (Component* component : bucket)
-            if (component) {
-                kept.push_back(component);
-                component->life.hookEntries[static_cast<int>(hook)] = &kept.back();
+        for (Component* entry : bucket)
+            if (entry) {
+                kept.push_back(entry);
+                componentOf(entry).life.hookEntries[static_cast<int>(hook)] = &kept.back();
             }
         // Swapping deques keeps the addresses of their entries.
         bucket.swap(kept);
@@ -227,6 +259,18 @@ void Component::refreshListening() {
         else if (!wanted && isListed)
             Scheduler::Unlist(*this, hook);
     }
+}
+
+void RestInHook(Component& component, FrameHook hook) {
+    Scheduler::SetResting(component, hook, true);
+}
+
+void WakeInHook(Component& component, FrameHook hook) {
+    Scheduler::SetResting(component, hook, false);
+}
+
+bool IsRestingInHook(const Component& component, FrameHook hook) {
+    return Scheduler::IsResting(component, hook);
 }
 
 void Component::StartRoutine(Routine routine) {

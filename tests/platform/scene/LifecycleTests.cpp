@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Resting.h"
 #include "platform/scene/SceneTree.h"
 
 using testing::ElementsAre;
@@ -157,6 +158,47 @@ TEST(Lifecycle, OnlyComponentsThatOverrideAHookAreCalled) {
     probe->SetListening(FrameHook::Update, true);
     RunFrames(1);
     EXPECT_THAT(Probe::TakeHeard(), ElementsAre("Loud.FixedUpdate", "Loud.Update", "Loud.LateUpdate"));
+}
+
+TEST(Lifecycle, ARestingComponentIsPassedOverAndWakesInItsOwnPlace) {
+    const Ref<Probe> a = MakeProbe("A");
+    const Ref<Probe> b = MakeProbe("B");
+    const Ref<Probe> c = MakeProbe("C");
+    RestInHook(*b, FrameHook::Update);
+    EXPECT_FALSE(IsRestingInHook(*b, FrameHook::Update)) << "one that has not started does not rest";
+    const auto updates = [] {
+        Heard heard;
+        for (const std::string& line : Probe::TakeHeard())
+            if (line.ends_with(".Update"))
+                heard.push_back(line);
+        return heard;
+    };
+    RunFrames(1);
+    updates();
+
+    RestInHook(*b, FrameHook::Update);
+    // A's leaving packs the list at the end of the walk, and B's rest outlives the move.
+    a->SetListening(FrameHook::Update, false);
+    RunFrames(1);
+    EXPECT_THAT(updates(), ElementsAre("C.Update"));
+    EXPECT_TRUE(IsRestingInHook(*b, FrameHook::Update));
+    EXPECT_FALSE(IsRestingInHook(*b, FrameHook::LateUpdate));
+    EXPECT_EQ(Scheduler::CountListed(FrameHook::Update), 2);
+
+    WakeInHook(*b, FrameHook::Update);
+    a->SetListening(FrameHook::Update, true);
+    RunFrames(1);
+    EXPECT_THAT(updates(), ElementsAre("B.Update", "C.Update", "A.Update"));
+
+    // Listening again after a pause wakes a resting component.
+    RestInHook(*c, FrameHook::Update);
+    c->SetListening(FrameHook::Update, false);
+    c->SetListening(FrameHook::Update, true);
+    EXPECT_FALSE(IsRestingInHook(*c, FrameHook::Update));
+    // One that rests in its own hook is not called in that walk.
+    b->On("Update", [&] { RestInHook(*a, FrameHook::Update); });
+    RunFrames(1);
+    EXPECT_THAT(updates(), ElementsAre("B.Update", "C.Update"));
 }
 
 TEST(Lifecycle, UpdatesGoOnAtTimeScaleZeroWithoutPhysicsSteps) {

@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/Resting.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,8 +75,12 @@ void AIGroup::Awake() {
 }
 
 void AIGroup::Update() {
+    // Groups in the other sectors are ticked by the engine's round robin, and rest here until their sector becomes
+    // the active one.
     if (IsInActiveScene())
         Tick();
+    else
+        RestInHook(*this, FrameHook::Update);
 }
 
 void AIGroup::OnDestroy() {

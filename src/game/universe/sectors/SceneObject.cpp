@@ -2,6 +2,7 @@
 
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/sectors/Sector.h"
+#include "platform/scene/Resting.h"
 
 namespace gatewake {
 
@@ -17,6 +18,9 @@ void SceneObject::SetSector(Sector* value) {
 
 void SceneObject::UpdateIsInActiveSector() {
     isInActiveSector = CalculateIsInActiveScene();
+    // What rested outside the active sector has its turn again.
+    if (isInActiveSector)
+        WakeInHook(*this, FrameHook::Update);
 }
 
 bool SceneObject::CalculateIsInActiveScene() const {

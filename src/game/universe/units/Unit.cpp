@@ -36,6 +36,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/KeptFinds.h"
+#include "platform/scene/Resting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,9 +241,12 @@ void Unit::Start() {
 }
 
 void Unit::Update() {
-    // Units in the other sectors are ticked by the engine's round robin.
+    // Units in the other sectors are ticked by the engine's round robin, and rest here until their sector becomes the
+    // active one.
     if (IsInActiveScene())
         Tick();
+    else
+        RestInHook(*this, FrameHook::Update);
 }
 
 void Unit::OnDestroy() {

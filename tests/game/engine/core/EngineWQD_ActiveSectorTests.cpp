@@ -1,11 +1,14 @@
 #include "support/TestSupport.h"
 
+#include "game/ai/groups/AIGroup.h"
 #include "game/combat/active/ActiveSectorData.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/engine/pools/EnginePooler.h"
 #include "game/universe/sectors/Sector.h"
+#include "game/universe/units/Unit.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Sky.h"
+#include "platform/scene/Resting.h"
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
@@ -117,6 +120,30 @@ TEST_F(EngineActiveSectorTest, GoingBackAndForthLeavesOneSceneOfTheActiveSector)
     EXPECT_EQ(std::ranges::count_if(roots, [](const Ref<GameObject>& root) { return root->GetName() == "AlphaScene"; }),
               1);
     EXPECT_FALSE(hasRoot("BetaScene"));
+}
+
+TEST_F(EngineActiveSectorTest, UnitsAndGroupsOutsideTheActiveSectorRestUntilItBecomesTheirs) {
+    engine->SetActiveSector(alpha);
+    const Ref<Unit> ship = GameObject::Create("Ship")->AddComponent<Unit>();
+    ship->SetSector(beta.Get());
+    const Ref<AIGroup> group = GameObject::Create("Group")->AddComponent<AIGroup>();
+    group->SetSector(beta.Get());
+    RunFrames(2);
+    EXPECT_TRUE(IsRestingInHook(*ship, FrameHook::Update));
+    EXPECT_TRUE(IsRestingInHook(*group, FrameHook::Update));
+
+    engine->SetActiveSector(beta);
+    EXPECT_FALSE(IsRestingInHook(*ship, FrameHook::Update));
+    EXPECT_FALSE(IsRestingInHook(*group, FrameHook::Update));
+    RunFrames(1);
+    EXPECT_FALSE(IsRestingInHook(*ship, FrameHook::Update)) << "in the active sector it has its turn";
+
+    // Flying into the active sector wakes it as well.
+    engine->SetActiveSector(alpha);
+    RunFrames(1);
+    ASSERT_TRUE(IsRestingInHook(*ship, FrameHook::Update));
+    ship->SetSector(alpha.Get());
+    EXPECT_FALSE(IsRestingInHook(*ship, FrameHook::Update));
 }
 
 } // namespace
