@@ -160,6 +160,37 @@ TEST_F(AIGroupNavigationTest, SameDockMeansEveryMemberSitsInTheOneHangar) {
     second.holder->UndockIfDocked();
 }
 
+TEST_F(AIGroupNavigationTest, ADockWaypointIsDoneOnceTheGroupSitsInTheDockItNamesNotInOneItNamedBefore) {
+    const Ref<Unit> station = AddStation(*a, {500, 0, 0}, 3);
+    const Ref<Unit> other = AddStation(*a, {-500, 0, 0}, 3);
+    const GroupMember leader = AddMember({}, 300);
+    const GroupMember wingman = AddMember({});
+    RunSeconds(1);
+    // The anchor is there at once; each member docks as it arrives, the leader last, whose arrival ends the target.
+    const auto dockAt = [&](Unit& dock) {
+        group->SetTargetToDock(nullptr, dock);
+        group->GetTarget().ArrivalThreshold = 5000;
+        group->Tick();
+        group->Tick();
+        ASSERT_TRUE(group->GetTarget().waitingForLeaderToReachNavPoint);
+        group->HandleControllerReachedGroupNavpoint(*wingman.pilot);
+        group->HandleControllerReachedGroupNavpoint(*leader.pilot);
+    };
+    dockAt(*other);
+    EXPECT_TRUE(group->AllUnitsAtDock(*other));
+    EXPECT_FALSE(group->GetTarget().IsActive);
+
+    leader.holder->UndockIfDocked();
+    wingman.holder->UndockIfDocked();
+    // Past the pilots' cooldown between two dockings.
+    RunSeconds(6);
+    dockAt(*station);
+    EXPECT_TRUE(group->AllUnitsAtDock(*station));
+    EXPECT_FALSE(group->GetTarget().IsActive);
+    leader.holder->UndockIfDocked();
+    wingman.holder->UndockIfDocked();
+}
+
 TEST_F(AIGroupNavigationTest, AnIdleGroupWhoseLeaderIsDockedHeadsForItsDock) {
     const Ref<Unit> station = AddStation(*a, {500, 0, 0}, 3);
     const GroupMember leader = AddMember({}, 300);
