@@ -16,8 +16,13 @@
 #include "game/engine/world/WorldBase.h"
 #include "game/factions/Faction.h"
 #include "game/factions/ai/FactionAIBase.h"
+#include "game/factions/setup/FactionNames.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
+#include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
+#include "game/worldgen/ShipNames.h"
+#include "game/worldgen/StationPostscriptGenerator.h"
+#include "platform/content/TextAsset.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -28,6 +33,7 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIScreenNavigator.h"
@@ -148,6 +154,50 @@ protected:
         Host::SetDisplay(before);
         RunFrames(1);
         return cut;
+    }
+
+    /// The parts from which the game puts together the names of ships and stations, from the content: every ship
+    /// class as a modified ship shows it, every generated ship name and faction name, every station class by its short
+    /// name and every letter that numbers a station.
+    struct ContentNames {
+        std::vector<std::string> shipClasses;
+        std::vector<std::string> shipNames;
+        std::vector<std::string> factionNames;
+        std::vector<std::string> stationClasses;
+        std::vector<std::string> stationLetters;
+    };
+
+    ContentNames contentNames() const {
+        ContentNames names;
+        for (const Ref<UnitClass>& unitClass : engine->GetUnitClasses())
+            if (unitClass && unitClass->unitType == UnitType::Ship)
+                names.shipClasses.push_back(unitClass->GetClassAndSeriesName(false) + "+");
+            else if (unitClass && unitClass->unitType == UnitType::Station)
+                names.stationClasses.push_back(unitClass->GetClassName(true));
+        if (const Ref<ShipNames> ships = engine->shipNames)
+            for (int i = 0; i < ships->GetCount(); ++i)
+                names.shipNames.push_back(ships->GetShipName(i));
+        if (const Ref<FactionNames> factions = engine->factionNames; factions && factions->NamesFile) {
+            std::vector<FactionNames::FactionName> read;
+            FactionNames::ReadNames(*factions->NamesFile, read);
+            for (const FactionNames::FactionName& name : read)
+                names.factionNames.push_back(name.Value);
+        }
+        for (int i = 0; i < 26 * 26; ++i)
+            names.stationLetters.push_back(StationPostscriptGenerator::GetName(i));
+        return names;
+    }
+
+    /// Of the texts, the one that the label draws widest; empty for none.
+    static std::string widestIn(const std::vector<std::string>& texts, const Label& label) {
+        std::string widest;
+        double widestWidth = -1;
+        for (const std::string& text : texts)
+            if (const double width = TextLayout::Measure(text, label.GetStyle(), -1, 1).x; width > widestWidth) {
+                widest = text;
+                widestWidth = width;
+            }
+        return widest;
     }
 
     Ref<GameController> controller;

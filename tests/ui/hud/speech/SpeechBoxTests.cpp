@@ -78,6 +78,34 @@ TEST_F(SpeechBox, ASentenceOrTwoReadWholeAtEveryDisplayShape) {
     }
 }
 
+// The longest speaker that the content can name: a modified ship of its widest class under the widest generated ship
+// name, of the widest generated faction, saying one of the chatter's longest lines. At 16:9 the name once ended in
+// its faction's first word.
+TEST_F(SpeechBox, TheLongestSpeakerReadsWholeAboveItsLineAndClearOfTheFlightControlsAtEveryDisplayShape) {
+    const ContentNames names = contentNames();
+    const Label& source = *speech->DialogSourceLabel;
+    ASSERT_FALSE(names.shipClasses.empty() || names.shipNames.empty() || names.factionNames.empty());
+    hostile->GetFaction()->ShortName = widestIn(names.factionNames, source);
+    pilot->SetFaction(hostile->GetFaction().Get());
+    const std::string ship =
+        Format("{0} class \"{1}\"", widestIn(names.shipClasses, source), widestIn(names.shipNames, source));
+    speech->AddRequest(pilot.Get(), ship, "Command said you'd come. Don't slow us down.", 0);
+    RunSeconds(0.25);
+    ASSERT_TRUE(boxShown());
+    ASSERT_EQ(source.Text, Format("{0} ({1})", ship, hostile->GetFaction()->ShortName));
+    EXPECT_EQ(cutTextsAtEveryShape({speech->DialogSourceLabel, speech->DialogTextLabel}), std::vector<std::string>());
+
+    const Ref<GameObject> flight = hud->GetGameObject().Find("FlightBackdrop");
+    ASSERT_TRUE(flight);
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+        Host::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), 0});
+        RunFrames(2);
+        Widgets::Refresh();
+        const Rect box = speech->DialogRoot->GetComponent<Widget>()->GetScreenRect();
+        EXPECT_FALSE(box.Overlaps(flight->GetComponent<Widget>()->GetScreenRect())) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(SpeechBox, TheQuickMessagesLieClearOfTheSpeakersNameAndTheScannerAtEveryDisplayShape) {
     // As when a mission starts: its objective's messages come with the first line of its briefing.
     Ref<QuickMsgDisplay> messages = Scenes::FindComponent<QuickMsgDisplay>();

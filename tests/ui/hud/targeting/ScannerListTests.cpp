@@ -1,10 +1,12 @@
 #include "ui/hud/targeting/TargetingWorld.h"
 
 #include "platform/host/Input.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
 #include "ui/hud/targeting/HUDScannerDisplayFilterToggles.h"
+#include "ui/hud/targeting/HUDScannerDisplayListItem.h"
 #include "ui/hud/targeting/HUDScannerFilterToggle.h"
 
 #include <vector>
@@ -73,6 +75,28 @@ TEST_F(ScannerList, TheHostilesFilterListsOnlyHostilesWhileEveryKindStillShowsWh
     filter(HUDScannerFilterType::Hostiles).Toggle->SetOn(false);
     filter(HUDScannerFilterType::Stations).Toggle->SetOn(true);
     EXPECT_EQ(rows(), std::vector<Ref<Unit>>{station});
+}
+
+// The longest names that the content gives, each of the widest generated faction: a station of the widest class by
+// its short name under the widest letters, and a ship under the widest generated name. At 16:9 both once ended in
+// "...".
+TEST_F(ScannerList, TheLongestStationAndShipNamesReadWholeInTheirRowsAtEveryDisplayShape) {
+    const ContentNames names = contentNames();
+    ASSERT_FALSE(names.stationClasses.empty() || names.shipNames.empty() || names.factionNames.empty());
+    std::vector<Ref<Label>> labels;
+    for (const Ref<HUDScannerDisplayList::Row>& shown : list().GetUIItems())
+        if (shown->GetGameObject().IsActiveSelf())
+            labels.push_back(shown->GetGameObject().GetComponent<HUDScannerDisplayListItem>()->NameText);
+    ASSERT_EQ(labels.size(), 2u);
+    const Label& row = *labels.front();
+    station->UnitName = Format("{0} {1}", widestIn(names.stationClasses, row), widestIn(names.stationLetters, row));
+    hostile->GetComponents()->SetShipName(widestIn(names.shipNames, row));
+    for (const Ref<Unit>& unit : {station, hostile})
+        unit->GetFaction()->ShortName = widestIn(names.factionNames, row);
+    listController->RefreshItems();
+    ASSERT_THAT(labels.front()->Text, testing::StartsWith(station->UnitName));
+    ASSERT_THAT(labels.back()->Text, testing::HasSubstr(hostile->GetComponents()->GetShipName()));
+    EXPECT_EQ(cutTextsAtEveryShape(labels), std::vector<std::string>());
 }
 
 TEST_F(ScannerList, ChoosingARowTargetsItsUnitAndAnotherTargetMovesTheChoice) {
