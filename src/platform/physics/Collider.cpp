@@ -135,9 +135,9 @@ void SphereCollider::SetRadius(float value) {
 
 WorldShape SphereCollider::placeShape(const Pose& objectPose) const {
     return {.kind = ShapeKind::Sphere,
+            .radius = radius * Largest(AbsScale(objectPose)),
             .center = objectPose.TransformPoint(GetCenter()),
-            .rotation = objectPose.rotation,
-            .radius = radius * Largest(AbsScale(objectPose))};
+            .rotation = objectPose.rotation};
 }
 
 void BoxCollider::Describe(Fields& fields) {
@@ -183,9 +183,9 @@ WorldShape CapsuleCollider::placeShape(const Pose& objectPose) const {
     const auto [along, across] = SplitScale(AbsScale(objectPose), direction);
     const double scaledRadius = radius * across;
     return {.kind = ShapeKind::Capsule,
+            .radius = scaledRadius,
             .center = objectPose.TransformPoint(GetCenter()),
             .rotation = objectPose.rotation,
-            .radius = scaledRadius,
             .halfSegment = std::max(height * along / 2 - scaledRadius, 0.0),
             .axis = AxisVector(direction)};
 }

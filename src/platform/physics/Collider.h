@@ -20,13 +20,6 @@ struct RaycastHit {
     double distance = 0;
 };
 
-/// Where a trigger stood after a trigger pass, which the next pass sweeps it from.
-struct TriggerTrace {
-    WorldShape shape;
-    /// The pass that left it; 0 for none.
-    std::uint64_t pass = 0;
-};
-
 /// A solid or a trigger volume on an object, found by queries in every sector from the moment it is switched on.
 /// It moves with its object, whether a body, code or a parent moves it, and is in the object's layer. A solid one on
 /// or below an object with a body is part of that body; one without a body stays put until code moves it.
@@ -59,7 +52,6 @@ protected:
 private:
     friend class ColliderGrid;
     friend int& ProxySlotOf(Collider& collider) { return collider.proxySlot; }
-    friend TriggerTrace& TraceOf(Collider& collider) { return collider.trace; }
 
     /// The body that `GetAttachedRigidbody` found last, which holds while it is not being destroyed and the structure
     /// version of the object where the search ended stands: a component or child that comes, goes or moves anywhere
@@ -82,7 +74,6 @@ private:
     /// Places in the physics registries; -1 when absent.
     int gridSlot = -1;
     int proxySlot = -1;
-    TriggerTrace trace;
     mutable FoundBody foundBody;
 };
 

@@ -10,6 +10,7 @@ namespace gatewake {
 
 std::vector<ColliderGrid::Entry> ColliderGrid::entries;
 std::vector<ColliderGrid::Reach> ColliderGrid::reaches;
+std::vector<TriggerTrace> ColliderGrid::traces;
 std::vector<int> ColliderGrid::freeSlots;
 std::vector<int> ColliderGrid::movedSlots;
 std::vector<int> ColliderGrid::oversized;
@@ -132,6 +133,7 @@ void ColliderGrid::Add(Collider& collider) {
     if (freeSlots.empty()) {
         entries.emplace_back();
         reaches.emplace_back();
+        traces.emplace_back();
     } else {
         slot = freeSlots.back();
         freeSlots.pop_back();
@@ -139,6 +141,7 @@ void ColliderGrid::Add(Collider& collider) {
     collider.gridSlot = slot;
     entries[slot] = {.collider = &collider};
     reaches[slot] = {};
+    traces[slot] = {};
     ++count;
     measure(slot);
     place(slot);
@@ -154,6 +157,7 @@ void ColliderGrid::Remove(Collider& collider) {
     std::erase(movedSlots, slot);
     noteTrigger(slot, false);
     entries[slot] = {};
+    traces[slot] = {};
     freeSlots.push_back(slot);
     collider.gridSlot = -1;
     --count;
@@ -268,16 +272,21 @@ void ColliderGrid::findFinely(const Bounds& region, const CellRange& range, cons
     if (!wideCells.empty())
         ForEachCell(range, takeFrom(wideCells));
     // As the cells would list them: by the first of the region's cells that each is filed under, then in the order
-    // filed. The region spans few cells, so that one number holds both.
+    // filed. The region spans few cells, so that one number holds both; within one cell, as most searches are, the
+    // order filed alone does, which the reaches hold.
     static_assert(2 * MaxFineCellsPerSearch < 1 << (64 - FilingBits));
     listing.clear();
+    const bool isOneCell = range.Count() == 1;
     for (auto index = static_cast<std::size_t>(firstFiled); index < found.size(); ++index) {
-        const Entry& entry = entries[found[index]];
+        const int slot = found[index];
         std::uint64_t cell = 0;
-        for (int axis = 0; axis < 3; ++axis)
-            cell = cell * static_cast<std::uint64_t>(range.max[axis] - range.min[axis] + 1) +
-                   static_cast<std::uint64_t>(std::max(range.min[axis], entry.cellMin[axis]) - range.min[axis]);
-        listing.emplace_back(cell << FilingBits | entry.filedAt, found[index]);
+        if (!isOneCell) {
+            const Entry& entry = entries[slot];
+            for (int axis = 0; axis < 3; ++axis)
+                cell = cell * static_cast<std::uint64_t>(range.max[axis] - range.min[axis] + 1) +
+                       static_cast<std::uint64_t>(std::max(range.min[axis], entry.cellMin[axis]) - range.min[axis]);
+        }
+        listing.emplace_back(cell << FilingBits | reaches[slot].filedAt, slot);
     }
     std::ranges::sort(listing);
     std::ranges::copy(listing | std::views::values, found.begin() + firstFiled);
@@ -287,6 +296,7 @@ void ColliderGrid::Clear() {
     // Every collider has left by now, through its `OnDisable`.
     entries.clear();
     reaches.clear();
+    traces.clear();
     freeSlots.clear();
     movedSlots.clear();
     oversized.clear();
@@ -340,6 +350,7 @@ void ColliderGrid::place(int slot) {
     std::copy(std::begin(range.min), std::end(range.min), entry.cellMin);
     std::copy(std::begin(range.max), std::end(range.max), entry.cellMax);
     entry.filedAt = ++filings;
+    reaches[slot].filedAt = entry.filedAt;
     entry.isOversized = range.Count() > MaxCellsPerCollider;
     if (entry.isOversized) {
         oversized.push_back(slot);

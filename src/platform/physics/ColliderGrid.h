@@ -13,6 +13,13 @@ namespace gatewake {
 
 class Collider;
 
+/// Where a trigger stood after a trigger pass, which the next pass sweeps it from.
+struct TriggerTrace {
+    WorldShape shape;
+    /// The pass that left it; 0 for none.
+    std::uint64_t pass = 0;
+};
+
 /// Every switched-on collider of every sector, filed under the cells of a coarse grid that its bounds touch, and again
 /// under the cells of a fine one, which small searches read so that they meet only what is near even where a battle
 /// crowds hundreds of colliders into one cell. A move is noted when it happens and filed before the next search, so
@@ -52,19 +59,21 @@ public:
         bool operator==(const CellRange&) const = default;
     };
 
-    struct Entry {
+    /// What a pass over the colliders near another reads of each comes first, so that the collider, whether it is a
+    /// trigger and a ball's middle and radius lie in one cache line.
+    struct alignas(64) Entry {
         Collider* collider = nullptr;
-        WorldShape shape;
         Layer layer = Layer::Default;
         bool isTrigger = false;
         bool isMoved = false;
         bool isOversized = false;
+        /// Oversized colliders are not filed among the fine cells.
+        FineFiling fineFiling = FineFiling::None;
+        WorldShape shape;
         std::int32_t cellMin[3] = {};
         std::int32_t cellMax[3] = {};
         /// When it was last filed under its cells, which list it in that order.
         std::uint64_t filedAt = 0;
-        /// Oversized colliders are not filed among the fine cells.
-        FineFiling fineFiling = FineFiling::None;
         /// The fine cells that it is filed under or, when it is wide, the cells whose lists of wide colliders hold it.
         std::int32_t fineMin[3] = {};
         std::int32_t fineMax[3] = {};
@@ -85,6 +94,9 @@ public:
     static const Entry& Get(int slot) { return entries[slot]; }
     /// The slots of the triggers, in slot order, as they were last measured.
     static std::span<const int> GetTriggerSlots() { return triggerSlots; }
+    /// Where the trigger pass last saw the collider in that slot: none once the slot is taken or freed. Kept by slot,
+    /// beside the entries, which a pass over the triggers reads in the same order.
+    static TriggerTrace& TraceOf(int slot) { return traces[slot]; }
     /// The collider's shape as it was last measured, while no move of it has been noted since; else null. After a
     /// `Refresh` it is what the collider would give, read from the grid's own memory.
     static const WorldShape* FindFreshShape(const Collider& collider);
@@ -102,6 +114,8 @@ private:
     /// is read from little memory: a cache line each, so that no read of one spans two.
     struct alignas(64) Reach {
         Bounds bounds;
+        /// The entry's, so that a search that lists what it met in the order filed need not read the entries.
+        std::uint64_t filedAt = 0;
         /// The last search that met it, so that one that spans cells is reported once.
         std::uint32_t searchStamp = 0;
     };
@@ -123,6 +137,7 @@ private:
     static std::vector<Entry> entries;
     /// By slot, beside `entries`.
     static std::vector<Reach> reaches;
+    static std::vector<TriggerTrace> traces;
     static std::vector<int> freeSlots;
     static std::vector<int> movedSlots;
     static std::vector<int> oversized;

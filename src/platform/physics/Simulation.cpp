@@ -249,7 +249,13 @@ struct State {
     std::vector<PairKey> newTriggerKeys;
     /// For each slot of the grid, the span of `newTriggerPairs` that its trigger found.
     std::vector<std::pair<int, int>> pairsFoundBy;
+    /// The same spans as the pass before found them, in `triggerKeysAsFound`: where to look first for a pair found
+    /// again after the order of the pairs before it changed, as it does whenever one enters or leaves.
+    std::vector<std::pair<int, int>> pairsFoundBefore;
     std::vector<PhysicsNotice> notices;
+    /// Room for the solid parts that a body has now, and where they stand on it.
+    std::vector<Ref<Collider>> partsFound;
+    std::vector<WorldShape> partsPlaced;
     BodiesBySlot bodiesBySlot;
     /// The listeners on each object that notices went to, kept while none of the object's components or children
     /// comes, goes or is switched on or off.
@@ -327,8 +333,11 @@ bool RefreshShape(BodySlot& slot) {
     Rigidbody& body = *slot.body;
     const std::uint32_t version = body.GetGameObject().GetStructureVersion();
     const Pose& pose = body.GetTransform().GetPose();
-    std::vector<Ref<Collider>> colliders;
-    std::vector<WorldShape> placed;
+    // Kept from body to body, so that a body whose parts stand as they were takes no memory.
+    std::vector<Ref<Collider>>& colliders = state.partsFound;
+    std::vector<WorldShape>& placed = state.partsPlaced;
+    colliders.clear();
+    placed.clear();
     // The grid was refreshed as the step began: it holds the parts' shapes side by side, where each part's own would
     // be read from its object.
     if (slot.hasParts && version == slot.structureVersion) {
@@ -742,6 +751,20 @@ bool WasFoundBy(int slot, const Collider& collider) {
     return false;
 }
 
+/// Whether the trigger in that slot found the pair in the pass before, as far as its span then tells. A pass that
+/// left its keys since may have lost some from the span or moved others into it, which are all from that pass too:
+/// a key found there was found in that pass, and one not found there is looked for among all of them.
+bool WasFoundBefore(int slot, const PairKey& key) {
+    if (slot >= static_cast<int>(state.pairsFoundBefore.size()))
+        return false;
+    const auto [begin, end] = state.pairsFoundBefore[slot];
+    const int last = std::min(end, static_cast<int>(state.triggerKeysAsFound.size()));
+    for (int index = begin; index < last; ++index)
+        if (state.triggerKeysAsFound[index] == key)
+            return true;
+    return false;
+}
+
 /// To `self`'s object and to that of `body`, the body above it, when that is another.
 void NoteTrigger(std::vector<PhysicsNotice>& notices, PhysicsNotice::Kind kind, Collider& self, const Rigidbody* body,
                  Collider& other) {
@@ -809,6 +832,7 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
     pairs.clear();
     keys.clear();
     // Only the spans of triggers met earlier in this pass are read, and each was written when it was met.
+    std::swap(state.pairsFoundBy, state.pairsFoundBefore);
     state.pairsFoundBy.resize(ColliderGrid::SlotCount());
     state.bodiesBySlot.Begin();
 
@@ -816,7 +840,7 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
         const ColliderGrid::Entry& trigger = ColliderGrid::Get(slot);
         Collider& self = *trigger.collider;
         const WorldShape now = trigger.shape;
-        TriggerTrace& trace = TraceOf(self);
+        TriggerTrace& trace = ColliderGrid::TraceOf(slot);
         const bool hasTrace = trace.pass != 0 && trace.pass == state.triggerPass - 1;
         const WorldShape from = hasTrace ? trace.shape : now;
         trace = {now, state.triggerPass};
@@ -840,7 +864,7 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
             pairs.push_back({&self, entry.collider});
             keys.push_back(key);
             const bool isFoundAlike = index < state.triggerKeysAsFound.size() && state.triggerKeysAsFound[index] == key;
-            if (!isFoundAlike && !std::ranges::binary_search(state.triggerKeys, key)) {
+            if (!isFoundAlike && !WasFoundBefore(slot, key) && !std::ranges::binary_search(state.triggerKeys, key)) {
                 NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, self, body, *entry.collider);
                 NoteTrigger(notices, PhysicsNotice::Kind::TriggerEnter, *entry.collider, state.bodiesBySlot.Of(other),
                             self);
@@ -862,7 +886,8 @@ void TriggerPass::Run(std::vector<PhysicsNotice>& notices) {
 }
 
 void TriggerPass::NoteJumped(Collider& trigger) {
-    TraceOf(trigger) = {};
+    if (const int slot = ColliderGrid::SlotOf(trigger); slot >= 0)
+        ColliderGrid::TraceOf(slot) = {};
 }
 
 void TriggerPass::Forget(Collider& collider) {
@@ -873,20 +898,22 @@ void TriggerPass::Forget(Collider& collider) {
     const auto hasCollider = [key](const PairKey& pair) { return pair.low == key || pair.high == key; };
     std::erase_if(state.triggerKeys, hasCollider);
     std::erase_if(state.triggerKeysAsFound, hasCollider);
-    TraceOf(collider) = {};
 }
 
 void TriggerPass::Clear() {
     state.triggerPairs.clear();
     state.triggerKeys.clear();
     state.triggerKeysAsFound.clear();
-    // Every trace left on a collider is now from an older pass.
+    // Every trace left in the grid is now from an older pass.
     ++state.triggerPass;
 }
 
 void Simulation::Step() {
     const double step = Time::FixedStep;
     ColliderGrid::Refresh();
+    // Without springs, whose pulls are pushes that a body takes as it is sped up, each body is sped up as soon as it
+    // is brought up to date, while what both read of it is at hand.
+    const bool hasSprings = !state.joints.empty();
     for (BodySlot& slot : state.bodies) {
         if (!slot.body)
             continue;
@@ -895,11 +922,15 @@ void Simulation::Step() {
             continue;
         }
         Prepare(slot);
-    }
-    PullSprings(step);
-    for (BodySlot& slot : state.bodies)
-        if (slot.isInWorld)
+        if (!hasSprings)
             Accelerate(slot, step);
+    }
+    if (hasSprings) {
+        PullSprings(step);
+        for (BodySlot& slot : state.bodies)
+            if (slot.isInWorld)
+                Accelerate(slot, step);
+    }
     ColliderGrid::Refresh();
     RefreshProxies(step);
     if (state.world)

@@ -13,9 +13,11 @@ struct Bounds {
 
     static Bounds Around(const Vec3& center, const Vec3& halfSize) { return {center - halfSize, center + halfSize}; }
 
+    /// All six sides are compared at once, without a branch for each: a search of a crowded cell rejects most of
+    /// what it reads, at a side that no guess foresees.
     bool Overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-               min.z <= other.max.z && other.min.z <= max.z;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y) &
+               (min.z <= other.max.z) & (other.min.z <= max.z);
     }
 
     Bounds Including(const Bounds& other) const;
@@ -34,12 +36,13 @@ struct ShapeHit {
 };
 
 /// A collider's solid as it stands in world space, with its object's scale applied.
+/// A ball's kind, radius and middle come first, which is all that a test against a ball reads.
 struct WorldShape {
     ShapeKind kind = ShapeKind::Sphere;
-    Vec3 center;
-    Quat rotation;
     /// Of a sphere, and of a capsule's caps.
     double radius = 0;
+    Vec3 center;
+    Quat rotation;
     /// Half a box's size along each of its own axes.
     Vec3 halfExtents;
     /// Half the distance between a capsule's cap centres, along `axis`.

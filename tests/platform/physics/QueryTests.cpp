@@ -143,13 +143,13 @@ std::vector<std::string> Listed(const Bounds& region) {
 }
 
 TEST(PhysicsQueries, ListASmallSearchAsALargeOneWould) {
-    // Enough filled cells far off that the large search reads cells rather than slots, and a crowd in the cells from
-    // x = 0 to 3,000 that both searches read, beside the regions they search: the small one through the fine cells,
+    // Enough filled cells far off that the large search reads cells rather than slots, and a crowd in the cell from
+    // x = 0 to 1,500 that both searches read, beside the regions they search: the small ones through the fine cells,
     // the large one through the cells.
     for (int index = 0; index < 16; ++index)
         Place("Filler", {100000 + index * ColliderGrid::CellSize, 100, 0});
     for (int index = 0; index <= static_cast<int>(ColliderGrid::CrowdedColliders); ++index)
-        Place("Crowd", {index * 40.0, 100, 1200});
+        Place("Crowd", {index * 20.0, 100, 1200});
     const Bounds small{{0, 90, 0}, {1800, 110, 200}};
     const Bounds large{{-1500, 90, -1500}, {4500, 110, 200}};
     const auto expectListed = [&](const std::vector<std::string>& expected) {
@@ -173,6 +173,8 @@ TEST(PhysicsQueries, ListASmallSearchAsALargeOneWould) {
     Listed(small);
     a->GetTransform().SetPosition({100, 100, 100});
     expectListed({"Straddler", "B", "A", "E"});
+    // So too within one crowded cell.
+    EXPECT_THAT(Listed({{0, 90, 0}, {1400, 110, 200}}), testing::ElementsAre("B", "A"));
 
     // One too wide for the fine cells is met all the same; an oversized one comes first.
     Place("Wide", {750, 100, 750})->SetRadius(600);

@@ -117,6 +117,26 @@ TEST(Triggers, PairsFoundAgainAreHeardOnceButOneSwitchedOffAndOnEntersAnew) {
     place("C", plate - Vec3(5, 0, 0));
     RunSeconds(0.1);
     EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B", "+A", "+C", "-A"));
+
+    // A pair found ahead of the others moves them all along, and they are heard once still.
+    a->GetTransform().Translate({0, 0, -50});
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::ElementsAre("+A", "+B", "+A", "+C", "-A", "+A"));
+}
+
+TEST(Triggers, ATriggerInAFreedSlotStartsWhereItComes) {
+    const Scene scene = Build(0);
+    RunSeconds(0.1);
+    // The newcomer takes the slot that the shot left, beyond the plate: swept from where the shot stood, it would
+    // cross it.
+    DestroyImmediate(scene.shot);
+    const Ref<GameObject> late = GameObject::Create("Late");
+    late->GetTransform().SetPosition(scene.target->GetTransform().GetPosition() + Vec3(0, 0, 100));
+    const Ref<SphereCollider> trigger = late->AddComponent<SphereCollider>();
+    trigger->SetRadius(0.25f);
+    trigger->SetTrigger(true);
+    RunSeconds(0.1);
+    EXPECT_THAT(scene.targetLog->crossings, testing::IsEmpty());
 }
 
 TEST(Triggers, ACollidersTurnToATriggerOrASolidAndItsPlaceAfterItAreHeardAsTheyAreNow) {
