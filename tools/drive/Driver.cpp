@@ -554,6 +554,10 @@ int Driver::countErrors() const {
 void Driver::run(const ScriptLine& line) {
     currentLine = &line;
     (this->*commands.find(line.command)->second)(expandKept(line.argument));
+    static constexpr std::array actions{"click", "hold",  "drag",    "wheel", "key",
+                                        "type",  "point", "fingers", "tilt",  "monkey"};
+    if (std::ranges::find(actions, line.command) != actions.end())
+        framesAtLastAction = framesRun;
 }
 
 std::string Driver::expandKept(const std::string& argument) const {
@@ -841,6 +845,11 @@ void Driver::expect(const std::string& argument) {
 
 void Driver::absent(const std::string& argument) {
     const auto [object, text] = splitObject(argument);
+    // Judged on the screen as it stands, as `count` takes its count: what an action opens or chooses is shown only in
+    // the frame after it, and a text that that frame brings must not pass for gone because the screen that the action
+    // left lacked it. Once any frame has run since the action, the screen shows what it did.
+    if (framesRun == framesAtLastAction)
+        runFrames(1);
     if (!runUntil([&] { return !isTextShown(object, text); }, FindSeconds))
         throw DriveError(Format("something shown{0} still says '{1}'", describeObject(object), text));
 }

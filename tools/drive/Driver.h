@@ -189,6 +189,8 @@ private:
     int framesSinceSceneLook = 0;
     /// The frames run since the start, which tell `repeat` the time it has spent.
     std::int64_t framesRun = 0;
+    /// `framesRun` when the last action (a click, key, drag and the like) ended, or -1 before the first.
+    std::int64_t framesAtLastAction = -1;
     std::filesystem::path shotFolder;
     /// The numbers kept by `read`, by name.
     std::map<std::string, double, std::less<>> numbers;
