@@ -43,7 +43,7 @@ bool isLiving(const Unit* unit) {
 }
 
 /// The pilots below a unit, in the order a search finds them. Whether each has a person is asked each time.
-KeptFinds<std::vector<Ref<AIUnitController>>> keptControllers;
+KeptFinds<std::vector<Ref<AIUnitController>>, Searched::Subtree> keptControllers;
 
 const StaticReset reset{[] { keptControllers.Clear(); }};
 

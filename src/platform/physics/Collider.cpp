@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gatewake {
 
@@ -62,28 +63,18 @@ void Collider::SetTrigger(bool value) {
 }
 
 Ref<Rigidbody> Collider::GetAttachedRigidbody() const {
-    if (isFoundBodyCurrent())
-        return foundBody.body;
-    foundBody.body = {};
-    GameObject* object = &GetGameObject();
-    for (;;) {
-        foundBody.body = Rigidbody::FindOn(*object);
-        GameObject* parent = object->GetParent().Get();
-        if (foundBody.body || !parent)
-            break;
-        object = parent;
-    }
-    foundBody.searchEnd = object;
-    foundBody.structureVersion = object->GetStructureVersion();
-    return foundBody.body;
-}
-
-bool Collider::isFoundBodyCurrent() const {
-    const GameObject* searchEnd = foundBody.searchEnd.Get();
-    if (!searchEnd || searchEnd->GetStructureVersion() != foundBody.structureVersion)
-        return false;
-    const bool hasBody = foundBody.body.GetHandle() != Handle{};
-    return !hasBody || (foundBody.body && !foundBody.body->IsDoomed());
+    // A body being destroyed is passed over for one further up, which no version tells.
+    if (const Ref<Rigidbody>& kept = foundBody.Last(); kept.GetHandle() != Handle{} && (!kept || kept->IsDoomed()))
+        foundBody.Forget();
+    return foundBody.Of([this] {
+        GameObject* object = &GetGameObject();
+        Ref<Rigidbody> body = Rigidbody::FindOn(*object);
+        while (!body && object->GetParent()) {
+            object = object->GetParent().Get();
+            body = Rigidbody::FindOn(*object);
+        }
+        return std::pair{body, object};
+    });
 }
 
 WorldShape Collider::GetWorldShape() const {

@@ -2,8 +2,8 @@
 
 #include "platform/physics/WorldShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace gatewake {
@@ -53,28 +53,19 @@ private:
     friend class ColliderGrid;
     friend int& ProxySlotOf(Collider& collider) { return collider.proxySlot; }
 
-    /// The body that `GetAttachedRigidbody` found last, which holds while it is not being destroyed and the structure
-    /// version of the object where the search ended stands: a component or child that comes, goes or moves anywhere
-    /// between the collider and that object raises it.
-    struct FoundBody {
-        Ref<Rigidbody> body;
-        /// The body's object or, without a body, the root above the collider.
-        Ref<GameObject> searchEnd;
-        std::uint32_t structureVersion = 0;
-    };
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
-    bool isFoundBodyCurrent() const;
 
     Vec3 center;
     bool isTrigger = false;
     /// Places in the physics registries; -1 when absent.
     int gridSlot = -1;
     int proxySlot = -1;
-    mutable FoundBody foundBody;
+    /// The body that `GetAttachedRigidbody` found last, kept with its object or, without a body, the root above the
+    /// collider; dropped too once the body is being destroyed.
+    mutable KeptSearchUp<Ref<Rigidbody>> foundBody;
 };
 
 // Each kind of collider is final, so that the physics step tells one among an object's components by its exact kind

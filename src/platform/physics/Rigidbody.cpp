@@ -1,7 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/physics/Simulation.h"
-#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 
 namespace gatewake {
@@ -17,13 +16,8 @@ void Rigidbody::Describe(Fields& fields) {
 }
 
 Ref<Rigidbody> Rigidbody::FindOn(const GameObject& object) {
-    // The class is final, so its exact kind tells a body, and listing the object's components as components casts
-    // nothing. A body being replaced is passed over for the one after it.
-    const ComponentKind* const kind = &ComponentKind::Of<Rigidbody>();
-    for (const Ref<Component>& component : object.GetComponents<Component>())
-        if (&component->GetComponentKind() == kind && !component->IsDoomed())
-            return static_cast<Rigidbody*>(component.Get());
-    return {};
+    // A body being replaced is passed over for the one after it.
+    return object.GetComponentOfFinalKind<Rigidbody>(Doomed::Skip);
 }
 
 void Rigidbody::AddLocalImpulse(const Vec3& impulse) {

@@ -128,7 +128,7 @@ void GameObject::SetSiblingIndex(int index) {
 
 Component* GameObject::AddComponent(ComponentKind& type) {
     Component& added = adopt(type.Create());
-    noteStructureChange();
+    noteComponentsChange();
     added.refreshLife();
     return &added;
 }
@@ -163,9 +163,21 @@ Component& GameObject::adopt(std::unique_ptr<Component> component) {
     return *components.back();
 }
 
+Component* GameObject::findOfKind(const ComponentKind& kind, Doomed doomed) const {
+    for (const auto& component : components)
+        if (&component->GetComponentKind() == &kind && (doomed == Doomed::Include || !component->IsDoomed()))
+            return component.get();
+    return nullptr;
+}
+
 void GameObject::noteStructureChange() {
     for (GameObject* object = this; object; object = object->parent)
         ++object->structureVersion;
+}
+
+void GameObject::noteComponentsChange() {
+    ++componentsVersion;
+    noteStructureChange();
 }
 
 void GameObject::refreshActivity() {

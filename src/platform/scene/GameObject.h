@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace gatewake {
@@ -17,6 +18,9 @@ class Component;
 
 /// Whether a search of the tree passes over objects that are switched off.
 enum class Inactive { Skip, Include };
+
+/// Whether a search passes over components that are being destroyed.
+enum class Doomed { Skip, Include };
 
 /// What stays the same when an object gets another parent.
 enum class Keep { WorldPose, LocalPose };
@@ -102,6 +106,14 @@ public:
         return {};
     }
 
+    /// What `GetComponent` finds for a final kind, told by its exact kind rather than by the cast of a search, for a
+    /// path that asks it often of objects whose components change often.
+    template <class T>
+        requires std::is_final_v<T>
+    Ref<T> GetComponentOfFinalKind(Doomed doomed = Doomed::Include) const {
+        return static_cast<T*>(findOfKind(ComponentKind::Of<T>(), doomed));
+    }
+
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
@@ -147,6 +159,10 @@ public:
     /// Goes up whenever a child or component is added, removed, reordered, activated or deactivated here or anywhere
     /// below, so that whoever caches something about a subtree can tell when to look again.
     std::uint32_t GetStructureVersion() const { return structureVersion; }
+    /// Goes up whenever a component is added to this object or removed from it, and for nothing that happens to its
+    /// children, so that whoever caches what a search of this object's own components found can tell when to look
+    /// again without looking again each time something below shows or hides.
+    std::uint32_t GetComponentsVersion() const { return componentsVersion; }
 
 private:
     friend class Cloner;
@@ -178,7 +194,10 @@ private:
     void attachTo(GameObject* newParent);
     void detach();
     Component& adopt(std::unique_ptr<Component> component);
+    Component* findOfKind(const ComponentKind& kind, Doomed doomed) const;
     void noteStructureChange();
+    /// A component came or went here.
+    void noteComponentsChange();
     void refreshActivity();
     void updateActiveFlags(std::vector<Ref<Component>>& affected);
     void notifyMoved();
@@ -195,6 +214,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     Layer layer = Layer::Default;
     std::uint32_t structureVersion = 0;
+    std::uint32_t componentsVersion = 0;
     bool isActiveSelf = true;
     bool isActiveInHierarchy = false;
     bool isStatic = false;

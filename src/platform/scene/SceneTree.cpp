@@ -121,7 +121,7 @@ void SceneTree::End(Component& component) {
     endedComponents.push_back(std::move(*place));
     object.components.erase(place);
     std::erase(object.moveWatchers, &component);
-    object.noteStructureChange();
+    object.noteComponentsChange();
 }
 
 void SceneTree::RunDestruction() {

@@ -10,7 +10,6 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -26,7 +25,7 @@ constexpr float GateExitSpreadRadiusMultiplier = 1.5f;
 
 /// Each waypoint's target read as a unit, cast once for each target: a moving group asks whether its waypoint is done
 /// in every frame.
-RecordsByObject<KeptCast<Unit>> targetUnits;
+KeptCasts<Unit> targetUnits;
 
 const StaticReset targetUnitsReset{[] { targetUnits.Clear(); }};
 
@@ -128,7 +127,7 @@ bool AIGroup::IsWaypointDone(const WorldNavpoint& waypoint) {
     // there for good, as an idle group calls back only a docked leader's wing.
     if (!waypoint.TargetSceneObject)
         return !anyMemberDocked();
-    const Ref<Unit> unit = targetUnits.Of(*waypoint.TargetSceneObject).Of(waypoint.TargetSceneObject);
+    const Ref<Unit> unit = targetUnits.Of(waypoint.TargetSceneObject);
     if (waypoint.TargetType == WorldNavpointTargetType::Dock)
         return unit && AllUnitsAtDock(*unit);
     if (!target.DockIfTargetUnitDocks || !unit || !unit->IsDocked())

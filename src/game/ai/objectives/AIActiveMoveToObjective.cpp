@@ -17,23 +17,11 @@ namespace {
 
 constexpr float FullTurnDegrees = 360;
 
-/// Whether each target is a unit, found once for each target, since an object's kind does not change while it lives:
-/// a moving group places itself about its target in every frame.
-struct TargetKind {
-    bool isKnown = false;
-    bool isUnit = false;
-};
+/// Each target read as a unit, cast once for each target: a moving group places itself about its target in every
+/// frame.
+KeptCasts<Unit> targetUnits;
 
-RecordsByObject<TargetKind> targetKinds;
-
-const StaticReset targetKindsReset{[] { targetKinds.Clear(); }};
-
-bool isUnit(const SceneObject& object) {
-    TargetKind& kind = targetKinds.Of(object);
-    if (!kind.isKnown)
-        kind = {true, dynamic_cast<const Unit*>(&object) != nullptr};
-    return kind.isUnit;
-}
+const StaticReset targetUnitsReset{[] { targetUnits.Clear(); }};
 
 } // namespace
 
@@ -84,8 +72,7 @@ void AIActiveMoveToObjective::resetTargetPosition() {
 
 Vec3 AIActiveMoveToObjective::GetRelativePositionFromTarget(const SceneObject& object) {
     const float radius = GetMoveToObjective()->Target->GetTargetRadius();
-    if (isUnit(object)) {
-        const auto* unit = static_cast<const Unit*>(&object);
+    if (const Ref<Unit> unit = targetUnits.Of(object)) {
         if (unit->GetJumpGateComponent())
             return {0, 0, JumpGateOffset};
         return GetDeploymentDirection(*GetGroup()) * (GetDeploymentRangeTarget() + radius);

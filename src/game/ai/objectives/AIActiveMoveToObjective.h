@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/ai/objectives/AIActiveObjective.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
+#include "platform/scene/KeptFinds.h"
 
 namespace gatewake {
 

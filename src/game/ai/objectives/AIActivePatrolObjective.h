@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ai/objectives/AIActiveObjective.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/KeptFinds.h"
 
 namespace gatewake {
 

@@ -2,9 +2,9 @@
 
 #include "game/ai/pilots/AINavPoint.h"
 #include "game/universe/units/UnitController.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <string>
 #include <vector>

@@ -29,7 +29,6 @@
 #include "game/universe/units/ColliderUnit.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/LogWrapper.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
@@ -56,7 +55,7 @@ constexpr float NearestNonHostileRadius = 300;
 constexpr float ProbabilityPenaltyBelow = 0.5f;
 
 /// Each target's controller as a pilot, cast once for each controller: a scan asks it of every candidate.
-RecordsByObject<KeptCast<AIUnitController>> targetPilots;
+KeptCasts<AIUnitController> targetPilots;
 
 const StaticReset targetPilotsReset{[] { targetPilots.Clear(); }};
 
@@ -325,8 +324,7 @@ float AIUnitController::GetHostileTargetScore(const Unit& target, float dist) co
 float AIUnitController::GetLowProbabilityScore(const Unit& target) const {
     float rating = 0;
     const Ref<UnitController> targetController = target.GetController();
-    const Ref<AIUnitController> targetPilot =
-        targetController ? targetPilots.Of(*targetController).Of(targetController) : nullptr;
+    const Ref<AIUnitController> targetPilot = targetPilots.Of(targetController);
     if (const Ref<AIGroup> targetGroup = targetPilot ? targetPilot->GetAIGroup() : nullptr) {
         rating = targetGroup->GetSimpleCombatRating();
     } else if (const Ref<UnitClass> targetClass = target.GetUnitClass()) {

@@ -49,7 +49,7 @@ const StaticReset reset{resetSharedDamageType};
 
 /// The beam of a laser line's template, looked for again only when the template's components or children change:
 /// every firing laser tints its line from it each frame.
-KeptFinds<Ref<Beam>> keptLooks;
+KeptFinds<Ref<Beam>, Searched::Subtree> keptLooks;
 
 const StaticReset keptLooksReset{[] { keptLooks.Clear(); }};
 

@@ -15,7 +15,6 @@
 #include "game/util/text/TextFormattingHelper.h"
 #include "platform/core/Scalar.h"
 #include "platform/core/StaticReset.h"
-#include "platform/scene/ComponentKind.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/KeptFinds.h"
 
@@ -31,23 +30,15 @@ namespace {
 /// Every band but the top, derived from it; the fractions come from the economy.
 constexpr int PriceSetterBandMax = 100;
 
-/// A trader's factory, looked for again only when its object's components or children change: the AI's trade searches
-/// ask a station's stock bands of every cargo they weigh.
+/// A trader's factory, looked for again only when its object's components change, by its exact kind since the class
+/// is final: the AI's trade searches ask a station's stock bands of every cargo they weigh.
 KeptFinds<Ref<UnitCargoFactory>> keptFactories;
 
 const StaticReset keptFactoriesReset{[] { keptFactories.Clear(); }};
 
 Ref<UnitCargoFactory> factoryOf(const CargoTrader& trader) {
     const GameObject& object = trader.GetGameObject();
-    return keptFactories.Of(object, [&]() -> Ref<UnitCargoFactory> {
-        // A station's ships come and go below it, so the search is made often: the class is final, so its exact kind
-        // tells a factory without the search of a cast.
-        const ComponentKind* const kind = &ComponentKind::Of<UnitCargoFactory>();
-        for (const Ref<Component>& component : object.GetComponents<Component>())
-            if (&component->GetComponentKind() == kind)
-                return static_cast<UnitCargoFactory*>(component.Get());
-        return {};
-    });
+    return keptFactories.Of(object, [&] { return object.GetComponentOfFinalKind<UnitCargoFactory>(); });
 }
 
 bool equipmentDealerInfiniteCargo() {

@@ -16,7 +16,6 @@
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
-#include "game/util/scene/KeptCast.h"
 #include "game/util/scene/VarnObjectHelper.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
@@ -40,13 +39,13 @@ bool offersRepairsTo(const Unit& station, const Faction& faction) {
 
 /// Each objective read as a repair order, cast once for each objective: every faction's check of its groups asks it
 /// of every group's objectives.
-RecordsByObject<KeptCast<RepairGroupObjective>> repairOrders;
+KeptCasts<RepairGroupObjective> repairOrders;
 
 const StaticReset repairOrdersReset{[] { repairOrders.Clear(); }};
 
 bool isRepairOrder(const Ref<AIObjective>& objective) {
     // Both the manual repair and the repair at the nearest station derive from it: either means the group is seen to.
-    return objective && repairOrders.Of(*objective).Of(objective);
+    return static_cast<bool>(repairOrders.Of(objective));
 }
 
 } // namespace

@@ -6,22 +6,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/KeptFinds.h"
 
-#include <cstdint>
+#include <utility>
 
 namespace gatewake {
 
 namespace {
 
-/// Where a collider's search for its unit ended: the unit's object, or the root above the collider when none was
-/// found. A change of components, children or parents anywhere between the collider and that object raises that
-/// object's structure version, so the answer holds while the version stands.
-struct FoundUnit {
-    Ref<GameObject> searchEnd;
-    std::uint32_t structureVersion = 0;
-    Ref<Unit> unit;
-};
-
-RecordsByObject<FoundUnit> foundUnits;
+/// Each collider's unit, kept with the object where the search for it ended: the unit's object, or the root above
+/// the collider when none was found.
+RecordsByObject<KeptSearchUp<Ref<Unit>>> foundUnits;
 KeptFinds<Ref<Unit>> unitsOn;
 
 const StaticReset reset{[] {
@@ -32,14 +25,10 @@ const StaticReset reset{[] {
 } // namespace
 
 Ref<Unit> UnitOfCollider(const Collider& collider) {
-    FoundUnit& found = foundUnits.Of(collider);
-    if (const GameObject* searchEnd = found.searchEnd.Get())
-        if (searchEnd->GetStructureVersion() == found.structureVersion)
-            return found.unit;
-    const Ref<Unit> unit = collider.GetComponentInParent<Unit>();
-    GameObject& searchEnd = unit ? unit->GetGameObject() : *collider.GetGameObject().GetRoot();
-    found = {&searchEnd, searchEnd.GetStructureVersion(), unit};
-    return unit;
+    return foundUnits.Of(collider).Of([&] {
+        const Ref<Unit> unit = collider.GetComponentInParent<Unit>();
+        return std::pair{unit, unit ? &unit->GetGameObject() : collider.GetGameObject().GetRoot().Get()};
+    });
 }
 
 Ref<Unit> UnitOn(const GameObject& object) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"

@@ -35,14 +35,10 @@ void HUDScannerDisplayList::ResetScrollPosition() {
 }
 
 Ref<ScrollView> HUDScannerDisplayList::scrollView() {
-    // Whatever comes, goes or moves between the list and the view's object raises that object's structure version,
-    // so while it stands the view is still the nearest.
-    const ScrollView* kept = keptScrollView.Get();
-    if (!kept || kept->GetGameObject().GetStructureVersion() != keptScrollViewVersion) {
-        keptScrollView = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
-        keptScrollViewVersion = keptScrollView ? keptScrollView->GetGameObject().GetStructureVersion() : 0;
-    }
-    return keptScrollView;
+    return keptScrollView.Of([&] {
+        const Ref<ScrollView> view = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
+        return std::pair{view, view ? &view->GetGameObject() : GetGameObject().GetRoot().Get()};
+    });
 }
 
 std::optional<int> HUDScannerDisplayList::rowUnderPointer() {

@@ -35,8 +35,7 @@ private:
     /// object's structure has changed.
     Ref<ScrollView> scrollView();
 
-    Ref<ScrollView> keptScrollView;
-    std::uint32_t keptScrollViewVersion = 0;
+    KeptSearchUp<Ref<ScrollView>> keptScrollView;
     /// The toggle on each row's own object, which tells whether the pointer is over the row.
     KeptFinds<Ref<Toggle>> rowToggles;
 };

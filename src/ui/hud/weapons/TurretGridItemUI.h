@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/universe/components/turrets/TurretComponent.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Color.h"
+#include "platform/scene/KeptFinds.h"
 #include "ui/framework/widgets/ItemListItemU.h"
 
 namespace gatewake {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/util/scene/KeptCast.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,6 @@
 #include "game/util/scene/AutoDestroyParticles.h"
 #include "game/util/scene/ComponentExtensions.h"
 #include "game/util/scene/DestroyObject.h"
-#include "game/util/scene/KeptCast.h"
 #include "game/util/scene/TransformExtensions.h"
 #include "game/util/scene/TranslateTextureOffset.h"
 #include "game/util/scene/VarnObjectHelper.h"
@@ -14,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <cmath>
 

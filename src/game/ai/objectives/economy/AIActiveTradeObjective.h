@@ -2,8 +2,8 @@
 
 #include "game/ai/objectives/AIActiveObjective.h"
 #include "game/ai/objectives/economy/AITradeRoute.h"
-#include "game/util/scene/KeptCast.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <memory>
 #include <optional>
