@@ -1,12 +1,24 @@
 #include "platform/widgets/Selectable.h"
 
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetParts.h"
 #include "platform/widgets/Widgets.h"
 
 namespace gatewake {
+
+namespace {
+
+/// The label that names each control, at or below its object: whatever reads the screen asks every control shown in
+/// every frame.
+KeptFinds<Ref<Label>, Searched::Subtree> captionLabels;
+
+const StaticReset captionLabelsReset{[] { captionLabels.Clear(); }};
+
+} // namespace
 
 void Selectable::Describe(Fields& fields) {
     fields("Interactable", Interactable);
@@ -32,7 +44,8 @@ Widget& Selectable::GetWidget() const {
 }
 
 std::string Selectable::GetCaption() const {
-    const Ref<Label> label = GetComponentInChildren<Label>();
+    const GameObject& object = GetGameObject();
+    const Ref<Label> label = captionLabels.Of(object, [&] { return object.GetComponentInChildren<Label>(); });
     return label ? label->GetShownText() : std::string();
 }
 

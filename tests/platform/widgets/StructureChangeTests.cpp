@@ -113,5 +113,23 @@ TEST_F(StructureChangeTest, AGroupAddedOrRemovedAboveAControlSwitchesItAtOnce) {
     EXPECT_TRUE(button->IsInteractable());
 }
 
+TEST_F(StructureChangeTest, AControlsCaptionFollowsTheLabelsThatComeGoAndHideBelowIt) {
+    const Ref<Button> button = AddTo<Button>(Add(&panel->GetGameObject(), "Button"));
+    EXPECT_EQ(button->GetCaption(), "");
+
+    const Ref<Label> inner = AddLabel(&Add(&button->GetGameObject(), "Inner")->GetGameObject(), "Caption", "Dock");
+    EXPECT_EQ(button->GetCaption(), "Dock") << "a label added further down";
+    inner->Text = "Undock";
+    EXPECT_EQ(button->GetCaption(), "Undock") << "its text read as it is now";
+
+    const Ref<Label> own = AddTo<Label>(button->GetWidget());
+    own->Text = "Launch";
+    EXPECT_EQ(button->GetCaption(), "Launch") << "a nearer label added to the control itself";
+    DestroyImmediate(Ref<Component>(own));
+    EXPECT_EQ(button->GetCaption(), "Undock");
+    inner->GetGameObject().GetParent()->SetActive(false);
+    EXPECT_EQ(button->GetCaption(), "") << "the label's object switched off";
+}
+
 } // namespace
 } // namespace gatewake

@@ -11,8 +11,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Quat.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/scene/Routine.h"
 
 #include <array>
@@ -786,10 +788,19 @@ private:
     Ref<IntroCinematic> introCinematicPlayer;
 };
 
+/// The part of kind `T` on a pooled copy, found once for each copy: a copy is taken again at every shot, hit and
+/// explosion, and its components stay as its template made them.
+template <std::derived_from<Component> T>
+Ref<T> PooledPartOf(const GameObject& copy) {
+    static KeptFinds<Ref<T>> parts;
+    static const StaticReset reset{[] { parts.Clear(); }};
+    return parts.Of(copy, [&] { return copy.template GetComponent<T>(); });
+}
+
 template <std::derived_from<Component> T>
 Ref<T> EngineWQD::GetPooledObject(T& prefab) {
     const Ref<GameObject> copy = takePooledCopy(prefab.GetGameObject(), true);
-    return copy ? copy->template GetComponent<T>() : nullptr;
+    return copy ? PooledPartOf<T>(*copy) : nullptr;
 }
 
 } // namespace gatewake

@@ -26,7 +26,7 @@ Ref<AudioSource> EngineWQD::PlayPooledAudioSource(AudioSource& prefab, const Vec
         return nullptr;
     copy->GetTransform().SetPosition(position);
     copy->SetActive(true);
-    const Ref<AudioSource> source = copy->GetComponent<AudioSource>();
+    const Ref<AudioSource> source = PooledPartOf<AudioSource>(*copy);
     if (!source)
         return nullptr;
     source->SetEnabled(true);
@@ -41,7 +41,7 @@ Ref<GameObject> EngineWQD::PlayPooledParticleSystem(GameObject& prefab, const Ve
     copy->GetTransform().SetPosition(position);
     copy->GetTransform().SetRotation(rotation);
     copy->SetActive(true);
-    if (const Ref<ParticleSystem> particles = copy->GetComponent<ParticleSystem>())
+    if (const Ref<ParticleSystem> particles = PooledPartOf<ParticleSystem>(*copy))
         particles->Play();
     return copy;
 }
@@ -56,7 +56,7 @@ Ref<AnimatedUnitExplosion> EngineWQD::PlayPooledAnimatedUnitExplosion(AnimatedUn
         return nullptr;
     copy->GetTransform().SetPosition(unit.GetTransform().GetPosition());
     copy->SetActive(true);
-    const Ref<AnimatedUnitExplosion> explosion = copy->GetComponent<AnimatedUnitExplosion>();
+    const Ref<AnimatedUnitExplosion> explosion = PooledPartOf<AnimatedUnitExplosion>(*copy);
     if (!explosion)
         return nullptr;
     explosion->unit = unit;
@@ -74,7 +74,7 @@ Ref<DebrisSimple> EngineWQD::PlayPooledDebris(DebrisSimple& prefab, const Vec3& 
     // Debris flies on its own; it goes back below the pool when it is handed back.
     copy->SetParent(nullptr, Keep::WorldPose);
     copy->SetActive(true);
-    const Ref<DebrisSimple> debris = copy->GetComponent<DebrisSimple>();
+    const Ref<DebrisSimple> debris = PooledPartOf<DebrisSimple>(*copy);
     if (!debris)
         return nullptr;
     debris->Play(*this);

@@ -39,7 +39,8 @@ bool CommsHelper::TryGetCommsHandlerFromPilot(Person* pilot, Ref<ICommsHandler>&
     if (!ai)
         return false;
     DynamicCommsHandler* dynamicHandler = ai->GetCommsHandlerForPilot(*pilot);
-    commsHandler = dynamicHandler;
+    // Made as the handler's own kind, whose handle it carries, rather than cast from the interface.
+    commsHandler = Ref<DynamicCommsHandler>(dynamicHandler);
     return dynamicHandler && dynamicHandler->IsEnabled() && dynamicHandler->GetStage();
 }
 

@@ -20,10 +20,11 @@ public:
     CommsPtr() = default;
     CommsPtr(std::nullptr_t) {}
 
-    /// Shares an object made at run time.
+    /// Shares an object made at run time. The reference is made from the object's own kind, which carries its handle,
+    /// rather than from the interface, which would take a cast.
     template <class U>
         requires std::convertible_to<U*, T*>
-    CommsPtr(std::shared_ptr<U> object) : owner(std::move(object)), ref(owner.get()) {}
+    CommsPtr(std::shared_ptr<U> object) : owner(object), ref(Ref<U>(object.get())) {}
 
     /// Refers to a scene component, which the holder does not keep alive.
     template <class U>

@@ -98,8 +98,12 @@ void ParticleSystem::forEachSystem(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>())
-        action(*system);
+    // A copy, as an action may change the tree; the family kept for `IsAlive` serves, so that a pooled effect played
+    // again searches only once its tree has changed.
+    const std::vector<Ref<ParticleSystem>> systems = getFamily();
+    for (const Ref<ParticleSystem>& system : systems)
+        if (system)
+            action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -3,6 +3,7 @@
 #include "platform/core/Scalar.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,7 +358,8 @@ void IconPicture::Paint(Texture& texture, int side) const {
 }
 
 bool IconPicture::Prepare(Texture& texture) {
-    const Ref<IconPicture> icon = texture.GetComponent<IconPicture>();
+    // Asked of a picture in every frame that shows it, so told by its exact kind rather than by a cast.
+    const Ref<IconPicture> icon = texture.GetGameObject().GetComponentOfFinalKind<IconPicture>();
     if (!icon)
         return false;
     if (texture.GetWidth() == 0 || texture.GetHeight() == 0)

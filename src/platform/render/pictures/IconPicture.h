@@ -62,7 +62,8 @@ struct IconPart {
 /// An icon drawn from shapes that content lists, for lists and bays: components, cargo, bay types. It sits beside the
 /// `Texture` that the interface loads and paints it the first time it is wanted, so that a whole folder of icons costs
 /// only the reading until one is shown. Layers let a family's shape be written once and marked per grade and size.
-class IconPicture : public Component {
+/// The class is final, so that `Prepare` tells an icon beside a texture by its exact kind.
+class IconPicture final : public Component {
 public:
     /// Pixels a side when it paints its own texture.
     int Size = 64;

@@ -15,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetParts.h"
 #include "ui/menus/maps/MapLabelLayout.h"
 #include "ui/menus/maps/MapScrolling.h"
 #include "ui/menus/maps/SectorMapItem.h"
@@ -202,18 +203,18 @@ void SectorMap::layOutUnitNames() {
     }
     std::vector<SectorMapUnitItem*> named;
     for (const Ref<SectorMapItem>& item : mapItems) {
-        SectorMapUnitItem* unitItem = item ? item.As<SectorMapUnitItem>().Get() : nullptr;
+        SectorMapUnitItem* unitItem = unitItems.Of(item).Get();
         if (!unitItem || !unitItem->GetGameObject().IsActiveSelf() || !unitItem->Image)
             continue;
         const Vec3 at = unitItem->GetTransform().GetLocalPosition();
-        if (const Ref<Widget> picture = unitItem->Image->GetComponent<Widget>())
+        if (const Ref<Widget> picture = PartsOf(unitItem->Image->GetGameObject()).widget)
             layout.AddMark({{at.x, at.y}, picture->Size});
         if (unitItem->ShowLabel && unitItem->UnitNameLabel)
             named.push_back(unitItem);
     }
     for (SectorMapUnitItem* item : named) {
-        const Ref<Widget> label = item->UnitNameLabel->GetComponent<Widget>();
-        const Ref<Widget> picture = item->Image->GetComponent<Widget>();
+        const Ref<Widget> label = PartsOf(item->UnitNameLabel->GetGameObject()).widget;
+        const Ref<Widget> picture = PartsOf(item->Image->GetGameObject()).widget;
         if (!label || !picture)
             continue;
         // The text stands centred in its widget, so the text's own box is what must keep clear.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@ class GameObject;
 class ScrollView;
 class Sector;
 class SectorMapItem;
+class SectorMapUnitItem;
 class Unit;
 class Widget;
 
@@ -92,6 +94,8 @@ private:
     void layOutUnitNames();
 
     std::vector<Ref<SectorMapItem>> mapItems;
+    /// Each item read as a unit's, cast once: the names are laid out in every frame.
+    KeptCasts<SectorMapUnitItem> unitItems;
     std::vector<Ref<SectorMapItem>> itemCache;
     std::optional<Vec3> pendingMapAreaPosition;
     int pendingFrames = 0;

@@ -18,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WidgetParts.h"
 #include "ui/framework/widgets/GraphicExtensions.h"
 #include "ui/menus/maps/SectorMap.h"
 
@@ -64,7 +65,7 @@ void SectorMapItem::OnReposition() {
         *size = *size * static_cast<double>(SectorMap->WorldToScreenConversion);
     if (minDrawSize > 0)
         *size = {std::max<double>(size->x, minDrawSize), std::max<double>(size->y, minDrawSize)};
-    if (const Ref<Widget> picture = Image ? Image->GetComponent<Widget>() : nullptr)
+    if (const Ref<Widget> picture = Image ? PartsOf(Image->GetGameObject()).widget : nullptr)
         picture->Size = *size;
 }
 
@@ -77,7 +78,7 @@ void SectorMapGridLineItem::Describe(Fields& fields) {
 }
 
 std::optional<Vec2> SectorMapGridLineItem::GetSize() const {
-    const Ref<Widget> picture = Image ? Image->GetComponent<Widget>() : nullptr;
+    const Ref<Widget> picture = Image ? PartsOf(Image->GetGameObject()).widget : nullptr;
     const double thickness = picture ? picture->Size.x : 1;
     const double length = SectorMap ? 2.0 * SectorMap->GetMapWorldRadius() : 0;
     return Vec2{thickness, length};
@@ -174,8 +175,8 @@ void SectorMapUnitItem::OnReposition() {
         return;
     UnitNameLabel->GetGameObject().SetActive(ShowLabel);
     // The name hangs just under the picture, whose size follows the zoom, so that it never lies across it.
-    const Ref<Widget> picture = Image ? Image->GetComponent<Widget>() : nullptr;
-    const Ref<Widget> label = UnitNameLabel->GetComponent<Widget>();
+    const Ref<Widget> picture = Image ? PartsOf(Image->GetGameObject()).widget : nullptr;
+    const Ref<Widget> label = PartsOf(UnitNameLabel->GetGameObject()).widget;
     if (ShowLabel && picture && label)
         label->GetTransform().SetLocalPosition({0, -(picture->Size.y + label->Size.y) / 2 - LabelGap, 0});
 }

@@ -10,6 +10,7 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -35,8 +36,13 @@ bool liesOnMap(const SectorMap& map, const Unit& unit) {
     return std::abs(onMap.x) <= edge && std::abs(onMap.y) <= edge;
 }
 
+/// The HUD read as the game's own, cast once for each HUD: the map asks it of every unit in every frame.
+KeptCast<HudScreenUI> keptHud;
+
+const StaticReset keptHudReset{[] { keptHud = {}; }};
+
 bool isScannedByHud(const EngineWQD& engine, const Unit& unit) {
-    const Ref<HudScreenUI> hud = engine.GetHud().As<HudScreenUI>();
+    const Ref<HudScreenUI> hud = keptHud.Of(engine.GetHud());
     const Ref<HudAutoScanner> scanner = hud ? hud->AutoScanner : nullptr;
     if (!scanner)
         return false;
@@ -205,7 +211,7 @@ void SectorMapSceneDrawer::Update() {
     if (!SectorMap)
         return;
     for (const Ref<SectorMapItem>& item : SectorMap->GetItems())
-        if (const Ref<SectorMapUnitItem> unitItem = item.As<SectorMapUnitItem>()) {
+        if (const Ref<SectorMapUnitItem> unitItem = unitItems.Of(item)) {
             RefreshUnitShowLabel(*unitItem);
             RefreshUnitShowSprite(*unitItem);
         }

@@ -3,6 +3,7 @@
 #include "game/universe/unitclasses/UnitType.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
 
 private:
     void Update() override;
+
+    /// Each of the map's items read as a unit's, cast once: they are refreshed in every frame.
+    KeptCasts<SectorMapUnitItem> unitItems;
 };
 
 /// Rebuilds the sector map's items every few seconds of real time, so that new and departed units show.

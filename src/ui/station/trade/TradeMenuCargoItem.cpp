@@ -40,7 +40,7 @@ void TradeMenuCargoItem::Describe(Fields& fields) {
 }
 
 Ref<CargoTradeScreen> TradeMenuCargoItem::GetTradeUI() const {
-    const Ref<TradeItemListUI> list = ParentList ? ParentList.As<TradeItemListUI>() : nullptr;
+    const Ref<TradeItemListUI> list = tradeList.Of(ParentList);
     return list ? list->TradeMenuUI : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/cargo/CargoClass.h"
+#include "platform/scene/KeptFinds.h"
 #include "ui/framework/widgets/ItemListItemU.h"
 
 namespace gatewake {
@@ -9,6 +10,7 @@ class BuySellMaxButton;
 class CargoTradeScreen;
 class Image;
 class Label;
+class TradeItemListUI;
 class TradePriceDisplay;
 
 /// One cargo class of the cargo trade list: its icon and name, the station's and the ship's stock, both prices and
@@ -36,6 +38,9 @@ public:
 
 private:
     void Update() override;
+
+    /// The row's list as a trade list, cast once for each list: a row refreshes in every frame.
+    mutable KeptCast<TradeItemListUI> tradeList;
 };
 
 } // namespace gatewake

@@ -155,6 +155,22 @@ TEST_F(EnginePoolerTest, PlaysAPooledSoundWhereItIsAsked) {
     EXPECT_EQ(engine->PlayPooledAudioSource(*stray, {}), nullptr);
 }
 
+TEST_F(EnginePoolerTest, PlaysTheSoundThatACopyCarriesWhenItIsTakenAgain) {
+    const Ref<AudioSource> blip = Resources::Load<AudioSource>("Pooled/Blip");
+    const Ref<AudioSource> first = engine->PlayPooledAudioSource(*blip, {});
+    ASSERT_TRUE(first);
+    const Ref<GameObject> copy = &first->GetGameObject();
+    pooler->RecyclePoolObject(*copy);
+    // Its sound replaced while it lay idle.
+    DestroyImmediate(Ref<Component>(first));
+    const Ref<AudioSource> replacement = copy->AddComponent<AudioSource>();
+    // The copies idle longer go first.
+    Ref<AudioSource> played;
+    for (int take = 0; take < 4 && (!played || &played->GetGameObject() != copy.Get()); ++take)
+        played = engine->PlayPooledAudioSource(*blip, {});
+    EXPECT_EQ(played, replacement);
+}
+
 TEST(SimplePool, SkipsIdleCopiesDestroyedElsewhere) {
     SimplePool<Light> pool;
     pool.Prefab = LoadYaml("name: Lamp\nLight: {}\n")->GetComponent<Light>();

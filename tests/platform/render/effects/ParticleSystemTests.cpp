@@ -131,6 +131,24 @@ TEST_F(SeenParticles, IsAliveWhileAChildStillHasParticles) {
     EXPECT_EQ(child->GetParticleCount(), 3);
 }
 
+TEST_F(SeenParticles, PlayReachesTheChildrenThatCameOrWentSinceItLastPlayed) {
+    const auto quiet = [](ParticleSystem& s) {
+        s.Rate = 0;
+        s.Looping = false;
+        s.Duration = 0.1f;
+    };
+    const Ref<ParticleSystem> parent = makeSystem(quiet);
+    const Ref<ParticleSystem> first = makeSystem(quiet, &parent->GetGameObject());
+    parent->Stop();
+    EXPECT_FALSE(first->IsPlaying());
+    const Ref<ParticleSystem> later = makeSystem(quiet, &parent->GetGameObject());
+    later->Stop();
+    first->GetGameObject().SetActive(false);
+    parent->Play();
+    EXPECT_TRUE(later->IsPlaying()) << "a child added since the family was found";
+    EXPECT_FALSE(first->IsPlaying()) << "a child switched off since";
+}
+
 TEST_F(SeenParticles, WarmsUpSoThatItLooksAsIfItHadBeenRunning) {
     const Ref<ParticleSystem> system = makeSystem([](ParticleSystem& s) {
         s.PlayOnEnable = false;
