@@ -10,7 +10,8 @@ namespace gatewake {
 GATEWAKE_COMPONENT(AutoRecycleParticleSystem);
 
 void AutoRecycleParticleSystem::OnEnable() {
-    particles = GetComponent<ParticleSystem>();
+    // Enabled again each time its copy is taken from the pool: the copy's particles are found once for it.
+    particles = PooledPartOf<ParticleSystem>(GetGameObject());
 }
 
 void AutoRecycleParticleSystem::Update() {

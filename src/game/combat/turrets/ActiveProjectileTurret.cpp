@@ -70,7 +70,7 @@ void ActiveProjectileTurret::launchRound(Unit* target) {
     std::optional<Vec3> targetPosition;
     if (targetFireLocalPosition && target)
         targetPosition = target->GetTransform().TransformPoint(*targetFireLocalPosition);
-    const Ref<Projectile> projectile = copy->GetComponent<Projectile>();
+    const Ref<Projectile> projectile = PooledPartOf<Projectile>(*copy);
     if (!projectile)
         return;
     projectile->Initialise(*sector, *projectileClass, *this, target, targetPosition);

@@ -30,4 +30,28 @@ TEST_F(AutoRecycledParticles, AOneShotEffectGoesBackToItsPoolOnceItsLastParticle
     EXPECT_EQ(engine->Pooler->GetPooledObject(*sparks), copy);
 }
 
+TEST_F(AutoRecycledParticles, ACopyThatWasGivenParticlesWhileIdleWaitsForThem) {
+    if (!engine->Pooler)
+        engine->Pooler = GameObject::Create("Pool")->AddComponent<EnginePooler>();
+    const Ref<GameObject> sparks = GameObject::CreateTemplate("Sparks");
+    sparks->AddComponent<AutoRecycleParticleSystem>();
+    engine->Pooler->AddNewToPoolFromPrefab(*sparks, true);
+
+    // With nothing to play it goes straight back.
+    const Ref<GameObject> copy = engine->PlayPooledParticleSystem(*sparks, {}, Quat::Identity);
+    ASSERT_TRUE(copy);
+    RunSeconds(0.1);
+    ASSERT_FALSE(copy->IsActiveSelf());
+    const Ref<ParticleSystem> particles = copy->AddComponent<ParticleSystem>();
+    particles->Looping = false;
+    particles->Duration = 1.0f;
+    particles->StartLife = 1.0f;
+
+    ASSERT_EQ(engine->PlayPooledParticleSystem(*sparks, {}, Quat::Identity), copy);
+    RunSeconds(1);
+    EXPECT_TRUE(copy->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_FALSE(copy->IsActiveSelf());
+}
+
 } // namespace gatewake
