@@ -53,7 +53,12 @@ void Projectile::Initialise(Sector& scene, ProjectileClass& shotClass, ActiveTur
     unit->UniqueId = -1;
     unit->Init();
     unit->FindEngine();
-    unit->FindParents();
+    // The shot has just been put below the sector's object: without bays of its own it lies in that sector, where
+    // a search up from it would end.
+    if (unit->GetComponents())
+        unit->FindParents();
+    else
+        unit->SetSector(&scene);
     ended = false;
     restoredFromSave = false;
 
