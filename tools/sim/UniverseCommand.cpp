@@ -245,7 +245,9 @@ void writeDump(EngineWQD& engine, const std::filesystem::path& file) {
 class RunFolder {
 public:
     RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gatewake-sim-XXXXXX").string();
+        // mkdtemp makes the name unique in place of the six letters at its end.
+        const std::string unique(6, 'X');
+        std::string pattern = (std::filesystem::temp_directory_path() / ("gatewake-sim-" + unique)).string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("no folder for the reloads' saves");
         folder = pattern;
