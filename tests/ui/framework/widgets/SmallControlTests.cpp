@@ -155,6 +155,23 @@ TEST(DisableSelectableHighlightOnMobileTest, DrawsTheControlUnderThePointerInIts
     EXPECT_NE(drawnUnderThePointer(false), FlatBatch::Pack(Color::Blue));
 }
 
+// A menu's dimmer takes the clicks behind the menu but is no control to light up: under the pointer it once lifted
+// toward white, a grey wash over the world behind the end screen.
+TEST(DimmerTest, KeepsItsColourUnderThePointer) {
+    MountContent();
+    Host::SetDisplay({1280, 720, 0});
+    const Ref<GameObject> canvas =
+        SpawnYaml("base: Widgets/Canvas\nchildren: [{name: Backdrop, base: Widgets/Dimmer}]");
+    const Ref<GameObject> backdrop = canvas->Find("Backdrop");
+    ASSERT_TRUE(backdrop && backdrop->GetComponent<ClickCatcher>());
+    RunFrames(1);
+    Input::Push(PointerEvent{PointerEvent::Kind::Move, Vec2(640, 360)});
+    RunFrames(2);
+    ASSERT_TRUE(backdrop->GetComponent<ClickCatcher>()->IsHovered());
+    EXPECT_EQ(canvas->GetComponent<Canvas>()->GetBatch()->GetVertices()[0].rgba,
+              FlatBatch::Pack(backdrop->GetComponent<Image>()->color));
+}
+
 TEST(GUITextureStretchTest, HangsThePictureOnTheWholeOfItsParent) {
     const Ref<GameObject> object = GameObject::Create("Backdrop");
     object->SetActive(false);
