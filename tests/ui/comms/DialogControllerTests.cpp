@@ -7,15 +7,18 @@
 #include "game/universe/persons/SpeechModel.h"
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/unitclasses/UnitClassDisplayData.h"
+#include "platform/host/Host.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/Widgets.h"
 #include "ui/comms/DialogItemList.h"
 #include "ui/station/CargoPickerList.h"
 #include "ui/station/CargoPickerScreenUI.h"
 
 #include <cmath>
+#include <utility>
 
 namespace gatewake {
 namespace {
@@ -76,6 +79,37 @@ TEST_F(DialogController_, AMessageWithoutRepliesTakesThePanelsWholeWidthAndGives
     ASSERT_EQ(listedReplies(), std::vector<std::string>{"Buy ore"});
     EXPECT_TRUE(comms->DialogOptionsRoot->IsActiveSelf());
     EXPECT_LT(messageWidth(), 0.6 * panelWidth);
+}
+
+// The longest speaker that the name lists make, a faction's leader with the longest first and last names at the head
+// of the longest faction name and suffix, reads whole beside the replies at every display shape, as does a reply with
+// a price in the millions; at 4:3 a leader's name once ended in "..." on its third line.
+TEST_F(DialogController_, ALeadersLongestNameAndAPriceInTheMillionsReadWholeBesideTheRepliesAtEveryDisplayShape) {
+    const Ref<Faction> faction = manager->GetFaction();
+    ASSERT_TRUE(faction);
+    manager->Name = "Ottavuccia Schafhausen";
+    faction->Name = "Steadfast Protectorate Trading Company";
+    faction->SetLeaderPerson(manager.Get());
+    const auto station = makeHandler("station", manager);
+    const auto offer = makeStage("offer", station, "Our rate is payable in advance.");
+    offer->Options = {std::make_shared<TestCommsOption>("12 Hours [Pay 27,900,000 credits]"),
+                      std::make_shared<TestCommsOption>("Nevermind")};
+    comms->ChangeStage(offer);
+    RunFrames(4);
+    ASSERT_EQ(comms->FromMessageLabel->Text,
+              "Ottavuccia Schafhausen (leader of Steadfast Protectorate Trading Company)");
+    const Ref<DialogItemUI> price = comms->DialogItemList->GetUIItems().at(0).As<DialogItemUI>();
+    ASSERT_TRUE(price && price->TitleLabel);
+    ASSERT_EQ(price->TitleLabel->Text, "12 Hours [Pay 27,900,000 credits]");
+    const Display before = Host::GetDisplay();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
+        Host::SetDisplay({width, height, 0});
+        RunFrames(4);
+        Widgets::Refresh();
+        for (const Ref<Label>& label : {comms->FromMessageLabel, price->TitleLabel})
+            EXPECT_FALSE(label->GetLayout().isTruncated) << label->Text << " at " << width << "x" << height;
+    }
+    Host::SetDisplay(before);
 }
 
 TEST_F(DialogController_, ThePanelIsAsHighAsTheMessageOrUpToFiveRepliesNeedAndEveryLineFitsInIt) {
