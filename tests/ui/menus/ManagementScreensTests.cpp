@@ -162,6 +162,27 @@ TEST_F(ManagementScreens, TheStatementListsTheNewestFirstInTheColoursOfTheirDire
     EXPECT_EQ(salvage->LocationText->Text, name);
 }
 
+// The place and the faction with the longest names that the content gives take a second line rather than losing
+// their ends; at 4:3 a bounty's faction once read "Jagged Ra...", beside an empty place.
+TEST_F(ManagementScreens, TheStatementsLongestPlaceAndFactionReadWholeAtEveryDisplayShape) {
+    pilots->ApplyTransaction(5000, FactionTransactionType::Bounty, union_.Get(), station.Get(), nullptr, nullptr);
+    ScreenNavigatorExtensions::ShowTransactionsScreen(*ui->screenNavigator, *pilots);
+    const Ref<FactionTransactionsScreen> screen = waitFor<FactionTransactionsScreen>();
+    ASSERT_TRUE(screen);
+    const Ref<FactionTransactionsItem> row =
+        screen->TransactionsItemList->GetUIItems().at(0).As<FactionTransactionsItem>();
+    ASSERT_TRUE(row && row->LocationText && row->FactionText);
+    const ContentNames names = contentNames();
+    station->UnitName = Format("{0} {1}", widestIn(names.stationClasses, *row->LocationText),
+                               widestIn(names.stationLetters, *row->LocationText));
+    union_->ShortName = widestIn(names.factionNames, *row->FactionText);
+    row->Refresh();
+    ASSERT_EQ(row->LocationText->Text, UnitExtensions::GetFriendlyName(*station, false));
+    ASSERT_EQ(row->FactionText->Text, union_->ShortName);
+    EXPECT_EQ(cutTextsAtEveryShape({row->DescriptionText, row->LocationText, row->FactionText}),
+              std::vector<std::string>());
+}
+
 // ---- Faction settings ----
 
 TEST_F(ManagementScreens, RenamingTheFactionPausesTheGameAndKeepsTheLimits) {

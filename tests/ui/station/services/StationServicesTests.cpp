@@ -295,6 +295,24 @@ TEST_F(SectorIntel, BuyingPaysTheStationOnceRevealsTheSectorAndListsWhatItFound)
     EXPECT_EQ(booked(*pilots, FactionTransactionType::MiscPurchase), -price);
 }
 
+// The found list keeps room for the widest faction name that the content gives; at 4:3 it once ended "Lantern Co...".
+TEST_F(SectorIntel, TheWidestFactionNameReadsWholeInTheFoundListAtEveryDisplayShape) {
+    pilots->SetCredits(price);
+    const Ref<BuySectorIntelScreen> offer = open();
+    ASSERT_TRUE(offer);
+    offer->TryBuy();
+    const Ref<BuySectorIntelConfirmScreen> found = waitFor<BuySectorIntelConfirmScreen>();
+    ASSERT_TRUE(found);
+    const Ref<Unit> owned = offered.front();
+    owned->SetFaction(union_.Get());
+    const auto row = found->ItemList->GetButton(owned).As<BuySectorIntelConfirmItem>();
+    ASSERT_TRUE(row && row->NameLabel && row->FactionLabel);
+    union_->ShortName = widestIn(contentNames().factionNames, *row->FactionLabel);
+    row->Refresh();
+    ASSERT_EQ(row->FactionLabel->Text, union_->ShortName);
+    EXPECT_EQ(cutTextsAtEveryShape({row->NameLabel, row->FactionLabel}), std::vector<std::string>());
+}
+
 TEST_F(SectorIntel, ACreditShortOfThePriceBuysNothing) {
     pilots->SetCredits(price - 1);
     const Ref<BuySectorIntelScreen> offer = open();
