@@ -288,8 +288,14 @@ TEST_F(ComponentRecordsTest, AScenesDesignIsWrittenForABayIdThatNoBayOfTheUnitBe
         }
         return section;
     };
-    EXPECT_EQ(written(&SaveGameWriter160::WriteModdedComponents),
+    const std::vector<std::uint8_t> bytes = written(&SaveGameWriter160::WriteModdedComponents);
+    EXPECT_EQ(bytes,
               entries({{-3, CapacitorS2Id}, {CapacitorBay, CapacitorS2Id}, {-5, -1}, {TurretBay, -1}}).GetBytes());
+    // The same by hand, little-endian: four entries, the first of them unit 100001, bay -3, class 21.
+    static_assert(WingId == 100001 && CapacitorS2Id == 21);
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(std::vector(bytes.begin(), bytes.begin() + 16),
+              (std::vector<std::uint8_t>{4, 0, 0, 0, 0xa1, 0x86, 0x01, 0, 0xfd, 0xff, 0xff, 0xff, 21, 0, 0, 0}));
 
     // Where bays of the unit and of its template bear -3 and -4, neither the capacitor's design nor that of the shield
     // bay that the scene removes is kept, and an entry for such a bay is its fit, never another bay's design.

@@ -44,7 +44,8 @@ constexpr std::size_t ModdedComponentBytes = 4 + 4 + 4;
 constexpr int NoComponentClass = -1;
 
 /// A bay's own design, where its scene fitted it otherwise than the class template, is kept as an entry for a bay id
-/// that no bay has: readers that know nothing of it find no bay for it and pass it over.
+/// that no bay has: readers that know nothing of it find no bay for it and pass it over. The unit fit check holds the
+/// templates' bay ids at -1 and above, so that no later template takes an older save's design for a bay's fit.
 int designEntryBayId(int bayId) {
     return -1 - bayId;
 }

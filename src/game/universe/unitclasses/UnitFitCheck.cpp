@@ -53,11 +53,19 @@ void checkBayIds(const UnitClass& unitClass, std::span<const Ref<Bay>> bays, std
                                     unitClass.GetObjectName(), idField, idOf(*bay)));
 }
 
+/// A save keeps a scene's design of the bay with id n as an entry for bay -1 - n, which no bay may bear: a template
+/// with such a bay would take an older save's design for that bay's fit. A bay without an id of its own has -1.
+constexpr int LowestBayId = -1;
+
 /// The designed fit as the template describes it, bay by bay, before anything is spawned.
 void checkBays(const UnitClass& unitClass, const Unit& prefab, std::vector<std::string>& faults) {
     const std::string& name = unitClass.GetObjectName();
     const std::vector<Ref<ComponentBay>> bays = prefab.GetGameObject().GetComponentsInDirectChildren<ComponentBay>();
     checkBayIds<ComponentBay>(unitClass, bays, "Id", [](const ComponentBay& bay) { return bay.Id; }, faults);
+    for (const Ref<ComponentBay>& bay : bays)
+        if (bay->Id < LowestBayId)
+            faults.push_back(Format("{0}: {1}: bay {2} has the Id {3}, below {4}, which saves keep for their own",
+                                    Resources::Where(*bay, "Id"), name, bay->GetObjectName(), bay->Id, LowestBayId));
     const std::vector<Ref<UnitHangarBay>> hangarBays = prefab.GetComponentsInChildren<UnitHangarBay>(Inactive::Include);
     checkBayIds<UnitHangarBay>(
         unitClass, hangarBays, "BayId", [](const UnitHangarBay& bay) { return bay.BayId; }, faults);

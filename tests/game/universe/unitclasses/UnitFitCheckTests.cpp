@@ -43,6 +43,7 @@ TEST(UnitFitCheck, NamesEachShipWhoseFitBreaksARule) {
         {"Underpowered", {"Underpowered: the generator makes 100 a second, the fit needs 133.5 at full load"}},
         {"Overpriced", {"Overpriced: SaleCost 1000 is below 6000, what the ship and its fit are worth"}},
         {"SharedId", {"SharedId: two bays have the Id 4"}},
+        {"ReservedId", {"ReservedId: bay Turret2 has the Id -3, below -1, which saves keep for their own"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faultsOf(faults, c.ship), c.faults) << c.ship;
