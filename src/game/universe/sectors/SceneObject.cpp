@@ -16,11 +16,15 @@ void SceneObject::SetSector(Sector* value) {
     OnSectorChanged(oldSector.Get());
 }
 
-void SceneObject::UpdateIsInActiveSector() {
-    isInActiveSector = CalculateIsInActiveScene();
+void SceneObject::SetIsInActiveScene(bool value) {
+    isInActiveSector = value;
     // What rested outside the active sector has its turn again.
     if (isInActiveSector)
         WakeInHook(*this, FrameHook::Update);
+}
+
+void SceneObject::UpdateIsInActiveSector() {
+    SetIsInActiveScene(CalculateIsInActiveScene());
 }
 
 bool SceneObject::CalculateIsInActiveScene() const {

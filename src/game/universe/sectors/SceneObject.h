@@ -17,7 +17,9 @@ public:
     void SetSector(Sector* value);
 
     bool IsInActiveScene() const { return isInActiveSector; }
-    void SetIsInActiveScene(bool value) { isInActiveSector = value; }
+    /// Stores the flag; an object put in the active sector wakes where it rested in the update walk, whoever tells it.
+    void SetIsInActiveScene(bool value);
+    /// Sets the flag to what `CalculateIsInActiveScene` gives.
     void UpdateIsInActiveSector();
     /// The object has a sector and it is the engine's active sector.
     bool CalculateIsInActiveScene() const;

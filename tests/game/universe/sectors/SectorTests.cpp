@@ -5,6 +5,7 @@
 #include "game/universe/sectors/SceneObject.h"
 #include "game/universe/sectors/Sector.h"
 #include "game/universe/sectors/SectorPositioner.h"
+#include "platform/scene/Resting.h"
 
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,20 @@ public:
 
 protected:
     void OnSectorChanged(Sector* oldSector) override { OldSectors.push_back(oldSector); }
+};
+
+/// Rests in the update walk while it is outside the active sector, as units and groups do, and counts its turns.
+class RestingSceneObject : public SceneObject {
+public:
+    int Turns = 0;
+
+protected:
+    void Update() override {
+        if (IsInActiveScene())
+            ++Turns;
+        else
+            RestInHook(*this, FrameHook::Update);
+    }
 };
 
 Ref<Sector> MakeSector(const std::string& name, int id) {
@@ -58,6 +73,23 @@ TEST(SceneObjectSector, SettingTheSameSectorAgainDoesNothingAndNoneMovesTheObjec
     EXPECT_FALSE(object->IsInActiveScene());
     EXPECT_THAT(object->OldSectors, testing::ElementsAre(nullptr, alpha.Get()));
     EXPECT_THAT(object->GetTransform().GetPosition(), IsNear(Vec3(5, 0, 7), 1e-9));
+}
+
+TEST(SceneObjectSector, BeingToldItIsInTheActiveSectorWakesAnObjectThatRests) {
+    const Ref<RestingSceneObject> object = GameObject::Create("Probe")->AddComponent<RestingSceneObject>();
+    RunFrames(2);
+    ASSERT_TRUE(IsRestingInHook(*object, FrameHook::Update));
+
+    object->SetIsInActiveScene(true);
+    EXPECT_FALSE(IsRestingInHook(*object, FrameHook::Update));
+    RunFrames(1);
+    EXPECT_EQ(object->Turns, 1);
+
+    // Told it is elsewhere, it rests again at its next turn.
+    object->SetIsInActiveScene(false);
+    RunFrames(2);
+    EXPECT_TRUE(IsRestingInHook(*object, FrameHook::Update));
+    EXPECT_EQ(object->Turns, 1);
 }
 
 TEST(SectorUnitLists, InitMakesAnEmptyListForEveryUnitTypeAndASecondInitEmptiesThem) {
