@@ -29,8 +29,13 @@ constexpr float MinAttackTargetScoreThreshold = 0.01f;
 // ---- Hostile targets ----
 
 void AIGroup::NotifyHostileTargetFound(AIUnitController&, Unit& unit, float distance) {
-    const auto found =
-        std::ranges::find_if(hostileTargets, [&](const AIGroupHostileTarget& entry) { return entry.Target == &unit; });
+    // An entry names the unit exactly when it holds the unit's handle: comparing handles reads the list alone, where
+    // following each entry's reference would look up every target it holds. A unit that is gone has no handle, and no
+    // entry names it.
+    const Handle handle = unit.GetHandle();
+    const auto found = std::ranges::find_if(hostileTargets, [&](const AIGroupHostileTarget& entry) {
+        return handle.slot != 0 && entry.Target.GetHandle() == handle;
+    });
     const Ref<UnitComponentHolder> holder = unit.GetComponents();
     const Ref<Person> pilot = holder ? holder->GetPilot() : nullptr;
     if (pilot && engine)
