@@ -137,12 +137,13 @@ void HUDScannerDisplayListController::RefreshItems() {
 }
 
 std::string HUDScannerDisplayListController::GetEmptyListText() const {
+    // The words under the filters' icons, where the wormholes are the gates that the rest of the game names.
     static constexpr std::array<std::pair<HUDScannerFilterType, const char*>, 6> kinds{{
         {HUDScannerFilterType::Stations, "stations"},
         {HUDScannerFilterType::Ships, "ships"},
         {HUDScannerFilterType::Cargo, "cargo"},
         {HUDScannerFilterType::Asteroids, "asteroids"},
-        {HUDScannerFilterType::Wormholes, "wormholes"},
+        {HUDScannerFilterType::Wormholes, "gates"},
         {HUDScannerFilterType::Hostiles, "hostiles"},
     }};
     std::string shown;

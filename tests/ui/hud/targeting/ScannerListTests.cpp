@@ -99,6 +99,30 @@ TEST_F(ScannerList, TheLongestStationAndShipNamesReadWholeInTheirRowsAtEveryDisp
     EXPECT_EQ(cutTextsAtEveryShape(labels), std::vector<std::string>());
 }
 
+// A newcomer reads each filter by the word under its icon, whole at every shape, and an empty list names what the
+// filters on looked for in those words. The filters once showed icons alone.
+TEST_F(ScannerList, EachFilterNamesItsKindInAWordThatReadsWholeAtEveryDisplayShape) {
+    std::vector<std::string> words;
+    std::vector<Ref<Label>> captions;
+    for (const Ref<HUDScannerFilterToggle>& filter : listController->FilterToggles->GetAll()) {
+        ASSERT_TRUE(filter);
+        for (const Ref<Label>& label : filter->GetGameObject().GetComponentsInChildren<Label>())
+            if (!label->Icon) {
+                words.push_back(label->Text);
+                captions.push_back(label);
+            }
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"Stations", "Ships", "Cargo", "Asteroids", "Gates", "Hostiles"}));
+    EXPECT_EQ(cutTextsAtEveryShape(captions), std::vector<std::string>());
+
+    filter(HUDScannerFilterType::Wormholes).Toggle->SetOn(true);
+    filter(HUDScannerFilterType::Cargo).Toggle->SetOn(true);
+    ASSERT_TRUE(rows().empty());
+    const Ref<Label> empty = listController->EmptyText;
+    ASSERT_TRUE(empty && empty->GetGameObject().IsActiveSelf());
+    EXPECT_EQ(empty->Text, "No cargo or gates on the scanner");
+}
+
 TEST_F(ScannerList, ChoosingARowTargetsItsUnitAndAnotherTargetMovesTheChoice) {
     list().SetSelectedItem(list().GetActiveItems().at(1));
     EXPECT_EQ(hud->GetCurrentTarget(), hostile);
