@@ -3,21 +3,25 @@
 #include "BattleArena.h"
 #include "SimCommand.h"
 
+#include "game/combat/active/ActiveUnitComponents.h"
 #include "game/combat/damage/DestructableUnit.h"
 #include "game/combat/turrets/ActiveTurret.h"
 #include "game/engine/core/EngineWQD.h"
 #include "game/universe/components/holder/UnitComponentHolder.h"
 #include "game/universe/components/power/ShieldComponent.h"
+#include "game/universe/sectors/Sector.h"
 #include "game/universe/units/Unit.h"
 #include "platform/core/Format.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scenes.h"
 
 #include <cstdio>
 
 namespace gatewake {
 
 namespace {
+
+/// The kinds of unit that may carry turrets; shots, cargo and the like carry none.
+constexpr UnitType TurretCarryingTypes[] = {UnitType::Ship, UnitType::Station, UnitType::Misc};
 
 std::string fixed(double value) {
     char text[32];
@@ -40,6 +44,7 @@ std::string describeShip(const Ref<Unit>& unit) {
 } // namespace
 
 void BattleRecorder::Attach(const BattleArena& arena) {
+    engine = &arena.GetEngine();
     listener = GameObject::Create("BattleRecorder");
     for (const BattleTeam& team : arena.GetTeams())
         for (const Ref<Unit>& ship : team.ships)
@@ -75,12 +80,29 @@ void BattleRecorder::ListenToNewTurrets() {
     heard.clear();
     for (const Ref<ActiveTurret>& turret : turrets)
         heard.insert(turret.Get());
-    for (const Ref<ActiveTurret>& turret : Scenes::FindComponents<ActiveTurret>()) {
-        if (!heard.insert(turret.Get()).second)
+    // Every turret in the battle is listed by the in-sector form of the unit it belongs to, so those lists are read
+    // rather than every component of the scene searched.
+    const Ref<Sector> sector = engine ? engine->GetActiveSector() : nullptr;
+    if (!sector)
+        return;
+    for (const UnitType type : TurretCarryingTypes) {
+        const std::vector<Ref<Unit>>* units = sector->GetUnitsByType(type);
+        if (!units)
             continue;
-        turrets.push_back(turret);
-        turret->Fired.Subscribe(*listener, std::function<void(ActiveTurret&)>([this](ActiveTurret&) { ++shots; }));
+        for (const Ref<Unit>& unit : *units) {
+            const Ref<UnitComponentHolder> holder = unit ? unit->GetComponents() : nullptr;
+            if (const Ref<ActiveUnitComponents> active = holder ? holder->activeUnitComponents : nullptr)
+                for (const Ref<ActiveTurret>& turret : active->GetActiveTurrets())
+                    listenTo(turret);
+        }
     }
+}
+
+void BattleRecorder::listenTo(const Ref<ActiveTurret>& turret) {
+    if (!turret || !turret->GetGameObject().IsActiveInHierarchy() || !heard.insert(turret.Get()).second)
+        return;
+    turrets.push_back(turret);
+    turret->Fired.Subscribe(*listener, std::function<void(ActiveTurret&)>([this](ActiveTurret&) { ++shots; }));
 }
 
 std::string BattleRecorder::MakeChecksum(const BattleArena& arena) {

@@ -12,6 +12,7 @@ namespace gatewake {
 
 class ActiveTurret;
 class BattleArena;
+class EngineWQD;
 class GameObject;
 class Unit;
 
@@ -32,6 +33,9 @@ public:
     static std::string MakeChecksum(const BattleArena& arena);
 
 private:
+    void listenTo(const Ref<ActiveTurret>& turret);
+
+    Ref<EngineWQD> engine;
     Ref<GameObject> listener;
     std::vector<Ref<ActiveTurret>> turrets;
     /// Only tells whether a turret is already counted; never walked, so its order does not matter.

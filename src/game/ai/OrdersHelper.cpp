@@ -25,7 +25,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/KeptFinds.h"
+#include "platform/scene/KeptSearch.h"
 #include "platform/scene/Lifetime.h"
 
 #include <vector>
@@ -42,8 +42,10 @@ bool isLiving(const Unit* unit) {
     return unit && unit->IsValidAndNotDestroyed();
 }
 
-/// The pilots below a unit, in the order a search finds them. Whether each has a person is asked each time.
-KeptFinds<std::vector<Ref<AIUnitController>>, Searched::Subtree> keptControllers;
+/// The pilots on a unit's children, in the order a search finds them, kept with the unit's object and its children:
+/// what comes and goes further below, such as the ship's shots and effects, keeps them. Whether each has a person is
+/// asked each time.
+KeptSearches<std::vector<Ref<AIUnitController>>> keptControllers;
 
 const StaticReset reset{[] { keptControllers.Clear(); }};
 
@@ -97,8 +99,8 @@ Ref<AIUnitController> OrdersHelper::FindController(const Unit& unit) {
         return nullptr;
     // The HUD asks for the target's and the flown ship's every frame.
     const GameObject& object = unit.GetGameObject();
-    const auto& controllers = keptControllers.Of(
-        object, [&] { return object.GetComponentsInDirectChildren<AIUnitController>(Inactive::Include); });
+    const auto& controllers = keptControllers.Of(object).Of(
+        [&](auto& meet) { return ComponentsInDirectChildren<AIUnitController>(object, meet, Inactive::Include); });
     for (const Ref<AIUnitController>& controller : controllers)
         if (controller && controller->GetPerson())
             return controller;

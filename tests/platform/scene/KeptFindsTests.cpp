@@ -2,9 +2,11 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/KeptFinds.h"
+#include "platform/scene/KeptSearch.h"
 #include "platform/scene/Lifetime.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,138 @@ TEST(KeptSearchUp, AnAnswerIsKeptWhileTheObjectWhereTheSearchEndedStands) {
     EXPECT_EQ(searches, 5) << "forgotten";
     DestroyImmediate(elsewhere);
     DestroyImmediate(root);
+}
+
+namespace {
+
+/// A ship with two parts, the first carrying a marker and a mount below it; templates get no hooks, so the tree can
+/// be rearranged freely.
+struct Ship {
+    Ref<GameObject> ship = GameObject::CreateTemplate("Ship");
+    Ref<GameObject> first = GameObject::Create("First", ship);
+    Ref<GameObject> mount = GameObject::Create("Mount", first);
+    Ref<GameObject> second = GameObject::Create("Second", ship);
+    Ref<Marker> onFirst = first->AddComponent<Marker>();
+
+    ~Ship() { DestroyImmediate(ship); }
+};
+
+/// Runs the search through a keeper, counting how often it really ran.
+struct CountedSearch {
+    KeptSearch<std::vector<Ref<Marker>>> kept;
+    int searches = 0;
+
+    template <class Search>
+    std::vector<Ref<Marker>> operator()(Search search) {
+        return kept.Of([&](auto& meet) {
+            ++searches;
+            return search(meet);
+        });
+    }
+};
+
+} // namespace
+
+TEST(KeptSearch, TheChildrensComponentsAreKeptThroughChangesFurtherDownAndFoundAgainOnceAChildOrItsPartsChange) {
+    Ship ship;
+    CountedSearch counted;
+    const auto find = [&] {
+        const std::vector<Ref<Marker>> found =
+            counted([&](auto& meet) { return ComponentsInDirectChildren<Marker>(*ship.ship, meet); });
+        EXPECT_EQ(found, ship.ship->GetComponentsInDirectChildren<Marker>()) << "as the tree's own search finds";
+        return counted.searches;
+    };
+    ASSERT_EQ(find(), 1);
+    // What comes, goes, shows and hides below the children, as a ship's shots and effects do, and what happens
+    // above the ship.
+    GameObject::Create("Shot", ship.mount)->AddComponent<Marker>();
+    ship.mount->AddComponent<Plate>();
+    ship.first->SetActive(false);
+    ship.first->SetActive(true);
+    EXPECT_EQ(find(), 1) << "kept";
+
+    // Each change is made after the answer before it was kept, so a kept answer that outlived its change shows.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a marker added to a child", [&] { ship.second->AddComponent<Marker>(); }},
+        {"a child's marker removed", [&] { DestroyImmediate(Ref<Component>(ship.onFirst)); }},
+        {"a child added", [&] { GameObject::Create("Third", ship.ship)->AddComponent<Marker>(); }},
+        {"the children reordered", [&] { ship.second->SetSiblingIndex(0); }},
+        {"a child taken away", [&] { ship.second->SetParent(ship.mount); }},
+        {"a grandchild made a child", [&] { ship.mount->SetParent(ship.ship); }},
+    };
+    int expected = 1;
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(find(), ++expected) << change;
+        EXPECT_EQ(find(), expected) << change << ", and kept again";
+    }
+}
+
+TEST(KeptSearch, TheComponentAboveIsKeptThroughChangesBesideThePathAndFoundAgainOnceThePathChanges) {
+    Ship ship;
+    const Ref<GameObject> start = GameObject::Create("Start", ship.mount);
+    const Ref<GameObject> elsewhere = GameObject::CreateTemplate("Elsewhere");
+    CountedSearch counted;
+    const auto find = [&] {
+        const std::vector<Ref<Marker>> found = counted([&](auto& meet) {
+            const Ref<Marker> marker = ComponentInParent<Marker>(*start, meet);
+            return marker ? std::vector{marker} : std::vector<Ref<Marker>>{};
+        });
+        const Ref<Marker> expected = start->GetComponentInParent<Marker>();
+        EXPECT_EQ(found, expected ? std::vector{expected} : std::vector<Ref<Marker>>{}) << "as the tree's own finds";
+        return counted.searches;
+    };
+    ASSERT_EQ(find(), 1);
+    // Shots and effects below the parts on the path, and whatever comes to the parts beside it or above it.
+    GameObject::Create("Shot", ship.mount)->AddComponent<Marker>();
+    GameObject::Create("Effect", start)->AddComponent<Marker>();
+    ship.second->AddComponent<Plate>();
+    ship.ship->AddComponent<Marker>();
+    ship.mount->SetActive(false);
+    EXPECT_EQ(find(), 1) << "beside, below and above the path";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a nearer marker on the path", [&] { ship.mount->AddComponent<Marker>(); }},
+        {"a component taken from the path", [&] { DestroyImmediate(ship.mount->GetComponent<Marker>()); }},
+        {"the start moved under another part", [&] { start->SetParent(ship.second); }},
+        {"a part on the path moved away", [&] { ship.second->SetParent(elsewhere); }},
+        {"the root where nothing was found put below another", [&] { elsewhere->SetParent(ship.ship); }},
+        {"a nearer marker on the path's new part", [&] { elsewhere->AddComponent<Marker>(); }},
+    };
+    int expected = 1;
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(find(), ++expected) << change;
+        EXPECT_EQ(find(), expected) << change << ", and kept again";
+    }
+}
+
+TEST(KeptSearch, ASearchThatPassesOverWhatIsSwitchedOffIsFoundAgainOnceAnObjectItMetIsSwitchedOnOrOff) {
+    Ship ship;
+    ship.mount->AddComponent<Marker>();
+    CountedSearch skipping;
+    CountedSearch including;
+    const auto find = [&](auto& counted, Inactive inactive) {
+        const std::vector<Ref<Marker>> found =
+            counted([&](auto& meet) { return ComponentsInChildren<Marker>(*ship.ship, meet, inactive); });
+        EXPECT_EQ(found, ship.ship->GetComponentsInChildren<Marker>(inactive)) << "as the tree's own search finds";
+        return counted.searches;
+    };
+    ASSERT_EQ(find(skipping, Inactive::Skip), 1);
+    ASSERT_EQ(find(including, Inactive::Include), 1);
+    ship.mount->SetActive(false);
+    EXPECT_EQ(find(skipping, Inactive::Skip), 2) << "a part switched off";
+    EXPECT_EQ(find(including, Inactive::Include), 1) << "switching counts only for a search that passes over it";
+    GameObject::Create("Hidden", ship.mount)->AddComponent<Marker>();
+    EXPECT_EQ(find(skipping, Inactive::Skip), 2) << "below a part that is switched off";
+    EXPECT_EQ(find(including, Inactive::Include), 2);
+    ship.mount->SetActive(true);
+    EXPECT_EQ(find(skipping, Inactive::Skip), 3) << "switched on again";
+    DestroyImmediate(ship.first);
+    EXPECT_EQ(find(skipping, Inactive::Skip), 4) << "a part gone";
+    EXPECT_EQ(find(including, Inactive::Include), 3);
+    skipping.kept.Forget();
+    EXPECT_EQ(find(skipping, Inactive::Skip), 5) << "forgotten";
 }
 
 TEST(KeptCasts, CastsEachObjectOnceAndReadsNoneForAGoneOrEmptyOne) {

@@ -19,15 +19,33 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/effects/Trail.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/KeptSearch.h"
 #include "platform/scene/Lifetime.h"
 
 namespace gatewake {
+
+namespace {
+
+/// The trails on a pooled shot and below it, switched on or not, found once for each copy and again only once one of
+/// the copy's objects has gained or lost a component or a child: a copy is switched off and on at every shot, which
+/// changes none of them.
+KeptSearches<std::vector<Ref<Trail>>> keptTrails;
+
+const StaticReset reset{[] { keptTrails.Clear(); }};
+
+const std::vector<Ref<Trail>>& trailsOf(const GameObject& copy) {
+    return keptTrails.Of(copy).Of(
+        [&](auto& meet) { return ComponentsInChildren<Trail>(copy, meet, Inactive::Include); });
+}
+
+} // namespace
 
 GATEWAKE_COMPONENT(Projectile);
 
@@ -256,7 +274,7 @@ void Projectile::FinalizeProjectile(bool createExplosion) {
         Destroy(Ref<GameObject>(&GetGameObject()));
         return;
     }
-    for (const Ref<Trail>& trail : GetGameObject().GetComponentsInChildren<Trail>(Inactive::Include))
+    for (const Ref<Trail>& trail : trailsOf(GetGameObject()))
         trail->Clear();
     engine->Pooler->RecyclePoolObject(GetGameObject());
 }

@@ -5,16 +5,15 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/KeptFinds.h"
-
-#include <utility>
+#include "platform/scene/KeptSearch.h"
 
 namespace gatewake {
 
 namespace {
 
-/// Each collider's unit, kept with the object where the search for it ended: the unit's object, or the root above
-/// the collider when none was found.
-RecordsByObject<KeptSearchUp<Ref<Unit>>> foundUnits;
+/// Each collider's unit, kept with the objects from the collider's up to the unit's (or the root, when none was
+/// found): what comes and goes below a ship beside that path, such as its shots and effects, keeps the answer.
+KeptSearches<Ref<Unit>> foundUnits;
 KeptFinds<Ref<Unit>> unitsOn;
 
 const StaticReset reset{[] {
@@ -25,10 +24,8 @@ const StaticReset reset{[] {
 } // namespace
 
 Ref<Unit> UnitOfCollider(const Collider& collider) {
-    return foundUnits.Of(collider).Of([&] {
-        const Ref<Unit> unit = collider.GetComponentInParent<Unit>();
-        return std::pair{unit, unit ? &unit->GetGameObject() : collider.GetGameObject().GetRoot().Get()};
-    });
+    return foundUnits.Of(collider).Of(
+        [&](auto& meet) { return ComponentInParent<Unit>(collider.GetGameObject(), meet); });
 }
 
 Ref<Unit> UnitOn(const GameObject& object) {

@@ -157,12 +157,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 const std::vector<Ref<ParticleSystem>>& ParticleSystem::getFamily() const {
-    const std::uint32_t version = GetGameObject().GetStructureVersion();
-    if (familyVersion != version) {
-        family = GetComponentsInChildren<ParticleSystem>();
-        familyVersion = version;
-    }
-    return family;
+    const GameObject& object = GetGameObject();
+    return family.Of([&](auto& meet) { return ComponentsInChildren<ParticleSystem>(object, meet); });
 }
 
 std::vector<Vec3> ParticleSystem::GetParticlePositions() const {

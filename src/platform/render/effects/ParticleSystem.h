@@ -5,9 +5,8 @@
 #include "platform/render/effects/EffectAssets.h"
 #include "platform/render/effects/EffectValues.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/KeptSearch.h"
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace gatewake {
@@ -159,16 +158,16 @@ private:
     /// Stepped: alive, or with particles still to be drawn.
     bool isLiveAlone() const { return isAliveAlone() || !particles.empty(); }
     void refreshLiveness();
-    /// The systems on the object and below it that `IsAlive` asks, found again only when the tree below changed.
+    /// The systems on the object and below it that `IsAlive` asks, found again only when a child came, went or was
+    /// switched on or off, or a component came or went, on the objects that the search met: a pooled copy switched
+    /// off and on again keeps them.
     const std::vector<Ref<ParticleSystem>>& getFamily() const;
 
     std::vector<Particle> particles;
     /// Seconds until the last particle let go would have ended had it lived the longest that a particle may, whether
     /// a renderer made it or not.
     float lifeLeft = 0;
-    mutable std::vector<Ref<ParticleSystem>> family;
-    /// The object's structure version when `family` was found; none before the first time.
-    mutable std::optional<std::uint32_t> familyVersion;
+    mutable KeptSearch<std::vector<Ref<ParticleSystem>>> family;
     DynamicGeometry geometry;
     bool isPlaying = false;
     /// Seconds into the current cycle.

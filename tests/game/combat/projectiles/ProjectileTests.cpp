@@ -11,6 +11,7 @@
 #include "game/universe/components/turrets/ProjectileTurretComponent.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/effects/Trail.h"
 
 #include <cmath>
 #include <cstddef>
@@ -310,6 +311,27 @@ TEST_F(ProjectileFiring, EnergyDamageIsSharedOverTheRoundsOfABurst) {
     EXPECT_GT(perRound, 0);
     EXPECT_LE(perRound * 3, turretClass->EnergyCost * turretClass->EnergyToDamageConversion + 1e-3f);
     EXPECT_FLOAT_EQ(shot->GetDamage().MiningDamage, perRound * 0.1f);
+}
+
+TEST_F(ProjectileFiring, AShotsTrailsAreEmptiedAsItGoesBackToThePoolAlsoOnesThatCameToTheCopyAfterwards) {
+    const Ref<ProjectileClass> shells = MakeShotClass();
+    const Ref<GameObject> shotTemplate = MakeShotTemplate(
+        [](GameObject& shot) { GameObject::Create("Smoke", Ref<GameObject>(&shot))->AddComponent<Trail>(); });
+    const auto flyAndEnd = [&] {
+        const Ref<Projectile> shot = Launch(*shotTemplate, *shells, nullptr, std::nullopt);
+        RunSeconds(0.5);
+        const std::vector<Ref<Trail>> trails = shot->GetGameObject().GetComponentsInChildren<Trail>(Inactive::Include);
+        for (const Ref<Trail>& trail : trails)
+            EXPECT_GT(trail->GetPointCount(), 0) << trail->GetObjectName() << " laid points as the shot flew";
+        shot->FinalizeProjectile(false);
+        for (const Ref<Trail>& trail : trails)
+            EXPECT_EQ(trail->GetPointCount(), 0) << trail->GetObjectName();
+        return shot;
+    };
+    const Ref<Projectile> shot = flyAndEnd();
+    // The copy is fired again with a further trail below the one it had, which a kept list must not miss.
+    GameObject::Create("Sparks", shot->GetGameObject().GetChild(0))->AddComponent<Trail>();
+    EXPECT_EQ(flyAndEnd(), shot);
 }
 
 TEST_F(ProjectileFiring, AShotKilledByPointDefenceExplodesWhereItIsAndGoesBackToThePool) {
