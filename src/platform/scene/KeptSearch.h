@@ -200,7 +200,30 @@ void componentsBelow(const GameObject& at, Read alsoRead, Meet& meet, Inactive i
     }
 }
 
+template <class T, class Meet>
+Ref<T> componentBelow(const GameObject& at, Read alsoRead, Meet& meet, Inactive inactive) {
+    Ref<T> match = at.GetComponent<T>();
+    // The children are read only where nothing was found on the object itself.
+    meet(at, Read::Components | alsoRead | (match ? Read{} : Read::Children));
+    for (int i = 0; !match && i < at.GetChildCount(); ++i) {
+        const GameObject& child = *at.GetChild(i);
+        if (inactive == Inactive::Include)
+            match = componentBelow<T>(child, Read{}, meet, inactive);
+        else if (child.IsActiveSelf())
+            match = componentBelow<T>(child, Read::Switch, meet, inactive);
+        else
+            meet(child, Read::Switch);
+    }
+    return match;
+}
+
 } // namespace detail
+
+/// `GameObject::GetComponentInChildren`.
+template <class T, class Meet>
+Ref<T> ComponentInChildren(const GameObject& object, Meet& meet, Inactive inactive = Inactive::Skip) {
+    return detail::componentBelow<T>(object, Read{}, meet, inactive);
+}
 
 /// `GameObject::GetComponentsInChildren`.
 template <class T, class Meet>

@@ -2,7 +2,7 @@
 
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
-#include "platform/scene/KeptFinds.h"
+#include "platform/scene/KeptSearch.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetParts.h"
@@ -12,9 +12,10 @@ namespace gatewake {
 
 namespace {
 
-/// The label that names each control, at or below its object: whatever reads the screen asks every control shown in
-/// every frame.
-KeptFinds<Ref<Label>, Searched::Subtree> captionLabels;
+/// The label that names each control, at or below its object, kept with the objects that the search met on its way
+/// to it: whatever reads the screen asks every control shown in every frame, and what comes, goes or hides elsewhere
+/// below the control keeps it.
+KeptSearches<Ref<Label>> captionLabels;
 
 const StaticReset captionLabelsReset{[] { captionLabels.Clear(); }};
 
@@ -45,7 +46,8 @@ Widget& Selectable::GetWidget() const {
 
 std::string Selectable::GetCaption() const {
     const GameObject& object = GetGameObject();
-    const Ref<Label> label = captionLabels.Of(object, [&] { return object.GetComponentInChildren<Label>(); });
+    const Ref<Label> label =
+        captionLabels.Of(object).Of([&](auto& meet) { return ComponentInChildren<Label>(object, meet); });
     return label ? label->GetShownText() : std::string();
 }
 

@@ -235,6 +235,43 @@ TEST(KeptSearch, ASearchThatPassesOverWhatIsSwitchedOffIsFoundAgainOnceAnObjectI
     EXPECT_EQ(find(skipping, Inactive::Skip), 5) << "forgotten";
 }
 
+TEST(KeptSearch, TheFirstComponentBelowIsKeptThroughChangesPastItAndFoundAgainOnceTheWayToItChanges) {
+    Ship ship;
+    const Ref<GameObject> hidden = GameObject::Create("Hidden", ship.ship);
+    hidden->SetActive(false);
+    CountedSearch counted;
+    const auto find = [&] {
+        const std::vector<Ref<Marker>> found = counted([&](auto& meet) {
+            const Ref<Marker> marker = ComponentInChildren<Marker>(*ship.ship, meet);
+            return marker ? std::vector{marker} : std::vector<Ref<Marker>>{};
+        });
+        const Ref<Marker> expected = ship.ship->GetComponentInChildren<Marker>();
+        EXPECT_EQ(found, expected ? std::vector{expected} : std::vector<Ref<Marker>>{}) << "as the tree's own finds";
+        return counted.searches;
+    };
+    ASSERT_EQ(find(), 1);
+    // Past the first part's marker: below it, on the parts after it, and below a part that is switched off.
+    GameObject::Create("Shot", ship.mount)->AddComponent<Marker>();
+    ship.second->AddComponent<Marker>();
+    GameObject::Create("Effect", ship.second)->AddComponent<Marker>();
+    hidden->AddComponent<Marker>();
+    EXPECT_EQ(find(), 1) << "past what it found";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the part switched off", [&] { ship.first->SetActive(false); }},
+        {"a nearer marker on the object itself", [&] { ship.ship->AddComponent<Marker>(); }},
+        {"that marker gone", [&] { DestroyImmediate(ship.ship->GetComponent<Marker>()); }},
+        {"a part put before the others", [&] { hidden->SetSiblingIndex(0); }},
+        {"a part that was passed over switched on", [&] { hidden->SetActive(true); }},
+    };
+    int expected = 1;
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(find(), ++expected) << change;
+        EXPECT_EQ(find(), expected) << change << ", and kept again";
+    }
+}
+
 TEST(KeptCasts, CastsEachObjectOnceAndReadsNoneForAGoneOrEmptyOne) {
     const Ref<GameObject> object = GameObject::CreateTemplate("Object");
     const Ref<Component> marker = object->AddComponent<Marker>();

@@ -17,7 +17,9 @@
 #include "game/universe/unitclasses/UnitClass.h"
 #include "game/universe/units/Unit.h"
 #include "game/util/maths/Geometry.h"
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 
@@ -25,8 +27,17 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveAttackTargetObjective);
 
+namespace {
+
+/// Each objective's data read as its own kind, cast once for each: the group asks after it every frame.
+KeptCasts<AttackTargetObjective> attackTargetObjectives;
+
+const StaticReset attackTargetObjectivesReset{[] { attackTargetObjectives.Clear(); }};
+
+} // namespace
+
 Ref<AttackTargetObjective> AIActiveAttackTargetObjective::GetAttackTargetObjective() const {
-    return GetObjectiveData().As<AttackTargetObjective>();
+    return attackTargetObjectives.Of(GetObjectiveData());
 }
 
 void AIActiveAttackTargetObjective::SetTarget(Unit* value) {

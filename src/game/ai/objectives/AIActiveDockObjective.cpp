@@ -13,7 +13,9 @@
 #include "game/universe/units/Unit.h"
 #include "game/universe/units/UnitExtensions.h"
 #include "platform/core/Format.h"
+#include "platform/core/StaticReset.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <string>
 #include <string_view>
@@ -40,10 +42,15 @@ void tellPlayerOf(const Unit* ship, const std::string& message) {
             messages->AddMessage(message);
 }
 
+/// Each objective's data read as its own kind, cast once for each: the group asks after it every frame.
+KeptCasts<DockObjective> dockObjectives;
+
+const StaticReset dockObjectivesReset{[] { dockObjectives.Clear(); }};
+
 } // namespace
 
 Ref<DockObjective> AIActiveDockObjective::GetDockObjective() const {
-    return GetObjectiveData().As<DockObjective>();
+    return dockObjectives.Of(GetObjectiveData());
 }
 
 bool AIActiveDockObjective::IsValid() const {

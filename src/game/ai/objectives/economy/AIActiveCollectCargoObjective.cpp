@@ -20,10 +20,12 @@
 #include "game/universe/units/Unit.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scalar.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 #include <span>
@@ -32,8 +34,17 @@ namespace gatewake {
 
 GATEWAKE_COMPONENT(AIActiveCollectCargoObjective);
 
+namespace {
+
+/// Each objective's data read as its own kind, cast once for each: the group asks after it every frame.
+KeptCasts<CollectCargoObjective> collectCargoObjectives;
+
+const StaticReset collectCargoObjectivesReset{[] { collectCargoObjectives.Clear(); }};
+
+} // namespace
+
 Ref<CollectCargoObjective> AIActiveCollectCargoObjective::GetCollectCargoObjective() const {
-    return GetObjectiveData().As<CollectCargoObjective>();
+    return collectCargoObjectives.Of(GetObjectiveData());
 }
 
 float AIActiveCollectCargoObjective::gameTime() {
