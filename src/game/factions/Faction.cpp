@@ -32,6 +32,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/KeptFinds.h"
 #include "platform/scene/Lifetime.h"
 
 #include <algorithm>
@@ -57,6 +58,11 @@ bool isSingleFactionType(FactionType type) {
 bool isShipOrStation(UnitType type) {
     return type == UnitType::Ship || type == UnitType::Station;
 }
+
+/// Each unit's controller read as a pilot, cast once for each: every hit on a unit asks.
+KeptCasts<AIUnitController> pilots;
+
+const StaticReset pilotsReset{[] { pilots.Clear(); }};
 
 } // namespace
 
@@ -488,7 +494,7 @@ void Faction::HandleUnitAttacked(Unit& unit, Faction* sourceFaction, Unit* sourc
     if (factionAi)
         factionAi->HandleUnitAttacked(unit, sourceFaction, sourceUnit);
     const Ref<UnitController> controller = unit.GetController();
-    const Ref<AIUnitController> pilot = controller ? controller.As<AIUnitController>() : nullptr;
+    const Ref<AIUnitController> pilot = pilots.Of(controller);
     const Ref<AIGroup> group = pilot ? pilot->GetAIGroup() : nullptr;
     if (!group || !engine || !engine->groupRecentAttacksLog)
         return;

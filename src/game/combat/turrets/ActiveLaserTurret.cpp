@@ -26,6 +26,7 @@
 #include "platform/render/effects/Beam.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/scene/KeptFinds.h"
+#include "platform/scene/KeptSearch.h"
 
 #include <algorithm>
 
@@ -55,6 +56,16 @@ const StaticReset keptLooksReset{[] { keptLooks.Clear(); }};
 
 const Beam* lookOf(const GameObject& prefab) {
     return keptLooks.Of(prefab, [&] { return prefab.GetComponentInChildren<Beam>(Inactive::Include); }).Get();
+}
+
+/// The beam of each pooled laser line, found once for each copy: a copy is taken, switched on and put below the
+/// turret at every shot, which changes none of the objects that the search met.
+KeptSearches<Ref<Beam>> keptBeams;
+
+const StaticReset keptBeamsReset{[] { keptBeams.Clear(); }};
+
+Ref<Beam> beamOf(const GameObject& copy) {
+    return keptBeams.Of(copy).Of([&](auto& meet) { return ComponentInChildren<Beam>(copy, meet, Inactive::Include); });
 }
 
 } // namespace
@@ -103,7 +114,7 @@ void ActiveLaserTurret::takeBeam() {
     copy->SetParent(Ref<GameObject>(GetGameObject()), Keep::LocalPose);
     copy->GetTransform().SetLocalPosition(Vec3::Zero);
     copy->GetTransform().SetLocalRotation(Quat::Identity);
-    lastFireLineRenderer = copy->GetComponentInChildren<Beam>(Inactive::Include);
+    lastFireLineRenderer = beamOf(*copy);
     if (lastFireLineRenderer) {
         const Vec3 position = GetTransform().GetPosition();
         lastFireLineRenderer->SetPoints(position, position);

@@ -33,6 +33,7 @@
 #include "game/worldgen/StationPostscriptGenerator.h"
 #include "platform/core/Format.h"
 #include "platform/core/StaticReset.h"
+#include "platform/scene/KeptFinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,6 +103,11 @@ std::string getStationFriendlyName(const Unit& unit, bool shortName) {
     return name + " " + StationPostscriptGenerator::GetName(components->StationUnitClassNumber);
 }
 
+/// Each unit's controller read as a pilot, cast once for each: every hit on a unit asks.
+KeptCasts<AIUnitController> pilots;
+
+const StaticReset pilotsReset{[] { pilots.Clear(); }};
+
 } // namespace
 
 // ---- Ownership, pilots and groups ----
@@ -123,7 +129,7 @@ bool UnitExtensions::IsPilottedByPlayer(const Unit& unit) {
 }
 
 Ref<AIGroup> UnitExtensions::GetGroupFromCurrentPilot(const Unit& unit) {
-    const Ref<AIUnitController> pilot = unit.GetController().As<AIUnitController>();
+    const Ref<AIUnitController> pilot = pilots.Of(unit.GetController());
     return pilot ? pilot->GetAIGroup() : nullptr;
 }
 
