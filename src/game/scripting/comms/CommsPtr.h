@@ -21,10 +21,12 @@ public:
     CommsPtr(std::nullptr_t) {}
 
     /// Shares an object made at run time. The reference is made from the object's own kind, which carries its handle,
-    /// rather than from the interface, which would take a cast.
+    /// rather than from the interface, which would take a cast; the share is moved in once the reference is made.
     template <class U>
         requires std::convertible_to<U*, T*>
-    CommsPtr(std::shared_ptr<U> object) : owner(object), ref(Ref<U>(object.get())) {}
+    CommsPtr(std::shared_ptr<U> object) : ref(Ref<U>(object.get())) {
+        owner = std::move(object);
+    }
 
     /// Refers to a scene component, which the holder does not keep alive.
     template <class U>
