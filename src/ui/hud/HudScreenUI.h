@@ -3,6 +3,7 @@
 #include "game/engine/interface/HudComponent.h"
 #include "game/engine/interface/HudScreen.h"
 #include "platform/core/Vec3.h"
+#include "platform/scene/KeptFinds.h"
 #include "ui/framework/EngineScreenUI.h"
 
 #include <array>
@@ -23,6 +24,7 @@ class HudScanner;
 class InGameMenuControllerUI;
 class Label;
 class Slider;
+class Sprite;
 class TargetInScreenSelector;
 class TargetInViewSelector;
 class TractorTurretComponent;
@@ -331,6 +333,8 @@ private:
     /// Kept apart from what the HUD shows by itself, so that a hidden dock or comms button stays hidden when a target
     /// would show it.
     std::array<bool, HudComponentCount> hiddenByScript{};
+    /// The picture of each turn arc, drawn to the part of the turn still to go.
+    KeptFinds<Ref<Sprite>> turnPictures;
 };
 
 } // namespace gatewake

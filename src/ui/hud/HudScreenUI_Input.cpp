@@ -265,7 +265,8 @@ void HudScreenUI::updateTurnIndicator(const Unit& playerUnit) {
         return;
     sprite->SetActive(true);
     // The arc still to turn: a quarter turn left to go draws a quarter of the ring.
-    if (const Ref<Sprite> picture = sprite->GetComponent<Sprite>(); picture && picture->look.material) {
+    const Ref<Sprite> picture = turnPictures.Of(*sprite, [&] { return sprite->GetComponent<Sprite>(); });
+    if (picture && picture->look.material) {
         Material& material = *picture->look.material;
         // The ring is painted from its shapes on first use; unpainted, the cut would leave a bare wedge of the quad.
         if (material.texture)

@@ -35,10 +35,7 @@ void HUDScannerDisplayList::ResetScrollPosition() {
 }
 
 Ref<ScrollView> HUDScannerDisplayList::scrollView() {
-    return keptScrollView.Of([&] {
-        const Ref<ScrollView> view = VarnObjectHelper::FindInParentsOrSelf<ScrollView>(&GetGameObject());
-        return std::pair{view, view ? &view->GetGameObject() : GetGameObject().GetRoot().Get()};
-    });
+    return keptScrollView.Of([&](auto& meet) { return ComponentInParent<ScrollView>(GetGameObject(), meet); });
 }
 
 std::optional<int> HUDScannerDisplayList::rowUnderPointer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/KeptFinds.h"
+#include "platform/scene/KeptSearch.h"
 #include "ui/framework/widgets/ItemListUI.h"
 #include "ui/hud/targeting/HUDScannerItem.h"
 
@@ -31,11 +32,11 @@ private:
     std::optional<int> rowUnderPointer();
     /// The view clamped to the new rows one frame later: at the offset that follows the pointer, or where it stands.
     Routine fixScrollRoutine(std::optional<double> offset);
-    /// The nearest scroll view on the list's object or above it, looked for again once the one found has gone or its
-    /// object's structure has changed.
+    /// The nearest scroll view on the list's object or above it, looked for again once an object that the search
+    /// met on its way up has changed its components or its parent.
     Ref<ScrollView> scrollView();
 
-    KeptSearchUp<Ref<ScrollView>> keptScrollView;
+    KeptSearch<Ref<ScrollView>> keptScrollView;
     /// The toggle on each row's own object, which tells whether the pointer is over the row.
     KeptFinds<Ref<Toggle>> rowToggles;
 };
