@@ -42,10 +42,10 @@ bool isLiving(const Unit* unit) {
     return unit && unit->IsValidAndNotDestroyed();
 }
 
-/// The pilots on a unit's children, in the order a search finds them, kept with the unit's object and its children:
-/// what comes and goes further below, such as the ship's shots and effects, keeps them. Whether each has a person is
-/// asked each time.
-KeptSearches<std::vector<Ref<AIUnitController>>> keptControllers;
+/// The pilots on each child of a unit, kept with the child's own components: a shot or an effect put under the ship
+/// is searched once, when it first comes, and a pooled copy that comes back is not searched again. Whether each has a
+/// person is asked each time.
+KeptFinds<std::vector<Ref<AIUnitController>>> keptControllers;
 
 const StaticReset reset{[] { keptControllers.Clear(); }};
 
@@ -99,11 +99,13 @@ Ref<AIUnitController> OrdersHelper::FindController(const Unit& unit) {
         return nullptr;
     // The HUD asks for the target's and the flown ship's every frame.
     const GameObject& object = unit.GetGameObject();
-    const auto& controllers = keptControllers.Of(object).Of(
-        [&](auto& meet) { return ComponentsInDirectChildren<AIUnitController>(object, meet, Inactive::Include); });
-    for (const Ref<AIUnitController>& controller : controllers)
-        if (controller && controller->GetPerson())
-            return controller;
+    for (int i = 0; i < object.GetChildCount(); ++i) {
+        const GameObject& child = *object.GetChild(i);
+        const auto& controllers = keptControllers.Of(child, [&] { return child.GetComponents<AIUnitController>(); });
+        for (const Ref<AIUnitController>& controller : controllers)
+            if (controller && controller->GetPerson())
+                return controller;
+    }
     return nullptr;
 }
 

@@ -96,6 +96,22 @@ TEST_F(OrdersHelperSteps, AnOrderedShipGetsAPilotAndACachedGroupThatTheNextOrder
     EXPECT_EQ(OrdersHelper::GetCurrentOrderText(*ship), "Idle");
 }
 
+TEST_F(OrdersHelperSteps, APilotIsFoundUnderTheShipItStandsUnderNowAndNotAmongWhatElseComesAndGoesThere) {
+    const Ref<Unit> ship = AddShip(*frigate, guild.Get(), {120, 0, -40});
+    const Ref<Unit> other = AddShip(*frigate, guild.Get(), {-120, 0, 40});
+    const Ref<AIUnitController> pilot = OrdersHelper::FindOrCreateController(*ship, false);
+    ASSERT_EQ(OrdersHelper::FindController(*ship), pilot);
+    EXPECT_FALSE(OrdersHelper::FindController(*other));
+
+    // Something without a pilot that comes under the ship, as a shot or an effect does, leaves the pilot found.
+    GameObject::Create("Effect", Ref<GameObject>(&ship->GetGameObject()));
+    EXPECT_EQ(OrdersHelper::FindController(*ship), pilot);
+
+    pilot->GetGameObject().SetParent(Ref<GameObject>(&other->GetGameObject()));
+    EXPECT_FALSE(OrdersHelper::FindController(*ship));
+    EXPECT_EQ(OrdersHelper::FindController(*other), pilot);
+}
+
 TEST_F(OrdersHelperSteps, AShipOfAFleetOrdersTheFleetAndCancellingTakesItOutOfTheFleet) {
     const Ref<Unit> flagship = AddShip(*frigate, guild.Get());
     flagship->GetComponents()->SetPilot(playerPerson.Get());
