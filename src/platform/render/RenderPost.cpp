@@ -43,7 +43,7 @@ void blurInto(const ShaderProgram& across, const RenderTarget& source, RenderTar
     drawFullScreen(program, target);
 }
 
-/// The light that spills from the scene, at a quarter of its size.
+/// The light that spills from the scene, at a quarter of its size, as a share of the ceiling.
 void spillBright(const RenderTarget& scene, const RenderTarget& into) {
     const ShaderProgram& program = GetDevice().bright;
     glUseProgram(program.id);
@@ -56,14 +56,14 @@ void spillBright(const RenderTarget& scene, const RenderTarget& into) {
     drawFullScreen(program, into);
 }
 
-/// Adds the near and the wide glow at their strength, so that the full-size composite reads a single glow of bytes,
-/// which a software renderer filters for less than light past white.
+/// Adds the near and the wide glow, each a share of the ceiling, at their strength, so that the full-size composite
+/// reads a single glow of bytes, which a software renderer filters for less than light past white.
 void combineGlows(const RenderTarget& near, const RenderTarget& wide, const RenderTarget& into) {
     const ShaderProgram& program = GetDevice().glow;
     glUseProgram(program.id);
     glUniform1i(program.Uniform("uNear"), 0);
     glUniform1i(program.Uniform("uWide"), 1);
-    glUniform1f(program.Uniform("uScale"), BloomStrength / MostGlow);
+    glUniform1f(program.Uniform("uScale"), BloomCeiling * BloomStrength / MostGlow);
     bindSource(0, near.color);
     bindSource(1, wide.color);
     drawFullScreen(program, into);
@@ -145,11 +145,13 @@ void ApplyBloom(int width, int height) {
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     // A near glow at a quarter of the size and a wide one at an eighth, added together at a quarter.
+    // Every step keeps bytes: what spills is kept as a share of the ceiling, which no blur can pass, and a software
+    // renderer reads and filters bytes for far less than light past white.
     auto& [quarter, eighth, quarterScratch, eighthScratch, glow] = device.bloom;
-    EnsureTarget(quarter, std::max(width / 4, 1), std::max(height / 4, 1), false, 0);
-    EnsureTarget(eighth, std::max(width / 8, 1), std::max(height / 8, 1), false, 0);
-    EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0);
-    EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0);
+    EnsureTarget(quarter, std::max(width / 4, 1), std::max(height / 4, 1), false, 0, TargetRange::Bytes);
+    EnsureTarget(eighth, std::max(width / 8, 1), std::max(height / 8, 1), false, 0, TargetRange::Bytes);
+    EnsureTarget(quarterScratch, quarter.width, quarter.height, false, 0, TargetRange::Bytes);
+    EnsureTarget(eighthScratch, eighth.width, eighth.height, false, 0, TargetRange::Bytes);
     EnsureTarget(glow, quarter.width, quarter.height, false, 0, TargetRange::Bytes);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

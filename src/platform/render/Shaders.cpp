@@ -394,9 +394,10 @@ vec3 spill(vec2 uv) {
 }
 void main() {
     // At a quarter of the source's size, a texel's step either way from the centre is the corner of four source
-    // texels, so that each filtered read is their mean: what spills from the source's pixels two by two, averaged.
+    // texels, so that each filtered read is their mean: what spills from the source's pixels two by two, averaged,
+    // and kept as a share of the ceiling, so that bytes hold it.
     outColor = vec4((spill(vUv - uTexel) + spill(vUv + vec2(uTexel.x, -uTexel.y)) + spill(vUv + vec2(-uTexel.x, uTexel.y)) +
-                     spill(vUv + uTexel)) * 0.25, 1.0);
+                     spill(vUv + uTexel)) * (0.25 / uCeiling), 1.0);
 }
 )";
 
@@ -437,7 +438,7 @@ precision highp float;
 in vec2 vUv;
 uniform sampler2D uNear;
 uniform sampler2D uWide;
-// The strength over the most glow that the two can add up to, so that bytes keep all of it.
+// The ceiling times the strength over the most glow that the two can add up to, so that bytes keep all of it.
 uniform float uScale;
 out vec4 outColor;
 void main() {
