@@ -190,6 +190,7 @@ void Driver::compass(const std::string& argument) {
         held = Join(words, " ");
     }
 
+    settle();
     std::string why;
     const auto isThere = [&] {
         const std::optional<CompassMark> mark = findMark(name, why);
@@ -242,6 +243,7 @@ void Driver::bearing(const std::string& argument) {
     const MarkName name = takeMarkName(words);
     if (!words.empty())
         throw DriveError(Format("takes nothing after the mark, not '{0}'", Join(words, " ")));
+    settle();
     std::string why;
     std::optional<CompassMark> mark;
     if (!runUntil([&] { return (mark = findMark(name, why)).has_value(); }, CompassSeconds))

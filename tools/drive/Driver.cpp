@@ -62,6 +62,10 @@ constexpr int MonkeyNotches = 3;
 constexpr int ProbeSteps = 8;
 /// Captions that the monkey never presses, so that it never ends the game.
 constexpr std::array QuittingCaptions{"Quit", "Exit", "Quit Game", "Exit Game"};
+/// The commands that act on the game through its input, as a player's hands do. What one of them opens, closes or
+/// chooses is shown only in the frame after it; a compass that steers holds a key or a control.
+constexpr std::array ActionCommands{"click", "hold",    "drag", "wheel",  "key",    "type",
+                                    "point", "fingers", "tilt", "monkey", "compass"};
 
 double parseNumber(std::string_view text) {
     double value = 0;
@@ -482,6 +486,7 @@ bool Driver::repeat(const std::vector<ScriptLine>& lines, std::size_t begin, std
     const auto secondsSpent = [&] { return static_cast<double>(framesRun - startFrame) * FrameSeconds; };
     const auto isTimeUp = [&] { return plan.seconds && secondsSpent() >= *plan.seconds; };
     const auto hasCome = [&] {
+        settle();
         return plan.awaited == "screen" ? isScreenShown(plan.name) : isTextShown(plan.object, plan.name);
     };
     std::string lastFailure;
@@ -554,10 +559,13 @@ int Driver::countErrors() const {
 void Driver::run(const ScriptLine& line) {
     currentLine = &line;
     (this->*commands.find(line.command)->second)(expandKept(line.argument));
-    static constexpr std::array actions{"click", "hold",  "drag",    "wheel", "key",
-                                        "type",  "point", "fingers", "tilt",  "monkey"};
-    if (std::ranges::find(actions, line.command) != actions.end())
+    if (std::ranges::find(ActionCommands, line.command) != ActionCommands.end())
         framesAtLastAction = framesRun;
+}
+
+void Driver::settle() {
+    if (framesRun == framesAtLastAction)
+        runFrames(1);
 }
 
 std::string Driver::expandKept(const std::string& argument) const {
@@ -645,6 +653,9 @@ bool Driver::isCinematicPlaying() {
 }
 
 ShownWidget Driver::findClickable(const std::string& name) {
+    // Aimed at the screen as it stands: a control that the last action has just disabled or covered would take no
+    // press, and one that it has just brought would be missed.
+    settle();
     std::string why = Format("nothing shown is called '{0}'", name);
     ShownWidget found;
     const auto look = [&] {
@@ -790,6 +801,7 @@ void Driver::wait(const std::string& argument) {
 }
 
 void Driver::screen(const std::string& argument) {
+    settle();
     if (!runUntil([&] { return isScreenShown(argument); }, ScreenSeconds))
         throw DriveError(Format("no {0} came up within {1} seconds", argument, ScreenSeconds));
     // A screen takes the back key only once it is current and done fading in, and a screen that is shown may still
@@ -839,17 +851,14 @@ bool Driver::isShowingAbove(const std::string& className) {
 
 void Driver::expect(const std::string& argument) {
     const auto [object, text] = splitObject(argument);
+    settle();
     if (!runUntil([&] { return isTextShown(object, text); }, FindSeconds))
         throw DriveError(Format("nothing shown{0} says '{1}'", describeObject(object), text));
 }
 
 void Driver::absent(const std::string& argument) {
     const auto [object, text] = splitObject(argument);
-    // Judged on the screen as it stands, as `count` takes its count: what an action opens or chooses is shown only in
-    // the frame after it, and a text that that frame brings must not pass for gone because the screen that the action
-    // left lacked it. Once any frame has run since the action, the screen shows what it did.
-    if (framesRun == framesAtLastAction)
-        runFrames(1);
+    settle();
     if (!runUntil([&] { return !isTextShown(object, text); }, FindSeconds))
         throw DriveError(Format("something shown{0} still says '{1}'", describeObject(object), text));
 }
@@ -860,6 +869,7 @@ void Driver::state(const std::string& argument) {
         throw DriveError("expects a caption and a state");
     const std::string name(Trim(std::string_view(argument).substr(0, space)));
     const std::string wanted = argument.substr(space + 1);
+    settle();
     std::string seen = "nothing";
     const auto matches = [&] {
         for (const ShownWidget& shown : Widgets::ListShown()) {
@@ -1082,6 +1092,7 @@ void Driver::keepNumbers(const std::string& argument, double steadySeconds) {
     for (const std::string& name : names)
         requireName(name);
     const std::regex expression = readPattern(pattern);
+    settle();
 
     std::string why = Format("nothing shown reads '{0}'", pattern);
     std::optional<std::vector<double>> last;
@@ -1132,6 +1143,7 @@ void Driver::place(const std::string& argument) {
     if (namesEnd == std::string_view::npos || names.size() != 2)
         throw DriveError("expects two names, across and down, then a caption");
     const auto [object, name] = splitObject(rest.substr(namesEnd));
+    settle();
     std::string why = Format("nothing shown{0} is called '{1}'", describeObject(object), name);
     std::vector<Vec2> found;
     const auto look = [&] {
@@ -1150,8 +1162,8 @@ void Driver::place(const std::string& argument) {
 
 void Driver::count(const std::string& argument) {
     const auto [name, object, caption] = splitNamedCaption(argument);
-    // Taken at once, as the frames of the command before have shown its effect.
-    runFrames(1);
+    // Taken at once, on the screen as it stands.
+    settle();
     numbers[name] = static_cast<double>(findPlaces(object, caption).size());
 }
 
@@ -1161,6 +1173,7 @@ void Driver::keep(const std::string& argument) {
     const auto [anywhere, pattern] = readHolds(caption);
     const bool cuts = pattern.find('*') != std::string_view::npos;
     const std::regex expression = keepPattern(pattern);
+    settle();
     std::optional<std::string> found;
     const auto look = [&] {
         for (const ShownWidget& shown : Widgets::ListShown()) {
@@ -1327,6 +1340,7 @@ std::string Driver::mountSceneFolder(const std::string& argument) {
 void Driver::audit(const std::string& argument) {
     if (!Trim(argument).empty())
         throw DriveError("takes nothing after it");
+    settle();
     waitForRest();
     const std::vector<std::string> faults = ScreenAudit::Run();
     if (faults.empty())

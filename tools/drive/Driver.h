@@ -61,6 +61,11 @@ private:
     /// The errors logged so far, less those tolerated.
     int countErrors() const;
     void runFrames(int count);
+    /// Runs the frame that shows what the last action did, when none has run since it ended. Every command that
+    /// judges what the screen or the world shows, or aims at it, calls it first, so that it sees the screen as it
+    /// stands and not as the action left it; `dump` and `shot` do not, so that a script plays the same world with
+    /// them as without, and `check` reckons only with what was kept.
+    void settle();
     /// Adds the scenes shown since the last look to the scene list, when there is one.
     void listNewScenes();
     void runSeconds(double seconds);
