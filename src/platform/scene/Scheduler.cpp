@@ -13,6 +13,8 @@ namespace gatewake {
 namespace {
 
 constexpr int HookCount = 3;
+/// A list is compacted once one entry in this many is empty.
+constexpr std::size_t EmptyShare = 8;
 
 /// The components of one update order. A deque, so that an entry keeps its address while others are added; a
 /// component that stops listening leaves an empty entry until the next compaction.
@@ -220,6 +222,13 @@ void Scheduler::call(Component& component, FrameHook hook) {
 void Scheduler::compact(FrameHook hook) {
     HookList& list = hookLists[static_cast<int>(hook)];
     if (walks > 0 || list.emptyEntries == 0)
+        return;
+    // Every entry is copied, so that a crowd in which a few stop listening each frame waits until the empty entries
+    // are a share of the list: a walk passes over them for less than copying the rest would cost.
+    std::size_t entries = 0;
+    for (const auto& [order, bucket] : list.buckets)
+        entries += bucket.size();
+    if (static_cast<std::size_t>(list.emptyEntries) * EmptyShare < entries)
         return;
     for (auto& [order, bucket] : list.buckets) {
         Bucket kept;

@@ -201,6 +201,48 @@ TEST(Lifecycle, ARestingComponentIsPassedOverAndWakesInItsOwnPlace) {
     EXPECT_THAT(updates(), ElementsAre("B.Update", "C.Update"));
 }
 
+TEST(Lifecycle, ACrowdKeepsItsOrderAndItsRestsWhetherItsEmptyEntriesWaitOrArePacked) {
+    std::vector<Ref<Probe>> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(MakeProbe(std::to_string(i)));
+    RunFrames(1);
+    const auto updates = [] {
+        Heard heard;
+        for (const std::string& line : Probe::TakeHeard())
+            if (line.ends_with(".Update"))
+                heard.push_back(line.substr(0, line.size() - 7));
+        return heard;
+    };
+    updates();
+
+    // One leaving of twenty leaves its entry empty; the rest are walked in their places.
+    crowd[0]->SetListening(FrameHook::Update, false);
+    RestInHook(*crowd[1], FrameHook::Update);
+    RunFrames(1);
+    Heard expected;
+    for (int i = 2; i < 20; ++i)
+        expected.push_back(std::to_string(i));
+    EXPECT_EQ(updates(), expected);
+    EXPECT_EQ(Scheduler::CountListed(FrameHook::Update), 19);
+
+    // Enough leave for the list to be packed; the rest and the order outlive the move.
+    for (int i = 2; i < 6; ++i)
+        crowd[static_cast<std::size_t>(i)]->SetListening(FrameHook::Update, false);
+    RunFrames(1);
+    expected.erase(expected.begin(), expected.begin() + 4);
+    EXPECT_EQ(updates(), expected);
+    EXPECT_EQ(Scheduler::CountListed(FrameHook::Update), 15);
+    EXPECT_TRUE(IsRestingInHook(*crowd[1], FrameHook::Update));
+
+    WakeInHook(*crowd[1], FrameHook::Update);
+    crowd[0]->SetListening(FrameHook::Update, true);
+    RunFrames(1);
+    expected.insert(expected.begin(), "1");
+    expected.push_back("0");
+    EXPECT_EQ(updates(), expected);
+    EXPECT_EQ(Scheduler::CountListed(FrameHook::Update), 16);
+}
+
 TEST(Lifecycle, UpdatesGoOnAtTimeScaleZeroWithoutPhysicsSteps) {
     MakeProbe("A");
     RunFrames(1);
