@@ -203,6 +203,7 @@ TEST(Lifecycle, ARestingComponentIsPassedOverAndWakesInItsOwnPlace) {
 
 TEST(Lifecycle, ACrowdKeepsItsOrderAndItsRestsWhetherItsEmptyEntriesWaitOrArePacked) {
     std::vector<Ref<Probe>> crowd;
+    crowd.reserve(20);
     for (int i = 0; i < 20; ++i)
         crowd.push_back(MakeProbe(std::to_string(i)));
     RunFrames(1);
